@@ -287,8 +287,7 @@ void T_Desktop::PlaceWindow() {
         if (!on) on = screen;
         const QRect room = on ? on->availableGeometry() : avail;
         want.setSize(want.size().boundedTo(room.size()));
-        want.moveLeft(std::clamp(want.left(), room.left(), room.right() + 1 - want.width()));
-        want.moveTop(std::clamp(want.top(), room.top(), room.bottom() + 1 - want.height()));
+        want.moveTopLeft(OntoRoom(want, room));
     }
     main.SetRect({want.x(), want.y(), want.width(), want.height()});
 }

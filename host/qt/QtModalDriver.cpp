@@ -95,10 +95,8 @@ private:
             resize(fits);
             return;
         }
-        const QRect f = frameGeometry();
-        const int x = std::clamp(f.left(), room.left(), std::max(room.left(), room.right() + 1 - f.width()));
-        const int y = std::clamp(f.top(), room.top(), std::max(room.top(), room.bottom() + 1 - f.height()));
-        if (x != f.left() || y != f.top()) move(x, y);
+        const QPoint at = OntoRoom(frameGeometry(), room);
+        if (at != frameGeometry().topLeft()) move(at);
     }
 };
 

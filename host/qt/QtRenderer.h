@@ -4,8 +4,10 @@
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +19,12 @@ class T_QtPeer;
 
 inline QString ToQt(const T_LStringW& s) { return QString::fromStdWString(s); }
 inline T_LStringW FromQt(const QString& s) { return T_LStringW::ValidCodePoints(s.toStdWString()); }
+// Where a window's frame goes to lie on the room of its screen: moved in as far as it must, its
+// left and top edges kept in sight where it is larger than the room.
+inline QPoint OntoRoom(const QRect& frame, const QRect& room) {
+    return {std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+            std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()))};
+}
 
 // Gives every headless widget a Qt peer and keeps both in step. The headless tree is the truth:
 // headless changes mark the peer, which is brought up to date on the next flush; a user's
