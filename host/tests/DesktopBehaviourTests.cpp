@@ -1161,9 +1161,7 @@ protected:
     void SetUp() override {
         PrepareFiles();
         options.installBase.clear();
-        std::string error;
-        ASSERT_TRUE(host.Open(options, error)) << error;
-        desktop = std::make_unique<T_Desktop>(host);
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
     }
 };
 

@@ -189,9 +189,7 @@ protected:
         std::ofstream conf(options.settings.parent_path() / "system.conf");
         conf << "[module]\nkonstruktionsicherheit = true\n";
         conf.close();
-        std::string error;
-        ASSERT_TRUE(host.Open(options, error)) << error;
-        desktop = std::make_unique<T_Desktop>(host);
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
         ASSERT_TRUE(desktop->Start());
         desktop->Window()->resize(1280, 800);
         Settle();

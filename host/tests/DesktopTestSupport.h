@@ -205,6 +205,10 @@ protected:
     void OpenIn(const std::string& language) {
         PrepareFiles();
         options.language = language;
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+    }
+    // The program opened on the files PrepareFiles made (and what the test wrote beside them).
+    void OpenPrepared() {
         std::string error;
         ASSERT_TRUE(host.Open(options, error)) << error;
         desktop = std::make_unique<T_Desktop>(host);

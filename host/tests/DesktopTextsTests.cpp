@@ -51,9 +51,7 @@ protected:
         PrepareFiles();
         options.language = GetParam();
         WriteSystemConf();
-        std::string error;
-        ASSERT_TRUE(host.Open(options, error)) << error;
-        desktop = std::make_unique<T_Desktop>(host);
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
         ASSERT_TRUE(desktop->Start());
         desktop->Window()->resize(1280, 800);
         Settle();
