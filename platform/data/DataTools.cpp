@@ -313,27 +313,15 @@ bool DeleteTranslations(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) 
     std::vector<T_Row> any;
     if (!ws.Query("SELECT 1 FROM " + QuoteName(texts->table) + " LIMIT 1", {}, any, err)) return false;
     if (any.empty()) return true;
-    std::map<std::string_view, std::vector<T_Value>> byTable;
+    std::map<std::string_view, std::vector<T_ID>> byTable;
     for (const auto& r : rows)
-        if (&r->Def() != texts && r->Def().keyIndex >= 0) byTable[r->Def().name].push_back(T_Value(r->GetID()));
-    const int tabelle = texts->Resolve("Tabelle"), datensatz = texts->Resolve("Datensatz");
-    if (tabelle < 0 || datensatz < 0) return true;
-    constexpr size_t kChunk = 500;
-    for (const auto& [table, ids] : byTable)
-        for (size_t from = 0; from < ids.size(); from += kChunk) {
-            const size_t to = std::min(ids.size(), from + kChunk);
-            std::vector<T_Value> params;
-            params.reserve(to - from + 1);
-            params.emplace_back(T_LStringW::FromUtf8(std::string(table)));
-            std::string in;
-            for (size_t i = from; i < to; ++i) {
-                in += (i == from ? "?" : ", ?") + std::to_string(params.size() + 1);
-                params.push_back(ids[i]);
-            }
-            const std::string sql = "DELETE FROM " + QuoteName(texts->table) + " WHERE " + QuoteName(texts->fields[tabelle].column) +
-                                    " = ?1 AND " + QuoteName(texts->fields[datensatz].column) + " IN (" + in + ")";
-            if (!ws.Execute(sql, params, err)) return false;
-        }
+        if (&r->Def() != texts && r->Def().keyIndex >= 0) byTable[r->Def().name].push_back(r->GetID());
+    for (const auto& [table, ids] : byTable) {
+        int64_t deleted = 0;
+        if (!T_RecordStore::DeleteWhere(ws, *texts, {{"Tabelle", T_Value(T_LStringW::FromUtf8(std::string(table)))}, T_Filter::KeysOf("Datensatz", ids)},
+                                        deleted, err))
+            return false;
+    }
     return true;
 }
 }  // namespace
