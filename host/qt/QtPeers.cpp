@@ -279,18 +279,21 @@ public:
         T_Edit* e = Edit();
         if (!e || !m_widget) return;
         bool readOnly = !e->AcceptsInput();
+        // Before the text, and only when it changes: Qt sets the text anew with a maximum length,
+        // which puts the cursor at its end (a long text would show its end).
+        if (m_line) {
+            m_line->setReadOnly(readOnly);
+            const int maxLength = e->GetMaxLength() > 0 ? e->GetMaxLength() : 32767;
+            if (m_line->maxLength() != maxLength) m_line->setMaxLength(maxLength);
+            m_line->setEchoMode(e->IsPassword() ? QLineEdit::Password : QLineEdit::Normal);
+        } else if (m_multi) {
+            m_multi->setReadOnly(readOnly);
+        }
         if (m_first || e->GetText() != m_lastText) {
             m_lastText = e->GetText();
             SetQtText(ToQt(m_lastText));
         }
         m_first = false;
-        if (m_line) {
-            m_line->setReadOnly(readOnly);
-            m_line->setMaxLength(e->GetMaxLength() > 0 ? e->GetMaxLength() : 32767);
-            m_line->setEchoMode(e->IsPassword() ? QLineEdit::Password : QLineEdit::Normal);
-        } else if (m_multi) {
-            m_multi->setReadOnly(readOnly);
-        }
         ShowReadOnly(m_widget, readOnly);
     }
     // What the user typed goes to the headless field; a refused text is replaced by the
