@@ -43,6 +43,7 @@ enum AT_VelmarDiffImportVorgabenDef : int { DIFF_IV_NICHT = 0, DIFF_IV_UEBERNEHM
 struct T_DiffColumn {
     T_LStringW captionKey;
     int width = 120;
+    bool fitsTexts = false;  // never narrower than its widest text
 };
 void ApplyColumnInfoToListview(T_ListView& list, const std::vector<T_DiffColumn>& cols);
 
