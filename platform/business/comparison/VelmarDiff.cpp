@@ -778,6 +778,12 @@ bool T_Uc_VelmarDiff::StarteDifferenzErmittlung() {
     return true;
 }
 
+bool T_Uc_VelmarDiff::EnsureDetermination() {
+    if (m_model.HasResult() || !m_ws || !Exists(m_ws, kResultTable) || m_model.GetCurrentHersteller().empty()) return true;
+    m_model.GetErrors().Clear();
+    return Determine(false);
+}
+
 bool T_Uc_VelmarDiff::EnsureResult() {
     if (m_model.HasResult()) return true;
     // After a restart the entries are determined anew from the kept choice.
