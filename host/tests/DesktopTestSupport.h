@@ -403,6 +403,23 @@ protected:
             return true;
         };
     }
+    // In the comparison's data selection the user chooses the manufacturer on both sides and
+    // confirms; look reads the dialog before.
+    static T_User::Step ChooseOnBothSides(const QString& manufacturer, std::function<void(QDialog*)> look = {}) {
+        return [manufacturer, look](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || qobject_cast<QMessageBox*>(w) || dlg->findChild<QTreeView*>()) return false;
+            if (look) look(dlg);
+            for (QComboBox* c : dlg->findChildren<QComboBox*>()) {
+                const int i = c->findText(manufacturer);
+                if (i < 0 || !c->isEnabled()) continue;
+                c->setCurrentIndex(i);
+                emit c->activated(i);
+            }
+            QTest::keyClick(dlg, Qt::Key_Return);
+            return true;
+        };
+    }
     // The user takes the exclusive edit access from the menu.
     void TakeAccess() {
         QAction* a = Action(1214);
