@@ -981,6 +981,7 @@ TEST_F(DataTools, ABinaryFileIsHeldToWhatTheProfileCoaterGlazingMuntinAndFinishE
         {"BeschichterAusfpal", {"FarbeRot", "FarbeGruen", "FarbeBlau"}, 0, 255, 1},
         {"SysSprossenVarTyp", {"EinstandRahmen"}, -1000, 1000, 0.01},
         {"ProfilvarianteIxWert", {"Stuetzweite"}, 0, 2147483647, 1},
+        {"VglasTab", {"Glasdicke"}, 0, 999.95, 0.01},
     };
     struct Case {
         std::string table, field;
