@@ -1,4 +1,8 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/settings/Validators.h"
+#include <QAbstractItemModel>
+#include <QDialogButtonBox>
 
 // A value a field refuses is told once: one box, however many pages hold the field.
 
@@ -49,4 +53,141 @@ TEST_F(DesktopRefusals, ARefusedDimensionIsToldInOneBox) {
 
 TEST_F(DesktopRefusals, ARefusedFillingDeductionIsToldInOneBox) {
     RefuseAndSave(L"AT65-200", L"FG_ABZUG_FLG_LOR_AUSSEN", QStringLiteral("zz"));
+}
+
+namespace {
+// The first row of the shown list (not a tree) in a widget reading text in a column; -1 when none.
+int ListRowOf(QWidget* in, const QString& text, QTreeView*& list) {
+    list = nullptr;
+    for (QTreeView* v : in->findChildren<QTreeView*>())
+        if (v->isVisible() && !qobject_cast<QTreeWidget*>(v)) list = v;
+    QAbstractItemModel* m = list ? list->model() : nullptr;
+    for (int r = 0; m && r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toString() == text) return r;
+    return -1;
+}
+// The first field right of the label of that text in a dialog, on the label's row.
+QLineEdit* DialogFieldBeside(QWidget* dlg, const QString& label) {
+    for (QLabel* l : dlg->findChildren<QLabel*>()) {
+        if (!l->isVisible() || QString(l->text()).remove('&') != label) continue;
+        const QRect at(l->mapTo(dlg, QPoint(0, 0)), l->size());
+        QLineEdit* best = nullptr;
+        for (QLineEdit* e : dlg->findChildren<QLineEdit*>()) {
+            const QRect r(e->mapTo(dlg, QPoint(0, 0)), e->size());
+            if (!e->isVisible() || r.left() < at.right() || std::abs(r.center().y() - at.center().y()) > r.height()) continue;
+            if (!best || r.left() < best->mapTo(dlg, QPoint(0, 0)).x()) best = e;
+        }
+        if (best) return best;
+    }
+    return nullptr;
+}
+void PressOk(QWidget* dlg) {
+    for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                b->click();
+                return;
+            }
+    ADD_FAILURE() << "no OK in " << dlg->windowTitle().toStdString();
+    QTest::keyClick(dlg, Qt::Key_Escape);
+}
+int64_t Stored(const std::string& sql) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!TGetProfApplication().GetWorkSpace()->Query(sql, {}, rows, err) || rows.empty()) return -1;
+    const auto* n = std::get_if<int64_t>(&rows[0].at(0));
+    return n ? *n : -1;
+}
+}  // namespace
+
+// Whole-number fields of a coater's dialogs, which the dialog fills and reads itself: a decimal
+// typed into them is refused and told, never cut to its whole part when the dialogs are confirmed.
+TEST_F(DesktopRefusals, ACoatersWholeNumberFieldsRefuseADecimal) {
+    struct Case {
+        const char* name;
+        int kind;                   // the coater's list node
+        std::vector<QString> rows;  // the rows double-clicked, the list's first, then each dialog's
+        const wchar_t* label;       // of the field typed into
+        std::string stored;         // what the database holds of the field
+    };
+    const std::vector<Case> cases = {
+        {"palette entry's red", 5, {"WEISS-MATT"}, L"ALU_FARBE_RGB", "SELECT FARBE_ROT FROM ALU_BESCHICHTER_AUSFPAL"},
+        {"girth price's minimum girth", 4, {"PG-STANDARD", "Abwicklung Profil"}, L"ALU_MIN_ABWICKLUNG",
+         "SELECT MIN_ABWICKLUNG FROM ALU_BESCHICHTER_PREIS WHERE PREISBASIS <> 1 ORDER BY ID LIMIT 1"},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(tree && tree->GetView());
+    const QString typed = QStringLiteral("12") + QChar(T_TSTValidatorFactory::GetDecimalSeparator()) + QStringLiteral("5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = Stored(c.stored);
+        ASSERT_GE(before, 0);
+        ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(c.kind, L"MUSTERPULVER", {}, {})));
+        QTreeView* list = nullptr;
+        const int row = ListRowOf(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)), c.rows[0], list);
+        ASSERT_GE(row, 0);
+        // Boxes are answered with Enter and kept.
+        std::vector<QString> boxes;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->property("seen").toBool()) return;
+            box->setProperty("seen", true);
+            boxes.push_back(box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        answer.start(30);
+        // At each dialog the next row is opened; in the last the field is typed into and left with
+        // Tab; each dialog is confirmed with OK.
+        std::vector<std::unique_ptr<T_User>> users;
+        std::vector<QWidget*> seen;
+        QString shown, was;
+        std::function<T_User::Step(size_t)> at = [&](size_t level) -> T_User::Step {
+            return [&, level](QWidget* w) {
+                auto* dlg = qobject_cast<QDialog*>(w);
+                if (!dlg || qobject_cast<QMessageBox*>(w) || std::count(seen.begin(), seen.end(), w)) return false;
+                seen.push_back(w);
+                if (level + 1 < c.rows.size()) {
+                    QTreeView* inner = nullptr;
+                    const int r = ListRowOf(dlg, c.rows[level + 1], inner);
+                    EXPECT_GE(r, 0) << c.rows[level + 1].toStdString();
+                    if (r >= 0) {
+                        users.push_back(std::make_unique<T_User>(std::vector<T_User::Step>{at(level + 1)}));
+                        DoubleClickViewRow(inner, r);
+                    }
+                    PressOk(dlg);
+                    return true;
+                }
+                QLineEdit* field = DialogFieldBeside(dlg, ToQt(TGetResource().GetText(c.label)));
+                EXPECT_NE(field, nullptr);
+                if (field) {
+                    was = field->text();
+                    field->setFocus();
+                    field->selectAll();
+                    QTest::keyClicks(field, typed);
+                    QTest::keyClick(field, Qt::Key_Tab);
+                    Settle();
+                    shown = field->text();
+                }
+                PressOk(dlg);
+                return true;
+            };
+        };
+        T_User user({at(0)});
+        DoubleClickViewRow(list, row);
+        Settle();
+        for (int i = 0; i < 10; ++i) {
+            QTest::qWait(30);
+            Settle();
+        }
+        answer.stop();
+        EXPECT_TRUE(user.Done()) << "the dialog opens";
+        EXPECT_EQ(boxes.size(), 1u) << "the refusal is told";
+        EXPECT_TRUE(!boxes.empty() && boxes.front().contains(typed)) << (boxes.empty() ? std::string() : boxes.front().toStdString());
+        EXPECT_EQ(shown, was) << "the field keeps its value";
+        EXPECT_EQ(Stored(c.stored), before) << "nothing but the value shown is stored";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
