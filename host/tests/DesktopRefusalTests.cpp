@@ -1,13 +1,22 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/settings/Validators.h"
-#include <QAbstractItemModel>
-#include <QDialogButtonBox>
 
 // A value a field refuses is told once: one box, however many pages hold the field.
 
 class DesktopRefusals : public DesktopProgram {
 protected:
+    // Each box shown while the timer runs is answered with Enter; its text is kept.
+    static void AnswerBoxes(QTimer& answer, std::vector<QString>& boxes) {
+        QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->property("seen").toBool()) return;
+            box->setProperty("seen", true);
+            boxes.push_back(box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        answer.start(30);
+    }
     // The user types a text the field refuses and saves with Ctrl+S: the boxes shown, each
     // answered with Enter.
     void RefuseAndSave(const wchar_t* profile, const wchar_t* labelKey, const QString& typed) {
@@ -21,14 +30,7 @@ protected:
         const QString before = field->text();
         std::vector<QString> boxes;
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->property("seen").toBool()) return;
-            box->setProperty("seen", true);
-            boxes.push_back(box->text());
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        answer.start(30);
+        AnswerBoxes(answer, boxes);
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, typed);
@@ -56,42 +58,6 @@ TEST_F(DesktopRefusals, ARefusedFillingDeductionIsToldInOneBox) {
 }
 
 namespace {
-// The first row of the shown list (not a tree) in a widget reading text in a column; -1 when none.
-int ListRowOf(QWidget* in, const QString& text, QTreeView*& list) {
-    list = nullptr;
-    for (QTreeView* v : in->findChildren<QTreeView*>())
-        if (v->isVisible() && !qobject_cast<QTreeWidget*>(v)) list = v;
-    QAbstractItemModel* m = list ? list->model() : nullptr;
-    for (int r = 0; m && r < m->rowCount(); ++r)
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->index(r, c).data().toString() == text) return r;
-    return -1;
-}
-// The first field right of the label of that text in a dialog, on the label's row.
-QLineEdit* DialogFieldBeside(QWidget* dlg, const QString& label) {
-    for (QLabel* l : dlg->findChildren<QLabel*>()) {
-        if (!l->isVisible() || QString(l->text()).remove('&') != label) continue;
-        const QRect at(l->mapTo(dlg, QPoint(0, 0)), l->size());
-        QLineEdit* best = nullptr;
-        for (QLineEdit* e : dlg->findChildren<QLineEdit*>()) {
-            const QRect r(e->mapTo(dlg, QPoint(0, 0)), e->size());
-            if (!e->isVisible() || r.left() < at.right() || std::abs(r.center().y() - at.center().y()) > r.height()) continue;
-            if (!best || r.left() < best->mapTo(dlg, QPoint(0, 0)).x()) best = e;
-        }
-        if (best) return best;
-    }
-    return nullptr;
-}
-void PressOk(QWidget* dlg) {
-    for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
-        for (QAbstractButton* b : box->buttons())
-            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
-                b->click();
-                return;
-            }
-    ADD_FAILURE() << "no OK in " << dlg->windowTitle().toStdString();
-    QTest::keyClick(dlg, Qt::Key_Escape);
-}
 int64_t Stored(const std::string& sql) {
     std::vector<T_Row> rows;
     T_Error err;
@@ -125,20 +91,12 @@ TEST_F(DesktopRefusals, ACoatersWholeNumberFieldsRefuseADecimal) {
         const int64_t before = Stored(c.stored);
         ASSERT_GE(before, 0);
         ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(c.kind, L"MUSTERPULVER", {}, {})));
-        QTreeView* list = nullptr;
-        const int row = ListRowOf(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)), c.rows[0], list);
+        QTreeView* list = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+        const int row = RowOf(list, c.rows[0]);
         ASSERT_GE(row, 0);
-        // Boxes are answered with Enter and kept.
         std::vector<QString> boxes;
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->property("seen").toBool()) return;
-            box->setProperty("seen", true);
-            boxes.push_back(box->text());
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        answer.start(30);
+        AnswerBoxes(answer, boxes);
         // At each dialog the next row is opened; in the last the field is typed into and left with
         // Tab; each dialog is confirmed with OK.
         std::vector<std::unique_ptr<T_User>> users;
@@ -150,17 +108,17 @@ TEST_F(DesktopRefusals, ACoatersWholeNumberFieldsRefuseADecimal) {
                 if (!dlg || qobject_cast<QMessageBox*>(w) || std::count(seen.begin(), seen.end(), w)) return false;
                 seen.push_back(w);
                 if (level + 1 < c.rows.size()) {
-                    QTreeView* inner = nullptr;
-                    const int r = ListRowOf(dlg, c.rows[level + 1], inner);
+                    QTreeView* inner = ShownList(dlg);
+                    const int r = RowOf(inner, c.rows[level + 1]);
                     EXPECT_GE(r, 0) << c.rows[level + 1].toStdString();
                     if (r >= 0) {
                         users.push_back(std::make_unique<T_User>(std::vector<T_User::Step>{at(level + 1)}));
                         DoubleClickViewRow(inner, r);
                     }
-                    PressOk(dlg);
+                    ClickOk(dlg);
                     return true;
                 }
-                QLineEdit* field = DialogFieldBeside(dlg, ToQt(TGetResource().GetText(c.label)));
+                QLineEdit* field = FieldBesideLabel(ToQt(TGetResource().GetText(c.label)), dlg);
                 EXPECT_NE(field, nullptr);
                 if (field) {
                     was = field->text();
@@ -171,7 +129,7 @@ TEST_F(DesktopRefusals, ACoatersWholeNumberFieldsRefuseADecimal) {
                     Settle();
                     shown = field->text();
                 }
-                PressOk(dlg);
+                ClickOk(dlg);
                 return true;
             };
         };
