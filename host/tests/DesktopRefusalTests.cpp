@@ -78,9 +78,13 @@ TEST_F(DesktopRefusals, ACoatersWholeNumberFieldsRefuseADecimal) {
         std::string stored;         // what the database holds of the field
     };
     const std::vector<Case> cases = {
-        {"palette entry's red", 5, {"WEISS-MATT"}, L"ALU_FARBE_RGB", "SELECT FARBE_ROT FROM ALU_BESCHICHTER_AUSFPAL"},
+        {"palette entry's red", 5, {"WEISS-MATT"}, L"ALU_FARBE_RGB",
+         "SELECT p.FARBE_ROT FROM ALU_BESCHICHTER_AUSFPAL p JOIN ALU_BESCHICHTER b ON b.ID = p.BESCHICHTER_ID "
+         "WHERE b.KURZBEZ = 'MUSTERPULVER' AND p.KURZBEZ = 'WEISS-MATT'"},
         {"girth price's minimum girth", 4, {"PG-STANDARD", "Abwicklung Profil"}, L"ALU_MIN_ABWICKLUNG",
-         "SELECT MIN_ABWICKLUNG FROM ALU_BESCHICHTER_PREIS WHERE PREISBASIS <> 1 ORDER BY ID LIMIT 1"},
+         "SELECT p.MIN_ABWICKLUNG FROM ALU_BESCHICHTER_PREIS p JOIN ALU_BESCHICHTER_PREISGRUPPE g ON g.ID = p.PREISGRUPPE_ID "
+         "JOIN ALU_BESCHICHTER b ON b.ID = g.BESCHICHTER_ID WHERE b.KURZBEZ = 'MUSTERPULVER' AND g.KURZBEZ = 'PG-STANDARD' "
+         "AND p.BEZEICHNUNG = 'Abwicklung Profil'"},
     };
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
