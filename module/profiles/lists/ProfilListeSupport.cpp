@@ -40,6 +40,28 @@ T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& be
     row.data.value = index;
     return row;
 }
+
+// The rows, read in key order, put in the order the list sorts by: short names without regard
+// to case, equal ones by their stored text, then by key. Each short name is folded once.
+void NachKurzbezeichnung(T_ListItemList& rows) {
+    std::vector<T_LStringW> folded;
+    folded.reserve(rows.size());
+    for (const T_ListItem& row : rows) folded.push_back(row.texts[0].Upper());
+    std::vector<int> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        if (const int c = folded[a].compare(folded[b])) return c < 0;
+        if (const int c = rows[a].texts[0].compare(rows[b].texts[0])) return c < 0;
+        return a < b;
+    });
+    T_ListItemList sorted;
+    sorted.reserve(rows.size());
+    for (int i : order) {
+        sorted.push_back(std::move(rows[i]));
+        sorted.back().data.value = static_cast<int>(sorted.size()) - 1;
+    }
+    rows = std::move(sorted);
+}
 }  // namespace
 
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
@@ -56,6 +78,7 @@ T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaeng
     // A connector's length is read after the list: no statement runs inside another's read.
     if (profilArt == 7 && mitLaenge)
         for (T_ListItem& row : rows) row.texts[3] = Laenge(model.GetLaengeVerbinder(row.data.id));
+    NachKurzbezeichnung(rows);
     return rows;
 }
 
