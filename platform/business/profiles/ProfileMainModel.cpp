@@ -51,7 +51,7 @@ bool T_Pac_Model_ALU_Pexum::LiesListeProfile(const T_LStringW& hersteller, const
     T_Velmar_ProfileAllg rec;
     // In key order: a kind's rows stand by key in its index, so a long list is read through the
     // table's pages in turn instead of jumping about them in the order of the short names.
-    return T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(*m_ws, ProfilFilter(group, profilArt, false, {}), {{"ID"}}, rec, each,
+    return T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(*m_ws, ProfilFilter(group, profilArt, false, {}), {}, rec, each,
                                                           m_errors, kFelder);
 }
 
