@@ -183,8 +183,9 @@ public:
         const T_LStringW& profilgruppe, int sort, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez);
     std::unique_ptr<T_VelmarBOList<T_VelmarBO_ProfileAllg>> GibListeProfile(const T_LStringW& hersteller,
         const T_LStringW& profilgruppe, int sort, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez);
-    // The same profiles as GibListeProfile, each handed to each while it is read: key, short
-    // name, designation and active flag only, no object per row. False when the read failed.
+    // The same profiles as GibListeProfile, each handed to each while it is read, in key order:
+    // key, short name, designation and active flag only, no object per row. False when the read
+    // failed.
     bool LiesListeProfile(const T_LStringW& hersteller, const T_LStringW& profilgruppe, int profilArt,
                           const std::function<void(const T_Velmar_ProfileAllg&)>& each);
     // The length of a connector profile (its dimensions), 0 when it has none.
