@@ -846,7 +846,10 @@ public:
             if (t->TabOfPage(c.get()) == 0)
                 if (QWidget* w = m_r.PeerOf(c.get())) w->hide();
         T_PictureList* pictures = t->GetPictureList();
-        if (pictures) m_tabs->setIconSize(QSize(pictures->GetWidth(), pictures->GetHeight()));
+        // Only a change: the tab bar lays itself out and is drawn anew on every setting, and
+        // with it the window around it.
+        if (pictures && m_tabs->iconSize() != QSize(pictures->GetWidth(), pictures->GetHeight()))
+            m_tabs->setIconSize(QSize(pictures->GetWidth(), pictures->GetHeight()));
         for (size_t i = 0; i < m_pages.size(); ++i) {
             const T_TabContainer::Tab* tab = t->GetTab(m_pages[i].second);
             int index = static_cast<int>(i);
