@@ -68,7 +68,6 @@ T_Binding<M> Komponente(int id, T_BindValue<M> f) {
         return r;
     }, true);
 }
-T_Binding<M> Text(int id, T_BindValue<M> f) { return ALU_Bind::Text<M>(id, std::move(f)); }
 T_Binding<M> Text(int id, R::Field f) { return ALU_Bind::Text<M>(id, ALU_Field(&M::GetAktuelleAusftab, f)); }
 T_Binding<M> Check(int id, T_BindValue<M> f) { return ALU_Bind::Check<M>(id, std::move(f)); }
 T_Binding<M> Farbe(int id, T_BindValue<M> v) {
