@@ -22,16 +22,16 @@ constexpr long long kMaxInt = std::numeric_limits<int32_t>::max();
 std::vector<T_Binding<M>> StatikFelder() {
     return {
         ALU_Bind::Check<M>(View::ID_AKTIV, ALU_GetSet(&M::GetStatik_Aktiv, &M::SetStatik_Aktiv)),
-        ALU_Bind::Number<M>(View::ID_FAKTOR_PFOSTEN, ALU_GetSet(&M::GetStatik_FaktorPfosten, &M::SetStatik_FaktorPfosten),
+        ALU_Bind::Number<M>(View::ID_FAKTOR_PFOSTEN, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_FaktorPfosten, &M::SetStatik_FaktorPfosten, T_Velmar_VorbelegStatik::F_FaktorPfosten),
                             VF::GetDoubleValidator(0, 100000)),
-        ALU_Bind::Number<M>(View::ID_FAKTOR_STULP, ALU_GetSet(&M::GetStatik_FaktorStulp, &M::SetStatik_FaktorStulp),
+        ALU_Bind::Number<M>(View::ID_FAKTOR_STULP, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_FaktorStulp, &M::SetStatik_FaktorStulp, T_Velmar_VorbelegStatik::F_FaktorStulp),
                             VF::GetDoubleValidator(0, 100000)),
-        ALU_Bind::Number<M>(View::ID_AUFLAGE, ALU_GetSet(&M::GetStatik_AuflageAbstand, &M::SetStatik_AuflageAbstand),
+        ALU_Bind::Number<M>(View::ID_AUFLAGE, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_AuflageAbstand, &M::SetStatik_AuflageAbstand, T_Velmar_VorbelegStatik::F_AuflageAbstand),
                             VF::GetMass_IntValidator(0, kMaxInt)),
         // A ratio of the length: a whole number, refused like the others when it is none.
-        ALU_Bind::Number<M>(View::ID_DURCHB_LAENGE, ALU_GetSet(&M::GetStatik_ZulDurchbiegung_Laenge, &M::SetStatik_ZulDurchbiegung_Laenge),
+        ALU_Bind::Number<M>(View::ID_DURCHB_LAENGE, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_ZulDurchbiegung_Laenge, &M::SetStatik_ZulDurchbiegung_Laenge, T_Velmar_VorbelegStatik::F_ZulDurchbiegungLaenge),
                             VF::GetIntValidator(0, kMaxInt)),
-        ALU_Bind::Number<M>(View::ID_DURCHB_MAX, ALU_GetSet(&M::GetStatik_ZulDurchbiegung_Maximal, &M::SetStatik_ZulDurchbiegung_Maximal),
+        ALU_Bind::Number<M>(View::ID_DURCHB_MAX, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_ZulDurchbiegung_Maximal, &M::SetStatik_ZulDurchbiegung_Maximal, T_Velmar_VorbelegStatik::F_ZulDurchbiegungMaximal),
                             VF::GetMass_IntValidator(0, kMaxInt)),
         ALU_Bind::Check<M>(View::ID_KEINE_IY, ALU_GetSet(&M::GetKeineIyBerechnungFib, &M::SetKeineIyBerechnungFib)),
     };
