@@ -353,7 +353,8 @@ RView::T_Pac_View_ALU_VorbelegStuetzweitenraster_Bearbeiten(T_Pac_Basis* pac, M*
 bool RView::Create() {
     if (!m_base || !LoadPanel(L"ALU_IX_STUETZWEITENRASTER_EDIT")) return false;
     if (!T_ALU_ViewBasis::Create()) return false;
-    if (auto* e = GetEdit(ID_STUETZWEITE)) e->SetValidator(VF::GetMass_IntValidator(0, kMaxInt));
+    if (auto* e = GetEdit(ID_STUETZWEITE))
+        e->SetValidator(ALU_FieldValidator<T_Velmar_VorbelegStuetzweite>(T_Velmar_VorbelegStuetzweite::F_Stuetzweite, &VF::GetMass_IntValidator));
     return true;
 }
 
@@ -429,8 +430,9 @@ void WView::SetValidator(std::shared_ptr<T_Validator> v, T_Edit* e) {
 }
 
 bool WView::SetFormatAndValidator() {
-    SetValidator(VF::GetMass_IntValidator(0, kMaxInt), GetEdit(ID_DURCHBIEGUNG));
-    SetValidator(VF::GetPascal_intValidator(0, kMaxInt), GetEdit(ID_WINDLAST));
+    using R = T_Velmar_VorbelegWindlast;
+    SetValidator(ALU_FieldValidator<R>(R::F_Rahmendurchbiegung, &VF::GetMass_IntValidator), GetEdit(ID_DURCHBIEGUNG));
+    SetValidator(ALU_FieldValidator<R>(R::F_Bemessungswindlast, &VF::GetPascal_intValidator), GetEdit(ID_WINDLAST));
     return true;
 }
 

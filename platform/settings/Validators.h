@@ -1,7 +1,11 @@
 #pragma once
+#include "platform/data/FieldLimits.h"
+#include "platform/data/FieldTag.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Widgets.h"
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 
 // A number field: the text must be a number in the format and within the bounds.
 class T_NumberValidator : public T_Validator {
@@ -48,6 +52,21 @@ public:
     // A wind load in pascal: whole numbers.
     static std::shared_ptr<T_Validator> GetPascal_intValidator(long long min, long long max) { return GetMass_IntValidator(min, max); }
 };
+
+// The validator of an edit its page fills and reads itself for the field R's field names: the
+// kind's format within the range tables/FieldLimits.def declares for the field (any number
+// without one), so the edit takes what every import takes.
+template <class R>
+std::shared_ptr<T_Validator> ALU_FieldValidator(std::type_identity_t<T_FieldOf<R>> field, std::shared_ptr<T_Validator> (*kind)(double, double)) {
+    const T_NumberRange r = ALU_FieldRange(R::StaticDef(), field.Index());
+    return kind(r.min, r.max);
+}
+template <class R>
+std::shared_ptr<T_Validator> ALU_FieldValidator(std::type_identity_t<T_FieldOf<R>> field, std::shared_ptr<T_Validator> (*kind)(long long, long long)) {
+    const T_NumberRange r = ALU_FieldRange(R::StaticDef(), field.Index());
+    constexpr double most = 9e18;
+    return kind(static_cast<long long>(std::clamp(r.min, -most, most)), static_cast<long long>(std::clamp(r.max, -most, most)));
+}
 
 // The number of a field as its validator reads it; a field without a number validator reads in
 // the fallback format (whole numbers in the user's language when none is given). False for an
