@@ -958,6 +958,12 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
     zp.Rec().SetTerm(term.GetKid());
     zp.Rec().SetWinkelBis(90);
     insert(zp);
+    T_VelmarBO_UfProfilkombination kombination;
+    kombination.Rec().SetSerie(serie);
+    kombination.Rec().SetProfilgruppe(gruppe);
+    kombination.Rec().SetKurzbezeichnung(L"UF-1");
+    kombination.Rec().SetUfWert(1.4);
+    insert(kombination);
     T_VelmarBO_VorbelegBogen bogen;
     insert(bogen);
     T_VelmarBO_VorbelegSonst sonst;
@@ -986,6 +992,9 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         {"SerBld", "GehrungKleinsterWinkel", 100000.0, true},
         {"SerBld", "GehrungKleinsterWinkel", -0.5, false},
         {"SerFlg", "GehrungKleinsterWinkel", 100000.5, false},
+        {"SerBld", "UFWert", -0.1, false},
+        {"UfProfilkombination", "UfWert", 0.0, true},
+        {"UfProfilkombination", "UfWert", -0.1, false},
         {"SerFlgStulp", "StulpVariante", 99.0, true},
         {"SerFlgStulp", "StulpVariante", 100.0, false},
         {"SerFlgStulp", "StulpVariante", 0.0, false},

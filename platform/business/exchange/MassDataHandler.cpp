@@ -216,7 +216,8 @@ T_LStringW T_BlendrahmenSystemMassData_Laufspuren::ValueText() const { return T_
 
 PX_SERBLD(T_BlendrahmenSystemMassData_UfWert, L"TST_MASSDATA_UFWERT_ZUORDNEN", L"TST_MASSDATA_UFWERT_ZUORDNEN_PARAM")
 bool T_BlendrahmenSystemMassData_UfWert::AskUserForValue(T_Pac_Basis* parent) {
-    return AskNumber(L"TST_UF_WERT", parent, 0.0, kDoubleMax, false, m_value);
+    const T_NumberRange r = ALU_FieldRange(T_Velmar_SerBld::StaticDef(), T_Velmar_SerBld::F_UFWert);
+    return AskNumber(L"TST_UF_WERT", parent, r.min, r.max, false, m_value);
 }
 int T_BlendrahmenSystemMassData_UfWert::ApplyToObject(IStorable* obj) {
     return AendereSerBld(obj, [this](T_Velmar_SerBld& r) { r.SetUFWert(m_value); return true; });
