@@ -92,6 +92,13 @@ void View::OnRahmenmehrlaeufig() {
 
 // ---- controller
 
+bool Ctrl::ValidateData() {
+    if (IsInValid() || !m_modell) return false;
+    if (!m_modell->GetRahmenmehrLfg() || m_modell->GetLaufspuren() >= 1) return true;
+    T_MessageBox(L"ALU_MSG_LAUFSPUREN_MEHRLAEUFIG", L"ALU_LAUFSPUREN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    return false;
+}
+
 bool Ctrl::VarianteDialog(T_PacRunMode* laufart, bool duplikat) {
     T_Pac_ALU_SerBlendrSysVariante dlg(laufart, m_pac, duplikat);
     return dlg.Start();
