@@ -329,3 +329,35 @@ TEST_F(DesktopLeaving, AKeptEditIsAskedAboutByTheNavigationACommandAndQuitting) 
     EXPECT_TRUE(closed);
     EXPECT_EQ(Holding(*env, "ALU_PROFILEALLG", "Blendrahmen 65 mm Y"), 1);
 }
+
+// The system editors' designation edits take what every import takes: 90 characters typed into
+// the designation of an outer-frame or sash system leave 80, and the save stores those 80, so the
+// program's own export of the catalogue reads back.
+class DesktopSystemDesignations : public DesktopLeaving {};
+
+TEST_F(DesktopSystemDesignations, ATypedDesignationIsHeldToWhatEveryImportTakes) {
+    const Editor editors[] = {
+        {82, L"AT-FENSTER", L"AT 65", "BR-65", "BR-65-RENO", "Blendrahmen 65 Standard", "Renovierungsrahmen 65", "ALU_SERBLD"},
+        {83, L"AT-FENSTER", L"AT 65", "FL-65", "FL-65-K", "Flügelsystem 65", "Flügelsystem 65 Kipp", "ALU_SERFLG"},
+    };
+    const QString typed(90, QLatin1Char('x'));
+    for (const Editor& e : editors) {
+        SCOPED_TRACE(e.record.toStdString());
+        Open(e);
+        QLineEdit* line = ShownLine(e.designation);
+        ASSERT_NE(line, nullptr) << "the editor shows the record's designation";
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        emit line->editingFinished();
+        Settle();
+        EXPECT_EQ(line->text(), typed.left(80));
+        desktop->Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
+        QTest::keyClick(desktop->Window(), Qt::Key_S, Qt::ControlModifier);
+        Settle();
+        EXPECT_FALSE(Marked()) << "saved";
+        EXPECT_EQ(Holding(*env, e.table, typed.left(80)), 1);
+        EXPECT_EQ(Holding(*env, e.table, typed), 0);
+    }
+}

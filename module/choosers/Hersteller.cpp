@@ -13,8 +13,8 @@ bool IsExclusive() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(
 std::vector<T_Binding<T_Pac_Model_ALU_Hersteller>> ALU_HerstellerFelder(bool anlegen, int kurz, int bez, int translation, int bild) {
     using M = T_Pac_Model_ALU_Hersteller;
     // The short name is typed only when the manufacturer is created.
-    return {anlegen ? ALU_Bind::Text<M>(kurz, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)) : ALU_Bind::Text<M>(kurz, ALU_Get(&M::GetKurzBez)),
-            ALU_Bind::Text<M>(bez, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+    return {anlegen ? ALU_Bind::Text<M>(kurz, ALU_GetSet<T_Velmar_Hersteller>(&M::GetKurzBez, &M::SetKurzBez, T_Velmar_Hersteller::F_Kurzbezeichnung)) : ALU_Bind::Text<M>(kurz, ALU_Get(&M::GetKurzBez)),
+            ALU_Bind::Text<M>(bez, ALU_GetSet<T_Velmar_Hersteller>(&M::GetBezeichnung, &M::SetBezeichnung, T_Velmar_Hersteller::F_Bezeichnung)),
             ALU_Bind::Check<M>(translation, ALU_GetSet(&M::GetTranslation, &M::SetTranslation)),
             ALU_Bind::Picture<M>(bild, ALU_GetSet(&M::GetBildresource, &M::SetBildresource))};
 }
@@ -202,7 +202,7 @@ T_Pac_View_ALU_Bestelltabelle::T_Pac_View_ALU_Bestelltabelle(T_Pac_Basis* pac, T
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     using M = T_Pac_Model_ALU_Hersteller;
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_herstellerModel; }, std::vector<T_Binding<M>>{
-        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Bestellnummer, &M::SetBezeichnung_Bestellnummer)),
+        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet<T_Velmar_Bestellnummer>(&M::GetBezeichnung_Bestellnummer, &M::SetBezeichnung_Bestellnummer, T_Velmar_Bestellnummer::F_Bezeichnung)),
         // The kind of a saved table stays as it was saved.
         ALU_Bind::Combo<M>(ID_AUSFTABELLE, ALU_GetSet(&M::GetAusftabelle_Bestellnummer, &M::SetAusftabelle_Bestellnummer),
                            AusftabellenZeilen, false)

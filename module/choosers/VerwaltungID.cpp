@@ -24,7 +24,7 @@ T_Pac_View_ALU_VerwaltungID::T_Pac_View_ALU_VerwaltungID(T_Pac_Model_ALU_Verwalt
     using M = T_Pac_Model_ALU_VerwaltungID;
     // Editable whatever the access: a maker-internal tool.
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_idModel; }, std::vector<T_Binding<M>>{
-        ALU_Bind::Text<M>(ID_HERSTELLER, ALU_GetSet(&M::GetTarvoHerstellerID, &M::SetTarvoHerstellerID)).Editable()});
+        ALU_Bind::Text<M>(ID_HERSTELLER, ALU_GetSet<T_Velmar_Hersteller>(&M::GetTarvoHerstellerID, &M::SetTarvoHerstellerID, T_Velmar_Hersteller::F_TarvoID)).Editable()});
 }
 
 bool T_Pac_View_ALU_VerwaltungID::Create() {

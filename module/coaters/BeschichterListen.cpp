@@ -285,11 +285,11 @@ bool T_ALU_PreisEintragView::Create() {
         return false;
     using R = T_Velmar_BeschichterPreis;
     using VF = T_TSTValidatorFactory;
-    if (auto* e = GetEdit(ID_PREIS)) e->SetValidator(ALU_DeclaredValidator<R>(R::F_Preis, &VF::GetWaehrung_DoubleValidator));
+    if (auto* e = GetEdit(ID_PREIS)) e->SetValidator(ALU_FieldValidator<R>(R::F_Preis, &VF::GetWaehrung_DoubleValidator));
     if (!m_laenge) {
-        if (auto* e = GetEdit(ID_MIN_ABWICKLUNG)) e->SetValidator(ALU_DeclaredValidator<R>(R::F_MinAbwicklung));
-        if (auto* e = GetEdit(ID_WEITERE_LAENGE)) e->SetValidator(ALU_DeclaredValidator<R>(R::F_WeitereLaenge));
-        if (auto* e = GetEdit(ID_PROZENT)) e->SetValidator(ALU_DeclaredValidator<R>(R::F_Prozent, &VF::GetPercent_DoubleValidator));
+        if (auto* e = GetEdit(ID_MIN_ABWICKLUNG)) e->SetValidator(ALU_FieldValidator<R>(R::F_MinAbwicklung));
+        if (auto* e = GetEdit(ID_WEITERE_LAENGE)) e->SetValidator(ALU_FieldValidator<R>(R::F_WeitereLaenge));
+        if (auto* e = GetEdit(ID_PROZENT)) e->SetValidator(ALU_FieldValidator<R>(R::F_Prozent, &VF::GetPercent_DoubleValidator));
         if (auto* c = GetComboBox(ID_ABWICKLUNGSART)) {
             c->Clear();
             for (int i = 0; i < 5; ++i) c->AddEntry(Abwicklungsart(i), i);
@@ -393,7 +393,7 @@ bool APView::Create() {
     if (!T_ALU_BeschichterSatzView::Create()) return false;
     using R = T_Velmar_BeschichterAusfpal;
     for (auto [id, feld] : {std::pair{ID_ROT, R::F_FarbeRot}, {ID_GRUEN, R::F_FarbeGruen}, {ID_BLAU, R::F_FarbeBlau}})
-        if (auto* e = GetEdit(id)) e->SetValidator(ALU_DeclaredValidator<R>(feld));
+        if (auto* e = GetEdit(id)) e->SetValidator(ALU_FieldValidator<R>(feld));
     return true;
 }
 

@@ -781,10 +781,11 @@ void PView::InitEnumData() {
 }
 
 void PView::SetFormatAndValidator() {
-    auto& f = T_TSTValidatorFactory::GetValidatorFactory();
+    using R = T_Velmar_VerbinderZusatzprofil;
+    using VF = T_TSTValidatorFactory;
     for (int id : {ID_WINKEL_AB, ID_WINKEL_BIS})
-        if (auto* e = Get<T_Edit>(id)) e->SetValidator(f.GetIntValidator(0, 360));
-    if (auto* e = Get<T_Edit>(ID_LAENGE)) e->SetValidator(f.GetMass_DoubleValidator(0, std::numeric_limits<double>::max()));
+        if (auto* e = Get<T_Edit>(id)) e->SetValidator(ALU_FieldValidator<R>(id == ID_WINKEL_AB ? R::F_WinkelAb : R::F_WinkelBis, &VF::GetIntValidator));
+    if (auto* e = Get<T_Edit>(ID_LAENGE)) e->SetValidator(ALU_FieldValidator<R>(R::F_Laenge, &VF::GetMass_DoubleValidator));
     if (auto* e = Get<T_Edit>(ID_FORMEL)) e->SetValidator(ALU_FormelEditor::Validator(T_VerbinderFormel()));
 }
 

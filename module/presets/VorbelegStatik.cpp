@@ -22,16 +22,16 @@ constexpr long long kMaxInt = std::numeric_limits<int32_t>::max();
 std::vector<T_Binding<M>> StatikFelder() {
     return {
         ALU_Bind::Check<M>(View::ID_AKTIV, ALU_GetSet(&M::GetStatik_Aktiv, &M::SetStatik_Aktiv)),
-        ALU_Bind::Number<M>(View::ID_FAKTOR_PFOSTEN, ALU_GetSet(&M::GetStatik_FaktorPfosten, &M::SetStatik_FaktorPfosten),
+        ALU_Bind::Number<M>(View::ID_FAKTOR_PFOSTEN, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_FaktorPfosten, &M::SetStatik_FaktorPfosten, T_Velmar_VorbelegStatik::F_FaktorPfosten),
                             VF::GetDoubleValidator(0, 100000)),
-        ALU_Bind::Number<M>(View::ID_FAKTOR_STULP, ALU_GetSet(&M::GetStatik_FaktorStulp, &M::SetStatik_FaktorStulp),
+        ALU_Bind::Number<M>(View::ID_FAKTOR_STULP, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_FaktorStulp, &M::SetStatik_FaktorStulp, T_Velmar_VorbelegStatik::F_FaktorStulp),
                             VF::GetDoubleValidator(0, 100000)),
-        ALU_Bind::Number<M>(View::ID_AUFLAGE, ALU_GetSet(&M::GetStatik_AuflageAbstand, &M::SetStatik_AuflageAbstand),
+        ALU_Bind::Number<M>(View::ID_AUFLAGE, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_AuflageAbstand, &M::SetStatik_AuflageAbstand, T_Velmar_VorbelegStatik::F_AuflageAbstand),
                             VF::GetMass_IntValidator(0, kMaxInt)),
         // A ratio of the length: a whole number, refused like the others when it is none.
-        ALU_Bind::Number<M>(View::ID_DURCHB_LAENGE, ALU_GetSet(&M::GetStatik_ZulDurchbiegung_Laenge, &M::SetStatik_ZulDurchbiegung_Laenge),
+        ALU_Bind::Number<M>(View::ID_DURCHB_LAENGE, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_ZulDurchbiegung_Laenge, &M::SetStatik_ZulDurchbiegung_Laenge, T_Velmar_VorbelegStatik::F_ZulDurchbiegungLaenge),
                             VF::GetIntValidator(0, kMaxInt)),
-        ALU_Bind::Number<M>(View::ID_DURCHB_MAX, ALU_GetSet(&M::GetStatik_ZulDurchbiegung_Maximal, &M::SetStatik_ZulDurchbiegung_Maximal),
+        ALU_Bind::Number<M>(View::ID_DURCHB_MAX, ALU_GetSet<T_Velmar_VorbelegStatik>(&M::GetStatik_ZulDurchbiegung_Maximal, &M::SetStatik_ZulDurchbiegung_Maximal, T_Velmar_VorbelegStatik::F_ZulDurchbiegungMaximal),
                             VF::GetMass_IntValidator(0, kMaxInt)),
         ALU_Bind::Check<M>(View::ID_KEINE_IY, ALU_GetSet(&M::GetKeineIyBerechnungFib, &M::SetKeineIyBerechnungFib)),
     };
@@ -353,7 +353,8 @@ RView::T_Pac_View_ALU_VorbelegStuetzweitenraster_Bearbeiten(T_Pac_Basis* pac, M*
 bool RView::Create() {
     if (!m_base || !LoadPanel(L"ALU_IX_STUETZWEITENRASTER_EDIT")) return false;
     if (!T_ALU_ViewBasis::Create()) return false;
-    if (auto* e = GetEdit(ID_STUETZWEITE)) e->SetValidator(VF::GetMass_IntValidator(0, kMaxInt));
+    if (auto* e = GetEdit(ID_STUETZWEITE))
+        e->SetValidator(ALU_FieldValidator<T_Velmar_VorbelegStuetzweite>(T_Velmar_VorbelegStuetzweite::F_Stuetzweite, &VF::GetMass_IntValidator));
     return true;
 }
 
@@ -429,8 +430,9 @@ void WView::SetValidator(std::shared_ptr<T_Validator> v, T_Edit* e) {
 }
 
 bool WView::SetFormatAndValidator() {
-    SetValidator(VF::GetMass_IntValidator(0, kMaxInt), GetEdit(ID_DURCHBIEGUNG));
-    SetValidator(VF::GetPascal_intValidator(0, kMaxInt), GetEdit(ID_WINDLAST));
+    using R = T_Velmar_VorbelegWindlast;
+    SetValidator(ALU_FieldValidator<R>(R::F_Rahmendurchbiegung, &VF::GetMass_IntValidator), GetEdit(ID_DURCHBIEGUNG));
+    SetValidator(ALU_FieldValidator<R>(R::F_Bemessungswindlast, &VF::GetPascal_intValidator), GetEdit(ID_WINDLAST));
     return true;
 }
 

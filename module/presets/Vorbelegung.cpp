@@ -241,11 +241,11 @@ std::vector<T_Binding<M>> BogenFelder() {
     using V = T_Pac_View_ALU_VorbelegungBogen;
     return {
         ALU_Bind::Check<M>(V::ID_RUNDBOGEN, ALU_GetSet(&M::GetRundBogenALSU_Bogen, &M::SetRundBogenALSU_Bogen)),
-        ALU_Bind::Number<M>(V::ID_TOLERANZWINKEL, ALU_GetSet(&M::GetZulToleranzWinkel_Bogen, &M::SetZulToleranzWinkel_Bogen),
+        ALU_Bind::Number<M>(V::ID_TOLERANZWINKEL, ALU_GetSet<T_Velmar_VorbelegBogen>(&M::GetZulToleranzWinkel_Bogen, &M::SetZulToleranzWinkel_Bogen, T_Velmar_VorbelegBogen::F_ZulToleranzWinkel),
                             VF::GetWinkel_DoubleValidator(lo, hi)),
-        ALU_Bind::Number<M>(V::ID_GEBOGEN, ALU_GetSet(&M::GetZugbiegeteilGeBogen_Bogen, &M::SetZugbiegeteilGeBogen_Bogen),
+        ALU_Bind::Number<M>(V::ID_GEBOGEN, ALU_GetSet<T_Velmar_VorbelegBogen>(&M::GetZugbiegeteilGeBogen_Bogen, &M::SetZugbiegeteilGeBogen_Bogen, T_Velmar_VorbelegBogen::F_ZugbiegeteilGeBogen),
                             VF::GetMass_DoubleValidator(0, 100000)),
-        ALU_Bind::Number<M>(V::ID_GERADE, ALU_GetSet(&M::GetZugbiegeteilGerade_Bogen, &M::SetZugbiegeteilGerade_Bogen),
+        ALU_Bind::Number<M>(V::ID_GERADE, ALU_GetSet<T_Velmar_VorbelegBogen>(&M::GetZugbiegeteilGerade_Bogen, &M::SetZugbiegeteilGerade_Bogen, T_Velmar_VorbelegBogen::F_ZugbiegeteilGerade),
                             VF::GetMass_DoubleValidator(0, 100000)),
     };
 }
@@ -260,7 +260,7 @@ namespace {
 std::vector<T_Binding<M>> SonstFelder() {
     using V = T_Pac_View_ALU_VorbelegungSonst;
     return {
-        ALU_Bind::Number<M>(V::ID_GRENZWINKEL, ALU_GetSet(&M::GetGrenzWinkel_Sonst, &M::SetGrenzWinkel_Sonst),
+        ALU_Bind::Number<M>(V::ID_GRENZWINKEL, ALU_GetSet<T_Velmar_VorbelegSonst>(&M::GetGrenzWinkel_Sonst, &M::SetGrenzWinkel_Sonst, T_Velmar_VorbelegSonst::F_GrenzWinkel),
                             VF::GetWinkel_DoubleValidator(0, 100000)),
         ALU_Bind::Combo<M>(V::ID_KLINKSCHNITT, ALU_GetSet(&M::GetKlinkschnittZuschnitt_Sonst, &M::SetKlinkschnittZuschnitt_Sonst),
                            [](M&) {
@@ -274,9 +274,9 @@ std::vector<T_Binding<M>> SonstFelder() {
                                return rows;
                            },
                            false),
-        ALU_Bind::Number<M>(V::ID_MINRESTBREITE, ALU_GetSet(&M::GetMinRestbreite_Sonst, &M::SetMinRestbreite_Sonst),
+        ALU_Bind::Number<M>(V::ID_MINRESTBREITE, ALU_GetSet<T_Velmar_VorbelegSonst>(&M::GetMinRestbreite_Sonst, &M::SetMinRestbreite_Sonst, T_Velmar_VorbelegSonst::F_MinRestbreite),
                             VF::GetMass_DoubleValidator(0, 100000)),
-        ALU_Bind::Number<M>(V::ID_ZUSCHLAG, ALU_GetSet(&M::GetZuschlagFixLaenge_Sonst, &M::SetZuschlagFixLaenge_Sonst),
+        ALU_Bind::Number<M>(V::ID_ZUSCHLAG, ALU_GetSet<T_Velmar_VorbelegSonst>(&M::GetZuschlagFixLaenge_Sonst, &M::SetZuschlagFixLaenge_Sonst, T_Velmar_VorbelegSonst::F_ZuschlagFixLaenge),
                             VF::GetPercent_DoubleValidator(0, 100000)),
         ALU_Bind::Check<M>(V::ID_KORR_EBENE, ALU_GetSet(&M::GetFlgEinstKorrEbene_Sonst, &M::SetFlgEinstKorrEbene_Sonst)),
         ALU_Bind::Check<M>(V::ID_KORR_BESCHLAG, ALU_GetSet(&M::GetFlgEinstKorrBeschlag_Sonst, &M::SetFlgEinstKorrBeschlag_Sonst)),

@@ -61,7 +61,8 @@ bool View::Create() {
     if (m_art.label)
         if (T_Label* l = GetLabel(m_art.label)) l->SetText(Text(m_art.labelKey));
     if (T_Edit* e = GetEdit(2)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-    if (T_Edit* e = GetEdit(4)) e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, DBL_MAX));
+    if (T_Edit* e = GetEdit(4))
+        e->SetValidator(ALU_FieldValidator<T_Velmar_UfProfilkombination>(T_Velmar_UfProfilkombination::F_UfWert, &T_TSTValidatorFactory::GetDoubleValidator));
     for (int id : {m_art.vonEdit, m_art.bisEdit})
         if (T_Edit* e = id ? GetEdit(id) : nullptr) e->SetValidator(T_TSTValidatorFactory::GetMass_IntValidator(-2147483647, 2147483647));
     return T_ALU_ViewBasis::Create();

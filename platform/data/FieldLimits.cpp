@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -81,6 +82,11 @@ std::optional<T_NumberRange> ALU_NumberRange(const T_TableDef& t, const T_FieldD
     const auto& number = Declared().number;
     if (auto it = number.find({&t, IndexOf(t, f)}); it != number.end()) return it->second;
     return std::nullopt;
+}
+
+T_NumberRange ALU_FieldRange(const T_TableDef& t, int field) {
+    const auto r = ALU_NumberRange(t, t.fields[static_cast<size_t>(field)]);
+    return r ? *r : T_NumberRange{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), false};
 }
 
 bool ALU_CheckTextLength(const T_TableDef& t, const T_FieldDef& f, const T_LStringW& text, const T_LStringW& record, T_Error& err) {

@@ -20,6 +20,8 @@ struct T_NumberRange {
     friend bool operator==(const T_NumberRange&, const T_NumberRange&) = default;
 };
 std::optional<T_NumberRange> ALU_NumberRange(const T_TableDef& t, const T_FieldDef& f);
+// The same as what an editor takes: the declared range, else any number.
+T_NumberRange ALU_FieldRange(const T_TableDef& t, int field);
 // What a range takes as the user reads it ("a number from 0 to 99.99"): the editors' wording,
 // which the settings give; without it the bare bounds.
 T_LStringW ALU_DescribeNumberRange(const T_NumberRange& r);

@@ -114,7 +114,10 @@ void T_PageBinder::ReportDisagreeingLimits() {
             if (Bounded(lo) || Bounded(hi) || (r.number->IsInteger() && !WholeType(f.type)))
                 widget = T_NumberRange{Bounded(lo) ? lo : -std::numeric_limits<double>::max(), Bounded(hi) ? hi : std::numeric_limits<double>::max(),
                                        r.number->IsInteger()};
-            const auto declared = ALU_NumberRange(*r.table, f);
+            auto declared = ALU_NumberRange(*r.table, f);
+            // A declared bound as far out as the type's range is read as the widget's is.
+            if (declared && !Bounded(declared->min)) declared->min = -std::numeric_limits<double>::max();
+            if (declared && !Bounded(declared->max)) declared->max = std::numeric_limits<double>::max();
             if (widget != declared)
                 g_faults.push_back({ClassOf(m_view), m_baseId + r.id, name + " takes " + RangeText(widget) + " in the widget, " + RangeText(declared) + " declared"});
         }

@@ -1,5 +1,6 @@
 #include "platform/settings/Validators.h"
 #include "platform/data/FieldLimits.h"
+#include <algorithm>
 #include "platform/widgets/Resource.h"
 #include <cmath>
 #include <limits>
@@ -107,11 +108,22 @@ std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetIntValidator(long long a,
 }
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetMass_IntValidator(long long a, long long b) { return GetIntValidator(a, b); }
 
-std::shared_ptr<T_Validator> ALU_DeclaredValidator(const T_TableDef& t, int field, std::shared_ptr<T_Validator> (*make)(double, double)) {
-    const auto r = ALU_NumberRange(t, t.fields[static_cast<size_t>(field)]);
-    if (!r) return make(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
-    if (r->whole) return T_TSTValidatorFactory::GetIntValidator(static_cast<long long>(r->min), static_cast<long long>(r->max));
-    return make(r->min, r->max);
+namespace {
+long long Whole(double v) {
+    constexpr double most = 9e18;
+    return static_cast<long long>(std::clamp(v, -most, most));
+}
+}  // namespace
+
+std::shared_ptr<T_Validator> ALU_FieldValidator(const T_TableDef& t, int field, std::shared_ptr<T_Validator> (*kind)(double, double)) {
+    const T_NumberRange r = ALU_FieldRange(t, field);
+    if (r.whole) return T_TSTValidatorFactory::GetIntValidator(Whole(r.min), Whole(r.max));
+    return kind(r.min, r.max);
+}
+
+std::shared_ptr<T_Validator> ALU_FieldValidator(const T_TableDef& t, int field, std::shared_ptr<T_Validator> (*kind)(long long, long long)) {
+    const T_NumberRange r = ALU_FieldRange(t, field);
+    return kind(Whole(r.min), Whole(r.max));
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
+#include "platform/data/FieldLimits.h"
 #include "platform/data/FieldTag.h"
 #include "platform/data/TableDef.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Widgets.h"
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -52,18 +54,25 @@ public:
     static std::shared_ptr<T_Validator> GetPascal_intValidator(long long min, long long max) { return GetMass_IntValidator(min, max); }
 };
 
+// The validator of an edit its page fills and reads itself for the field R's field names: the
+// range tables/FieldLimits.def declares for the field (any number without one), so the edit
+// takes what every import takes; in the kind's format, whole numbers where the field takes only
+// those.
+std::shared_ptr<T_Validator> ALU_FieldValidator(const T_TableDef& t, int field, std::shared_ptr<T_Validator> (*kind)(double, double));
+std::shared_ptr<T_Validator> ALU_FieldValidator(const T_TableDef& t, int field, std::shared_ptr<T_Validator> (*kind)(long long, long long));
+template <class R>
+std::shared_ptr<T_Validator> ALU_FieldValidator(std::type_identity_t<T_FieldOf<R>> field,
+                                                std::shared_ptr<T_Validator> (*kind)(double, double) = &T_TSTValidatorFactory::GetDoubleValidator) {
+    return ALU_FieldValidator(R::StaticDef(), field.Index(), kind);
+}
+template <class R>
+std::shared_ptr<T_Validator> ALU_FieldValidator(std::type_identity_t<T_FieldOf<R>> field, std::shared_ptr<T_Validator> (*kind)(long long, long long)) {
+    return ALU_FieldValidator(R::StaticDef(), field.Index(), kind);
+}
+
 // The number of a field as its validator reads it; a field without a number validator reads in
 // the fallback format (whole numbers in the user's language when none is given). False for an
 // empty text or one the validator refuses.
 bool ALU_ReadNumber(const T_Edit* e, double& out);
 bool ALU_ReadNumber(const T_Edit* e, double& out, const T_NumberFormat& fallback);
 
-// The validator of a number field a page fills and reads itself, over the range its field is
-// declared to take (tables/FieldLimits.def), so the page and every import take the same values:
-// whole numbers where the field takes only those, else in the format make gives.
-std::shared_ptr<T_Validator> ALU_DeclaredValidator(const T_TableDef& t, int field, std::shared_ptr<T_Validator> (*make)(double, double));
-template <class R>
-std::shared_ptr<T_Validator> ALU_DeclaredValidator(std::type_identity_t<T_FieldOf<R>> field,
-                                                   std::shared_ptr<T_Validator> (*make)(double, double) = &T_TSTValidatorFactory::GetDoubleValidator) {
-    return ALU_DeclaredValidator(R::StaticDef(), field.Index(), make);
-}

@@ -366,8 +366,8 @@ TEST_F(FrameBulkEdit, EveryFieldIsSetOnBothChosenSystems) {
     }
 }
 
-// A number that does not read, or lies below the field's range, is refused in the input dialog
-// and nothing is written; the user may then give up.
+// A number that does not read, or lies outside the field's range (more tracks than the system
+// editor takes), is refused in the input dialog and nothing is written; the user may then give up.
 TEST_F(FrameBulkEdit, ANumberThatDoesNotReadOrIsNegativeIsRefusedAndNothingIsWritten) {
     Start();
     struct Fall { const wchar_t* feld; const wchar_t* dialog; const wchar_t* text; };
@@ -375,7 +375,8 @@ TEST_F(FrameBulkEdit, ANumberThatDoesNotReadOrIsNegativeIsRefusedAndNothingIsWri
                           Fall{L"TST_MASSDATA_MINRAHMENHOEHE_ZUORDNEN", L"TST_MINRAHMENHOEHE", L"zwölf"},
                           Fall{L"TST_MASSDATA_UFWERT_ZUORDNEN", L"TST_UF_WERT", L"1,2,3"},
                           Fall{L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN", L"ALU_LAUFSPUREN", L"-2"},
-                          Fall{L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN", L"ALU_LAUFSPUREN", L"2,5"}}) {
+                          Fall{L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN", L"ALU_LAUFSPUREN", L"2,5"},
+                          Fall{L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN", L"ALU_LAUFSPUREN", L"5"}}) {
         SCOPED_TRACE(T_LStringW(f.text).ToUtf8());
         const std::string vorher = DatabaseContent(WorkSpace());
         WaehleFeld(Modal(), f.feld);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <variant>
 #include <nlohmann/json.hpp>
 #include <csignal>
 #include <sys/resource.h>
@@ -737,10 +738,10 @@ TEST_F(DataTools, AWholeDatabaseImportRefusesAStoredValueThatDoesNotFit) {
 }
 
 // Every import of master data holds each text to what its field takes in the editor (the
-// manufacturer's designation 80 characters, a short name 20): a file with a longer one is refused
+// manufacturer's designation 80 characters, its short name 40): a file with a longer one is refused
 // naming table, record and field, and nothing changes.
 TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
-    const std::string lang81(81, 'x'), kurz21(21, 'K');
+    const std::string lang81(81, 'x'), kurz41(41, 'K');
     auto inJson = [this](const std::string& field, const std::string& value) {
         return [this, field, value](const std::string& file) {
             nlohmann::json doc;
@@ -792,8 +793,8 @@ TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
     const std::vector<Case> cases = {
         {"JSON", whole(1252, "alles.json", inJson("Bezeichnung", lang81)), fileImport(1251, "alles.json", true),
          "Hersteller, 1, Bezeichnung, 80"},
-        {"JSON", whole(1252, "alles.json", inJson("Kurzbezeichnung", kurz21)), fileImport(1251, "alles.json", true),
-         "Hersteller, 1, Kurzbezeichnung, 20"},
+        {"JSON", whole(1252, "alles.json", inJson("Kurzbezeichnung", kurz41)), fileImport(1251, "alles.json", true),
+         "Hersteller, 1, Kurzbezeichnung, 40"},
         {"binary", whole(1294, "alles.pxdb", inDatabase("BEZEICHNUNG", lang81)), fileImport(1293, "alles.pxdb", true),
          "Hersteller, " + key + ", Bezeichnung, 80"},
         {"data package", whole(1274, "paket.pxpaket", inDatabase("BEZEICHNUNG", lang81), L"TST_DATENPAKET_ERSTELLT"),
@@ -909,6 +910,172 @@ TEST_F(DataTools, EveryImportHoldsANumberToTheRangeItsEditorTakes) {
             EXPECT_EQ(DatabaseContent(WorkSpace()), before);
             EXPECT_FALSE(TreeRebuilt());
         }
+}
+
+// The system, preset, connector and manufacturer editors' bounds hold in every import: a file
+// with a value the editor takes is read in, one just past it is refused naming table, record and
+// field, and nothing changes. A system that never set its tracks holds 0, which is taken.
+TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake) {
+    T_Error err;
+    T_ID serie;
+    {
+        auto serien = T_VelmarBO_SerienAllg::Select(WorkSpace(), {}, {}, err);
+        ASSERT_EQ(serien.size(), 1u);
+        serie = serien[0]->GetKid();
+    }
+    // A row of each table the cases change, stored as its editor would leave it.
+    auto made = [&](auto bo, auto set) {
+        set(bo.Rec());
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err)) << ErrorText(err).ToUtf8();
+        return bo.GetKid();
+    };
+    made(T_VelmarBO_SerBld(), [&](auto& r) { r.SetSerie(serie); r.SetKurzbezeichnung(L"BR-1"); });
+    const T_ID flg = made(T_VelmarBO_SerFlg(), [&](auto& r) { r.SetSerie(serie); r.SetArt(1); r.SetKurzbezeichnung(L"FL-1"); });
+    const T_ID variante = made(T_VelmarBO_FluegelrahmenVariante(), [&](auto& r) { r.SetSerFlg(flg); r.SetKurzBez(L"FL-DREH"); });
+    made(T_VelmarBO_SerFlgLage(), [&](auto& r) { r.SetSerFlg(flg); r.SetVariante(variante); r.SetLage(1); r.SetRandwert(12.5); });
+    made(T_VelmarBO_SerFlgStulp(), [&](auto& r) { r.SetSerFlg(flg); r.SetStulpVariante(1); });
+    const T_ID kz = made(T_VelmarBO_Verbinderkennzeichen(), [&](auto& r) { r.SetProfilgruppe(gruppe); r.SetKurzBez(L"EV-45"); });
+    const T_ID term = made(T_VelmarBO_VerbinderTerm(), [&](auto& r) { r.SetVerbinderkz(kz); });
+    made(T_VelmarBO_VerbinderZusatzprofil(), [&](auto& r) { r.SetTerm(term); r.SetWinkelBis(90); });
+    made(T_VelmarBO_UfProfilkombination(), [&](auto& r) {
+        r.SetSerie(serie);
+        r.SetProfilgruppe(gruppe);
+        r.SetKurzbezeichnung(L"UF-1");
+        r.SetUfWert(1.4);
+    });
+    made(T_VelmarBO_VorbelegBogen(), [](auto&) {});
+    made(T_VelmarBO_VorbelegSonst(), [](auto&) {});
+    const T_ID statik = made(T_VelmarBO_VorbelegStatik(), [](auto&) {});
+    made(T_VelmarBO_VorbelegStuetzweite(), [&](auto& r) { r.SetStatik(statik); r.SetStuetzweite(500); });
+    made(T_VelmarBO_VorbelegWindlast(), [&](auto& r) { r.SetStatik(statik); });
+
+    using V = std::variant<double, std::string>;
+    struct Case {
+        const char *table, *field;
+        V value;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"SerBld", "Laufspuren", 0.0, true},
+        {"SerBld", "Laufspuren", 4.0, true},
+        {"SerBld", "Laufspuren", 5.0, false},
+        {"SerBld", "Laufspuren", 2.5, false},
+        {"SerBld", "GehrungKleinsterWinkel", 100000.0, true},
+        {"SerBld", "GehrungKleinsterWinkel", -0.5, false},
+        {"SerFlg", "GehrungKleinsterWinkel", 100000.5, false},
+        {"SerBld", "UFWert", -0.1, false},
+        {"UfProfilkombination", "UfWert", 0.0, true},
+        {"UfProfilkombination", "UfWert", -0.1, false},
+        {"SerFlgStulp", "StulpVariante", 99.0, true},
+        {"SerFlgStulp", "StulpVariante", 100.0, false},
+        {"SerFlgStulp", "StulpVariante", 0.0, false},
+        {"SerFlgLage", "Randwert", 0.0, true},
+        {"SerFlgLage", "Randwert", -0.01, false},
+        {"VerbinderZusatzprofil", "WinkelAb", 360.0, true},
+        {"VerbinderZusatzprofil", "WinkelBis", 361.0, false},
+        {"VerbinderZusatzprofil", "Laenge", -0.5, false},
+        {"VorbelegBogen", "ZugbiegeteilGerade", 100000.0, true},
+        {"VorbelegBogen", "ZugbiegeteilGeBogen", 100000.01, false},
+        {"VorbelegSonst", "GrenzWinkel", -1.0, false},
+        {"VorbelegSonst", "ZuschlagFixLaenge", 100001.0, false},
+        {"VorbelegStatik", "FaktorPfosten", -1.0, false},
+        {"VorbelegStatik", "AuflageAbstand", -1.0, false},
+        {"VorbelegStatik", "ZulDurchbiegungLaenge", 0.5, false},
+        {"VorbelegStuetzweite", "Stuetzweite", -1.0, false},
+        {"VorbelegWindlast", "Rahmendurchbiegung", 2147483647.0, true},
+        {"VorbelegWindlast", "Bemessungswindlast", -1.0, false},
+        {"Hersteller", "Kurzbezeichnung", std::string(40, 'K'), true},
+        {"Hersteller", "Kurzbezeichnung", std::string(41, 'K'), false},
+        {"Hersteller", "TarvoID", std::string(20, 'T'), true},
+        {"Hersteller", "TarvoID", std::string(21, 'T'), false},
+    };
+    auto asValue = [](const V& v) { return std::holds_alternative<double>(v) ? T_Value(std::get<double>(v)) : T_Value(T_LStringW::FromUtf8(std::get<std::string>(v))); };
+    // The file's first row of the table gets the value; the record as the refusal names it.
+    auto inJson = [this](const Case& c, const std::string& file) {
+        nlohmann::json doc;
+        {
+            std::ifstream in(File(file));
+            in >> doc;
+        }
+        auto& rows = doc["tables"][c.table];
+        EXPECT_FALSE(rows.empty()) << c.table << " is not in the export";
+        if (rows.empty()) return std::string();
+        // A whole-number field's value as the export writes it: without a fraction.
+        const T_TableDef* t = FindTableDef(c.table);
+        const T_FieldType type = t->fields[static_cast<size_t>(t->Resolve(c.field))].type;
+        const double* n = std::get_if<double>(&c.value);
+        if (n && (type == T_FieldType::Int32 || type == T_FieldType::Int64) && *n == static_cast<double>(static_cast<int64_t>(*n)))
+            rows[0][c.field] = static_cast<int64_t>(*n);
+        else
+            std::visit([&](const auto& v) { rows[0][c.field] = v; }, c.value);
+        std::ofstream(File(file), std::ios::trunc) << doc.dump();
+        return std::string("1");
+    };
+    auto inDatabase = [this, &asValue](const Case& c, const std::string& file) {
+        const T_TableDef* t = FindTableDef(c.table);
+        const int i = t ? t->Resolve(c.field) : -1;
+        const T_FieldDef* f = i >= 0 ? &t->fields[static_cast<size_t>(i)] : nullptr;
+        EXPECT_TRUE(t && f) << c.table << "." << c.field;
+        if (!t || !f) return std::string();
+        T_Error e;
+        auto db = T_SqliteWorkSpace::Open(Path(file), e);
+        EXPECT_TRUE(db) << ErrorText(e).ToUtf8();
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(db && db->Query(std::string("SELECT MIN(ID) FROM ") + t->table, {}, rows, e)) << ErrorText(e).ToUtf8();
+        if (rows.empty()) return std::string();
+        const int64_t* key = std::get_if<int64_t>(&rows[0][0]);
+        EXPECT_TRUE(key) << c.table << " is not in the file";
+        if (!key) return std::string();
+        EXPECT_TRUE(db->Execute(std::string("UPDATE ") + t->table + " SET " + f->column + " = ?1 WHERE ID = ?2", {asValue(c.value), *key}, e))
+            << ErrorText(e).ToUtf8();
+        return std::to_string(*key);
+    };
+    struct Way {
+        const char* name;
+        int exportCommand, importCommand;
+        const char* file;
+        std::function<std::string(const Case&, const std::string&)> change;
+    };
+    const std::vector<Way> ways = {{"JSON", 1252, 1251, "alles.json", inJson}, {"binary", 1294, 1293, "alles.pxdb", inDatabase}};
+    for (const Way& w : ways) {
+        const std::string pristine = std::string("vorher-") + w.file;
+        Modal().AnswerFile(Path(pristine)).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(w.exportCommand);
+        ASSERT_TRUE(Modal().AllAnswered());
+        for (const Case& c : cases) {
+            const std::string shown = std::holds_alternative<double>(c.value) ? std::to_string(std::get<double>(c.value))
+                                                                               : std::to_string(std::get<std::string>(c.value).size()) + " characters";
+            SCOPED_TRACE(std::string(w.name) + " " + c.table + "." + c.field + " " + shown);
+            fs::copy_file(File(pristine), File(w.file), fs::copy_options::overwrite_existing);
+            const std::string record = w.change(c, w.file);
+            ASSERT_FALSE(record.empty());
+            const std::string before = DatabaseContent(WorkSpace());
+            NoBackup();
+            Modal().AnswerFile(Path(w.file));
+            if (c.taken)
+                Modal().AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResYes).AnswerMessage(L"TST_IMPORT_FERTIG", T_MessageBox::ResOk);
+            else
+                Modal().AnswerMessage(std::holds_alternative<double>(c.value) ? L"TST_IMPORT_ZAHL_AUSSERHALB" : L"TST_IMPORT_FELD_ZU_LANG",
+                                      T_MessageBox::ResOk);
+            Exec(w.importCommand);
+            EXPECT_TRUE(Modal().AllAnswered());
+            if (c.taken) {
+                const T_TableDef* t = FindTableDef(c.table);
+                std::vector<T_Row> rows;
+                ASSERT_TRUE(WorkSpace().Query(std::string("SELECT COUNT(*) FROM ") + t->table + " WHERE " + t->fields[static_cast<size_t>(t->Resolve(c.field))].column + " = ?1",
+                                              {asValue(c.value)}, rows, err))
+                    << ErrorText(err).ToUtf8();
+                EXPECT_EQ(rows.at(0).at(0), T_Value(int64_t{1}));
+                TreeRebuilt();
+                continue;
+            }
+            ASSERT_FALSE(Modal().Messages().empty());
+            const std::string said = Modal().Messages().back().text.ToUtf8();
+            EXPECT_NE(said.find(std::string(c.table) + ", " + record + ", " + c.field + ", "), std::string::npos) << said;
+            EXPECT_EQ(DatabaseContent(WorkSpace()), before);
+            EXPECT_FALSE(TreeRebuilt());
+        }
+    }
 }
 
 // A designation of 200,000,000 characters is refused as the file streams past: the import holds

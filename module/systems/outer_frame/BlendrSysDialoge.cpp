@@ -11,6 +11,7 @@
 #include <limits>
 
 using M = T_ALU_BldModel;
+using R = T_Velmar_SerBld;
 
 namespace {
 constexpr const wchar_t* kCaption = L"TST_Blendrahmensystem_anlegen";
@@ -36,21 +37,21 @@ T_Pac_ALU_SerBlendrSysAnlegen::T_Pac_ALU_SerBlendrSysAnlegen(T_PacRunMode* runMo
     const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
     Installiere(std::move(modell),
                 {{L"ALU_BLDSYSTEM_ANLEGEN", L"DLG_SERBLENDRSYS", ID_KURZBEZ, ID_KURZBEZ, kCaption, T_MessageBox::Information},
-                 {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg)),
-                  ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+                 {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet<R>(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg, R::F_Kurzbezeichnung)),
+                  ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet<R>(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg, R::F_Bezeichnung)),
                   ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
-                  ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)),
+                  ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet<R>(&M::GetOnline_Allg, &M::SetOnline_Allg, R::F_Online)),
                   // Read-only without construction safety: what the new system starts with stays.
-                  ALU_Bind::Number<M>(ID_MINBREITE, ALU_GetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg),
+                  ALU_Bind::Number<M>(ID_MINBREITE, ALU_GetSet<R>(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg, R::F_MinRahmenBreite),
                                       T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi))
                       .ReadOnlyWhen(OhneKS),
-                  ALU_Bind::Number<M>(ID_MINHOEHE, ALU_GetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg),
+                  ALU_Bind::Number<M>(ID_MINHOEHE, ALU_GetSet<R>(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg, R::F_MinRahmenHoehe),
                                       T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi))
                       .ReadOnlyWhen(OhneKS),
                   ALU_Bind::Combo<M>(ID_STANDARD, ALU_GetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
                                      [](M&) { return ALU_VariantenSeite::Eintraege(M::GetListeStandardVerwendung()); }, false),
                   ALU_Bind::Check<M>(ID_GEHRUNG, ALU_GetSet(&M::GetGehrungFalz_Allg, &M::SetGehrungFalz_Allg)),
-                  ALU_Bind::Number<M>(ID_WINKEL, ALU_GetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
+                  ALU_Bind::Number<M>(ID_WINKEL, ALU_GetSet<R>(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel, R::F_GehrungKleinsterWinkel),
                                       T_TSTValidatorFactory::GetWinkel_DoubleValidator(0, 100000)),
                   ALU_Bind::Combo<M>(ID_ZUSATZPROFIL, ALU_GetSet(&M::GetZusatzprofilVerwendungAls, &M::SetZusatzprofilVerwendungAls),
                                      [](M&) { return ALU_VariantenSeite::Eintraege(M::GetListeZusatzprofilVerwendungAls()); }, false)},

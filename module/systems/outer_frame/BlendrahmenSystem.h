@@ -65,6 +65,9 @@ public:
 protected:
     bool Speichere() override { return m_modell->UpdateSerBldAllg(); }
     bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override;
+    // A multi-track frame runs on one track at least (0 is what a system that never set its
+    // tracks holds, which the edit shows and takes).
+    bool ValidateData() override;
 };
 
 // ---- the frame-variant dialog and its take-over source

@@ -5,6 +5,7 @@
 #include <limits>
 
 using M = T_ALU_FlgModel;
+using R = T_Velmar_SerFlg;
 
 namespace {
 constexpr const wchar_t* kCaption = L"TST_Fluegelsystem_anlegen";
@@ -33,18 +34,18 @@ T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_
     using VF = T_TSTValidatorFactory;
     Installiere(std::move(modell),
                 {{L"ALU_FLGSYSTEM_ANLEGEN", kennung == ALU_FLGSYS_FESTVERGLASUNG ? L"DLG_SERFLGSYS" : L"DLG_SERFIBSYS", ID_KURZBEZ, ID_KURZBEZ, kCaption, T_MessageBox::Information},
-                 {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_FlgGetSet(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg)),
-                  ALU_Bind::Text<M>(ID_BEZ, ALU_FlgGetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+                 {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_FlgGetSet<R>(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg, R::F_Kurzbezeichnung)),
+                  ALU_Bind::Text<M>(ID_BEZ, ALU_FlgGetSet<R>(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg, R::F_Bezeichnung)),
                   ALU_Bind::Check<M>(ID_AKTIV, ALU_FlgGetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
-                  ALU_Bind::Text<M>(ID_ONLINE, ALU_FlgGetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)),
+                  ALU_Bind::Text<M>(ID_ONLINE, ALU_FlgGetSet<R>(&M::GetOnline_Allg, &M::SetOnline_Allg, R::F_Online)),
                   ALU_Bind::Combo<M>(ID_OEFFNUNG, ALU_FlgGetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
                                      [](M&) { return ALU_VariantenSeite::Eintraege(M::GetListeOeffnungsrichtung()); }, false),
-                  ALU_Bind::Number<M>(ID_MINBREITE, ALU_FlgGetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi)),
-                  ALU_Bind::Number<M>(ID_MINHOEHE, ALU_FlgGetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi)),
-                  ALU_Bind::Number<M>(ID_MAXFLAECHE, ALU_FlgGetSet(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg), VF::GetFlaeche_DoubleValidator(lo, hi)),
-                  ALU_Bind::Number<M>(ID_MAXBREITE, ALU_FlgGetSet(&M::GetMaxRahmenBreite_Allg, &M::SetMaxRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi)),
-                  ALU_Bind::Number<M>(ID_MAXHOEHE, ALU_FlgGetSet(&M::GetMaxRahmenHoehe_Allg, &M::SetMaxRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi)),
-                  ALU_Bind::Number<M>(ID_WINKEL, ALU_FlgGetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
+                  ALU_Bind::Number<M>(ID_MINBREITE, ALU_FlgGetSet<R>(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg, R::F_MinRahmenBreite), VF::GetMass_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_MINHOEHE, ALU_FlgGetSet<R>(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg, R::F_MinRahmenHoehe), VF::GetMass_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_MAXFLAECHE, ALU_FlgGetSet<R>(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg, R::F_MaxFlaeche), VF::GetFlaeche_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_MAXBREITE, ALU_FlgGetSet<R>(&M::GetMaxRahmenBreite_Allg, &M::SetMaxRahmenBreite_Allg, R::F_MaxRahmenBreite), VF::GetMass_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_MAXHOEHE, ALU_FlgGetSet<R>(&M::GetMaxRahmenHoehe_Allg, &M::SetMaxRahmenHoehe_Allg, R::F_MaxRahmenHoehe), VF::GetMass_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_WINKEL, ALU_FlgGetSet<R>(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel, R::F_GehrungKleinsterWinkel),
                                       VF::GetWinkel_DoubleValidator(0, 100000))},
                  [](M& m) {
                      return ALU_PruefeNeueKurzbez(

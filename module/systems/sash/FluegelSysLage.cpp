@@ -102,7 +102,7 @@ bool LView::Create() {
 void LView::InitEnumData() {
     if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetColumns(ALU_ProfilDialog::ZeilenSpalten());
     if (auto* e = Get<T_Edit>(ID_RANDWERT); e && m_art == ALU_FlgPosition::Verbund)
-        e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(0.0, std::numeric_limits<double>::max()));
+        e->SetValidator(ALU_FieldValidator<T_Velmar_SerFlgLage>(T_Velmar_SerFlgLage::F_Randwert, &T_TSTValidatorFactory::GetMass_DoubleValidator));
 }
 
 void LView::RegisterEvents() {
@@ -183,7 +183,8 @@ bool LView::GibRandwert(double& wert) const {
     if (!e) return true;
     const T_LStringW text = e->GetText().Trimmed();
     if (text.empty()) return true;
-    return T_TSTFormatFactory::GetMass_DoubleFormat().Parse(text, wert) && wert >= 0.0;
+    return T_TSTFormatFactory::GetMass_DoubleFormat().Parse(text, wert) &&
+           ALU_FieldRange(T_Velmar_SerFlgLage::StaticDef(), T_Velmar_SerFlgLage::F_Randwert).Takes(wert);
 }
 
 int LView::Anzahl() const {

@@ -19,6 +19,12 @@ template <class G, class S>
 T_BindValue<T_ALU_FlgModel> ALU_FlgGetSet(G (T_Pac_Model_ALU_SerFlgSysBasis::*get)() const, void (T_Pac_Model_ALU_SerFlgSysBasis::*set)(S)) {
     return ALU_GetSet<T_ALU_FlgModel, G, S>(get, set);
 }
+// The same for a pair that reads and writes the field R's field names: its limits are checked.
+template <class R, class G, class S>
+T_BindValue<T_ALU_FlgModel> ALU_FlgGetSet(G (T_Pac_Model_ALU_SerFlgSysBasis::*get)() const, void (T_Pac_Model_ALU_SerFlgSysBasis::*set)(S),
+                                          std::type_identity_t<T_FieldOf<R>> field) {
+    return ALU_GetSet<R, T_ALU_FlgModel, G, S>(get, set, field);
+}
 
 // Where the editor's further tabs plug in (built beside this one): null keeps a tab away.
 namespace ALU_Fluegelrahmen {

@@ -12,6 +12,7 @@
 using View = T_Pac_View_ALU_SerFlgSysBearbeiten;
 using Ctrl = T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
 using M = T_ALU_FlgModel;
+using R = T_Velmar_SerFlg;
 using VF = T_TSTValidatorFactory;
 
 namespace {
@@ -24,28 +25,28 @@ std::vector<T_Binding<M>> Felder() {
     auto nurKS = [](M&) { return !Sicherheit(); };
     // The Uf value is not a field of the page: a save keeps what bulk editing set.
     return {
-        ALU_Bind::Text<M>(View::ID_KURZBEZ, ALU_FlgGetSet(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg))
+        ALU_Bind::Text<M>(View::ID_KURZBEZ, ALU_FlgGetSet<R>(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg, R::F_Kurzbezeichnung))
             .ReadOnlyWhen([](M&) { return !Intern(); }),
         ALU_Bind::Check<M>(View::ID_AKTIV, ALU_FlgGetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
-        ALU_Bind::Text<M>(View::ID_BEZEICHNUNG, ALU_FlgGetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
-        ALU_Bind::Text<M>(View::ID_ONLINE, ALU_FlgGetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)),
+        ALU_Bind::Text<M>(View::ID_BEZEICHNUNG, ALU_FlgGetSet<R>(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg, R::F_Bezeichnung)),
+        ALU_Bind::Text<M>(View::ID_ONLINE, ALU_FlgGetSet<R>(&M::GetOnline_Allg, &M::SetOnline_Allg, R::F_Online)),
         ALU_Bind::Combo<M>(View::ID_OEFFNUNG, ALU_FlgGetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
                            [](M&) { return Eintraege(M::GetListeOeffnungsrichtung()); }, false),
-        ALU_Bind::Number<M>(View::ID_MINBREITE, ALU_FlgGetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg),
+        ALU_Bind::Number<M>(View::ID_MINBREITE, ALU_FlgGetSet<R>(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg, R::F_MinRahmenBreite),
                             VF::GetMass_DoubleValidator(lo, hi))
             .ReadOnlyWhen(nurKS),
-        ALU_Bind::Number<M>(View::ID_MINHOEHE, ALU_FlgGetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg),
+        ALU_Bind::Number<M>(View::ID_MINHOEHE, ALU_FlgGetSet<R>(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg, R::F_MinRahmenHoehe),
                             VF::GetMass_DoubleValidator(lo, hi))
             .ReadOnlyWhen(nurKS),
-        ALU_Bind::Number<M>(View::ID_MAXFLAECHE, ALU_FlgGetSet(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg), VF::GetFlaeche_DoubleValidator(lo, hi))
+        ALU_Bind::Number<M>(View::ID_MAXFLAECHE, ALU_FlgGetSet<R>(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg, R::F_MaxFlaeche), VF::GetFlaeche_DoubleValidator(lo, hi))
             .ReadOnlyWhen(nurKS),
-        ALU_Bind::Number<M>(View::ID_MAXBREITE, ALU_FlgGetSet(&M::GetMaxRahmenBreite_Allg, &M::SetMaxRahmenBreite_Allg),
+        ALU_Bind::Number<M>(View::ID_MAXBREITE, ALU_FlgGetSet<R>(&M::GetMaxRahmenBreite_Allg, &M::SetMaxRahmenBreite_Allg, R::F_MaxRahmenBreite),
                             VF::GetMass_DoubleValidator(lo, hi))
             .ReadOnlyWhen(nurKS),
-        ALU_Bind::Number<M>(View::ID_MAXHOEHE, ALU_FlgGetSet(&M::GetMaxRahmenHoehe_Allg, &M::SetMaxRahmenHoehe_Allg),
+        ALU_Bind::Number<M>(View::ID_MAXHOEHE, ALU_FlgGetSet<R>(&M::GetMaxRahmenHoehe_Allg, &M::SetMaxRahmenHoehe_Allg, R::F_MaxRahmenHoehe),
                             VF::GetMass_DoubleValidator(lo, hi))
             .ReadOnlyWhen(nurKS),
-        ALU_Bind::Number<M>(View::ID_MINWINKEL, ALU_FlgGetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
+        ALU_Bind::Number<M>(View::ID_MINWINKEL, ALU_FlgGetSet<R>(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel, R::F_GehrungKleinsterWinkel),
                             VF::GetWinkel_DoubleValidator(0.0, 100000.0))
             .ReadOnlyWhen(nurKS),
     };

@@ -785,7 +785,8 @@ MDlg::T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_
 bool MDlg::Create() {
     if (!m_base || !LoadPanel(m_maske.panel)) return false;
     T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(m_maske.bearbeiten), 1202, false);
-    if (auto* e = Get<T_Edit>(m_maske.nummer)) e->SetValidator(T_TSTValidatorFactory::GetIntValidator(1, 99));
+    if (auto* e = Get<T_Edit>(m_maske.nummer))
+        e->SetValidator(ALU_FieldValidator<T_Velmar_SerFlgStulp>(T_Velmar_SerFlgStulp::F_StulpVariante, &T_TSTValidatorFactory::GetIntValidator));
     if (auto* e = Get<T_Edit>(m_maske.maxbreite))
         e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()));
     m_liste = Get<T_ListView>(m_maske.verwendung);
@@ -988,7 +989,7 @@ bool T_Pac_Ctrl_ALU_FlgsysStulpmasse::ValidateData() {
     const bool neu = d->IstNeuerSatz() || d->IstCopyFrom();
     const int nr = d->GetStulpVariante_Stulp();
     const bool verbund = m_dlg->Verbund();
-    if (nr < 1 || nr > 99) return nein(L"ALU_MSG_STULPVARIANTE_BEREICH");
+    if (!ALU_FieldRange(T_Velmar_SerFlgStulp::StaticDef(), T_Velmar_SerFlgStulp::F_StulpVariante).Takes(nr)) return nein(L"ALU_MSG_STULPVARIANTE_BEREICH");
     if (neu && d->SerFlgStulpvarianteVorhanden(nr)) {
         if (!verbund) return nein(L"ALU_MSG_STULPVARIANTE_VORHANDEN");
         T_MessageBox(L"TST_MSG_vorhanden", L"TST_Stulpvarianteanlegen", T_MessageBox::Information, T_MessageBox::Ok)

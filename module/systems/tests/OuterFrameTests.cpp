@@ -226,6 +226,29 @@ TEST_F(OuterFrame, GeneralDataRoundTripKeepsTheUfValue) {
     EXPECT_EQ(GespeichertesSystem().GetRahmenmehrLfg(), 0);
 }
 
+// A system that never set its tracks holds 0, which the edit shows. Made multi-track, it runs on
+// one track at least: a save that leaves it on 0 tracks is refused and writes nothing.
+TEST_F(OuterFrame, AMultiTrackFrameIsRefusedOnZeroTracks) {
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_SERBLD SET LAUFSPUREN = 0, RAHMEN_MEHRLFG = 0", {}, err));
+    Start();
+    Tab* t = Allgemein();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Get<T_Edit>(Tab::ID_LAUFSPUREN)->GetText(), L"0");
+    ASSERT_TRUE(t->Get<T_CheckBox>(Tab::ID_MEHRLAEUFIG)->Check(true));
+    ASSERT_TRUE(t->Get<T_Edit>(Tab::ID_ONLINE)->Type(L"online-70"));
+    const std::string before = DatabaseContent(WorkSpace());
+    Modal().AnswerMessage(L"ALU_MSG_LAUFSPUREN_MEHRLAEUFIG", T_MessageBox::ResOk);
+    TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), before);
+    ASSERT_TRUE(t->Get<T_Edit>(Tab::ID_LAUFSPUREN)->Type(L"2"));
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    EXPECT_EQ(GespeichertesSystem().GetLaufspuren(), 2);
+    EXPECT_EQ(GespeichertesSystem().GetRahmenmehrLfg(), 1);
+    EXPECT_EQ(GespeichertesSystem().GetOnline(), L"online-70");
+}
+
 // Without construction safety the minimum sizes are shown but cannot be typed.
 TEST_F(OuterFrame, MinimumSizesNeedConstructionSafety) {
     Start(false);

@@ -1,6 +1,8 @@
 #include "platform/business/exchange/MassDataHandler.h"
 #include "platform/business/finishes/AusfGruppenAendern.h"
 #include "platform/data/RecordStore.h"
+#include "platform/data/FieldLimits.h"
+#include <algorithm>
 #include <limits>
 
 namespace MassData {
@@ -197,8 +199,9 @@ T_LStringW T_BlendrahmenSystemMassData_RahmenMehrlaeufig::ValueText() const { re
 PX_SERBLD(T_BlendrahmenSystemMassData_Laufspuren, L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN", L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN_PARAM")
 bool T_BlendrahmenSystemMassData_Laufspuren::AskUserForValue(T_Pac_Basis* parent) {
     double v = 0;
-    // A frame runs on one track at least: 0 would leave a multi-track frame without any.
-    if (!AskNumber(L"ALU_LAUFSPUREN", parent, 1, 2147483647.0, true, v)) return false;
+    // As many as the system editor takes; one at least: 0 would leave a multi-track frame without any.
+    const T_NumberRange r = ALU_FieldRange(T_Velmar_SerBld::StaticDef(), T_Velmar_SerBld::F_Laufspuren);
+    if (!AskNumber(L"ALU_LAUFSPUREN", parent, std::max(r.min, 1.0), r.max, true, v)) return false;
     m_value = static_cast<int32_t>(v);
     return true;
 }
@@ -213,7 +216,8 @@ T_LStringW T_BlendrahmenSystemMassData_Laufspuren::ValueText() const { return T_
 
 PX_SERBLD(T_BlendrahmenSystemMassData_UfWert, L"TST_MASSDATA_UFWERT_ZUORDNEN", L"TST_MASSDATA_UFWERT_ZUORDNEN_PARAM")
 bool T_BlendrahmenSystemMassData_UfWert::AskUserForValue(T_Pac_Basis* parent) {
-    return AskNumber(L"TST_UF_WERT", parent, 0.0, kDoubleMax, false, m_value);
+    const T_NumberRange r = ALU_FieldRange(T_Velmar_SerBld::StaticDef(), T_Velmar_SerBld::F_UFWert);
+    return AskNumber(L"TST_UF_WERT", parent, r.min, r.max, false, m_value);
 }
 int T_BlendrahmenSystemMassData_UfWert::ApplyToObject(IStorable* obj) {
     return AendereSerBld(obj, [this](T_Velmar_SerBld& r) { r.SetUFWert(m_value); return true; });
