@@ -122,8 +122,6 @@ public:
     void SetTreeDataAction(const T_LStringW& insert, const T_LStringW& update, const T_LStringW& remove,
                            const T_LStringW& equal, const T_LStringW& excluded);
     void GetDataActionByDBAction(AT_VelmarDiffDBActionDef db, T_ListItemList& rows) const;
-    void SetHeadline(const T_LStringW& h) { m_headline = h; }
-    const T_LStringW& GetHeadline() const { return m_headline; }
 
     // ---- filter
     std::vector<T_LStringW> GetLabelTexte() const;
@@ -210,6 +208,10 @@ public:
 
 private:
     void Requery();
+    // Per kind, the entries that differ and are not taken out.
+    std::vector<int> DifferencesByKind() const;
+    // A tree node's text: the manufacturer (kind -1) or a kind, with its differences.
+    T_LStringW NodeCaption(int kind, const std::vector<int>& diff) const;
     bool Passes(const T_DiffEntry& e) const;
     const T_DiffEntry* SelectedEntry() const;
     bool RowHas(int row, int db, bool fields = false) const;
@@ -221,7 +223,7 @@ private:
     T_LStringW m_secondPath;
     T_DiffResult m_result;
     bool m_hasResult = false;
-    T_LStringW m_headline, m_selectedHeader;
+    T_LStringW m_selectedHeader;
     T_LStringW m_filter[3];
     T_LStringW m_dbFilter = L"D", m_daFilter;
     std::vector<int> m_disabled;
