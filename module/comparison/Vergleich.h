@@ -159,6 +159,7 @@ class T_Pac_View_VelmarDiffViewerTree : public T_ALU_DiffView {
     PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, InitEnumData, Refresh, UpdateModelData, SetFocusOnPacWidget, UpdateCommand, LoadUserData, SaveUserData)
     T_ID SelectedNode() const;
     // The headline: a blank, then the node's path with "\" between its levels.
+    void SetHeadline();
     T_TreeView* Baum() const { return Get<T_TreeView>(ID_BAUM); }
 protected:
     void OnMessage(IMvcMsg* msg) override;

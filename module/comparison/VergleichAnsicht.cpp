@@ -151,9 +151,19 @@ T_ID T_Pac_View_VelmarDiffViewerTree::SelectedNode() const {
     return d ? d->GetKIDData() : T_ID();
 }
 
+void T_Pac_View_VelmarDiffViewerTree::SetHeadline() {
+    if (!m_diff) return;
+    T_TreeView* tree = Baum();
+    T_TreeItem* sel = tree ? tree->GetSelected() : nullptr;
+    T_LStringW path;
+    for (T_TreeItem* i = sel; i; i = i->GetParent()) path = i->GetText() + (path.empty() ? L"" : L"\\") + path;
+    m_diff->SetHeadline(L" " + path);
+}
+
 void T_Pac_View_VelmarDiffViewerTree::UpdateModelData() {
     if (!m_diff) return;
     m_diff->m_curTreeNode = SelectedNode();
+    SetHeadline();
 }
 
 void T_Pac_View_VelmarDiffViewerTree::SetFocusOnPacWidget() {
@@ -161,6 +171,7 @@ void T_Pac_View_VelmarDiffViewerTree::SetFocusOnPacWidget() {
     if (IsBlocked() || !tree) return;
     if (!tree->GetRoots().empty() && !tree->GetSelected()) tree->SetSelected(tree->GetRoots().front().get());
     tree->SetFocus();
+    SetHeadline();
 }
 
 void T_Pac_View_VelmarDiffViewerTree::UpdateCommand(int id, bool& handled, bool& enabled) {

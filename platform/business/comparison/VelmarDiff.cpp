@@ -157,6 +157,7 @@ void T_Pac_Model_VelmarDiff::TakeResult(T_DiffResult r) {
     T_VelmarDiffEngine::Settle(m_result);
     m_hasResult = true;
     m_queriedKind = -2;
+    m_headline.clear();
     m_shown.clear();
     m_selectedEntry = m_curItem = -1;
     m_drillDown = false;

@@ -122,6 +122,10 @@ public:
     void SetTreeDataAction(const T_LStringW& insert, const T_LStringW& update, const T_LStringW& remove,
                            const T_LStringW& equal, const T_LStringW& excluded);
     void GetDataActionByDBAction(AT_VelmarDiffDBActionDef db, T_ListItemList& rows) const;
+    // The path of the tree's selected node as the tree wrote it; the list's headline is made
+    // from the queried node and the current result instead, so it never shows an earlier count.
+    void SetHeadline(const T_LStringW& h) { m_headline = h; }
+    const T_LStringW& GetHeadline() const { return m_headline; }
 
     // ---- filter
     std::vector<T_LStringW> GetLabelTexte() const;
@@ -223,7 +227,7 @@ private:
     T_LStringW m_secondPath;
     T_DiffResult m_result;
     bool m_hasResult = false;
-    T_LStringW m_selectedHeader;
+    T_LStringW m_headline, m_selectedHeader;
     T_LStringW m_filter[3];
     T_LStringW m_dbFilter = L"D", m_daFilter;
     std::vector<int> m_disabled;
