@@ -221,6 +221,14 @@ TEST_P(DesktopCaptions, TheComparisonsScreensShowEveryCaptionWhole) {
                          Settle();
                          const QString place = kind->text(0) + " \"" + entries->model()->index(0, 0).data().toString() + "\"";
                          details << place;
+                         // The entry list's kind column holds each kind's name whole.
+                         for (int c = 0; c < entries->model()->columnCount(); ++c) {
+                             if (entries->model()->headerData(c, Qt::Horizontal).toString() != ToQt(TGetResource().GetText(L"TST_DIFF_SP_ART"))) continue;
+                             const QModelIndex name = entries->model()->index(0, c);
+                             const int needs = entries->sizeHintForIndex(name).width(), has = entries->header()->sectionSize(c);
+                             if (needs > has)
+                                 cut << QStringLiteral("viewer, %1: kind \"%2\" (needs %3 px, has %4)").arg(place, name.data().toString()).arg(needs).arg(has);
+                         }
                          Read(dlg, "viewer, " + place);
                          for (int row = 0; row < detail->model()->rowCount(); ++row) {
                              const QModelIndex field = detail->model()->index(row, 0);
@@ -235,5 +243,131 @@ TEST_P(DesktopCaptions, TheComparisonsScreensShowEveryCaptionWhole) {
     Trigger(1770);
     EXPECT_TRUE(user.Done()) << "the data selection and the viewer open";
     EXPECT_FALSE(details.isEmpty());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+// The entry list's headline says what the list shows now: the user compares, opens a kind and
+// closes the viewer; the supplier then changes more, and the next viewer's headline names no
+// count of the earlier run, neither before a node is clicked nor for each node clicked then.
+TEST_P(DesktopCaptions, TheEntryListsHeadlineNamesWhatTheListShowsNow) {
+    TakeAccess();
+    const auto changeSupplier = [this](const char* sql) {
+        sqlite3* supplier = nullptr;
+        ASSERT_EQ(sqlite3_open((env->Folder() / "pexum-lieferant.db").c_str(), &supplier), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(supplier, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(supplier);
+    };
+    QStringList wrong;
+    int nodesRead = 0;
+    // The headline as it must read for the rows the list shows and the node the tree marks.
+    const auto check = [&](QDialog* dlg, QTreeWidget* tree, const QString& when) {
+        QTreeView* entries = nullptr;
+        for (QTreeView* v : dlg->findChildren<QTreeView*>())
+            if (!qobject_cast<QTreeWidget*>(v) && v->isVisible() && v->model()->columnCount() != 3) entries = v;
+        if (!entries) {
+            wrong << when + ": no entry list";
+            return;
+        }
+        const int rows = entries->model()->rowCount();
+        const T_LStringW count = T_LStringW::Number(rows);
+        QStringList right = {ToQt(rows ? TGetResource().GetText(L"TST_DIFF_LISTE_ANZAHL", std::vector<T_LStringW>{count})
+                                       : TGetResource().GetText(L"TST_DIFF_LISTE_LEER"))};
+        if (QTreeWidgetItem* at = tree->currentItem()) {
+            QString path = at->text(0);
+            for (QTreeWidgetItem* up = at->parent(); up; up = up->parent()) path = up->text(0) + "\\" + path;
+            right << ToQt(TGetResource().GetText(L"TST_DIFF_LISTE_KOPF", std::vector<T_LStringW>{FromQt(path), count}));
+        }
+        // A headline is a label that reads as one of the three texts, whatever it names.
+        const auto pattern = [](const wchar_t* key) {
+            return QRegularExpression::escape(ToQt(TGetResource().GetText(key, std::vector<T_LStringW>{L"NAMEPLACE", L"COUNTPLACE"})))
+                .replace("NAMEPLACE", ".*")
+                .replace("COUNTPLACE", "\\d+");
+        };
+        const QRegularExpression headline("^\\s*(" + pattern(L"TST_DIFF_LISTE_KOPF") + "|" + pattern(L"TST_DIFF_LISTE_ANZAHL") + "|" +
+                                          pattern(L"TST_DIFF_LISTE_LEER") + ")$");
+        int seen = 0;
+        for (QLabel* l : dlg->findChildren<QLabel*>())
+            if (l->isVisible() && headline.match(l->text()).hasMatch() && ++seen)
+                if (!right.contains(l->text().trimmed())) wrong << when + ": \"" + l->text() + "\", the list and tree show \"" + right.join("\" or \"") + "\"";
+        if (!seen) wrong << when + ": no headline";
+    };
+    const auto viewer = [&](bool clickEach) {
+        return [&, clickEach](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
+            if (!tree) return false;
+            Settle();
+            tree->expandAll();
+            Settle();
+            check(dlg, tree, "opened");
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                QTreeWidgetItem* node = *it;
+                const QRect r = tree->visualItemRect(node);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() + std::min(r.width() / 2, 40), r.center().y()));
+                Settle();
+                check(dlg, tree, "\"" + node->text(0) + "\" clicked");
+                ++nodesRead;
+                if (!clickEach) break;
+            }
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            return true;
+        };
+    };
+    changeSupplier("UPDATE ALU_PROFILMASSE SET ABW_TECH_BESCH_INN = 1.5 WHERE rowid = (SELECT MIN(rowid) FROM ALU_PROFILMASSE)");
+    {
+        T_User user({ChooseOnBothSides(QStringLiteral("ALUMUSTER")), viewer(false)});
+        Trigger(1770);
+        EXPECT_TRUE(user.Done()) << "the first comparison";
+    }
+    changeSupplier("UPDATE ALU_PROFILMASSE SET ABW_TECH_BESCH_INN = 2.5");
+    {
+        T_User user({ChooseOnBothSides(QStringLiteral("ALUMUSTER")), viewer(true)});
+        Trigger(1770);
+        EXPECT_TRUE(user.Done()) << "the second comparison";
+    }
+    EXPECT_GT(nodesRead, 2);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
+}
+
+// The user opens a series' reference table of two-colour finishes and, with a double click, its
+// first entry: the navigation shows the node's name whole without scrolling to the side, and the
+// entry's page lies beside it with every field and caption whole.
+TEST_P(DesktopCaptions, TheTwoColourReferenceTableShowsBesideTheNavigation) {
+    T_TreeItem* node = Node(TGetResource().GetText(L"TST_Verweistabelle_2-farbige_Ausfuehrungen"));
+    ASSERT_NE(node, nullptr);
+    ClickNode(node);
+    QTest::qWait(50);
+    Settle();
+    auto* tree = Peer<QTreeWidget>(SelectionTree());
+    ASSERT_NE(tree, nullptr);
+    Read(tree, "navigation");
+    EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "labels " << tree->header()->sectionSize(0) << " px in "
+                                                         << tree->viewport()->width();
+    QWidget* central = desktop->Window()->centralWidget();
+    Read(central, "reference table");
+    QTreeView* list = nullptr;
+    for (QTreeView* v : central->findChildren<QTreeView*>())
+        if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && v->model() && v->model()->rowCount() > 0) list = v;
+    ASSERT_NE(list, nullptr);
+    const QRect r = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::qWait(50);
+    Settle();
+    Read(central, "entry");
+    int fields = 0;
+    for (QLineEdit* e : central->findChildren<QLineEdit*>()) {
+        if (!e->isVisible()) continue;
+        ++fields;
+        const QRect at(e->mapTo(central, QPoint()), e->size());
+        const int needs = e->fontMetrics().horizontalAdvance(e->text()) + 8;
+        if (at.right() >= central->width() || needs > e->width())
+            cut << QStringLiteral("entry: field \"%1\" at %2..%3 of %4 px, %5 px wide, needs %6")
+                       .arg(e->text()).arg(at.left()).arg(at.right()).arg(central->width()).arg(e->width()).arg(needs);
+    }
+    EXPECT_GT(fields, 2) << "the entry's page is shown";
+    for (QScrollArea* area : central->findChildren<QScrollArea*>()) {
+        if (area->isVisible()) EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the entry's page scrolls to the side";
+    }
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }

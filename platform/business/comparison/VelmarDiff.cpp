@@ -157,6 +157,7 @@ void T_Pac_Model_VelmarDiff::TakeResult(T_DiffResult r) {
     T_VelmarDiffEngine::Settle(m_result);
     m_hasResult = true;
     m_queriedKind = -2;
+    m_headline.clear();
     m_shown.clear();
     m_selectedEntry = m_curItem = -1;
     m_drillDown = false;
@@ -221,17 +222,30 @@ void T_Pac_Model_VelmarDiff::GetDataActionListe(T_ListItemList& rows) const {
 
 // ---- tree
 
+std::vector<int> T_Pac_Model_VelmarDiff::DifferencesByKind() const {
+    std::vector<int> diff(m_result.kinds.size(), 0);
+    for (const auto& e : m_result.entries) diff[e.kind] += e.db != DIFF_DB_GLEICH && !e.excluded;
+    return diff;
+}
+
+T_LStringW T_Pac_Model_VelmarDiff::NodeCaption(int kind, const std::vector<int>& diff) const {
+    if (kind < 0) {
+        int total = 0;
+        for (int d : diff) total += d;
+        return m_currentHersteller + L" (" + T_LStringW::Number(total) + L")";
+    }
+    return KindCaption(m_result.kinds[kind]) + L" (" + T_LStringW::Number(diff[kind]) + L")";
+}
+
 void T_Pac_Model_VelmarDiff::GetDiffViewerTree(T_TreeItemList& rows) {
     rows.clear();
     if (!m_hasResult) return;
-    std::vector<int> all(m_result.kinds.size(), 0), diff(m_result.kinds.size(), 0);
-    for (const auto& e : m_result.entries) {
-        ++all[e.kind];
-        diff[e.kind] += e.db != DIFF_DB_GLEICH && !e.excluded;
-    }
+    std::vector<int> all(m_result.kinds.size(), 0);
+    for (const auto& e : m_result.entries) ++all[e.kind];
+    const std::vector<int> diff = DifferencesByKind();
     int total = 0;
     for (int d : diff) total += d;
-    auto root = std::make_unique<T_TreeItem>(m_currentHersteller + L" (" + T_LStringW::Number(total) + L")", total ? 2 : 0);
+    auto root = std::make_unique<T_TreeItem>(NodeCaption(-1, diff), total ? 2 : 0);
     root->SetSelectedPicture(total ? 3 : 1);
     root->SetData(std::make_unique<T_DiffTreeNodeData>(kRootNode));
     root->SetExpanded(true);
@@ -240,8 +254,7 @@ void T_Pac_Model_VelmarDiff::GetDiffViewerTree(T_TreeItemList& rows) {
         bool excluded = std::any_of(m_result.entries.begin(), m_result.entries.end(), [k](const T_DiffEntry& e) {
             return e.kind == static_cast<int>(k) && e.excluded;
         });
-        auto node = std::make_unique<T_TreeItem>(KindCaption(m_result.kinds[k]) + L" (" + T_LStringW::Number(diff[k]) + L")",
-                                                 diff[k] ? 2 : 0);
+        auto node = std::make_unique<T_TreeItem>(NodeCaption(static_cast<int>(k), diff), diff[k] ? 2 : 0);
         node->SetSelectedPicture(excluded ? 4 : diff[k] ? 3 : 1);
         node->SetData(std::make_unique<T_DiffTreeNodeData>(T_ID(kKindNode + static_cast<int64_t>(k))));
         root->AddChild(std::move(node));
@@ -372,7 +385,7 @@ const std::vector<int>& ListColumns(int mode) {
 }  // namespace
 
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffListeDisplayables() const {
-    const T_DiffColumn all[] = {{L"TST_DIFF_SP_KURZ", 140}, {L"TST_DIFF_SP_ART", 110}, {L"TST_DIFF_SP_BEZ", 200},
+    const T_DiffColumn all[] = {{L"TST_DIFF_SP_KURZ", 140}, {L"TST_DIFF_SP_ART", 110, true}, {L"TST_DIFF_SP_BEZ", 200},
                                 {L"TST_DIFF_SP_DBAKTION", 120}, {L"TST_DIFF_SP_DATENAKTION", 220}, {L"TST_DIFF_SP_FELDER", 200}};
     std::vector<T_DiffColumn> cols;
     for (int c : ListColumns(m_mode)) cols.push_back(all[c]);
@@ -431,10 +444,15 @@ bool T_Pac_Model_VelmarDiff::GetListeListItemColor(int row, int, uint32_t& colou
 
 T_LStringW T_Pac_Model_VelmarDiff::GetDiffListeHeaderText() const {
     const int count = GetCountItemListe();
-    // Without a chosen node the count stands alone.
-    if (m_headline.Trimmed().empty()) return count ? TGetResource().GetText(L"TST_DIFF_LISTE_ANZAHL", std::vector<T_LStringW>{T_LStringW::Number(count)})
-                                                   : Res(L"TST_DIFF_LISTE_LEER");
-    std::vector<T_LStringW> v = {m_headline, T_LStringW::Number(count)};
+    // Without a queried node the count stands alone.
+    if (m_queriedKind == -2) return count ? TGetResource().GetText(L"TST_DIFF_LISTE_ANZAHL", std::vector<T_LStringW>{T_LStringW::Number(count)})
+                                          : Res(L"TST_DIFF_LISTE_LEER");
+    // The node's path as the tree shows it now, taken from the result the list is drawn from, so
+    // it can never keep the counts of an earlier run or of another node.
+    const std::vector<int> diff = DifferencesByKind();
+    T_LStringW path = NodeCaption(-1, diff);
+    if (m_queriedKind >= 0) path += L"\\" + NodeCaption(m_queriedKind, diff);
+    std::vector<T_LStringW> v = {path, T_LStringW::Number(count)};
     return TGetResource().GetText(L"TST_DIFF_LISTE_KOPF", v);
 }
 
@@ -647,7 +665,7 @@ void T_Pac_Model_VelmarDiff::SetDiffMassDataAction(const std::vector<int>& rows,
 // ---- import presets
 
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffImportVorgabenDisplayables() const {
-    return {{L"TST_DIFF_SP_ART", 200}, {L"TST_DIFF_SP_GEHOERT_ZU", 160}, {L"TST_DIFF_SP_VORGABE", 120}};
+    return {{L"TST_DIFF_SP_ART", 200, true}, {L"TST_DIFF_SP_GEHOERT_ZU", 160}, {L"TST_DIFF_SP_VORGABE", 120}};
 }
 
 T_ListItemList T_Pac_Model_VelmarDiff::GetDiffImportVorgabenItemListe() const {

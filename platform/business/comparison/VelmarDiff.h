@@ -122,6 +122,8 @@ public:
     void SetTreeDataAction(const T_LStringW& insert, const T_LStringW& update, const T_LStringW& remove,
                            const T_LStringW& equal, const T_LStringW& excluded);
     void GetDataActionByDBAction(AT_VelmarDiffDBActionDef db, T_ListItemList& rows) const;
+    // The path of the tree's selected node as the tree wrote it; the list's headline is made
+    // from the queried node and the current result instead, so it never shows an earlier count.
     void SetHeadline(const T_LStringW& h) { m_headline = h; }
     const T_LStringW& GetHeadline() const { return m_headline; }
 
@@ -210,6 +212,10 @@ public:
 
 private:
     void Requery();
+    // Per kind, the entries that differ and are not taken out.
+    std::vector<int> DifferencesByKind() const;
+    // A tree node's text: the manufacturer (kind -1) or a kind, with its differences.
+    T_LStringW NodeCaption(int kind, const std::vector<int>& diff) const;
     bool Passes(const T_DiffEntry& e) const;
     const T_DiffEntry* SelectedEntry() const;
     bool RowHas(int row, int db, bool fields = false) const;
