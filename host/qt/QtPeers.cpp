@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QImageReader>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -1515,10 +1517,26 @@ QTreeWidget* T_TreePeer::Tree() const { return static_cast<QTreeWidget*>(m_widge
 
 void T_TreePeer::WantRoom() {
     QTreeWidget* tree = Tree();
-    if (!tree || !tree->isVisible() || !m_r.treeWantsRoom) return;
+    if (!tree || !tree->isVisible()) return;
     // The column is as wide as its widest shown label, never narrower than the tree.
     const int extra = tree->header()->sectionSize(0) - tree->viewport()->width();
-    if (extra > 0) m_r.treeWantsRoom(tree, extra);
+    if (extra <= 0) return;
+    QWidget* window = tree->window();
+    if (!qobject_cast<QDialog*>(window)) {
+        if (m_r.treeWantsRoom) m_r.treeWantsRoom(tree, extra);
+        return;
+    }
+    // In a dialog the tree takes what its window can still grow on its screen beyond what its
+    // other parts need at least, up to two fifths of the screen; beyond that it scrolls. A
+    // window wider than its screen already shows its content scrolling: the tree takes its room.
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const int screenWidth = screen->availableGeometry().width();
+    const int frame = std::max(window->frameGeometry().width() - window->width(), 0);
+    const int least = window->minimumSizeHint().width() + frame;
+    const int room = least > screenWidth ? extra : screenWidth - least + std::max(tree->width() - tree->minimumWidth(), 0);
+    const int wanted = std::min({tree->width() + extra, tree->width() + std::max(room, 0), screenWidth * 2 / 5});
+    if (wanted > tree->minimumWidth()) tree->setMinimumWidth(wanted);
 }
 
 bool T_TreePeer::Contains(const T_TreeItem* p) const {
