@@ -381,18 +381,7 @@ TEST_P(DesktopCaptions, TheDifferencesViewerShowsItsKindsWhole) {
         << sqlite3_errmsg(supplier);
     sqlite3_close(supplier);
     T_User user({// The data selection: ALUMUSTER on both sides, the differences shown at once.
-                 [](QWidget* w) {
-                     auto* dlg = qobject_cast<QDialog*>(w);
-                     if (!dlg || qobject_cast<QMessageBox*>(w) || dlg->findChild<QTreeView*>()) return false;
-                     for (QComboBox* c : dlg->findChildren<QComboBox*>()) {
-                         const int i = c->findText(QStringLiteral("ALUMUSTER"));
-                         if (i < 0 || !c->isEnabled()) continue;
-                         c->setCurrentIndex(i);
-                         emit c->activated(i);
-                     }
-                     QTest::keyClick(dlg, Qt::Key_Return);
-                     return true;
-                 },
+                 ChooseToCompare(QStringLiteral("ALUMUSTER")),
                  [&](QWidget* w) {
                      auto* dlg = qobject_cast<QDialog*>(w);
                      auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;

@@ -392,6 +392,22 @@ protected:
             return true;
         };
     }
+    // In the comparison's data selection the user chooses the manufacturer on both sides and
+    // confirms.
+    static T_User::Step ChooseToCompare(const QString& manufacturer) {
+        return [manufacturer](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || qobject_cast<QMessageBox*>(w) || dlg->findChild<QTreeView*>()) return false;
+            for (QComboBox* c : dlg->findChildren<QComboBox*>()) {
+                const int i = c->findText(manufacturer);
+                if (i < 0 || !c->isEnabled()) continue;
+                c->setCurrentIndex(i);
+                emit c->activated(i);
+            }
+            QTest::keyClick(dlg, Qt::Key_Return);
+            return true;
+        };
+    }
     // The user picks a file in Qt's file dialog: types its name and presses Enter.
     static T_User::Step PickFile(const std::filesystem::path& file) {
         return [file](QWidget* w) {

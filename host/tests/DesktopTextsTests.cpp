@@ -399,18 +399,7 @@ TEST_P(DesktopTexts, TheDifferencesViewerNamesARareChangedFieldAsItsEditorDoes) 
     QStringList shownFields;
     QString working, second;
     T_User user({// The data selection: ALUMUSTER on both sides, the differences shown at once.
-                 [](QWidget* w) {
-                     auto* dlg = qobject_cast<QDialog*>(w);
-                     if (!dlg || qobject_cast<QMessageBox*>(w) || dlg->findChild<QTreeView*>()) return false;
-                     for (QComboBox* c : dlg->findChildren<QComboBox*>()) {
-                         const int i = c->findText(QStringLiteral("ALUMUSTER"));
-                         if (i < 0 || !c->isEnabled()) continue;
-                         c->setCurrentIndex(i);
-                         emit c->activated(i);
-                     }
-                     QTest::keyClick(dlg, Qt::Key_Return);
-                     return true;
-                 },
+                 ChooseToCompare(QStringLiteral("ALUMUSTER")),
                  // The viewer: the kind's node in the tree, its one entry in the list, the detail.
                  [&](QWidget* w) {
                      auto* dlg = qobject_cast<QDialog*>(w);
