@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QImageReader>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -67,6 +65,9 @@ namespace {
 
 // The key of the picture a tree item shows, kept on the Qt item.
 constexpr int kShownPictureRole = Qt::UserRole + 1;
+
+// Set on a splitter the user dragged.
+constexpr const char* kDraggedProperty = "pexumDragged";
 
 bool IsContainer(const T_Widget& w) {
     return dynamic_cast<const T_WidgetContainer*>(&w) && !dynamic_cast<const T_TabContainer*>(&w);
@@ -281,18 +282,21 @@ public:
         T_Edit* e = Edit();
         if (!e || !m_widget) return;
         bool readOnly = !e->AcceptsInput();
+        // Before the text, and only when it changes: Qt sets the text anew with a maximum length,
+        // which puts the cursor at its end (a long text would show its end).
+        if (m_line) {
+            m_line->setReadOnly(readOnly);
+            const int maxLength = e->GetMaxLength() > 0 ? e->GetMaxLength() : 32767;
+            if (m_line->maxLength() != maxLength) m_line->setMaxLength(maxLength);
+            m_line->setEchoMode(e->IsPassword() ? QLineEdit::Password : QLineEdit::Normal);
+        } else if (m_multi) {
+            m_multi->setReadOnly(readOnly);
+        }
         if (m_first || e->GetText() != m_lastText) {
             m_lastText = e->GetText();
             SetQtText(ToQt(m_lastText));
         }
         m_first = false;
-        if (m_line) {
-            m_line->setReadOnly(readOnly);
-            m_line->setMaxLength(e->GetMaxLength() > 0 ? e->GetMaxLength() : 32767);
-            m_line->setEchoMode(e->IsPassword() ? QLineEdit::Password : QLineEdit::Normal);
-        } else if (m_multi) {
-            m_multi->setReadOnly(readOnly);
-        }
         ShowReadOnly(m_widget, readOnly);
     }
     // What the user typed goes to the headless field; a refused text is replaced by the
@@ -579,6 +583,8 @@ public:
     int wantedWidth = 0;
     // Rows taller than a line (a grid's pictures): the height of the first few of them.
     int wantedHeight = 0;
+    // The width a column's cells take.
+    int CellsWidth(int column) const { return this->sizeHintForColumn(column); }
     QSize sizeHint() const override {
         QSize s = View::sizeHint();
         const int frame = 2 * this->frameWidth() + this->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
@@ -668,8 +674,10 @@ public:
             int col = static_cast<int>(c);
             if (m_tree->isColumnHidden(col) != cols[c].hidden) m_tree->setColumnHidden(col, cols[c].hidden);
             if (cols[c].hidden) continue;
-            // A column is never narrower than its heading (with room for the sort mark).
-            const int width = cols[c].width > 0 ? std::max(cols[c].width, fm.horizontalAdvance(ToQt(cols[c].caption)) + 24) : 0;
+            // A column is never narrower than its heading (with room for the sort mark), and one that
+            // fits its texts not narrower than its widest cell, within what a screen has room for.
+            int width = cols[c].width > 0 ? std::max(cols[c].width, fm.horizontalAdvance(ToQt(cols[c].caption)) + 24) : 0;
+            if (cols[c].fitsTexts && width > 0) width = std::max(width, std::min(m_tree->CellsWidth(col), 480));
             if (width > 0 && m_tree->header()->sectionSize(col) != width) m_tree->header()->resizeSection(col, width);
             wanted += width > 0 ? width : m_tree->header()->sectionSize(col);
         }
@@ -838,7 +846,10 @@ public:
             if (t->TabOfPage(c.get()) == 0)
                 if (QWidget* w = m_r.PeerOf(c.get())) w->hide();
         T_PictureList* pictures = t->GetPictureList();
-        if (pictures) m_tabs->setIconSize(QSize(pictures->GetWidth(), pictures->GetHeight()));
+        // Only a change: the tab bar lays itself out and is drawn anew on every setting, and
+        // with it the window around it.
+        if (pictures && m_tabs->iconSize() != QSize(pictures->GetWidth(), pictures->GetHeight()))
+            m_tabs->setIconSize(QSize(pictures->GetWidth(), pictures->GetHeight()));
         for (size_t i = 0; i < m_pages.size(); ++i) {
             const T_TabContainer::Tab* tab = t->GetTab(m_pages[i].second);
             int index = static_cast<int>(i);
@@ -885,6 +896,8 @@ public:
         connect(m_split, &QSplitter::splitterMoved, this, [this](int, int) {
             T_SplitBar* s = static_cast<T_SplitBar*>(m_model);
             int first = m_split->sizes().value(0);
+            // The width the user gave the first pane stays: it no longer widens for its tree.
+            m_split->setProperty(kDraggedProperty, true);
             Gesture([s, first] { s->DragSplitter(first); });
         });
     }
@@ -903,15 +916,43 @@ public:
         for (const auto& c : s->GetChildren())
             if (c.get() != panes[0] && c.get() != panes[1])
                 if (QWidget* w = m_r.PeerOf(c.get())) w->hide();
-        if (s->GetSize(0) > 0 || s->GetSize(1) > 0) {
-            QList<int> sizes{s->GetSize(0), s->GetSize(1)};
-            if (m_split->sizes().mid(0, 2) != sizes) m_split->setSizes(sizes);
+        // The first pane keeps its width, the second takes what the window gives more or less.
+        // The sizes are applied when they change, not at every sync: the panes' widths the
+        // layout or a tree's fitting made stay.
+        if (m_split->count() >= 2 && m_split->widget(1)->sizePolicy().horizontalStretch() == 0) {
+            m_split->setStretchFactor(0, 0);
+            m_split->setStretchFactor(1, 1);
+        }
+        const QList<int> sizes{s->GetSize(0), s->GetSize(1)};
+        if ((sizes[0] > 0 || sizes[1] > 0) && sizes != m_applied) {
+            m_applied = sizes;
+            m_split->setSizes(sizes);
         }
     }
 private:
     QPointer<QSplitter> m_split;
+    QList<int> m_applied;
 };
 #endif
+
+// A tree in a split bar's first pane widens that pane to show its labels whole, as far as the
+// second pane's least width lets it; not once the user dragged the splitter. False: the tree
+// stands in no such pane.
+bool WidenSplitPane(QWidget* tree, int extra) {
+    for (QWidget* pane = tree; pane; pane = pane->parentWidget()) {
+        auto* split = qobject_cast<QSplitter*>(pane->parentWidget());
+        if (!split) continue;
+        if (split->indexOf(pane) != 0 || split->count() < 2) return false;
+        if (split->property(kDraggedProperty).toBool()) return true;
+        const QList<int> sizes = split->sizes();
+        QWidget* second = split->widget(1);
+        const int total = sizes.value(0) + sizes.value(1);
+        const int want = std::min(sizes.value(0) + extra + 2, total - std::max(second->minimumWidth(), second->minimumSizeHint().width()));
+        if (want > sizes.value(0)) split->setSizes({want, total - want});
+        return true;
+    }
+    return false;
+}
 
 #ifdef PEXUM_HAVE_GRID
 // Input cells edit in a line no longer than the cell allows; a cell with a choose button shows
@@ -1520,23 +1561,8 @@ void T_TreePeer::WantRoom() {
     if (!tree || !tree->isVisible()) return;
     // The column is as wide as its widest shown label, never narrower than the tree.
     const int extra = tree->header()->sectionSize(0) - tree->viewport()->width();
-    if (extra <= 0) return;
-    QWidget* window = tree->window();
-    if (!qobject_cast<QDialog*>(window)) {
-        if (m_r.treeWantsRoom) m_r.treeWantsRoom(tree, extra);
-        return;
-    }
-    // In a dialog the tree takes what its window can still grow on its screen beyond what its
-    // other parts need at least, up to two fifths of the screen; beyond that it scrolls. A
-    // window wider than its screen already shows its content scrolling: the tree takes its room.
-    const QScreen* screen = window->screen();
-    if (!screen) return;
-    const int screenWidth = screen->availableGeometry().width();
-    const int frame = std::max(window->frameGeometry().width() - window->width(), 0);
-    const int least = window->minimumSizeHint().width() + frame;
-    const int room = least > screenWidth ? extra : screenWidth - least + std::max(tree->width() - tree->minimumWidth(), 0);
-    const int wanted = std::min({tree->width() + extra, tree->width() + std::max(room, 0), screenWidth * 2 / 5});
-    if (wanted > tree->minimumWidth()) tree->setMinimumWidth(wanted);
+    if (extra <= 0 || WidenSplitPane(tree, extra)) return;
+    if (m_r.treeWantsRoom) m_r.treeWantsRoom(tree, extra);
 }
 
 bool T_TreePeer::Contains(const T_TreeItem* p) const {

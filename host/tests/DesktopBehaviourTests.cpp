@@ -1501,3 +1501,45 @@ TEST_F(DesktopProgram, TheTreesDeletesAskWithTheRecordsThatUseTheEntry) {
     EXPECT_TRUE(dangling.empty()) << (dangling.empty() ? "" : dangling.front().table->name);
     EXPECT_EQ(SelectionTree()->FindFirst([](const T_TreeItem& i) { return i.GetText() == L"MUSTER-ELOXAL"; }), nullptr);
 }
+
+// The differences the user determined are there to be seen after the program was ended and
+// started again: "Show differences" lists the same nodes as the viewer after the determination,
+// not an empty tree.
+TEST_F(DesktopProgram, TheDifferencesDeterminedAreShownAgainAfterARestart) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    auto readTree = [](QStringList* nodes) {
+        return [nodes](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
+            if (!tree) return false;
+            Settle();
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) *nodes << (*it)->text(0);
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            return true;
+        };
+    };
+    // The data selection's "Show the differences" is ticked at start: the viewer opens.
+    QStringList determined, shown;
+    T_User determine({ChooseOnBothSides(QStringLiteral("ALUMUSTER")), readTree(&determined)});
+    Trigger(1770);
+    EXPECT_TRUE(determine.Done());
+    ASSERT_FALSE(determined.isEmpty());
+
+    // The program ends (what the process held goes with it) and starts again on the same files.
+    desktop.reset();
+    host.StopModule();
+    Settle();
+    ResetProcessServices();
+    ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    T_User again({readTree(&shown)});
+    Trigger(1771);
+    EXPECT_TRUE(again.Done()) << "the viewer opens";
+    EXPECT_EQ(shown, determined);
+}

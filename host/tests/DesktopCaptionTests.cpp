@@ -3,11 +3,12 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <sqlite3.h>
 
 // Every caption shows whole at the default window size in either language: the profile
 // editor's tabs and the dialogs of its lists' rows, the dialogs of the menus and of the
-// navigation's context menus, the differences viewer, and the navigation tree's deepest nodes.
+// navigation's context menus, the comparison's screens, and the navigation tree's deepest nodes.
 
 namespace {
 
@@ -240,6 +241,100 @@ TEST_P(DesktopCaptions, TheNavigationShowsItsDeepestNodesWhole) {
     EXPECT_EQ(qobject_cast<QScrollArea*>(Editor())->horizontalScrollBar()->maximum(), 0) << "navigation " << dock->width();
 }
 
+// The comparison's screens, as the user reaches them by the menu: the data selection, with the
+// working database's name inside the frame its caption heads, and the differences viewer with its
+// tree opened and, for each kind with differences, its first entry's detail. Every caption shows
+// whole, the tree shows its names without scrolling to the side, and the detail's field column
+// holds each field's caption whole.
+TEST_P(DesktopCaptions, TheComparisonsScreensShowEveryCaptionWhole) {
+    TakeAccess();
+    // The supplier changed a field of the profiles' dimensions whose caption is long ("Abweichung
+    // technische Abwicklung Beschichtung innen").
+    sqlite3* supplier = nullptr;
+    ASSERT_EQ(sqlite3_open((env->Folder() / "pexum-lieferant.db").c_str(), &supplier), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(supplier, "UPDATE ALU_PROFILMASSE SET ABW_TECH_BESCH_INN = 1.5", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(supplier);
+    const QString database = ToQt(TGetSettings().GetMandant());
+    QStringList details;
+    T_User user({ChooseOnBothSides(QStringLiteral("ALUMUSTER"),
+                                   [&](QDialog* dlg) {
+                                       Settle();
+                                       Read(dlg, "data selection");
+                                       QGroupBox* frame = nullptr;
+                                       for (QGroupBox* g : dlg->findChildren<QGroupBox*>())
+                                           if (g->isVisible() && g->title() == ToQt(TGetResource().GetText(L"TST_DIFF_DATENBANK"))) frame = g;
+                                       QLineEdit* name = nullptr;
+                                       for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+                                           if (e->isVisible() && e->text() == database) name = e;
+                                       EXPECT_TRUE(frame && name) << "the frame and the working database's name";
+                                       if (frame && name) {
+                                           EXPECT_TRUE(frame->isAncestorOf(name))
+                                               << "the name at " << name->mapTo(dlg, QPoint()).x() << "," << name->mapTo(dlg, QPoint()).y()
+                                               << ", its frame at " << frame->mapTo(dlg, QPoint()).x() << "," << frame->mapTo(dlg, QPoint()).y();
+                                       }
+                                   }),
+                 [&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
+                     if (!tree) return false;
+                     Settle();
+                     tree->expandAll();
+                     QTest::qWait(50);
+                     Settle();
+                     Read(dlg, "viewer, tree opened");
+                     // The tree's pane is as wide as its names. Where the screen is too narrow for that (the
+                     // test's is 800 px), the other panes keep only their least width, and with that a
+                     // screen of 1280 px leaves room for the names.
+                     QSplitter* split = nullptr;
+                     for (QWidget* p = tree; p && !split; p = p->parentWidget())
+                         if (auto* s = qobject_cast<QSplitter*>(p->parentWidget()); s && s->indexOf(p) == 0) split = s;
+                     EXPECT_NE(split, nullptr);
+                     if (const int lacking = tree->horizontalScrollBar()->maximum(); split && lacking > 0) {
+                         QWidget* rest = split->widget(1);
+                         const int least = std::max(rest->minimumWidth(), rest->minimumSizeHint().width());
+                         EXPECT_LE(rest->width(), least + 2) << "the list and the detail give the tree their room";
+                         EXPECT_LE(split->mapTo(dlg, QPoint(split->width(), 0)).x(), dlg->width()) << "the panes lie within the window";
+                         // The window's margins on both sides, the tree's pane with its names whole, the others.
+                         const int whole = 2 * split->mapTo(dlg, QPoint()).x() + split->widget(0)->width() + lacking + split->handleWidth() + least;
+                         EXPECT_LE(whole, 1280 - 48) << "names " << tree->header()->sectionSize(0) << " px in " << tree->viewport()->width()
+                                                     << "; the list and the detail at least " << least;
+                     }
+                     // Each kind with differences (a node that names a count above 0 and holds no other).
+                     std::vector<QTreeWidgetItem*> kinds;
+                     for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                         if ((*it)->childCount() == 0 && !(*it)->text(0).endsWith(QStringLiteral("(0)")) && (*it)->text(0).endsWith(')'))
+                             kinds.push_back(*it);
+                     EXPECT_FALSE(kinds.empty());
+                     for (QTreeWidgetItem* kind : kinds) {
+                         tree->scrollToItem(kind);
+                         const QRect r = tree->visualItemRect(kind);
+                         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() + std::min(r.width() / 2, 40), r.center().y()));
+                         Settle();
+                         QTreeView *entries = nullptr, *detail = nullptr;
+                         for (QTreeView* v : dlg->findChildren<QTreeView*>())
+                             if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
+                         if (!entries || !detail || entries->model()->rowCount() == 0) continue;
+                         QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(entries->model()->index(0, 0)).center());
+                         Settle();
+                         const QString place = kind->text(0) + " \"" + entries->model()->index(0, 0).data().toString() + "\"";
+                         details << place;
+                         Read(dlg, "viewer, " + place);
+                         for (int row = 0; row < detail->model()->rowCount(); ++row) {
+                             const QModelIndex field = detail->model()->index(row, 0);
+                             const int needs = detail->sizeHintForIndex(field).width(), has = detail->header()->sectionSize(0);
+                             if (needs > has)
+                                 cut << QStringLiteral("viewer, %1: field \"%2\" (needs %3 px, has %4)").arg(place, field.data().toString()).arg(needs).arg(has);
+                         }
+                     }
+                     QTest::keyClick(dlg, Qt::Key_Escape);
+                     return true;
+                 }});
+    Trigger(1770);
+    EXPECT_TRUE(user.Done()) << "the data selection and the viewer open";
+    EXPECT_FALSE(details.isEmpty());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
 namespace {
 // Where a screen is reached: a menu's command, the entries of a node's context menu, the first
 // row of a node's list (and the dialogs of that dialog's lists), or the first row of each list
@@ -365,41 +460,5 @@ TEST_P(DesktopCaptions, TheDialogsOfTheMenusShowEveryCaptionWhole) {
         EXPECT_GT(read.size(), before) << "no dialog opened for " << static_cast<int>(s.how) << " " << s.id << ": " << seen.join('|').toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
-    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
-}
-
-// The differences viewer, its tree of kinds opened: the tree shows their names whole, without
-// scrolling to the side (up to two fifths of the screen), and the viewer stays on the screen.
-TEST_P(DesktopCaptions, TheDifferencesViewerShowsItsKindsWhole) {
-    TakeAccess();
-    // One changed value, so the supplier's data differ.
-    sqlite3* supplier = nullptr;
-    ASSERT_EQ(sqlite3_open((env->Folder() / "pexum-lieferant.db").c_str(), &supplier), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(supplier, "UPDATE ALU_PROFILMASSE SET ABZUG_BLD = 12.5 WHERE ID = (SELECT MIN(ID) FROM ALU_PROFILMASSE)", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(supplier);
-    sqlite3_close(supplier);
-    T_User user({// The data selection: ALUMUSTER on both sides, the differences shown at once.
-                 ChooseToCompare(QStringLiteral("ALUMUSTER")),
-                 [&](QWidget* w) {
-                     auto* dlg = qobject_cast<QDialog*>(w);
-                     auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
-                     if (!tree) return false;
-                     // The user opens every node of the tree.
-                     for (QTreeWidgetItemIterator it(tree); *it; ++it) tree->expandItem(*it);
-                     Settle();
-                     QTest::qWait(50);
-                     Settle();
-                     ReadDialog(dlg, "viewer");
-                     const QRect room = dlg->screen()->availableGeometry(), f = dlg->frameGeometry();
-                     // As far on the screen as its size lets it (the test's screen is narrower than a desktop's).
-                     EXPECT_TRUE((f.right() <= room.right() || f.left() == room.left()) && (f.bottom() <= room.bottom() || f.top() == room.top()))
-                         << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
-                     QTest::keyClick(dlg, Qt::Key_Escape);
-                     return true;
-                 }});
-    Trigger(1770);
-    EXPECT_TRUE(user.Done()) << "the data selection and the viewer open";
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }

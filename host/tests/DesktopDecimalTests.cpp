@@ -42,38 +42,11 @@ std::vector<std::string> TableRows(const std::string& table) {
     return out;
 }
 
-// The shown list (not a tree) of a widget: the page's on the right, or a dialog's.
-QTreeView* ShownList(QWidget* in) {
-    for (QTreeView* v : in->findChildren<QTreeView*>())
-        if (v->isVisible() && !qobject_cast<QTreeWidget*>(v)) return v;
-    return nullptr;
-}
-
-// The first row with a column reading text; -1 when none has.
-int RowOf(QTreeView* list, const QString& text) {
-    QAbstractItemModel* m = list ? list->model() : nullptr;
-    for (int r = 0; m && r < m->rowCount(); ++r)
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->index(r, c).data().toString() == text) return r;
-    return -1;
-}
-
 // Every text a row shows.
 QStringList RowTexts(QTreeView* list, int row) {
     QStringList out;
     for (int c = 0; row >= 0 && c < list->model()->columnCount(); ++c) out << list->model()->index(row, c).data().toString();
     return out;
-}
-
-void ClickOk(QDialog* dlg) {
-    for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
-        for (QAbstractButton* b : box->buttons())
-            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
-                b->click();
-                return;
-            }
-    ADD_FAILURE() << "no OK in " << dlg->windowTitle().toStdString();
-    QTest::keyClick(dlg, Qt::Key_Escape);
 }
 
 }  // namespace

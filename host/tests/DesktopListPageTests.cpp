@@ -230,8 +230,9 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, DesktopInLanguage, ::testing::Values("de
 
 // A list of profiles stands in the order of the short names, whatever order their rows were
 // written in: letters of either case side by side (equal ones in the stored order, then by
-// key), an umlaut after the letters; a click on the heading turns the order round, a second
-// click brings it back.
+// key), long names that agree in their first sixteen letters by the letters after them, an
+// umlaut after the letters; a click on the heading turns the order round, a second click brings
+// it back.
 TEST_F(DesktopProgram, AProfileListStandsInTheOrderOfItsShortNamesAndTurnsOnAClick) {
     T_Error err;
     // Keys in another order than the names, as rows of several sessions or tools come.
@@ -239,7 +240,9 @@ TEST_F(DesktopProgram, AProfileListStandsInTheOrderOfItsShortNamesAndTurnsOnACli
         "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV) "
         "SELECT k.column1, g.ID, k.column2, k.column3, 2, 1 FROM ALU_PROFILGRUPPEN g, (VALUES "
         "(9000010, 'TX-Ä', 'Umlaut'), (9000011, 'tx-b', 'klein b'), (9000012, 'TX-C', 'erste'), "
-        "(9000013, 'TX-a', 'klein a'), (9000014, 'TX-A', 'gross A'), (9000015, 'TX-C', 'zweite')) k "
+        "(9000013, 'TX-a', 'klein a'), (9000014, 'TX-A', 'gross A'), (9000015, 'TX-C', 'zweite'), "
+        "(9000016, 'TX-LANGER-NAME-0b', 'lang b'), (9000017, 'tx-langer-name-0a', 'lang klein a'), "
+        "(9000018, 'TX-LANGER-NAME-0A', 'lang a')) k "
         "WHERE g.KURZBEZ = 'AT-FENSTER'",
         {}, err))
         << (err.HasErrors() ? err.GetEntries().front().text.ToUtf8() : std::string());
@@ -263,7 +266,9 @@ TEST_F(DesktopProgram, AProfileListStandsInTheOrderOfItsShortNamesAndTurnsOnACli
         }
         return rows;
     };
-    const QStringList ascending{"TX-A gross A", "TX-a klein a", "tx-b klein b", "TX-C erste", "TX-C zweite", "TX-Ä Umlaut"};
+    const QStringList ascending{"TX-A gross A",     "TX-a klein a",    "tx-b klein b",
+                                "TX-C erste",       "TX-C zweite",     "TX-LANGER-NAME-0A lang a",
+                                "tx-langer-name-0a lang klein a", "TX-LANGER-NAME-0b lang b", "TX-Ä Umlaut"};
     EXPECT_EQ(shown(), ascending);
     QHeaderView* header = view->header();
     auto clickHeading = [&] {
@@ -271,7 +276,8 @@ TEST_F(DesktopProgram, AProfileListStandsInTheOrderOfItsShortNamesAndTurnsOnACli
         Settle();
     };
     clickHeading();
-    EXPECT_EQ(shown(), (QStringList{"TX-Ä Umlaut", "TX-C erste", "TX-C zweite", "tx-b klein b", "TX-A gross A", "TX-a klein a"}));
+    EXPECT_EQ(shown(), (QStringList{"TX-Ä Umlaut", "TX-LANGER-NAME-0b lang b", "TX-LANGER-NAME-0A lang a", "tx-langer-name-0a lang klein a",
+                                    "TX-C erste", "TX-C zweite", "tx-b klein b", "TX-A gross A", "TX-a klein a"}));
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     clickHeading();
     EXPECT_EQ(shown(), ascending);

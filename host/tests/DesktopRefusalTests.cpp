@@ -1,9 +1,22 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/settings/Validators.h"
 
 // A value a field refuses is told once: one box, however many pages hold the field.
 
 class DesktopRefusals : public DesktopProgram {
 protected:
+    // Each box shown while the timer runs is answered with Enter; its text is kept.
+    static void AnswerBoxes(QTimer& answer, std::vector<QString>& boxes) {
+        QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->property("seen").toBool()) return;
+            box->setProperty("seen", true);
+            boxes.push_back(box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        answer.start(30);
+    }
     // The user types a text the field refuses and saves with Ctrl+S: the boxes shown, each
     // answered with Enter.
     void RefuseAndSave(const wchar_t* profile, const wchar_t* labelKey, const QString& typed) {
@@ -17,14 +30,7 @@ protected:
         const QString before = field->text();
         std::vector<QString> boxes;
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->property("seen").toBool()) return;
-            box->setProperty("seen", true);
-            boxes.push_back(box->text());
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        answer.start(30);
+        AnswerBoxes(answer, boxes);
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, typed);
@@ -49,4 +55,101 @@ TEST_F(DesktopRefusals, ARefusedDimensionIsToldInOneBox) {
 
 TEST_F(DesktopRefusals, ARefusedFillingDeductionIsToldInOneBox) {
     RefuseAndSave(L"AT65-200", L"FG_ABZUG_FLG_LOR_AUSSEN", QStringLiteral("zz"));
+}
+
+namespace {
+int64_t Stored(const std::string& sql) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!TGetProfApplication().GetWorkSpace()->Query(sql, {}, rows, err) || rows.empty()) return -1;
+    const auto* n = std::get_if<int64_t>(&rows[0].at(0));
+    return n ? *n : -1;
+}
+}  // namespace
+
+// Whole-number fields of a coater's dialogs, which the dialog fills and reads itself: a decimal
+// typed into them is refused and told, never cut to its whole part when the dialogs are confirmed.
+TEST_F(DesktopRefusals, ACoatersWholeNumberFieldsRefuseADecimal) {
+    struct Case {
+        const char* name;
+        int kind;                   // the coater's list node
+        std::vector<QString> rows;  // the rows double-clicked, the list's first, then each dialog's
+        const wchar_t* label;       // of the field typed into
+        std::string stored;         // what the database holds of the field
+    };
+    const std::vector<Case> cases = {
+        {"palette entry's red", 5, {"WEISS-MATT"}, L"ALU_FARBE_RGB",
+         "SELECT p.FARBE_ROT FROM ALU_BESCHICHTER_AUSFPAL p JOIN ALU_BESCHICHTER b ON b.ID = p.BESCHICHTER_ID "
+         "WHERE b.KURZBEZ = 'MUSTERPULVER' AND p.KURZBEZ = 'WEISS-MATT'"},
+        {"girth price's minimum girth", 4, {"PG-STANDARD", "Abwicklung Profil"}, L"ALU_MIN_ABWICKLUNG",
+         "SELECT p.MIN_ABWICKLUNG FROM ALU_BESCHICHTER_PREIS p JOIN ALU_BESCHICHTER_PREISGRUPPE g ON g.ID = p.PREISGRUPPE_ID "
+         "JOIN ALU_BESCHICHTER b ON b.ID = g.BESCHICHTER_ID WHERE b.KURZBEZ = 'MUSTERPULVER' AND g.KURZBEZ = 'PG-STANDARD' "
+         "AND p.BEZEICHNUNG = 'Abwicklung Profil'"},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(tree && tree->GetView());
+    const QString typed = QStringLiteral("12") + QChar(T_TSTValidatorFactory::GetDecimalSeparator()) + QStringLiteral("5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = Stored(c.stored);
+        ASSERT_GE(before, 0);
+        ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(c.kind, L"MUSTERPULVER", {}, {})));
+        QTreeView* list = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+        const int row = RowOf(list, c.rows[0]);
+        ASSERT_GE(row, 0);
+        std::vector<QString> boxes;
+        QTimer answer;
+        AnswerBoxes(answer, boxes);
+        // At each dialog the next row is opened; in the last the field is typed into and left with
+        // Tab; each dialog is confirmed with OK.
+        std::vector<std::unique_ptr<T_User>> users;
+        std::vector<QWidget*> seen;
+        QString shown, was;
+        std::function<T_User::Step(size_t)> at = [&](size_t level) -> T_User::Step {
+            return [&, level](QWidget* w) {
+                auto* dlg = qobject_cast<QDialog*>(w);
+                if (!dlg || qobject_cast<QMessageBox*>(w) || std::count(seen.begin(), seen.end(), w)) return false;
+                seen.push_back(w);
+                if (level + 1 < c.rows.size()) {
+                    QTreeView* inner = ShownList(dlg);
+                    const int r = RowOf(inner, c.rows[level + 1]);
+                    EXPECT_GE(r, 0) << c.rows[level + 1].toStdString();
+                    if (r >= 0) {
+                        users.push_back(std::make_unique<T_User>(std::vector<T_User::Step>{at(level + 1)}));
+                        DoubleClickViewRow(inner, r);
+                    }
+                    ClickOk(dlg);
+                    return true;
+                }
+                QLineEdit* field = FieldBesideLabel(ToQt(TGetResource().GetText(c.label)), dlg);
+                EXPECT_NE(field, nullptr);
+                if (field) {
+                    was = field->text();
+                    field->setFocus();
+                    field->selectAll();
+                    QTest::keyClicks(field, typed);
+                    QTest::keyClick(field, Qt::Key_Tab);
+                    Settle();
+                    shown = field->text();
+                }
+                ClickOk(dlg);
+                return true;
+            };
+        };
+        T_User user({at(0)});
+        DoubleClickViewRow(list, row);
+        Settle();
+        for (int i = 0; i < 10; ++i) {
+            QTest::qWait(30);
+            Settle();
+        }
+        answer.stop();
+        EXPECT_TRUE(user.Done()) << "the dialog opens";
+        EXPECT_EQ(boxes.size(), 1u) << "the refusal is told";
+        EXPECT_TRUE(!boxes.empty() && boxes.front().contains(typed)) << (boxes.empty() ? std::string() : boxes.front().toStdString());
+        EXPECT_EQ(shown, was) << "the field keeps its value";
+        EXPECT_EQ(Stored(c.stored), before) << "nothing but the value shown is stored";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }

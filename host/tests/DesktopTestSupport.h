@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -118,6 +120,34 @@ inline void EscapeAndDrop(QWidget* w) {
     QTimer::singleShot(300, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
     });
+}
+
+// The shown list (not a tree) of a widget: the page's on the right, or a dialog's.
+inline QTreeView* ShownList(QWidget* in) {
+    for (QTreeView* v : in->findChildren<QTreeView*>())
+        if (v->isVisible() && !qobject_cast<QTreeWidget*>(v)) return v;
+    return nullptr;
+}
+
+// The first row with a column reading text; -1 when none has.
+inline int RowOf(QTreeView* list, const QString& text) {
+    QAbstractItemModel* m = list ? list->model() : nullptr;
+    for (int r = 0; m && r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toString() == text) return r;
+    return -1;
+}
+
+// The user presses a dialog's OK (escape, and a failure, where it has none).
+inline void ClickOk(QWidget* dlg) {
+    for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                b->click();
+                return;
+            }
+    ADD_FAILURE() << "no OK in " << dlg->windowTitle().toStdString();
+    QTest::keyClick(dlg, Qt::Key_Escape);
 }
 
 template <class W> W* FindWidget(T_Widget& root, const std::function<bool(W&)>& pred = {}) {
@@ -348,9 +378,10 @@ protected:
         }
         return false;
     }
-    // The field beside the label of that text on the right-hand page, null when none shows.
-    QLineEdit* FieldBesideLabel(const QString& label) {
-        QWidget* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    // The field beside the label of that text on the right-hand page (or in a dialog), null when
+    // none shows.
+    QLineEdit* FieldBesideLabel(const QString& label, QWidget* in = nullptr) {
+        QWidget* right = in ? in : Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
         for (QLabel* l : right->findChildren<QLabel*>()) {
             if (!l->isVisible() || QString(l->text()).remove('&') != label) continue;
             const QRect at(l->mapTo(right, QPoint(0, 0)), l->size());
@@ -392,22 +423,6 @@ protected:
             return true;
         };
     }
-    // In the comparison's data selection the user chooses the manufacturer on both sides and
-    // confirms.
-    static T_User::Step ChooseToCompare(const QString& manufacturer) {
-        return [manufacturer](QWidget* w) {
-            auto* dlg = qobject_cast<QDialog*>(w);
-            if (!dlg || qobject_cast<QMessageBox*>(w) || dlg->findChild<QTreeView*>()) return false;
-            for (QComboBox* c : dlg->findChildren<QComboBox*>()) {
-                const int i = c->findText(manufacturer);
-                if (i < 0 || !c->isEnabled()) continue;
-                c->setCurrentIndex(i);
-                emit c->activated(i);
-            }
-            QTest::keyClick(dlg, Qt::Key_Return);
-            return true;
-        };
-    }
     // The user picks a file in Qt's file dialog: types its name and presses Enter.
     static T_User::Step PickFile(const std::filesystem::path& file) {
         return [file](QWidget* w) {
@@ -416,6 +431,23 @@ protected:
             if (!name) return false;
             name->setText(QString::fromStdString(file.string()));
             QTest::keyClick(name, Qt::Key_Return);
+            return true;
+        };
+    }
+    // In the comparison's data selection the user chooses the manufacturer on both sides and
+    // confirms; look reads the dialog before.
+    static T_User::Step ChooseOnBothSides(const QString& manufacturer, std::function<void(QDialog*)> look = {}) {
+        return [manufacturer, look](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || qobject_cast<QMessageBox*>(w) || dlg->findChild<QTreeView*>()) return false;
+            if (look) look(dlg);
+            for (QComboBox* c : dlg->findChildren<QComboBox*>()) {
+                const int i = c->findText(manufacturer);
+                if (i < 0 || !c->isEnabled()) continue;
+                c->setCurrentIndex(i);
+                emit c->activated(i);
+            }
+            QTest::keyClick(dlg, Qt::Key_Return);
             return true;
         };
     }

@@ -399,7 +399,7 @@ TEST_P(DesktopTexts, TheDifferencesViewerNamesARareChangedFieldAsItsEditorDoes) 
     QStringList shownFields;
     QString working, second;
     T_User user({// The data selection: ALUMUSTER on both sides, the differences shown at once.
-                 ChooseToCompare(QStringLiteral("ALUMUSTER")),
+                 ChooseOnBothSides(QStringLiteral("ALUMUSTER")),
                  // The viewer: the kind's node in the tree, its one entry in the list, the detail.
                  [&](QWidget* w) {
                      auto* dlg = qobject_cast<QDialog*>(w);

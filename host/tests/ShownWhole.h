@@ -6,8 +6,10 @@
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -74,7 +76,9 @@ inline QString Name(QWidget* w) {
 }
 
 // The cut captions of the shown labels, check boxes, push buttons, choices, tabs, column headings
-// and tree items below root (root included), each as "what \"text\" (needs n px, has m)".
+// and tree items below root (root included), each as "what \"text\" (needs n px, has m)"; and the
+// fields too narrow for their text that show its end rather than its beginning (but the one
+// being typed in).
 inline QStringList CutCaptions(QWidget* root) {
     QStringList cut;
     auto check = [&](QWidget* w, const QString& text, int needs, int has, const char* what) {
@@ -122,6 +126,13 @@ inline QStringList CutCaptions(QWidget* root) {
             const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
             const int needs = Advance(c->fontMetrics(), o.currentText) + (c->itemIcon(c->currentIndex()).isNull() ? 0 : c->iconSize().width() + 4);
             check(w, o.currentText, needs, std::min(room.width(), InSight(c, QRect(room.topLeft(), QSize(needs, room.height())))), "choice");
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->echoMode() == QLineEdit::Normal && !e->hasFocus()) {
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width();
+            const int needs = Advance(e->fontMetrics(), e->text());
+            if (needs > room && e->cursorPosition() > 0)
+                cut << QStringLiteral("field \"%1\" of %2 shows its end (needs %3 px, has %4)").arg(e->text(), Name(w)).arg(needs).arg(room);
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabVisible(i)) continue;

@@ -140,9 +140,9 @@ T_Pac_ALU_RabgrupBearbeiten_Beschichter::T_Pac_ALU_RabgrupBearbeiten_Beschichter
     const bool neu = !gruppe.IsValid();
     if (neu) eigenes->CreateBeschichterItem();
     std::vector<T_Binding<M_Rabatt>> felder = {
-        ALU_Bind::Text<M_Rabatt>(4, ALU_GetSet(&M_Rabatt::GetCurItemKurzBez, &M_Rabatt::SetCurItemKurzBez)),
-        ALU_Bind::Text<M_Rabatt>(5, ALU_GetSet(&M_Rabatt::GetCurItemLangBez, &M_Rabatt::SetCurItemLangBez)),
-        ALU_Bind::Number<M_Rabatt>(6, ALU_GetSet(&M_Rabatt::GetProzent, &M_Rabatt::SetProzent),
+        ALU_Bind::Text<M_Rabatt>(4, ALU_GetSet<R_Rabatt>(&M_Rabatt::GetCurItemKurzBez, &M_Rabatt::SetCurItemKurzBez, R_Rabatt::F_KurzBez)),
+        ALU_Bind::Text<M_Rabatt>(5, ALU_GetSet<R_Rabatt>(&M_Rabatt::GetCurItemLangBez, &M_Rabatt::SetCurItemLangBez, R_Rabatt::F_Bezeichnung)),
+        ALU_Bind::Number<M_Rabatt>(6, ALU_GetSet<R_Rabatt>(&M_Rabatt::GetProzent, &M_Rabatt::SetProzent, R_Rabatt::F_Prozent),
                                    T_TSTValidatorFactory::GetPercent_DoubleValidator(kBeschichterRabattMin, kBeschichterRabattMax))};
     if (!neu) felder[0].ReadOnly();
     Installiere(std::move(eigenes),
@@ -283,11 +283,13 @@ T_ALU_PreisEintragView::T_ALU_PreisEintragView(T_Pac_Basis* pac, M_Preisgruppe* 
 bool T_ALU_PreisEintragView::Create() {
     if (!m_base || !LoadPanel(m_laenge ? L"ALU_BESCHICHTER_LAENGENPREIS" : L"ALU_BESCHICHTER_ABWICKLUNGSPREIS") || !T_ALU_ViewBasis::Create())
         return false;
-    if (auto* e = GetEdit(ID_PREIS)) e->SetValidator(T_TSTValidatorFactory::GetWaehrung_DoubleValidator(0.0, 1e12));
+    using R = T_Velmar_BeschichterPreis;
+    using VF = T_TSTValidatorFactory;
+    if (auto* e = GetEdit(ID_PREIS)) e->SetValidator(ALU_DeclaredValidator<R>(R::F_Preis, &VF::GetWaehrung_DoubleValidator));
     if (!m_laenge) {
-        if (auto* e = GetEdit(ID_MIN_ABWICKLUNG)) e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, 9999));
-        if (auto* e = GetEdit(ID_WEITERE_LAENGE)) e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, 2147483647.0));
-        if (auto* e = GetEdit(ID_PROZENT)) e->SetValidator(T_TSTValidatorFactory::GetPercent_DoubleValidator(0, 1e9));
+        if (auto* e = GetEdit(ID_MIN_ABWICKLUNG)) e->SetValidator(ALU_DeclaredValidator<R>(R::F_MinAbwicklung));
+        if (auto* e = GetEdit(ID_WEITERE_LAENGE)) e->SetValidator(ALU_DeclaredValidator<R>(R::F_WeitereLaenge));
+        if (auto* e = GetEdit(ID_PROZENT)) e->SetValidator(ALU_DeclaredValidator<R>(R::F_Prozent, &VF::GetPercent_DoubleValidator));
         if (auto* c = GetComboBox(ID_ABWICKLUNGSART)) {
             c->Clear();
             for (int i = 0; i < 5; ++i) c->AddEntry(Abwicklungsart(i), i);
@@ -389,8 +391,9 @@ APView::T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* mode
 
 bool APView::Create() {
     if (!T_ALU_BeschichterSatzView::Create()) return false;
-    for (int id : {ID_ROT, ID_GRUEN, ID_BLAU})
-        if (auto* e = GetEdit(id)) e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, 255));
+    using R = T_Velmar_BeschichterAusfpal;
+    for (auto [id, feld] : {std::pair{ID_ROT, R::F_FarbeRot}, {ID_GRUEN, R::F_FarbeGruen}, {ID_BLAU, R::F_FarbeBlau}})
+        if (auto* e = GetEdit(id)) e->SetValidator(ALU_DeclaredValidator<R>(feld));
     return true;
 }
 

@@ -3,9 +3,11 @@
 #include "platform/kit/ChildList.h"
 #include "platform/kit/NamedEditor.h"
 #include "platform/kit/RecordDialog.h"
+#include "platform/data/FieldLimits.h"
 #include "platform/widgets/ColorDialog.h"
 
 using M_Rabatt = T_Pac_Model_BeschichterRabatt;
+using R_Rabatt = T_Velmar_BeschichterRabatt;
 using M_Preisgruppe = T_Pac_Model_BeschichterPreisgruppe;
 using M_Ausfpal = T_Pac_Model_BeschichterAusfpal;
 
@@ -104,6 +106,9 @@ template <class M> struct T_ALU_BeschichterSatzArt {
     const wchar_t* titel;
     const wchar_t* dialog;
     const wchar_t* layout;
+    // The record's table and its short-name field: the short name takes what the field is declared to.
+    const T_TableDef& (*tabelle)();
+    int kurzbezFeld;
 };
 
 // The record's view: made with its key (none for a new record); the record is read once, the
@@ -112,7 +117,9 @@ template <class M, class R, const T_ALU_BeschichterSatzArt<M>& art> class T_ALU_
 public:
     bool Create() override {
         if (!m_base || !LoadPanel(art.panel) || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = GetEdit(art.kurzbez)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        const T_TableDef& t = art.tabelle();
+        if (auto* e = GetEdit(art.kurzbez))
+            e->SetValidator(T_Uc_Basis::CreateKeyValidator(static_cast<int>(ALU_MaxTextLength(t, t.fields[static_cast<size_t>(art.kurzbezFeld)]))));
         if (auto* l = Get<T_ListView>(art.liste)) l->SetMultiSelect(true);
         m_liste.Create();
         SetPacWidgetAccessState(ALU_Beschichter::Exklusiv() ? 0 : 1);
@@ -202,7 +209,7 @@ using T_ALU_PreisElement = T_ALU_Element<T_Velmar_PreisgestaltungEntry>;
 inline constexpr T_ALU_BeschichterSatzArt<M_Preisgruppe> kALU_PreisgruppeSatz{
     &M_Preisgruppe::m_neueGruppe, &M_Preisgruppe::LoadBeschichterPreisGr_ByKid, &M_Preisgruppe::InsertPreisGr_Beschichter,
     &M_Preisgruppe::UpdatePreisGr_Beschichter, L"ALU_BESCHICHTER_PREISGRUPPE", 2, 4, 5, L"TST_PREISGRUPPE_BEARBEITEN",
-    L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH"};
+    L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", &T_Velmar_BeschichterPreisgruppe::StaticDef, T_Velmar_BeschichterPreisgruppe::F_KurzBez};
 
 PX_BESCHICHTER_SATZ(T_Pac_ALU_Preisgruppe_Beschichter, T_Uc_ALU_BeschichterPreisgruppe, T_Pac_View_ALU_Preisgruppe_Beschichter,
                     T_Pac_Ctrl_ALU_Preisgruppe_Beschichter, kALU_PreisgruppeSatz);
@@ -280,7 +287,7 @@ using T_ALU_VarianteElement = T_ALU_Element<T_Velmar_AusfVariantenterm>;
 inline constexpr T_ALU_BeschichterSatzArt<M_Ausfpal> kALU_AusfpaletteSatz{
     &M_Ausfpal::m_neuerEintrag, &M_Ausfpal::LoadCurAusfpalette_Beschichter, &M_Ausfpal::InsertAusfpalette_Beschichter,
     &M_Ausfpal::UpdateAusfpalette_Beschichter, L"ALU_BESCHICHTER_AUSFPALETTE", 2, 3, 10, L"TST_AUSFUEHRUNGSPALETTE", L"DLG_AUSFPALBES",
-    L"AUSFPALBES"};
+    L"AUSFPALBES", &T_Velmar_BeschichterAusfpal::StaticDef, T_Velmar_BeschichterAusfpal::F_KurzBez};
 
 PX_BESCHICHTER_SATZ(T_Pac_ALU_Ausfpalette_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_Ausfpalette_Beschichter,
                     T_Pac_Ctrl_ALU_Ausfpalette_Beschichter, kALU_AusfpaletteSatz);

@@ -136,7 +136,7 @@ void T_Pac_View_VelmarDiff_SelectData::Refresh() {
     if (auto* e = GetEdit(ID_DATENBANK)) e->SetText(TGetSettings().GetMandant());
     const int mode = m_diff->GetDiffViewMode();
     if (mode == DIFF_VIEW_ABGLEICH || mode == DIFF_VIEW_TRANSFER) {
-        if (auto* f = Get<T_Label>(ID_DATENBANKTEXT)) f->SetText(Res(L"TST_DIFF_ARBEITSDB"));
+        if (auto* f = Get<T_GroupBox>(ID_RAHMEN)) f->SetText(Res(L"TST_DIFF_ARBEITSDB"));
         if (auto* b = GetCheckBox(ID_OPTION1)) b->SetVisible(false);
     }
     if (mode == DIFF_VIEW_TRANSFER)

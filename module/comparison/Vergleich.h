@@ -91,7 +91,7 @@ public:
 class T_Pac_View_VelmarDiff_SelectData : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_VelmarDiff_SelectData)
 public:
-    enum { ID_HERSTELLER = 4, ID_MANDANT = 2, ID_HERSTELLER2 = 10, ID_DATENBANK = 8, ID_DATENBANKTEXT = 9, ID_OPTION1 = 11, ID_OPTION2 = 12 };
+    enum { ID_HERSTELLER = 4, ID_MANDANT = 2, ID_HERSTELLER2 = 10, ID_DATENBANK = 8, ID_RAHMEN = 9, ID_OPTION1 = 11, ID_OPTION2 = 12 };
     T_Pac_View_VelmarDiff_SelectData(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base);
     ~T_Pac_View_VelmarDiff_SelectData() override;
     PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, RegisterEvents, SetPacWidgetAccessState)

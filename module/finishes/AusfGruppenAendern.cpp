@@ -56,7 +56,7 @@ std::vector<T_Binding<M>> Felder(int profilArt) {
             check(A_VERSCHNITT_AENDERN, &M::GetVerschnittAendern, &M::SetVerschnittAendern),
             ALU_Bind::Number<M>(A_VERSCHNITT, ALU_GetSet<T_Velmar_ProfAusfuehrungGruppenTab>(&M::GetVerschnitt, &M::SetVerschnitt, T_Velmar_ProfAusfuehrungGruppenTab::F_Verschnitt), T_TSTValidatorFactory::GetPercent_DoubleValidator(0.0, 99.99)),
             vglasAendern, vglas, check(A_ONLINE_AENDERN, &M::GetOnlineDatenAendern, &M::SetOnlineDatenAendern),
-            ALU_Bind::Text<M>(A_ONLINE, ALU_GetSet(&M::GetOnlineDaten, &M::SetOnlineDaten)), gruppen, stangenAendern, kalkAendern, kalk};
+            ALU_Bind::Text<M>(A_ONLINE, ALU_GetSet<T_Velmar_ProfAusfuehrungGruppenTab>(&M::GetOnlineDaten, &M::SetOnlineDaten, T_Velmar_ProfAusfuehrungGruppenTab::F_OnlineDaten)), gruppen, stangenAendern, kalkAendern, kalk};
 }
 
 bool OnButtonSelectVerglasungtabelle(M& m, T_Pac_Basis* pac) {

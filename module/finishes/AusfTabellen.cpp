@@ -68,7 +68,6 @@ T_Binding<M> Komponente(int id, T_BindValue<M> f) {
         return r;
     }, true);
 }
-T_Binding<M> Text(int id, T_BindValue<M> f) { return ALU_Bind::Text<M>(id, std::move(f)); }
 T_Binding<M> Text(int id, R::Field f) { return ALU_Bind::Text<M>(id, ALU_Field(&M::GetAktuelleAusftab, f)); }
 T_Binding<M> Check(int id, T_BindValue<M> f) { return ALU_Bind::Check<M>(id, std::move(f)); }
 T_Binding<M> Farbe(int id, T_BindValue<M> v) {
@@ -76,7 +75,7 @@ T_Binding<M> Farbe(int id, T_BindValue<M> v) {
 }
 
 std::vector<T_Binding<M>> Felder(int art) {
-    auto nummer = ALU_Bind::Number<M>(T_NR, ALU_GetSet(&M::GetAusfTabNr, &M::SetAusfTabNr), T_TSTValidatorFactory::GetIntValidator(-2147483648LL, 2147483647LL));
+    auto nummer = ALU_Bind::Number<M>(T_NR, ALU_GetSet<R>(&M::GetAusfTabNr, &M::SetAusfTabNr, R::F_AusfNr), T_TSTValidatorFactory::GetIntValidator(-2147483648LL, 2147483647LL));
     nummer.ReadOnlyWhen([](M& m) { return !NummerAenderbar(m); });
     auto gruppe = ALU_Bind::Combo<M>(T_GRUPPE, ALU_GetSet(&M::GetAusfGruppeID, &M::SetAusfGruppeID), [](M& m) {
         T_ListItemList r;
@@ -88,14 +87,14 @@ std::vector<T_Binding<M>> Felder(int art) {
         m.GetGueltigkeit(r);
         return r;
     }, false);
-    std::vector<T_Binding<M>> felder{nummer, gruppe, Text(T_BEZ, R::F_Bezeichnung), Text(T_STD_CODE, ALU_GetSet(&M::GetStandardBeschichtungBestellcode, &M::SetStandardBeschichtungBestellcode)),
+    std::vector<T_Binding<M>> felder{nummer, gruppe, Text(T_BEZ, R::F_Bezeichnung), Text(T_STD_CODE, R::F_StdBestellcode),
                                      Preisgruppe(T_STD_PG, ALU_GetSet(&M::GetStandardPreigruppeProfil, &M::SetStandardPreigruppeProfil)), Preisgruppe(T_STD_PGPF, ALU_GetSet(&M::GetStandardPreigruppeProfilPF, &M::SetStandardPreigruppeProfilPF))};
     if (art == ALU_AUSFTAB_2FARBIG) {
         auto innen = Palette(T_STD_INNEN, ALU_GetSet(&M::GetStandardBeschichtungAusfInnen, &M::SetStandardBeschichtungAusfInnen));
         innen.ReadOnly();
         for (auto& b : std::vector<T_Binding<M>>{
                  Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen)), innen,
-                 Text(T_OHNE_CODE, ALU_GetSet(&M::GetOhneBeschichtungBestellcode, &M::SetOhneBeschichtungBestellcode)), Preisgruppe(T_OHNE_PG, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppe, &M::SetOhneBeschichtungPreisgruppe)), Preisgruppe(T_OHNE_PGPF, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppePF, &M::SetOhneBeschichtungPreisgruppePF)),
+                 Text(T_OHNE_CODE, R::F_OhneBestellcode), Preisgruppe(T_OHNE_PG, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppe, &M::SetOhneBeschichtungPreisgruppe)), Preisgruppe(T_OHNE_PGPF, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppePF, &M::SetOhneBeschichtungPreisgruppePF)),
                  Check(T_STD_AKTIV, ALU_GetSet(&M::GetStandardBeschichtungAktiv, &M::SetStandardBeschichtungAktiv)), Preisgruppe(T_STD_PGO, ALU_GetSet(&M::GetStandardPreigruppeOberflaeche, &M::SetStandardPreigruppeOberflaeche)), Preisgruppe(T_STD_PGOPF, ALU_GetSet(&M::GetStandardPreigruppeOberflaechePF, &M::SetStandardPreigruppeOberflaechePF)),
                  Komponente(T_KOMP_A, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeAussen, &M::SetStandardKomponentenPreisgruppeAussen)), Komponente(T_KOMP_I, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeInnen, &M::SetStandardKomponentenPreisgruppeInnen)), Check(T_SONDER, ALU_GetSet(&M::GetSonderBeschichtungAktiv, &M::SetSonderBeschichtungAktiv)),
                  Id(T_VORB_A, ALU_GetSet(&M::GetSystemVorbehAussen, &M::SetSystemVorbehAussen), &M::GetSystemVorbehandlungListe), Id(T_VORB_I, ALU_GetSet(&M::GetSystemVorbehInnen, &M::SetSystemVorbehInnen), &M::GetSystemVorbehandlungListe),
@@ -109,7 +108,7 @@ std::vector<T_Binding<M>> Felder(int art) {
         // One colour: one pretreatment, palette, surface and colour, written to both sides.
         for (auto& b : std::vector<T_Binding<M>>{
                  Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen)),
-                 Text(T_OHNE_CODE, ALU_GetSet(&M::GetOhneBeschichtungBestellcode, &M::SetOhneBeschichtungBestellcode)), Preisgruppe(T_OHNE_PG, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppe, &M::SetOhneBeschichtungPreisgruppe)), Preisgruppe(T_OHNE_PGPF, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppePF, &M::SetOhneBeschichtungPreisgruppePF)),
+                 Text(T_OHNE_CODE, R::F_OhneBestellcode), Preisgruppe(T_OHNE_PG, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppe, &M::SetOhneBeschichtungPreisgruppe)), Preisgruppe(T_OHNE_PGPF, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppePF, &M::SetOhneBeschichtungPreisgruppePF)),
                  Check(T_STD_AKTIV, ALU_GetSet(&M::GetStandardBeschichtungAktiv, &M::SetStandardBeschichtungAktiv)), Preisgruppe(T_STD_PGO, ALU_GetSet(&M::GetStandardPreigruppeOberflaeche, &M::SetStandardPreigruppeOberflaeche)), Preisgruppe(T_STD_PGOPF, ALU_GetSet(&M::GetStandardPreigruppeOberflaechePF, &M::SetStandardPreigruppeOberflaechePF)),
                  Komponente(T_KOMP_A, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeAussen, &M::SetStandardKomponentenPreisgruppeAussen)), Check(T_SONDER, ALU_GetSet(&M::GetSonderBeschichtungAktiv, &M::SetSonderBeschichtungAktiv)),
                  ALU_Bind::Combo<M>(T_VORB_A, ALU_GetSet(&M::GetSystemVorbeh, &M::SetSystemVorbeh), [](M& m) { T_ListItemList r; m.GetSystemVorbehandlungListe(r); return r; }, true),

@@ -14,6 +14,14 @@ template <class M, class G, class S, class B> T_BindValue<M> GetSetOf(G (B::*get
     return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); },
             [=](M& m, const T_Value& v) { (m.*set)(ALU_Bind::As<S>(v)); }};
 }
+// The same for a pair that reads and writes R's field: its limits are checked.
+template <class M, class R, class G, class S, class B>
+T_BindValue<M> GetSetOf(G (B::*get)() const, void (B::*set)(S), std::type_identity_t<T_FieldOf<R>> field) {
+    T_BindValue<M> v = GetSetOf<M>(get, set);
+    v.table = &R::StaticDef();
+    v.field = field.Index();
+    return v;
+}
 
 using TabM = T_Pac_Model_ALU_VerglTabAllg;
 using VarM = T_Pac_Model_ALU_VerglVariantenAllg;
@@ -46,12 +54,12 @@ T_ListItemList GibVGlasVarNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& k) {
 
 
 // The general-data fields of a table or a variant, the short name editable as the caller says.
-template <class M> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFrei) {
-    auto kurz = ALU_Bind::Text<M>(1, GetSetOf<M>(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung));
+template <class M, class R> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFrei) {
+    auto kurz = ALU_Bind::Text<M>(1, GetSetOf<M, R>(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung, R::F_Kurzbezeichnung));
     if (!kurzbezFrei) kurz.ReadOnly();
-    return {kurz, ALU_Bind::Text<M>(2, GetSetOf<M>(&M::GetBezeichnung, &M::SetBezeichnung)),
+    return {kurz, ALU_Bind::Text<M>(2, GetSetOf<M, R>(&M::GetBezeichnung, &M::SetBezeichnung, R::F_Bezeichnung)),
             ALU_Bind::Check<M>(3, GetSetOf<M>(&M::GetAktivPassiv, &M::SetAktivPassiv)),
-            ALU_Bind::Text<M>(4, GetSetOf<M>(&M::GetOnlineFeld, &M::SetOnlineFeld))};
+            ALU_Bind::Text<M>(4, GetSetOf<M, R>(&M::GetOnlineFeld, &M::SetOnlineFeld, R::F_Online))};
 }
 
 // The print text in the program's language, the other languages' texts kept.
@@ -62,11 +70,12 @@ template <class M> T_BindValue<M> DruckTextWert() {
 // The general page of a table (panel 5900): its panel's ids.
 enum { SEITE_KURZBEZ = 2, SEITE_BEZEICHNUNG = 4, SEITE_AKTIV = 6, SEITE_ONLINE = 8, SEITE_DRUCKTEXT = 10 };
 std::vector<T_Binding<TabM>> SeitenFelder() {
-    auto kurz = ALU_Bind::Text<TabM>(SEITE_KURZBEZ, GetSetOf<TabM>(&TabM::GetKurzbezeichnung, &TabM::SetKurzbezeichnung));
+    using R = T_Velmar_VglasTabAllg;
+    auto kurz = ALU_Bind::Text<TabM>(SEITE_KURZBEZ, GetSetOf<TabM, R>(&TabM::GetKurzbezeichnung, &TabM::SetKurzbezeichnung, R::F_Kurzbezeichnung));
     if (!Intern()) kurz.ReadOnly();
-    return {kurz, ALU_Bind::Text<TabM>(SEITE_BEZEICHNUNG, GetSetOf<TabM>(&TabM::GetBezeichnung, &TabM::SetBezeichnung)),
+    return {kurz, ALU_Bind::Text<TabM>(SEITE_BEZEICHNUNG, GetSetOf<TabM, R>(&TabM::GetBezeichnung, &TabM::SetBezeichnung, R::F_Bezeichnung)),
             ALU_Bind::Check<TabM>(SEITE_AKTIV, GetSetOf<TabM>(&TabM::GetAktivPassiv, &TabM::SetAktivPassiv)),
-            ALU_Bind::Text<TabM>(SEITE_ONLINE, GetSetOf<TabM>(&TabM::GetOnlineFeld, &TabM::SetOnlineFeld)),
+            ALU_Bind::Text<TabM>(SEITE_ONLINE, GetSetOf<TabM, R>(&TabM::GetOnlineFeld, &TabM::SetOnlineFeld, R::F_Online)),
             ALU_Bind::Text<TabM>(SEITE_DRUCKTEXT, DruckTextWert<TabM>())};
 }
 
@@ -201,7 +210,7 @@ T_Pac_ALU_VerglTabAllgAnlegen::T_Pac_ALU_VerglTabAllgAnlegen(T_PacRunMode* runMo
     model->SetProfilgruppenID(profilgruppe);
     model->SetNew(true);
     Installiere(std::move(model), {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 1, L"TST_VERGLTABALLG_ANLEGEN"},
-                                   AllgFelder<TabM>(true),
+                                   AllgFelder<TabM, T_Velmar_VglasTabAllg>(true),
                                    nullptr,
                                    [](TabM& m) { return m.InsertData(); }});
 }
@@ -216,7 +225,7 @@ T_Pac_ALU_VerglTabAllgBearbeiten::T_Pac_ALU_VerglTabAllgBearbeiten(T_PacRunMode*
     if (profilgruppe.IsValid() && !kurzbez.empty()) m->SetTabelle();
     if (IsDialog()) {
         Installiere(m, {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 2, L"TST_VERGLASUNGSTABELLE"},
-                        AllgFelder<TabM>(Intern()),
+                        AllgFelder<TabM, T_Velmar_VglasTabAllg>(Intern()),
                         nullptr,
                         [](TabM& t) { return t.UpdateData(); }});
         return;
@@ -241,7 +250,7 @@ T_Pac_ALU_VglTabSaveAs::T_Pac_ALU_VglTabSaveAs(T_PacRunMode* runMode, T_Pac_Basi
     Oeffne(*m, profilgruppe, quelle);
     m->SetTabelle();
     Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLTAB_SAVEAS"},
-                    {ALU_Bind::Text<TabM>(1, GetSetOf<TabM>(&TabM::GetNewKurzbez, &TabM::SetNewKurzbez))},
+                    {ALU_Bind::Text<TabM>(1, GetSetOf<TabM, T_Velmar_VglasTabAllg>(&TabM::GetNewKurzbez, &TabM::SetNewKurzbez, T_Velmar_VglasTabAllg::F_Kurzbezeichnung))},
                     nullptr,
                     [](TabM& t) { return t.SaveAs(t.GetNewKurzbez()); }});
 }
@@ -256,7 +265,7 @@ T_Pac_ALU_VerglVariantenAllg::T_Pac_ALU_VerglVariantenAllg(T_PacRunMode* runMode
     if (!kurzbez.empty()) m->SetTabelle();
     // The identifier and print texts change only with the exclusive access (the binding's rule).
     Installiere(m, {{L"ALU_VERGLVARIANTENALLG", L"DLG_VERGLVARIANTENALLG", 1, 1, L"TST_VERGLASUNGSVARIANTE"},
-                    AllgFelder<VarM>(kurzbez.empty() || Intern()),
+                    AllgFelder<VarM, T_Velmar_VglasVarAllg>(kurzbez.empty() || Intern()),
                     nullptr,
                     [this](VarM& v) {
                         if (!v.IsNew()) return v.UpdateData();

@@ -176,8 +176,9 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                            }});
     }
     if (art.einstand)
-        felder.push_back(ALU_Bind::Number<M>(23, T_BindValue<M>{[](M& x) { return T_Value(std::in_place_type<double>, x.GetEinstandRahmen_Typ3()); },
-                                                              [](M& x, const T_Value& v) { x.SetEinstandRahmen_Typ3(ALU_Bind::As<double>(v)); }}, T_TSTValidatorFactory::GetMass_DoubleValidator(-1000, 1000)));
+        felder.push_back(ALU_Bind::Number<M>(23, ALU_GetSet<T_Velmar_SysSprossenVarTyp>(&M::GetEinstandRahmen_Typ3, &M::SetEinstandRahmen_Typ3,
+                                                                                       T_Velmar_SysSprossenVarTyp::F_EinstandRahmen),
+                                             T_TSTValidatorFactory::GetMass_DoubleValidator(-1000, 1000)));
     if (art.glasId) {
         const bool typ5 = art.typ == 5;
         felder.push_back(ALU_Bind::Choose<M>(art.glasId, GlasNummer(typ5), [](M&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); })

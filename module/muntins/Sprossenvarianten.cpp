@@ -181,14 +181,15 @@ template <class D> T_Binding<M> Nummer() {
 // variant's type is fixed and it shows its online field. The position changes only under
 // construction safety.
 template <class D, bool gespeichert> std::vector<T_Binding<M>> VariantenFelder(T_Binding<M> nummer) {
+    using A = T_Velmar_SysSprossenVarAllg;
     auto typ = ALU_Bind::Combo<M>(D::ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false);
     if (gespeichert) typ.ReadOnly();
     auto lage = ALU_Bind::Combo<M>(D::ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
     // Without construction safety a new variant runs both ways.
     lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
-    std::vector<T_Binding<M>> felder{std::move(nummer), ALU_Bind::Text<M>(D::ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+    std::vector<T_Binding<M>> felder{std::move(nummer), ALU_Bind::Text<M>(D::ID_BEZEICHNUNG, ALU_GetSet<A>(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg, A::F_Bezeichnung)),
                                      ALU_Bind::Check<M>(D::ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)), typ, lage};
-    if constexpr (gespeichert) felder.push_back(ALU_Bind::Text<M>(D::ID_ONLINE, ALU_GetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)));
+    if constexpr (gespeichert) felder.push_back(ALU_Bind::Text<M>(D::ID_ONLINE, ALU_GetSet<A>(&M::GetOnline_Allg, &M::SetOnline_Allg, A::F_Online)));
     return felder;
 }
 

@@ -25,10 +25,11 @@ std::vector<T_Binding<M>> Felder(const T_ID& hersteller, int bezug) {
             return rows;
         }, true);
     };
-    auto text = [](int id, Txt get, SetTxt set) { return ALU_Bind::Text<M>(id, ALU_GetSet(get, set)); };
+    using R = T_Velmar_Komponentenpreisgruppe;
+    auto text = [](int id, Txt get, SetTxt set, T_FieldOf<R> feld) { return ALU_Bind::Text<M>(id, ALU_GetSet<R>(get, set, feld)); };
     auto nummer = [](int id) { return ALU_Bind::Text<M>(id, ALU_Get(&M::GetBezug)).ReadOnly(); };
     if (bezug == 0)
-        return {text(3, &M::GetBezeichnung, &M::SetBezeichnung), nummer(5),
+        return {text(3, &M::GetBezeichnung, &M::SetBezeichnung, R::F_Bezeichnung), nummer(5),
                 pg(10, &M::GetPreisgruppeEinfarbigProfil, &M::SetPreisgruppeEinfarbigProfil, 0),
                 pg(14, &M::GetPreisgruppeEinfarbigProfilPF, &M::SetPreisgruppeEinfarbigProfilPF, 0),
                 ALU_Bind::Combo<M>(11, ALU_GetSet(&M::GetAusfuehrungsgruppe, &M::SetAusfuehrungsgruppe), [hersteller](M& m) {
@@ -36,22 +37,22 @@ std::vector<T_Binding<M>> Felder(const T_ID& hersteller, int bezug) {
                     m.GetListeAllerAusfuehrungsgruppen(rows, hersteller);
                     return rows;
                 }, true),
-                text(17, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl),
+                text(17, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl, R::F_BestellcodeEinfarbigOberfl),
                 pg(18, &M::GetPreisgruppeZweifarbigProfil, &M::SetPreisgruppeZweifarbigProfil, 2),
                 pg(20, &M::GetPreisgruppeZweifarbigProfilPF, &M::SetPreisgruppeZweifarbigProfilPF, 2),
-                text(21, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl)};
-    return {text(3, &M::GetBezeichnung, &M::SetBezeichnung), nummer(4),
+                text(21, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl, R::F_BestellcodeZweifarbigOberfl)};
+    return {text(3, &M::GetBezeichnung, &M::SetBezeichnung, R::F_Bezeichnung), nummer(4),
             pg(21, &M::GetPreisgruppeEinfarbigProfil, &M::SetPreisgruppeEinfarbigProfil, 2),
             pg(25, &M::GetPreisgruppeEinfarbigProfilPF, &M::SetPreisgruppeEinfarbigProfilPF, 2),
             pg(23, &M::GetPreisgruppeEinfarbigOberfl, &M::SetPreisgruppeEinfarbigOberfl, 2),
             pg(27, &M::GetPreisgruppeEinfarbigOberflPF, &M::SetPreisgruppeEinfarbigOberflPF, 2),
-            text(29, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl),
+            text(29, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl, R::F_BestellcodeEinfarbigOberfl),
             pg(11, &M::GetPreisgruppeZweifarbigProfil, &M::SetPreisgruppeZweifarbigProfil, 1),
             pg(15, &M::GetPreisgruppeZweifarbigProfilPF, &M::SetPreisgruppeZweifarbigProfilPF, 1),
             pg(12, &M::GetPreisgruppeZweifarbigOberfl, &M::SetPreisgruppeZweifarbigOberfl, 1),
             pg(16, &M::GetPreisgruppeZweifarbigOberflPF, &M::SetPreisgruppeZweifarbigOberflPF, 1),
-            text(31, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl),
-            text(33, &M::GetBestellcodeZweifarbigOberflAussen, &M::SetBestellcodeZweifarbigOberflAussen)};
+            text(31, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl, R::F_BestellcodeZweifarbigOberfl),
+            text(33, &M::GetBestellcodeZweifarbigOberflAussen, &M::SetBestellcodeZweifarbigOberflAussen, R::F_BestellcodeZweifarbigOberflAussen)};
 }
 
 // The outside map of profiles or of surfaces of the loaded group; its changes are stored with

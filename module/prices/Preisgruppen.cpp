@@ -4,6 +4,7 @@
 namespace {
 
 using M = T_Pac_Model_ALU_Preisgruppen_bearbeiten;
+using R = T_Velmar_Preisgruppe;
 enum { ID_KURZBEZ = 3, ID_BEZ = 4, ID_NEU = 2 };
 
 const wchar_t* Titel(T_Pac_Model_ALU_Pexum& m) {
@@ -70,8 +71,8 @@ T_Pac_ALU_Preisgruppen_bearbeiten::T_Pac_ALU_Preisgruppen_bearbeiten(T_PacRunMod
         m->GetPreisgruppe(hersteller, farbkz, kurzbez);
     }
     Installiere(m, {{L"ALU_PREISGRUPPEN_BEARBEITEN", L"DLG_PREISGRUPPEN", ID_KURZBEZ, ID_KURZBEZ},
-                    {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)),
-                     ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung))},
+                    {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet<R>(&M::GetKurzBez, &M::SetKurzBez, R::F_Kurzbezeichnung)),
+                     ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet<R>(&M::GetBezeichnung, &M::SetBezeichnung, R::F_Bezeichnung))},
                     nullptr, &M::Speichern});
 }
 

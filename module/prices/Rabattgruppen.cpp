@@ -18,10 +18,11 @@ bool KurzbezAenderbar(bool neu) { return neu || TGetSettings().GetBool(L"VERSION
 enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_PROZENT = 6, ID_NEU = 2 };
 
 std::vector<T_Binding<M>> Tabelle(bool neu) {
-    auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung));
+    using R = T_Velmar_Rabattgruppen;
+    auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet<R>(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung, R::F_KurzBez));
     if (!KurzbezAenderbar(neu)) kurz.ReadOnly();
-    return {kurz, ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
-            ALU_Bind::Number<M>(ID_PROZENT, ALU_GetSet(&M::GetProzentsatz, &M::SetProzentsatz),
+    return {kurz, ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet<R>(&M::GetBezeichnung, &M::SetBezeichnung, R::F_Bezeichnung)),
+            ALU_Bind::Number<M>(ID_PROZENT, ALU_GetSet<R>(&M::GetProzentsatz, &M::SetProzentsatz, R::F_Prozent),
                                 T_TSTValidatorFactory::GetPercent_DoubleValidator(-100000.0, 99.99))};
 }
 

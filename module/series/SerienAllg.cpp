@@ -91,7 +91,7 @@ View::T_Pac_View_ALU_SerienAllg(T_Pac_Basis* pac, M* model, T_WidgetContainer* b
     m_model->AddObserver(this);
     // The short name is typed only into a new series; the picture and the print text of the
     // user's language are shown and taken below.
-    auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung, &M::SetNewKurzbez));
+    auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet<S>(&M::GetKurzbezeichnung, &M::SetNewKurzbez, S::F_Kurzbezeichnung));
     if (m_model->IsNew()) kurz.Editable();
     else kurz.ReadOnly();
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_model; }, std::vector<T_Binding<M>>{

@@ -689,6 +689,11 @@ bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewer(bool&) {
     if (!diff) return false;
     diff->GetDiffEntryEinstellungen(T_LStringW());
     T_Pac_Model_VelmarDiff* m = diff->GetModel();
+    // After a restart the differences are determined anew; what fails is said.
+    if (!diff->EnsureDetermination()) {
+        m->ShowErrors();
+        return false;
+    }
     T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", DiffSeite(m->GetBaseMandant(), m->GetBaseHersteller()),
                                                           DiffSeite(m->GetCurrentMandant(), m->GetCurrentHersteller()));
     auto viewer = std::make_unique<T_Pac_VelmarDiffViewer>(mode, m_pac, 0);

@@ -167,6 +167,9 @@ const T_ExtraIndex kExtraIndexes[] = {
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZFOLD", "\"PROFILGRUPPE_ID\", \"KURZBEZ_FOLD\""},
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZBEZ", "\"PROFILGRUPPE_ID\", \"KURZBEZ\""},
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_ARTKURZ", "\"PROFILGRUPPE_ID\", \"PROFILART\", \"KURZBEZ\""},
+    // One kind's rows of a group by key (the key follows the columns in an index): a long list
+    // reads the table's pages in turn.
+    {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_ART", "\"PROFILGRUPPE_ID\", \"PROFILART\""},
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_SORT", "\"KURZBEZ\""},
 };
 
@@ -344,8 +347,9 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
             if (!hasColumn(*def, f.column)) return false;
             if ((f.role == PX_OWNER || f.role == PX_REF || f.role == PX_BOUND) && !has("index", std::string("IX_") + def->table + "_" + f.column)) return false;
         }
+        // A file opened for reading cannot take an index of these, and is read without it.
         for (const T_ExtraIndex& ix : kExtraIndexes)
-            if (std::string_view(ix.table) == def->table && !has("index", ix.name)) return false;
+            if (std::string_view(ix.table) == def->table && !ws.IsReadOnly() && !has("index", ix.name)) return false;
         if (!hasColumn(*def, kChangeColumn)) return false;
         // A file opened for reading cannot take the trigger, and needs none from this connection.
         for (const auto& [name, trigger] : {std::pair{ChangeTriggerName(*def), ChangeTriggerSql(*def)},

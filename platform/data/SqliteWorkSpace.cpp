@@ -646,6 +646,7 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
     }
     std::lock_guard<std::mutex> l(m_mutex);
     RollbackLocked();
+    EndReadLocked();
     for (auto& [sql, st] : m_statements) sqlite3_finalize(st);
     m_statements.clear();
     // Everything into the file itself, so what is recorded is all there is to read; a reader of
@@ -737,6 +738,8 @@ bool T_SqliteWorkSpace::Begin(T_LockList&, T_Error& err) {
         err.AddTailErrKey(L"TDI32_TRANSACTION_OPEN");
         return false;
     }
+    // A transaction reads the newest state, not the one reads held together.
+    EndReadLocked();
     // The pool is filled only in a file that may be written; until then a transaction reserves
     // inside itself, written with its commit.
     if (Passed(m_walk)) FillKeyPool();
@@ -826,6 +829,34 @@ void T_SqliteWorkSpace::RollbackLocked() {
     m_reservedEnd = 0;
 }
 
+bool T_SqliteWorkSpace::StepOwn(const char* sql) {
+    T_Error ignored;
+    sqlite3_stmt* st = Prepare(sql, ignored);
+    if (!st) return false;
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
+void T_SqliteWorkSpace::BeginReading() {
+    std::lock_guard<std::mutex> l(m_mutex);
+    // One read transaction for the scope: SQLite takes the file's read lock once, not once a
+    // statement, and every read sees the same state.
+    if (m_readers++ == 0 && !m_inTransaction && sqlite3_get_autocommit(m_db)) m_readOpen = StepOwn("BEGIN");
+}
+
+void T_SqliteWorkSpace::EndReading() {
+    std::lock_guard<std::mutex> l(m_mutex);
+    if (m_readers > 0 && --m_readers == 0) EndReadLocked();
+}
+
+void T_SqliteWorkSpace::EndReadLocked() {
+    if (!m_readOpen) return;
+    m_readOpen = false;
+    // Nothing was written in it: its end only lets go of the read lock.
+    if (!sqlite3_get_autocommit(m_db) && !StepOwn("COMMIT")) StepOwn("ROLLBACK");
+}
+
 bool T_SqliteWorkSpace::IsInTransaction() const {
     std::lock_guard<std::mutex> l(m_mutex);
     return m_inTransaction;
@@ -844,6 +875,8 @@ bool T_SqliteWorkSpace::Execute(const std::string& sql, const std::vector<T_Valu
         if (writes && !AwaitWritable(err)) return false;
     }
     std::lock_guard<std::mutex> l(m_mutex);
+    // A write outside a transaction is committed at once, not held in the readers' transaction.
+    if (!m_inTransaction) EndReadLocked();
     int64_t before = sqlite3_total_changes64(m_db);
     if (!Run(sql, params, nullptr, err)) return false;
     m_changes = sqlite3_changes64(m_db);

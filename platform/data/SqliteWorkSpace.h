@@ -65,6 +65,8 @@ public:
     int64_t GetCommittedWrites() const override;
     T_LStringW GetPath() const override;
     bool ReserveKeys(int64_t count, int64_t& first, T_Error& err) override;
+    void BeginReading() override;
+    void EndReading() override;
 
     // For the data layer's own use (backup and the like); take Lock() around it.
     sqlite3* Handle() { return m_db; }
@@ -83,6 +85,10 @@ private:
                  const std::function<void(const IRowReader&)>* each, T_Error& err);
     bool KeepReservedKeys(T_Error& err);
     void RollbackLocked();
+    // Ends the read transaction of BeginReading, if one is open.
+    void EndReadLocked();
+    // Steps a statement of the workspace's own (BEGIN, COMMIT) past the statement hook.
+    bool StepOwn(const char* sql);
     // Reserves on the key connection, which needs the write lock for a moment.
     bool ReserveOnKeyConnection(int64_t count, int64_t& first, T_Error& err);
     // Before a transaction: enough keys in the pool for what the last ones used.
@@ -92,6 +98,8 @@ private:
     sqlite3* m_db;
     T_LStringW m_path;
     bool m_inTransaction = false;
+    int m_readers = 0;        // open BeginReading scopes
+    bool m_readOpen = false;  // the read transaction they share
     bool m_readOnly = false;
     bool m_walkedEveryPage = true;
     bool m_opened = false;  // checked and set up: its close may be recorded

@@ -98,8 +98,30 @@ public:
         return true;
     }
 
+    // Reads that belong together (a record with what it holds) see one state of the file and
+    // take its read lock once; nested, or inside a transaction, they change nothing. A
+    // transaction begun or a write made meanwhile ends the shared state first.
+    virtual void BeginReading() {}
+    virtual void EndReading() {}
+
     // Reserves count consecutive keys from the database's key sequence and returns the first.
     // A reserved key is never reserved again, by any connection, even when the open transaction
     // is rolled back or its commit fails.
     virtual bool ReserveKeys(int64_t count, int64_t& first, T_Error& err) = 0;
+};
+
+// Reads of one scope that belong together (IWorkSpace::BeginReading).
+class T_ReadTogether {
+public:
+    explicit T_ReadTogether(IWorkSpace* ws) : m_ws(ws) {
+        if (m_ws) m_ws->BeginReading();
+    }
+    ~T_ReadTogether() {
+        if (m_ws) m_ws->EndReading();
+    }
+    T_ReadTogether(const T_ReadTogether&) = delete;
+    T_ReadTogether& operator=(const T_ReadTogether&) = delete;
+
+private:
+    IWorkSpace* m_ws;
 };

@@ -2,6 +2,7 @@
 #include "platform/data/FieldLimits.h"
 #include "platform/widgets/Resource.h"
 #include <cmath>
+#include <limits>
 #include <cwctype>
 
 namespace {
@@ -105,6 +106,13 @@ std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetIntValidator(long long a,
     return Number(F::GetMass_IntFormat(), static_cast<double>(a), static_cast<double>(b), true);
 }
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetMass_IntValidator(long long a, long long b) { return GetIntValidator(a, b); }
+
+std::shared_ptr<T_Validator> ALU_DeclaredValidator(const T_TableDef& t, int field, std::shared_ptr<T_Validator> (*make)(double, double)) {
+    const auto r = ALU_NumberRange(t, t.fields[static_cast<size_t>(field)]);
+    if (!r) return make(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    if (r->whole) return T_TSTValidatorFactory::GetIntValidator(static_cast<long long>(r->min), static_cast<long long>(r->max));
+    return make(r->min, r->max);
+}
 
 namespace {
 // An import's refusal of a number names the range as the editor's field describes it.

@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/data/FieldTag.h"
+#include "platform/data/TableDef.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Widgets.h"
 #include <memory>
+#include <type_traits>
 
 // A number field: the text must be a number in the format and within the bounds.
 class T_NumberValidator : public T_Validator {
@@ -54,3 +57,13 @@ public:
 // empty text or one the validator refuses.
 bool ALU_ReadNumber(const T_Edit* e, double& out);
 bool ALU_ReadNumber(const T_Edit* e, double& out, const T_NumberFormat& fallback);
+
+// The validator of a number field a page fills and reads itself, over the range its field is
+// declared to take (tables/FieldLimits.def), so the page and every import take the same values:
+// whole numbers where the field takes only those, else in the format make gives.
+std::shared_ptr<T_Validator> ALU_DeclaredValidator(const T_TableDef& t, int field, std::shared_ptr<T_Validator> (*make)(double, double));
+template <class R>
+std::shared_ptr<T_Validator> ALU_DeclaredValidator(std::type_identity_t<T_FieldOf<R>> field,
+                                                   std::shared_ptr<T_Validator> (*make)(double, double) = &T_TSTValidatorFactory::GetDoubleValidator) {
+    return ALU_DeclaredValidator(R::StaticDef(), field.Index(), make);
+}

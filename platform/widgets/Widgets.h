@@ -305,8 +305,9 @@ class T_ListView : public T_Widget {
     PX_CLASS(T_ListView)
 public:
     using T_Widget::T_Widget;
-    // A hidden column carries data the user does not see (a layout never shows it).
-    struct Column { T_LStringW caption; int width = 100; bool numeric = false; bool hidden = false; };
+    // A hidden column carries data the user does not see (a layout never shows it). A column that
+    // fits its texts is never narrower than its widest one (its width is the least).
+    struct Column { T_LStringW caption; int width = 100; bool numeric = false; bool hidden = false; bool fitsTexts = false; };
     void SetColumns(std::vector<Column> cols) { m_columns = std::move(cols); Changed(); }
     const std::vector<Column>& GetColumns() const { return m_columns; }
     void SetColumnWidth(int col, int width);

@@ -750,6 +750,24 @@ TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
     ASSERT_TRUE(tabelle && profilZeile) << "the demo's finish table and profile name STANDARD";
     ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_AUSFUEHRUNGTAB SET AUSFGRUPPE_ID = " + n + " WHERE ID = " + std::to_string(tabelle), {}, err));
     ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_PROFAUSFGRUPPENTAB SET AUSFGRUPPE_ID = " + n + " WHERE ID = " + std::to_string(profilZeile), {}, err));
+    // Another manufacturer's finish table names the group too; the removal clears it as well.
+    const int64_t fremd = T_KidFactory::GetNewKid().GetValue();
+    const T_TableDef& tabellen = *FindTableDef("AusfuehrungTab");
+    std::string kopie;
+    for (const T_FieldDef& f : tabellen.fields)
+        kopie += std::string(kopie.empty() ? "" : ", ") +
+                 (std::strcmp(f.column, "ID") == 0               ? "?1"
+                  : std::strcmp(f.column, "HERSTELLER_ID") == 0 ? "(SELECT ID FROM ALU_HERSTELLER WHERE KURZBEZ = 'BEISPIELPROFIL')"
+                  : std::strcmp(f.column, "BEZEICHNUNG") == 0   ? "'FREMDE TABELLE'"
+                  : std::strcmp(f.column, "AUSFGRUPPE_ID") == 0 ? n.c_str()
+                                                                 : QuoteName(f.column).c_str());
+    ASSERT_TRUE(WorkSpace().Execute("INSERT INTO ALU_AUSFUEHRUNGTAB (" + tabellen.columnList + ") SELECT " + kopie +
+                                        " FROM ALU_AUSFUEHRUNGTAB WHERE ID = ?2",
+                                    {fremd, tabelle}, err))
+        << ErrorText(err).ToUtf8();
+    ASSERT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFUEHRUNGTAB T JOIN ALU_HERSTELLER H ON T.HERSTELLER_ID = H.ID WHERE T.ID = " +
+                   std::to_string(fremd) + " AND H.KURZBEZ = 'BEISPIELPROFIL'"),
+              1);
     // The group's designation has a translated text; it goes with the group.
     ASSERT_TRUE(WorkSpace().Execute("INSERT INTO ALU_UEBERSETZUNG (ID, HERSTELLER_ID, TABELLE, DATENSATZ, FELD, SPRACHE, ORIGINAL, TEXT) "
                                     "SELECT ?1, HERSTELLER_ID, 'AusfGruppe', ID, 'Bezeichnung', 'en', BEZEICHNUNG, 'only here' "
@@ -792,7 +810,7 @@ TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
         return true;
     });
     Exec(1774);
-    const T_LStringW uses = L"1 " + TGetResource().GetText(L"ALU_VERWENDUNG_AusfuehrungTab") + L": " + tabellenName;
+    const T_LStringW uses = L"2 " + TGetResource().GetText(L"ALU_VERWENDUNG_AusfuehrungTab") + L": " + tabellenName + L", FREMDE TABELLE";
     EXPECT_EQ(shown, T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_ENTFERNEN) + L" (" +
                          TGetResource().GetText(L"TST_DIFF_GRUND_VERWEISE_LEEREN", uses) + L")")
         << "the overwritten profile row names the supplier's group, so only the finish table is named: " << shown.ToUtf8();
@@ -805,6 +823,8 @@ TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFUEHRUNGTAB WHERE ID = " + std::to_string(tabelle)), 1);
     EXPECT_EQ(zahl("SELECT IFNULL(AUSFGRUPPE_ID, 0) FROM ALU_AUSFUEHRUNGTAB WHERE ID = " + std::to_string(tabelle)), 0)
         << "the finish table's reference is cleared";
+    EXPECT_EQ(zahl("SELECT IFNULL(AUSFGRUPPE_ID, 0) FROM ALU_AUSFUEHRUNGTAB WHERE ID = " + std::to_string(fremd)), 0)
+        << "so is the other manufacturer's";
     EXPECT_EQ(zahl("SELECT AUSFGRUPPE_ID FROM ALU_PROFAUSFGRUPPENTAB WHERE ID = " + std::to_string(profilZeile)), standard)
         << "the overwritten row names the supplier's group";
     std::vector<T_DanglingReference> dangling;

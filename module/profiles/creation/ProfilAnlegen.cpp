@@ -21,8 +21,8 @@ void LoescheVerwendung(M& model) {
 
 std::vector<T_Binding<M>> Bindungen(const T_ALU_AnlegenTabelle& tab) {
     std::vector<T_Binding<M>> b = {
-        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).Editable(),
-        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)).Editable(),
+        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKurzbez, &M::SetKurzbez, T_Velmar_ProfileAllg::F_Kurzbezeichnung)).Editable(),
+        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetBezeichnung, &M::SetBezeichnung, T_Velmar_ProfileAllg::F_Bezeichnung)).Editable(),
         ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)).Editable(),
     };
     if (tab.idGewicht)

@@ -95,11 +95,11 @@ inline T_ALU_ProfilBindung ALU_MassFeld(int id, T_FieldOf<T_Velmar_ProfilMasse> 
     return ALU_Bind::Number<M>(id, ALU_Field(&M::Masse, field), std::move(validator));
 }
 
-// A dimension field through the model's getter and setter of it.
+// A dimension field through the model's getter and setter of that field.
 template <class G, class S>
 T_ALU_ProfilBindung ALU_MassFeld(int id, G (T_Pac_Model_ALU_ProfAllg::*get)() const, void (T_Pac_Model_ALU_ProfAllg::*set)(S),
-                                 std::shared_ptr<T_Validator> validator) {
-    return ALU_Bind::Number<T_Pac_Model_ALU_ProfAllg>(id, ALU_GetSet(get, set), std::move(validator));
+                                 T_FieldOf<T_Velmar_ProfilMasse> field, std::shared_ptr<T_Validator> validator) {
+    return ALU_Bind::Number<T_Pac_Model_ALU_ProfAllg>(id, ALU_GetSet<T_Velmar_ProfilMasse>(get, set, field), std::move(validator));
 }
 
 // A field that holds one dimension on profiles of that kind and another on every other kind.

@@ -107,26 +107,26 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasse::Create() {
     // The cross-section is shown only, except on articles.
     auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
     auto querschnitt = [=](int id, auto... field) { return groesse(id, field...).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
-    Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, &M::GetInnBreite<>, &M::SetInnBreite<>),
-           querschnitt(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>),
-           groesse(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>).ShownWhen([=](M& m) { return art(m) != 7; }),
-           groesse(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>).ShownWhen([=](M& m) { return art(m) != 7; }),
-           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
+    Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, &M::GetInnBreite<>, &M::SetInnBreite<>, MF::F_InnBreite),
+           querschnitt(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>, MF::F_ProfStaerke),
+           groesse(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>, MF::F_TechnAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
+           groesse(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>, MF::F_MechAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
+           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
            // A connector's length (read-only when sold by the metre), a glazing bead's correction.
-           massJeArt(17, 7, ALU_GetSet(&M::GetLaengeVerbinder<>, &M::SetLaengeVerbinder<>),
-                     ALU_GetSet(&M::GetKorrEinGlasleiste<>, &M::SetKorrEinGlasleiste<>))
+           massJeArt(17, 7, ALU_GetSet<MF>(&M::GetLaengeVerbinder<>, &M::SetLaengeVerbinder<>, MF::F_LaengeVerbinder),
+                     ALU_GetSet<MF>(&M::GetKorrEinGlasleiste<>, &M::SetKorrEinGlasleiste<>, MF::F_KorrEinGlasleiste))
                .ShownWhen([=](M& m) { return art(m) == 7 || art(m) == 2; })
                .ReadOnlyWhen([=](M& m) { return !artikel(m) && (art(m) == 2 || (art(m) == 7 && m.GetMengeneinheit() == 0)); }),
-           mass(19, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>)
+           mass(19, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>, MF::F_RedGlaseinstand)
                .ShownWhen([=](M& m) {
                    return (art(m) == 3 && m.GetGlasfalzdaemmung() == 1) || (art(m) == 2 && m.GetGlasfalzpro() == 1);
                })
                .ReadOnlyWhen([=](M& m) { return !artikel(m); }),
            // A seal's engagement offset, a glazing bead's glass-seal engagement.
-           massJeArt(20, 3, ALU_GetSet(&M::GetEinstandOffsetDichtung<>, &M::SetEinstandOffsetDichtung<>),
-                     ALU_GetSet(&M::GetEinstandGlasdichtung<>, &M::SetEinstandGlasdichtung<>))
+           massJeArt(20, 3, ALU_GetSet<MF>(&M::GetEinstandOffsetDichtung<>, &M::SetEinstandOffsetDichtung<>, MF::F_EinstandOffsetDichtung),
+                     ALU_GetSet<MF>(&M::GetEinstandGlasdichtung<>, &M::SetEinstandGlasdichtung<>, MF::F_EinstandGlasdichtung))
                .ShownWhen([=](M& m) { return art(m) == 2 || art(m) == 3; }),
-           mass(23, &M::GetEinstandOffsetGlasleiste<>, &M::SetEinstandOffsetGlasleiste<>).ShownWhen([=](M& m) { return art(m) == 2; }).ReadOnly()});
+           mass(23, &M::GetEinstandOffsetGlasleiste<>, &M::SetEinstandOffsetGlasleiste<>, MF::F_EinstandOffsetGlasleiste).ShownWhen([=](M& m) { return art(m) == 2; }).ReadOnly()});
     return true;
 }
 
@@ -199,12 +199,12 @@ bool T_Pac_View_ALU_ProfileBearbMasseRoll::Create() {
     using MF = T_Velmar_ProfilMasse;
     auto mass = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
     auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
-    Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, &M::GetInnBreite<>, &M::SetInnBreite<>).ReadOnly(),
-           mass(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>).ReadOnly(), mass(20, &M::GetNippelmass<>, &M::SetNippelmass<>).ReadOnly(),
-           groesse(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>), groesse(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>),
-           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
-           mass(17, &M::GetNutbreite<>, &M::SetNutbreite<>), mass(19, &M::GetNuttiefe<>, &M::SetNuttiefe<>),
-           mass(23, &M::GetEinstandMass<>, &M::SetEinstandMass<>)});
+    Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, &M::GetInnBreite<>, &M::SetInnBreite<>, MF::F_InnBreite).ReadOnly(),
+           mass(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>, MF::F_ProfStaerke).ReadOnly(), mass(20, &M::GetNippelmass<>, &M::SetNippelmass<>, MF::F_Nippelmass).ReadOnly(),
+           groesse(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>, MF::F_TechnAbwickl), groesse(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>, MF::F_MechAbwickl),
+           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
+           mass(17, &M::GetNutbreite<>, &M::SetNutbreite<>, MF::F_Nutbreite), mass(19, &M::GetNuttiefe<>, &M::SetNuttiefe<>, MF::F_Nuttiefe),
+           mass(23, &M::GetEinstandMass<>, &M::SetEinstandMass<>, MF::F_EinstandMass)});
     return true;
 }
 

@@ -50,11 +50,11 @@ bool T_Pac_View_ALU_ProfileMasse_Baugruppe::Create() {
     // Each field with the explanation picture its focus shows.
     std::vector<Z> zeilen = {
         {groesse(ID_BREITE, MF::F_ProfBreite), 51, L"TST_Prf01"},
-        {groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>), 52, L"TST_Prf02"},
-        {groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), 53, L"TST_Prf03"},
-        {mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>), 56, L"TST_GFalzGlashalte"},
-        {groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>), 62, L"ALU_PROFILDAEMMZONE"},
-        {ALU_Bind::Choose<M>(ID_VGT, ALU_GetSet(&M::GetVerGlasTabelle<>, &M::SetVerGlasTabelle<>),
+        {groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>, MF::F_InnBreite), 52, L"TST_Prf02"},
+        {groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>, MF::F_ProfStaerke), 53, L"TST_Prf03"},
+        {mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>, MF::F_RedGlaseinstand), 56, L"TST_GFalzGlashalte"},
+        {groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>, MF::F_BreiteProfilDaemmzone), 62, L"ALU_PROFILDAEMMZONE"},
+        {ALU_Bind::Choose<M>(ID_VGT, ALU_GetSet<MF>(&M::GetVerGlasTabelle<>, &M::SetVerGlasTabelle<>, MF::F_VerGlasTabelle),
                              [](M& m, const T_Value& v) {
                                  const T_ID id = ALU_Bind::As<T_ID>(v);
                                  return id.IsNull() ? Text(L"TST_KeinEintrag") : m.GetVglasTabelle(id);

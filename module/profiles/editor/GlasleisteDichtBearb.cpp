@@ -80,11 +80,11 @@ View::T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_Prof
     };
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelProfil; }, std::vector<T_Binding<M>>{
         // The short name is the base variant's and stays as it is here.
-        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
-        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
-        ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline, &M::SetOnline)),
-        ALU_Bind::Text<M>(ID_KENNUNG, ALU_GetSet(&M::GetKennung, &M::SetKennung)),
-        ALU_Bind::Number<M>(ID_TYPNR, ALU_GetSet(&M::GetTypNr, &M::SetTypNr), T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX)),
+        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKurzbez, &M::SetKurzbez, T_Velmar_ProfileAllg::F_Kurzbezeichnung)).ReadOnly(),
+        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetBezeichnung, &M::SetBezeichnung, T_Velmar_ProfileAllg::F_Bezeichnung)),
+        ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetOnline, &M::SetOnline, T_Velmar_ProfileAllg::F_Online)),
+        ALU_Bind::Text<M>(ID_KENNUNG, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKennung, &M::SetKennung, T_Velmar_ProfileAllg::F_Kennung)),
+        ALU_Bind::Number<M>(ID_TYPNR, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetTypNr, &M::SetTypNr, T_Velmar_ProfileAllg::F_TypNr), T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX)),
         ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)),
         ALU_Bind::Combo<M>(ID_OPTKALK, ALU_GetSet(&M::GetOptimierteKalkulation, &M::SetOptimierteKalkulation),
                            [](M& m) { return m.GetListeOptimiertKalkulation(); }, false),

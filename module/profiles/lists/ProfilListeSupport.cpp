@@ -40,19 +40,77 @@ T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& be
     row.data.value = index;
     return row;
 }
+
+// The rows of a list as they are read (in key order), their texts in one buffer: neither the
+// read nor the sort allocates a row at a time.
+struct T_Gelesen {
+    struct T_Zeile {
+        T_ID id;
+        size_t kurz;  // where the short name starts in the buffer, the designation after it
+        uint32_t kurzLaenge, bezLaenge;
+        int aktiv;
+    };
+    std::vector<T_Zeile> zeilen;
+    std::wstring texte;
+
+    void Add(const T_Velmar_ProfileAllg& r) {
+        const T_LStringW &kurz = r.GetKurzbezeichnung(), &bez = r.GetBezeichnung();
+        zeilen.push_back({r.GetID(), texte.size(), static_cast<uint32_t>(kurz.size()), static_cast<uint32_t>(bez.size()), r.GetAktiv()});
+        texte += kurz;
+        texte += bez;
+    }
+    std::wstring_view Kurz(size_t i) const { return {texte.data() + zeilen[i].kurz, zeilen[i].kurzLaenge}; }
+    std::wstring_view Bez(size_t i) const { return {texte.data() + zeilen[i].kurz + zeilen[i].kurzLaenge, zeilen[i].bezLaenge}; }
+
+    // The order the list sorts by: short names without regard to case, equal ones by their
+    // stored text, then by key. Sorted by the first folded letters, kept beside each row's
+    // number so the sort reads memory in turn; the whole names decide only where those agree.
+    std::vector<size_t> Reihenfolge() const {
+        struct T_Schluessel {
+            uint64_t anfang[4];  // the first 16 folded letters, 16 bits each (one above U+FFFF counts as U+FFFF)
+            size_t zeile;
+        };
+        std::vector<T_Schluessel> keys(zeilen.size());
+        for (size_t i = 0; i < keys.size(); ++i) {
+            T_Schluessel& k = keys[i];
+            k = {{0, 0, 0, 0}, i};
+            const std::wstring_view kurz = Kurz(i);
+            for (size_t c = 0; c < kurz.size() && c < 16; ++c) {
+                const wchar_t f = FoldUpperGerman(kurz[c]);
+                k.anfang[c / 4] |= (f < 0 ? 0 : std::min<uint64_t>(static_cast<uint64_t>(f), 0xFFFF)) << (48 - 16 * (c % 4));
+            }
+        }
+        std::sort(keys.begin(), keys.end(), [&](const T_Schluessel& a, const T_Schluessel& b) {
+            for (int w = 0; w < 4; ++w)
+                if (a.anfang[w] != b.anfang[w]) return a.anfang[w] < b.anfang[w];
+            if (const int c = T_LStringW(Kurz(a.zeile)).CompareUpper(T_LStringW(Kurz(b.zeile)))) return c < 0;
+            if (const int c = Kurz(a.zeile).compare(Kurz(b.zeile))) return c < 0;
+            return a.zeile < b.zeile;
+        });
+        std::vector<size_t> order(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].zeile;
+        return order;
+    }
+};
 }  // namespace
 
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
-    // Straight from the rows into the list's rows: no object per profile on the way.
-    T_ListItemList rows;
+    // The rows are read into one buffer and made in the list's order: each row's texts lie
+    // where the list's later passes over them go next.
+    T_Gelesen gelesen;
+    model.LiesListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), profilArt, [&](const T_Velmar_ProfileAllg& r) {
+        if (!r.GetID().IsNull()) gelesen.Add(r);
+    });
     // The length stays at zero until it is read below: formatted once, not once a row.
     const T_LStringW keineLaenge = mitLaenge ? Laenge(0.0) : T_LStringW();
     const T_AktivTexte aktiv;
-    model.LiesListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), profilArt, [&](const T_Velmar_ProfileAllg& r) {
-        if (r.GetID().IsNull()) return;
-        rows.push_back(ZeileAus(r.GetID(), r.GetKurzbezeichnung(), r.GetBezeichnung(), aktiv(r.GetAktiv()),
+    T_ListItemList rows;
+    rows.reserve(gelesen.zeilen.size());
+    for (size_t i : gelesen.Reihenfolge()) {
+        const T_Gelesen::T_Zeile& z = gelesen.zeilen[i];
+        rows.push_back(ZeileAus(z.id, T_LStringW(gelesen.Kurz(i)), T_LStringW(gelesen.Bez(i)), aktiv(z.aktiv),
                                 mitLaenge ? &keineLaenge : nullptr, static_cast<int>(rows.size())));
-    });
+    }
     // A connector's length is read after the list: no statement runs inside another's read.
     if (profilArt == 7 && mitLaenge)
         for (T_ListItem& row : rows) row.texts[3] = Laenge(model.GetLaengeVerbinder(row.data.id));

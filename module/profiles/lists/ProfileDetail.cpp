@@ -5,6 +5,7 @@
 #include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Resource.h"
 #include "platform/widgets/Modal.h"
+#include <optional>
 
 using Ctrl = T_Pac_Ctrl_ALU_ProfileDetail;
 using View = T_Pac_View_ALU_ProfileDetail;
@@ -99,6 +100,8 @@ void Ctrl::ProfilBearbeiten() {
     }
     m_geoeffnet = {};
     T_WaitIndicator warten(0);
+    // The profile and what it holds are read from one state of the file.
+    std::optional<T_ReadTogether> zusammen(std::in_place, ws);
     T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
     m_modelProfil->SetProfilbez(kurzbez);
     auto gefunden = m_modelProfil->GetProfilNachKurzbez(gruppe, kurzbez);
@@ -125,6 +128,7 @@ void Ctrl::ProfilBearbeiten() {
     m.SetVerstaerkungenChecked(m.IsVerstaerkungsprofile());
     m.SetZusatzprofileChecked(m.IsZusatzprofile());
     m_modelProfil->LoadProfilMasse(gruppe, id);
+    zusammen.reset();
     m_modelProfil->SetChanged(new IMvcMsg(L"175"));
     m_modelProfil->SetChanged(new IMvcMsg(L"180"));
     if (gefunden) m_geoeffnet = {ws, gruppe, kurzbez, id, ws ? ws->GetDataVersion() : -1};

@@ -21,18 +21,18 @@ using V = T_Velmar_ProfilVariante;
 T_BindValue<M> Drucktext() { return ALU_LanguageText(ALU_FieldIn(&M::BasisVariante, V::F_DruckText), &Sprache); }
 
 std::vector<T_Binding<M>> FelderBaugruppe() {
-    return {ALU_Bind::Text<M>(3, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
-            ALU_Bind::Text<M>(5, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+    return {ALU_Bind::Text<M>(3, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKurzbez, &M::SetKurzbez, T_Velmar_ProfileAllg::F_Kurzbezeichnung)).ReadOnly(),
+            ALU_Bind::Text<M>(5, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetBezeichnung, &M::SetBezeichnung, T_Velmar_ProfileAllg::F_Bezeichnung)),
             ALU_Bind::Check<M>(9, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)),
-            ALU_Bind::Text<M>(12, ALU_GetSet(&M::GetOnline, &M::SetOnline)),
-            ALU_Bind::Text<M>(14, ALU_GetSet(&M::GetKennung, &M::SetKennung)),
-            ALU_Bind::Number<M>(18, ALU_GetSet(&M::GetTypNr, &M::SetTypNr), T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX)),
+            ALU_Bind::Text<M>(12, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetOnline, &M::SetOnline, T_Velmar_ProfileAllg::F_Online)),
+            ALU_Bind::Text<M>(14, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKennung, &M::SetKennung, T_Velmar_ProfileAllg::F_Kennung)),
+            ALU_Bind::Number<M>(18, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetTypNr, &M::SetTypNr, T_Velmar_ProfileAllg::F_TypNr), T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX)),
             ALU_Bind::Text<M>(21, Drucktext())};
 }
 
 std::vector<T_Binding<M>> FelderVbKomponente() {
-    return {ALU_Bind::Text<M>(3, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
-            ALU_Bind::Text<M>(5, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+    return {ALU_Bind::Text<M>(3, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKurzbez, &M::SetKurzbez, T_Velmar_ProfileAllg::F_Kurzbezeichnung)).ReadOnly(),
+            ALU_Bind::Text<M>(5, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetBezeichnung, &M::SetBezeichnung, T_Velmar_ProfileAllg::F_Bezeichnung)),
             ALU_Bind::Check<M>(6, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)),
             // The base variant's codes stand for the profile's.
             ALU_Bind::Text<M>(12, ALU_FieldIn(&M::BasisVariante, V::F_Bestellcode)),

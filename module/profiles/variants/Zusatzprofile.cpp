@@ -158,7 +158,7 @@ DlgView::T_Pac_View_ALU_DialogZusatzProfilBearbeiten(T_Pac_Basis* pac, T_Pac_Mod
         ALU_Bind::Combo<M>(ID_WINKEL, index(&M::GetZusatzprofilWinkel, &M::SetZusatzprofilWinkel), zeilen(&T_TSTFormatFactory::GibWinkelText), false),
         ALU_Bind::Combo<M>(ID_AIF, index(&M::GetZusatzprofilAIF, &M::SetZusatzprofilAIF), zeilen(&T_TSTFormatFactory::GibTextfuerZuordnung), false),
         ALU_Bind::Combo<M>(ID_MONTAGEART, ALU_GetSet(&M::GetZusatzprofilMontageart, &M::SetZusatzprofilMontageart), montagearten, false),
-        ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetZusatzprofilOnlineDaten, &M::SetZusatzprofilOnlineDaten)),
+        ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet<T_Velmar_ProfZusatzprofil>(&M::GetZusatzprofilOnlineDaten, &M::SetZusatzprofilOnlineDaten, T_Velmar_ProfZusatzprofil::F_OnlineDaten)),
         ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetZusatzprofilAktiv, &M::SetZusatzprofilAktiv)),
         // The variant belongs to main profiles.
         ALU_Bind::Combo<M>(ID_VARIANTE, ALU_GetSet(&M::GetZusatzprofilVariante, &M::SetZusatzprofilVariante), varianten, true)

@@ -954,3 +954,87 @@ TEST(FieldLimitsOfAFile, ASystemColoursComponentsAreHeldToWhatTheirEditorTakes) 
         EXPECT_NE(said.find(c.field), std::string::npos) << said;
     }
 }
+
+// Fields of the dimension tabs, the discount-group dialogs, a coater's price dialogs and palette
+// entries, the muntin, glazing-table and finish editors: a binary file holding a value their
+// editor refuses is refused naming table and field, and the catalogue stays as it was; the
+// bounds themselves come as far as the question whether to replace everything.
+TEST_F(DataTools, ABinaryFileIsHeldToWhatTheProfileCoaterGlazingMuntinAndFinishEditorsTake) {
+    Modal().AnswerFile(Path("alles.pxdb")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1294);
+    ASSERT_TRUE(Modal().AllAnswered());
+    struct Range {
+        const char* table;
+        std::vector<const char*> fields;
+        double least, most, step;  // most 0 with step: no upper bound
+        bool bounded = true;
+    };
+    const std::vector<Range> ranges = {
+        {"ProfilMasse", {"InnBreite", "ProfStaerke", "TechnAbwickl", "MechAbwickl", "Gewicht", "BreiteProfilDaemmzone"}, 0, 9999.99, 0.01},
+        {"ProfilMasse", {"ThmomentIx", "ThmomentIy"}, 0, 1e15, 0.01, false},
+        {"Rabattgruppen", {"Prozent"}, -100000, 99.99, 0.01},
+        {"BeschichterRabatt", {"Prozent"}, -100000, 99.99, 0.01},
+        {"BeschichterPreis", {"MinAbwicklung"}, 0, 9999, 1},
+        {"BeschichterPreis", {"WeitereLaenge"}, 0, 2147483647, 1},
+        {"BeschichterPreis", {"Prozent"}, 0, 1e9, 0.01},
+        {"BeschichterPreis", {"Preis"}, 0, 1e12, 0.01},
+        {"BeschichterAusfpal", {"FarbeRot", "FarbeGruen", "FarbeBlau"}, 0, 255, 1},
+        {"SysSprossenVarTyp", {"EinstandRahmen"}, -1000, 1000, 0.01},
+        {"ProfilvarianteIxWert", {"Stuetzweite"}, 0, 2147483647, 1},
+        {"VglasTab", {"Glasdicke"}, 0, 999.95, 0.01},
+    };
+    struct Case {
+        std::string table, field;
+        T_Value value;
+        bool taken;
+    };
+    std::vector<Case> cases;
+    for (const Range& r : ranges)
+        for (const char* f : r.fields) {
+            cases.push_back({r.table, f, r.least, true});
+            cases.push_back({r.table, f, r.least - r.step, false});
+            cases.push_back({r.table, f, r.most, true});
+            if (r.bounded) cases.push_back({r.table, f, r.most + r.step, false});
+            if (r.step == 1) cases.push_back({r.table, f, r.least + 0.5, false});  // whole numbers only
+        }
+    struct Length {
+        const char *table, *field;
+        size_t chars;
+    };
+    for (const Length& l : {Length{"BeschichterRabatt", "KurzBez", 20}, {"BeschichterAusfpal", "KurzBez", 20}, {"BeschichterPreisgruppe", "KurzBez", 20},
+                            {"VglasTabAllg", "Online", 80}, {"VglasVarAllg", "Online", 80}, {"SysSprossenVarAllg", "Online", 80},
+                            {"ProfAusfuehrungGruppenTab", "OnlineDaten", 80}, {"AusfuehrungTab", "StdBestellcode", 50},
+                            {"AusfuehrungTab", "OhneBestellcode", 50}}) {
+        cases.push_back({l.table, l.field, T_LStringW(std::wstring(l.chars, L'K')), true});
+        cases.push_back({l.table, l.field, T_LStringW(std::wstring(l.chars + 1, L'K')), false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table + "." + c.field + " " + ValueToText(c.value).ToUtf8());
+        const T_TableDef* def = FindTableDef(c.table);
+        ASSERT_TRUE(def);
+        const int i = def->Resolve(c.field);
+        ASSERT_GE(i, 0);
+        fs::copy_file(File("alles.pxdb"), File("fall.pxdb"), fs::copy_options::overwrite_existing);
+        {
+            T_Error e;
+            auto db = T_SqliteWorkSpace::Open(Path("fall.pxdb"), e);
+            ASSERT_TRUE(db) << ErrorText(e).ToUtf8();
+            ASSERT_TRUE(db->Execute("INSERT INTO " + QuoteName(def->table) + " (" + QuoteName(def->fields[static_cast<size_t>(i)].column) + ") VALUES (?1)",
+                                    {c.value}, e))
+                << ErrorText(e).ToUtf8();
+        }
+        const std::string before = DatabaseContent(WorkSpace());
+        NoBackup();
+        Modal().AnswerFile(Path("fall.pxdb"));
+        if (c.taken) Modal().AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResNo);
+        else Modal().AnswerMessage(std::holds_alternative<T_LStringW>(c.value) ? L"TST_IMPORT_FELD_ZU_LANG" : L"TST_IMPORT_ZAHL_AUSSERHALB", T_MessageBox::ResOk);
+        Exec(1293);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(DatabaseContent(WorkSpace()), before);
+        if (c.taken || Modal().Messages().empty()) continue;
+        const std::string said = Modal().Messages().back().text.ToUtf8();
+        EXPECT_NE(said.find(c.table + ", "), std::string::npos) << said;
+        EXPECT_NE(said.find(", " + c.field + ", "), std::string::npos) << said;
+    }
+    fs::remove(File("fall.pxdb"));
+}

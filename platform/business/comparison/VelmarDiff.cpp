@@ -71,7 +71,7 @@ int64_t HerstellerId(IWorkSpace& ws, const T_LStringW& kurz, T_Error& err) {
 
 void ApplyColumnInfoToListview(T_ListView& list, const std::vector<T_DiffColumn>& cols) {
     std::vector<T_ListView::Column> out;
-    for (const auto& c : cols) out.push_back({Res(c.captionKey), c.width});
+    for (const auto& c : cols) out.push_back({Res(c.captionKey), c.width, false, false, c.fitsTexts});
     list.SetColumns(out);
 }
 
@@ -523,10 +523,9 @@ const T_DiffEntry* T_Pac_Model_VelmarDiff::SelectedEntry() const {
                                                                                                 : nullptr;
 }
 
-// A field's caption is its editor's label, some of them long: its column takes most of them
-// whole, the values' columns as wide as before in all.
+// A field's caption is its editor's label, some of them long: its column holds them whole.
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffDetailDisplayables() const {
-    return {{L"TST_DIFF_SP_FELD", 240}, {L"TST_DIFF_SP_ARBEIT", 160}, {L"TST_DIFF_SP_ZWEIT", 160}};
+    return {{L"TST_DIFF_SP_FELD", 240, true}, {L"TST_DIFF_SP_ARBEIT", 160}, {L"TST_DIFF_SP_ZWEIT", 160}};
 }
 
 T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
@@ -777,6 +776,12 @@ bool T_Uc_VelmarDiff::StarteDifferenzErmittlung() {
     T_Pac_Model_ALU_Pexum::SetMaster2D_Mandant2(m_model.GetSecondMandant());
     KeepSettings(L"", m_model);
     return true;
+}
+
+bool T_Uc_VelmarDiff::EnsureDetermination() {
+    if (m_model.HasResult() || !m_ws || !Exists(m_ws, kResultTable) || m_model.GetCurrentHersteller().empty()) return true;
+    m_model.GetErrors().Clear();
+    return Determine(false);
 }
 
 bool T_Uc_VelmarDiff::EnsureResult() {

@@ -43,6 +43,7 @@ enum AT_VelmarDiffImportVorgabenDef : int { DIFF_IV_NICHT = 0, DIFF_IV_UEBERNEHM
 struct T_DiffColumn {
     T_LStringW captionKey;
     int width = 120;
+    bool fitsTexts = false;  // never narrower than its widest text
 };
 void ApplyColumnInfoToListview(T_ListView& list, const std::vector<T_DiffColumn>& cols);
 
@@ -243,6 +244,9 @@ class T_Uc_VelmarDiff : public T_ALU_ModelUseCase<T_Pac_Model_VelmarDiff> {
     bool GetDiffEntryEinstellungen(const T_LStringW& name);
     // Compares the two manufacturers on the job runner; the working catalogue stays as it is.
     bool StarteDifferenzErmittlung();
+    // After a restart the model holds no entries while a determination was made: they are
+    // determined anew from the kept choice. False (the model's errors say why) when that fails.
+    bool EnsureDetermination();
     // The reconciliation: the entries get the data actions the import presets propose.
     bool StarteDifferenzAbgleich();
     // Applies the chosen data actions in one transaction on the job runner.

@@ -216,23 +216,33 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
                               QuoteName(target->fields[kurz].column) + " FROM " + QuoteName(target->table);
             if (!ws.QueryEach(sql, {}, [&](T_Row& row) { names[AsId(row[0])] = Text(row[1]); }, err)) return false;
         }
-    // Rows outside the manufacturer's data that name rows of it: a removal clears what they name.
+    // Rows outside the manufacturer's data that name rows of it, in tables of its own kinds too
+    // (another manufacturer's rows): a removal clears what they name.
     side.usesFromOutside.clear();
     for (const T_TableDef* def : AllTableDefs()) {
-        if (def->keyIndex < 0 || KindOf(kinds, def->name) >= 0) continue;
+        if (def->keyIndex < 0) continue;
         if (auto has = ws.HasColumn(def->table, def->fields[def->keyIndex].column); has && !*has) continue;
-        const int kurz = FieldOfColumn(*def, "KURZBEZ");
+        const int own = KindOf(kinds, def->name);
+        // The columns the naming row's name is read from: those a name of an empty row asks for.
+        static const T_Value none;
+        std::vector<int> asked;
+        ALU_OwnName(*def, [&](int f) -> const T_Value& { asked.push_back(f); return none; });
+        std::string named;
+        for (int f : asked) named += ", " + QuoteName(def->fields[f].column);
         for (size_t f = 0; f < def->fields.size(); ++f) {
             const T_FieldDef& fd = def->fields[f];
             const int target = fd.role == PX_REF && fd.refTable ? KindOf(kinds, fd.refTable) : -1;
             if (target < 0) continue;
-            const std::string sql = "SELECT " + QuoteName(def->fields[def->keyIndex].column) + ", " + QuoteName(fd.column) + ", " +
-                                    (kurz >= 0 ? QuoteName(def->fields[kurz].column) : std::string("''")) + " FROM " + QuoteName(def->table) +
-                                    " WHERE " + QuoteName(fd.column) + " <> 0";
+            const std::string sql = "SELECT " + QuoteName(def->fields[def->keyIndex].column) + ", " + QuoteName(fd.column) + named +
+                                    " FROM " + QuoteName(def->table) + " WHERE " + QuoteName(fd.column) + " <> 0";
             if (!ws.QueryEach(sql, {},
                               [&](T_Row& row) {
-                                  if (side.byId[target].count(AsId(row[1])))
-                                      side.usesFromOutside.push_back({def, static_cast<int>(f), AsId(row[0]), AsId(row[1]), Text(row[2])});
+                                  if (!side.byId[target].count(AsId(row[1])) || (own >= 0 && side.byId[own].count(AsId(row[0])))) return;
+                                  const T_LStringW name = ALU_OwnName(*def, [&](int g) -> const T_Value& {
+                                      const auto at = std::find(asked.begin(), asked.end(), g);
+                                      return at == asked.end() ? none : row[2 + (at - asked.begin())];
+                                  });
+                                  side.usesFromOutside.push_back({def, static_cast<int>(f), AsId(row[0]), AsId(row[1]), name});
                               },
                               err))
                 return false;

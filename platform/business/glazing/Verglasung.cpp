@@ -3,6 +3,7 @@
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/data/FieldLimits.h"
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
@@ -301,8 +302,9 @@ bool T_Pac_Model_ALU_VerglTab::Schreiben(bool neu) {
         m_errors.AddTailErrKey(L"TST_MSG_GlasDickeGroesserNull");
         return false;
     }
-    // The field takes 0.0 to 999.9 mm.
-    if (m_zeile.GetGlasdicke() > 999.95) {
+    // The field takes up to 999.9 mm (to one decimal), as every import does.
+    const T_TableDef& t = VRow::StaticDef();
+    if (const auto r = ALU_NumberRange(t, t.fields[VRow::F_Glasdicke]); r && !r->Takes(m_zeile.GetGlasdicke())) {
         m_errors.AddTailErrKey(L"TST_MSG_GlasDicke_Bereich", ALU_Verglasung::Dicke(m_zeile.GetGlasdicke()));
         return false;
     }

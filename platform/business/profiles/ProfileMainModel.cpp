@@ -49,8 +49,10 @@ bool T_Pac_Model_ALU_Pexum::LiesListeProfile(const T_LStringW& hersteller, const
     if (!m_ws || group.IsNull()) return true;
     static const std::vector<T_FieldOf<T_Velmar_ProfileAllg>> kFelder = {"ID", "Kurzbezeichnung", "Bezeichnung", "Aktiv"};
     T_Velmar_ProfileAllg rec;
-    return T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(*m_ws, ProfilFilter(group, profilArt, false, {}), {{"Kurzbezeichnung"}}, rec,
-                                                          each, m_errors, kFelder);
+    // In key order: a kind's rows stand by key in its index, so a long list is read through the
+    // table's pages in turn instead of jumping about them in the order of the short names.
+    return T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(*m_ws, ProfilFilter(group, profilArt, false, {}), {}, rec, each,
+                                                          m_errors, kFelder);
 }
 
 double T_Pac_Model_ALU_Pexum::GetLaengeVerbinder(const T_ID& profil) {

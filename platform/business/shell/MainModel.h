@@ -122,8 +122,15 @@ public:
         size_t size() const { return m_anzahl; }
         const Zeile& operator[](size_t i) const { return m_zeilen[i / kZeilenJeStueck][i % kZeilenJeStueck]; }
         std::vector<uint32_t> folge;
+        // A level (a range of folge) is put in the order of the short names, then keys, when it
+        // is first looked at: a walk over a whole catalogue reads every group's series and
+        // shows few of them.
+        void Offen(uint32_t begin, uint32_t count);
+        bool IstOffen(uint32_t begin) const { return begin < m_offen.size() && m_offen[begin]; }
+        void Ordne(uint32_t begin, uint32_t count);
 
     private:
+        std::vector<bool> m_offen;  // by a level's first place in folge
         static constexpr size_t kZeilenJeStueck = 2048, kTextJeStueck = 16384;
         std::vector<std::unique_ptr<Zeile[]>> m_zeilen;
         std::vector<std::unique_ptr<wchar_t[]>> m_texte;
@@ -134,7 +141,7 @@ public:
     class T_Baumebene {
     public:
         T_Baumebene() = default;
-        T_Baumebene(std::shared_ptr<const T_Baumblock> block, uint32_t begin, uint32_t count)
+        T_Baumebene(std::shared_ptr<T_Baumblock> block, uint32_t begin, uint32_t count)
             : m_block(std::move(block)), m_begin(begin), m_count(count) {}
         T_Baumebene(const T_Baumebene&) = default;
         T_Baumebene& operator=(const T_Baumebene&) = default;
@@ -150,12 +157,13 @@ public:
         size_t size() const { return m_count; }
         bool empty() const { return m_count == 0; }
         T_Baumzeile operator[](size_t i) const {
+            if (m_block->IstOffen(m_begin)) m_block->Ordne(m_begin, m_count);
             const T_Baumblock::Zeile& z = (*m_block)[m_block->folge[m_begin + i]];
             return {z.id, z.owner, std::wstring_view(z.text, z.laenge)};
         }
 
     private:
-        std::shared_ptr<const T_Baumblock> m_block;
+        std::shared_ptr<T_Baumblock> m_block;
         uint32_t m_begin = 0, m_count = 0;
     };
     const T_Baumebene& GibEbeneBeschichter(int64_t& stand);
@@ -183,8 +191,9 @@ public:
         const T_LStringW& profilgruppe, int sort, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez);
     std::unique_ptr<T_VelmarBOList<T_VelmarBO_ProfileAllg>> GibListeProfile(const T_LStringW& hersteller,
         const T_LStringW& profilgruppe, int sort, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez);
-    // The same profiles as GibListeProfile, each handed to each while it is read: key, short
-    // name, designation and active flag only, no object per row. False when the read failed.
+    // The same profiles as GibListeProfile, each handed to each while it is read, in key order:
+    // key, short name, designation and active flag only, no object per row. False when the read
+    // failed.
     bool LiesListeProfile(const T_LStringW& hersteller, const T_LStringW& profilgruppe, int profilArt,
                           const std::function<void(const T_Velmar_ProfileAllg&)>& each);
     // The length of a connector profile (its dimensions), 0 when it has none.

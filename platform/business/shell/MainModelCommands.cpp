@@ -8,6 +8,8 @@
 #include "platform/settings/UserSettings.h"
 #include <cctype>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -19,10 +21,33 @@ const char* kBakTable = "PX_DIFF_BAK";
 
 T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
 
+// Whether a work table exists, as found at a schema version of a file: the commands ask at every
+// refresh, and the answer changes only with the schema (SQLite's counter, raised by any
+// connection's change of it).
+struct T_Tabellenstand {
+    const IWorkSpace* ws = nullptr;
+    T_LStringW datei;
+    int64_t schema = -1;
+    bool vorhanden = false;
+};
+
 bool TableExists(IWorkSpace* ws, const char* name) {
-    bool exists = false;
+    static std::mutex mutex;
+    static std::map<std::string, T_Tabellenstand> staende;
+    if (!ws) return false;
     T_Error err;
-    return ws && ALU_TableExists(*ws, name, exists, err) && exists;
+    std::vector<T_Row> rows;
+    const int64_t* schema = ws->Query("PRAGMA schema_version", {}, rows, err) && !rows.empty() && !rows[0].empty()
+                                ? std::get_if<int64_t>(&rows[0][0])
+                                : nullptr;
+    std::lock_guard<std::mutex> l(mutex);
+    T_Tabellenstand& stand = staende[name];
+    if (schema && *schema == stand.schema && ws == stand.ws && ws->GetPath() == stand.datei) return stand.vorhanden;
+    bool exists = false;
+    // A failed look-up is not kept: the next refresh asks again.
+    const bool ok = ALU_TableExists(*ws, name, exists, err);
+    stand = ok && schema ? T_Tabellenstand{ws, ws->GetPath(), *schema, exists} : T_Tabellenstand();
+    return ok && exists;
 }
 
 }  // namespace

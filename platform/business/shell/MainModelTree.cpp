@@ -207,7 +207,7 @@ template <class R, class F> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_
 // A range of the block's order by short name (as the names' characters compare), then key; only
 // indices move. The names of a level mostly share a beginning: it is skipped, and the next two
 // characters make a number that decides most comparisons alone.
-void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count, std::vector<std::pair<uint64_t, uint32_t>>& sortierung) {
+void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count) {
     if (count < 2) return;
     uint32_t* first = b.folge.data() + begin;
     const T_Baumblock::Zeile& erste = b[first[0]];
@@ -224,7 +224,8 @@ void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count, std::vector<std
     auto zeichen = [](const T_Baumblock::Zeile& z, uint32_t at) -> uint64_t {
         return at < z.laenge ? static_cast<uint64_t>(static_cast<uint32_t>(z.text[at])) + 1 : 0;
     };
-    sortierung.clear();
+    std::vector<std::pair<uint64_t, uint32_t>> sortierung;
+    sortierung.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         const T_Baumblock::Zeile& z = b[first[i]];
         sortierung.emplace_back(zeichen(z, gemeinsam) << 32 | zeichen(z, gemeinsam + 1), first[i]);
@@ -245,8 +246,8 @@ void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count, std::vector<std
 constexpr uint32_t kOhneEbene = UINT32_MAX;
 
 // The block's rows into their levels (kOhneEbene: none), each level a range of the block's
-// order, by short name: one pass counts, one places, no level grows on its own. Gives each
-// level's first place and count.
+// order, each put in order by short name when first looked at: one pass counts, one places, no
+// level grows on its own. Gives each level's first place and count.
 std::vector<std::pair<uint32_t, uint32_t>> Verteile(T_Baumblock& b, size_t ebenen) {
     std::vector<uint32_t> beginn(ebenen + 1, 0);
     for (size_t i = 0; i < b.size(); ++i)
@@ -257,10 +258,9 @@ std::vector<std::pair<uint32_t, uint32_t>> Verteile(T_Baumblock& b, size_t ebene
     for (size_t i = 0; i < b.size(); ++i)
         if (b[i].ebene != kOhneEbene) b.folge[frei[b[i].ebene]++] = static_cast<uint32_t>(i);
     std::vector<std::pair<uint32_t, uint32_t>> out(ebenen);
-    std::vector<std::pair<uint64_t, uint32_t>> sortierung;
     for (size_t i = 0; i < ebenen; ++i) {
         out[i] = {beginn[i], beginn[i + 1] - beginn[i]};
-        NachKurzbez(b, out[i].first, out[i].second, sortierung);
+        b.Offen(out[i].first, out[i].second);
     }
     return out;
 }
@@ -275,8 +275,7 @@ template <class R> bool LiesEbene(IWorkSpace& ws, const std::vector<T_FilterOf<R
     const auto n = static_cast<uint32_t>(b->size());
     b->folge.resize(n);
     for (uint32_t i = 0; i < n; ++i) b->folge[i] = i;
-    std::vector<std::pair<uint64_t, uint32_t>> sortierung;
-    NachKurzbez(*b, 0, n, sortierung);
+    b->Offen(0, n);
     out = T_Baumebene(std::move(b), 0, n);
     return true;
 }
@@ -381,6 +380,18 @@ void T_Pac_Model_ALU_Pexum::T_Baumblock::Anhaengen(const T_ID& id, const T_ID& o
     ++m_anzahl;
 }
 
+void T_Pac_Model_ALU_Pexum::T_Baumblock::Offen(uint32_t begin, uint32_t count) {
+    if (count < 2) return;
+    if (m_offen.size() < folge.size()) m_offen.resize(folge.size());
+    m_offen[begin] = true;
+}
+
+void T_Pac_Model_ALU_Pexum::T_Baumblock::Ordne(uint32_t begin, uint32_t count) {
+    if (!IstOffen(begin)) return;
+    m_offen[begin] = false;
+    NachKurzbez(*this, begin, count);
+}
+
 void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     m_baumdatenVersion = -1;
     m_baumdaten = T_Baumdaten();
@@ -438,7 +449,7 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     }
     const auto gruppenBereiche = Verteile(*gruppen, gruppenEbenen.size());
     const auto serienBereiche = Verteile(*serien, gruppenKeys.size());
-    std::shared_ptr<const T_Baumblock> g = std::move(gruppen), s = std::move(serien);
+    std::shared_ptr<T_Baumblock> g = std::move(gruppen), s = std::move(serien);
     for (size_t i = 0; i < gruppenEbenen.size(); ++i)
         *gruppenEbenen[i] = T_Baumebene(g, gruppenBereiche[i].first, gruppenBereiche[i].second);
     d.serien.reserve(gruppenKeys.size());

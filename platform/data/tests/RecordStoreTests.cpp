@@ -494,6 +494,7 @@ TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsIt
     } cases[] = {
         {"an owner's index", "DROP INDEX \"IX_ALU_PROFILEALLG_PROFILGRUPPE_ID\"", "index", "IX_ALU_PROFILEALLG_PROFILGRUPPE_ID"},
         {"a sort index", "DROP INDEX \"IX_ALU_PROFILEALLG_SORT\"", "index", "IX_ALU_PROFILEALLG_SORT"},
+        {"the index of one kind's rows by key", "DROP INDEX \"IX_ALU_PROFILEALLG_ART\"", "index", "IX_ALU_PROFILEALLG_ART"},
         {"the fold trigger", "DROP TRIGGER \"TR_ALU_PROFILEALLG_KURZBEZ_FOLD\"", "trigger", "TR_ALU_PROFILEALLG_KURZBEZ_FOLD"},
         {"the index of rows to fold", "DROP INDEX \"IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN\"", "index", "IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN"},
         {"a row to fold", "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr},
@@ -515,4 +516,28 @@ TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsIt
         }
         EXPECT_EQ(Scalar("SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = 'RAHMEN-Ä'"), 1);
     }
+}
+
+// A file that may only be read and lacks an index of those that speed up lists and lookups (an
+// earlier version's file) is read as it is: the index cannot be made there, and is not needed.
+TEST_F(DataTest, AFileOpenedForReadingIsReadWithoutTheIndexesItLacks) {
+    T_Error err;
+    const T_TableDef& def = T_Velmar_ProfileAllg::StaticDef();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    ASSERT_TRUE(ws->Execute("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, PROFILART) VALUES "
+                            "(5000002, 7, 'B', 2), (5000001, 7, 'C', 2), (5000003, 7, 'A', 1)",
+                            {}, err) &&
+                T_SchemaRegistry::RegisterTables(*ws, {&def}, err) &&
+                ws->Execute("DROP INDEX \"IX_ALU_PROFILEALLG_SORT\"", {}, err) &&
+                ws->Execute("DROP INDEX IF EXISTS \"IX_ALU_PROFILEALLG_ART\"", {}, err))
+        << Describe(err);
+    TearDown();
+    std::unique_ptr<T_SqliteWorkSpace> reader = T_SqliteWorkSpace::OpenForReading(dir.File("tenant.db"), err);
+    ASSERT_TRUE(reader) << Describe(err);
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*reader, {&def}, err)) << Describe(err);
+    auto rows = T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(
+        *reader, {{"Profilgruppe", T_ID(7)}, {"ProfilArt", T_Value(std::in_place_type<int32_t>, 2)}}, {{"ID"}}, err);
+    ASSERT_EQ(rows.size(), 2u) << Describe(err);
+    EXPECT_EQ(rows[0]->GetKurzbezeichnung(), T_LStringW(L"C"));
+    EXPECT_EQ(rows[1]->GetKurzbezeichnung(), T_LStringW(L"B"));
 }

@@ -513,3 +513,56 @@ TEST_F(DataTest, TheDataVersionMovesWithEveryChangeAReaderMayHaveSeen) {
         EXPECT_EQ(ws->GetDataVersion() != before, c.moves);
     }
 }
+
+// Reads held together see one state of the file: another program's commit meanwhile shows only
+// after the scope. A write or a transaction inside the scope is committed as it would be
+// without it, and the scope's end leaves the connection as it found it.
+TEST(SqliteWorkSpace, ReadsHeldTogetherSeeOneStateAndLetWritesThrough) {
+    T_TempDir dir;
+    const std::filesystem::path file = dir.Path() / "a.db";
+    WriteRows(file);
+    auto ws = OpenWorkSpace(T_LStringW::FromUtf8(file.string()));
+    ASSERT_TRUE(ws);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    T_Error err;
+    auto count = [&](IWorkSpace& w) {
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(w.Query("SELECT COUNT(*) FROM ZEILEN", {}, rows, err)) << Describe(err);
+        return rows.empty() ? int64_t(-1) : std::get<int64_t>(rows[0][0]);
+    };
+    auto countOther = [&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(other, "SELECT COUNT(*) FROM ZEILEN", -1, &st, nullptr);
+        int64_t n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return n;
+    };
+    {
+        T_ReadTogether together(ws.get());
+        EXPECT_EQ(count(*ws), 400);
+        ASSERT_EQ(sqlite3_exec(other, "INSERT INTO ZEILEN (TEXT) VALUES ('other')", nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            T_ReadTogether nested(ws.get());
+            EXPECT_EQ(count(*ws), 400) << "the scope reads the state it began with";
+        }
+        EXPECT_EQ(count(*ws), 400) << "a nested scope's end does not end the outer one";
+    }
+    EXPECT_EQ(count(*ws), 401);
+    {
+        T_ReadTogether together(ws.get());
+        EXPECT_EQ(count(*ws), 401);
+        ASSERT_TRUE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES ('own')", {}, err)) << Describe(err);
+        EXPECT_EQ(countOther(), 402) << "a write of its own is committed at once";
+        T_LockList locks;
+        ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+        ASSERT_TRUE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES ('in a transaction')", {}, err)) << Describe(err);
+        ASSERT_TRUE(ws->Commit(err)) << Describe(err);
+        EXPECT_EQ(countOther(), 403);
+    }
+    EXPECT_FALSE(ws->IsInTransaction());
+    T_LockList locks;
+    EXPECT_TRUE(ws->Begin(locks, err)) << "the connection holds no transaction after the scope: " << Describe(err);
+    ws->Rollback();
+    sqlite3_close(other);
+}
