@@ -1,13 +1,14 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "host/tests/ShownWhole.h"
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <sqlite3.h>
 
 // Every caption shows whole at the default window size in either language: the profile
-// editor's tabs and the dialogs of its lists' rows, the print-text import, and the navigation
-// tree's deepest nodes.
+// editor's tabs and the dialogs of its lists' rows, the dialogs of the menus and of the
+// navigation's context menus, the comparison's screens, and the navigation tree's deepest nodes.
 
 namespace {
 
@@ -24,9 +25,23 @@ protected:
     void Read(QWidget* root, const QString& place) {
         for (const QString& c : shown::CutCaptions(root)) cut << place + ": " + c;
     }
+    // In a dialog, a tree shows its opened labels without scrolling to the side, unless it is
+    // two fifths of its screen wide already; and no frame stands around nothing.
+    void Framed(QWidget* dialog, const QString& place) {
+        for (QTreeWidget* t : dialog->findChildren<QTreeWidget*>())
+            if (t->isVisible() && t->horizontalScrollBar()->maximum() > 0 && t->width() < t->screen()->availableGeometry().width() * 2 / 5)
+                cut << place + QStringLiteral(": tree labels %1 px in %2").arg(t->header()->length()).arg(t->viewport()->width());
+        for (QGroupBox* g : dialog->findChildren<QGroupBox*>()) {
+            if (!g->isVisible()) continue;
+            bool holds = false;
+            for (QWidget* c : g->findChildren<QWidget*>()) holds = holds || c->isVisible();
+            if (!holds) cut << place + ": empty frame \"" + g->title() + "\"";
+        }
+    }
     // A dialog and each of its tabs.
     void ReadDialog(QWidget* dialog, const QString& place) {
         Read(dialog, place);
+        Framed(dialog, place);
         read << place;
         if (!qEnvironmentVariableIsEmpty("PEXUM_WALK_SHOTS"))
             dialog->grab().save(qEnvironmentVariable("PEXUM_WALK_SHOTS") + "/" + QString(place).replace(QRegularExpression("[^A-Za-z0-9]+"), "_") + ".png");
@@ -73,6 +88,88 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         Settle();
     }
+    // Runs a gesture and reads every window it opens, one after the other: a message is
+    // noted and closed, a file dialog closed, the backup question answered no, a context menu's
+    // entry of the command pick chosen, and every other dialog read with its tabs; then the first
+    // row of each of its lists is double-clicked and what that opens read in turn (to the depth
+    // given), and the dialog is left.
+    void ReadWhatOpens(const QString& place, const std::function<void()>& gesture, int pick = 0, int depth = 2) {
+        struct Opened {
+            QString place;
+            int depth;
+            QList<QPointer<QTreeView>> lists;
+        };
+        std::map<QWidget*, Opened> opened;
+        QList<QPointer<QWidget>> handled;
+        std::map<QWidget*, int> stays;
+        QString next = place;
+        int nextDepth = depth;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activePopupWidget();
+            if (!w) w = QApplication::activeModalWidget();
+            if (!w) return;
+            if (auto it = opened.find(w); it != opened.end()) {
+                // Back on a dialog read before: its next list's row, or leave it.
+                Opened& o = it->second;
+                while (!o.lists.isEmpty() && !o.lists.front()) o.lists.pop_front();
+                if (o.lists.isEmpty()) {
+                    opened.erase(it);
+                    EscapeAndDrop(w);
+                    return;
+                }
+                QPointer<QTreeView> v = o.lists.takeFirst();
+                next = o.place + " row \"" + v->model()->index(0, 0).data().toString() + "\"";
+                nextDepth = o.depth - 1;
+                QTimer::singleShot(0, v, [v] {
+                    const QRect r = v->visualRect(v->model()->index(0, 0));
+                    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+                    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
+                });
+                return;
+            }
+            if (handled.contains(w)) {
+                // Left, but still open: it did not go on escape.
+                if (++stays[w] == 40) {
+                    seen << next + ": stays open after escape: " + w->metaObject()->className() + " " + w->windowTitle();
+                    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+                    else w->close();
+                }
+                return;
+            }
+            handled << w;
+            Settle();
+            if (auto* menu = qobject_cast<QMenu*>(w)) {
+                for (QAction* a : menu->actions())
+                    if (pick && a->data().toInt() == pick && a->isEnabled()) {
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                        return;
+                    }
+                seen << next + ": no entry " + QString::number(pick);
+                menu->close();
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                seen << next + ": message " + box->text();
+                if (box->text() == ToQt(TGetResource().GetText(L"TST_SICHERUNG_VOR_AENDERUNG"))) box->button(QMessageBox::No)->click();
+                else box->reject();
+            } else if (qobject_cast<QFileDialog*>(w)) {
+                seen << next + ": file dialog";
+                static_cast<QDialog*>(w)->reject();
+            } else {
+                seen << next + ": dialog " + w->windowTitle();
+                ReadDialog(w, next);
+                Opened o{next, nextDepth, {}};
+                if (nextDepth > 0)
+                    for (QTreeView* v : w->findChildren<QTreeView*>())
+                        if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && v->model() && v->model()->rowCount() > 0) o.lists << v;
+                opened[w] = o;
+            }
+        });
+        timer.start(30);
+        gesture();
+        Settle();
+        timer.stop();
+    }
+    QStringList seen;
     QStringList cut, read;
 };
 
@@ -368,6 +465,134 @@ TEST_P(DesktopCaptions, TheTwoColourReferenceTableShowsBesideTheNavigation) {
     EXPECT_GT(fields, 2) << "the entry's page is shown";
     for (QScrollArea* area : central->findChildren<QScrollArea*>()) {
         if (area->isVisible()) EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the entry's page scrolls to the side";
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+namespace {
+// Where a screen is reached: a menu's command, the entries of a node's context menu, the first
+// row of a node's list (and the dialogs of that dialog's lists), or the first row of each list
+// on each tab of the editor a node's first row opens.
+enum class How { Menu, NodeMenu, ListRow, EditorRows };
+struct Screen {
+    How how;
+    int id;  // the command or the node's kind
+};
+const Screen kScreens[] = {
+    {How::Menu, 1332}, {How::Menu, 1333}, {How::Menu, 1262}, {How::Menu, 1322}, {How::Menu, 1323},
+    {How::Menu, 1778}, {How::Menu, 1779}, {How::Menu, 1780}, {How::Menu, 1781}, {How::Menu, 1887},
+    {How::Menu, 1894}, {How::Menu, 1770}, {How::Menu, 1771}, {How::Menu, 1800},
+    // A coater's and a series' save as; a profile kind's creation, overview, price conversion and
+    // price-list import and export; the series' take-over of Uf combinations.
+    {How::NodeMenu, 1}, {How::NodeMenu, 61}, {How::NodeMenu, 43}, {How::NodeMenu, 44}, {How::NodeMenu, 47},
+    {How::NodeMenu, 70},
+    // A processing system with its filter and the filter's condition; a connector code with its
+    // condition; a connector set.
+    {How::ListRow, 37}, {How::ListRow, 32}, {How::ListRow, 33},
+    // A seal's editor: its formulas' dialogs and the rest of its lists'.
+    {How::EditorRows, 45},
+};
+}  // namespace
+
+// The user opens the dialogs the menus and the navigation's context menus offer, and the
+// dialogs of the rows they list, as the default window shows them: every caption shows whole,
+// a tree needs no scrolling to the side and no frame stands empty.
+TEST_P(DesktopCaptions, TheDialogsOfTheMenusShowEveryCaptionWhole) {
+    TakeAccess();
+    // The entries a right-click on the node offers, and the gesture.
+    auto rightClick = [&](int kind) {
+        ClickKind(kind);
+        T_TreeView* tree = SelectionTree();
+        auto* qtTree = Peer<QTreeWidget>(tree);
+        QTreeWidgetItem* q = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree))->QtItemOf(tree->GetSelected());
+        const QRect r = qtTree->visualItemRect(q);
+        const QPoint at(std::clamp(r.left() + 20, 1, qtTree->viewport()->width() - 2), r.center().y());
+        return [viewport = qtTree->viewport(), at] {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+            QApplication::sendEvent(viewport, &e);
+        };
+    };
+    // The user double-clicks the first row of the list: what opens is read.
+    auto openFirstRow = [&](QTreeView* v, const QString& place, int depth) {
+        const QRect r = v->visualRect(v->model()->index(0, 0));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        Settle();
+        ReadWhatOpens(place + " row \"" + v->model()->index(0, 0).data().toString() + "\"",
+                      [&] { QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center()); }, 0, depth);
+    };
+    auto firstList = [](QWidget* root) -> QTreeView* {
+        for (QTreeView* v : root->findChildren<QTreeView*>())
+            if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && v->model() && v->model()->rowCount() > 0) return v;
+        return nullptr;
+    };
+    for (const Screen& s : kScreens) {
+        auto* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
+        Settle();
+        const int before = read.size();
+        switch (s.how) {
+        case How::Menu: {
+            QAction* a = Action(s.id);
+            ASSERT_NE(a, nullptr) << s.id;
+            for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+            ASSERT_TRUE(a->isEnabled()) << s.id;
+            ReadWhatOpens(shown::Drawn(a->text()), [a] { a->trigger(); });
+            break;
+        }
+        case How::NodeMenu: {
+            std::vector<std::pair<int, QString>> entries;
+            T_User user({[&](QWidget* w) {
+                auto* menu = qobject_cast<QMenu*>(w);
+                if (!menu) return false;
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator() && a->isEnabled() && !a->menu()) entries.emplace_back(a->data().toInt(), shown::Drawn(a->text()));
+                menu->close();
+                return true;
+            }});
+            rightClick(s.id)();
+            Settle();
+            ASSERT_FALSE(entries.empty()) << "kind " << s.id;
+            for (const auto& [id, text] : entries) {
+                // Deleting is another test's.
+                if (id == 1201) continue;
+                ReadWhatOpens(QStringLiteral("kind %1 %2").arg(s.id).arg(text), rightClick(s.id), id);
+            }
+            break;
+        }
+        case How::ListRow: {
+            ClickKind(s.id);
+            QTreeView* list = firstList(Editor());
+            ASSERT_NE(list, nullptr) << "kind " << s.id;
+            openFirstRow(list, QStringLiteral("kind %1").arg(s.id), 2);
+            break;
+        }
+        case How::EditorRows: {
+            ClickKind(s.id);
+            QTreeView* list = firstList(Editor());
+            ASSERT_NE(list, nullptr) << "kind " << s.id;
+            const QRect r = list->visualRect(list->model()->index(0, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+            Settle();
+            QTabWidget* tabs = EditorTabs();
+            ASSERT_NE(tabs, nullptr) << "kind " << s.id;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                Settle();
+                ASSERT_EQ(tabs->currentIndex(), i) << tabs->tabText(i).toStdString();
+                const QString place = QStringLiteral("kind %1 tab \"%2\"").arg(s.id).arg(tabs->tabText(i));
+                Read(Editor(), place);
+                // A double click on a usage ticks it; it opens nothing.
+                if (tabs->tabText(i) == ToQt(TGetResource().GetText(L"ALU_PROFILE_VERWENDUNG"))) continue;
+                for (QTreeView* v : tabs->currentWidget()->findChildren<QTreeView*>())
+                    if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && v->model() && v->model()->rowCount() > 0) openFirstRow(v, place, 0);
+            }
+            break;
+        }
+        }
+        EXPECT_GT(read.size(), before) << "no dialog opened for " << static_cast<int>(s.how) << " " << s.id << ": " << seen.join('|').toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
@@ -107,6 +110,15 @@ inline QStringList CutCaptions(QWidget* root) {
             const int needs = CaptionWidth(b);
             const QRect at = QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, QSize(needs, room.height()), room);
             check(w, text, needs, std::min(room.width(), InSight(b, at)), "button");
+        } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            QStyleOptionGroupBox o;
+            o.initFrom(g);
+            o.text = g->title();
+            o.subControls = QStyle::SC_GroupBoxLabel;
+            const QRect room = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+            const QString text = Drawn(g->title());
+            const int needs = Advance(g->fontMetrics(), text);
+            check(w, text, needs, std::min(g->width(), InSight(g, QRect(room.topLeft(), QSize(needs, room.height())))), "group title");
         } else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) {
             QStyleOptionComboBox o;
             o.initFrom(c);
@@ -147,6 +159,22 @@ inline QStringList CutCaptions(QWidget* root) {
                 const QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &o, h);
                 check(w, o.text, Advance(h->fontMetrics(), o.text), room.width(), "column heading");
             }
+        } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            // A grid's cells the user cannot type in are its captions (the fields of an import,
+            // a row's name): elided, they are cut. What the user types is the user's to widen.
+            for (int r = 0; r < std::min(g->rowCount(), 200); ++r)
+                for (int col = 0; col < g->columnCount(); ++col) {
+                    const QTableWidgetItem* item = g->item(r, col);
+                    if (g->isColumnHidden(col) || !item || (item->flags() & Qt::ItemIsEditable) || item->text().isEmpty()) continue;
+                    const QModelIndex i = g->model()->index(r, col);
+                    QStyleOptionViewItem o;
+                    o.initFrom(g);
+                    o.font = g->font();
+                    o.fontMetrics = g->fontMetrics();
+                    o.features |= QStyleOptionViewItem::HasDisplay;
+                    const int needs = g->itemDelegateForIndex(i)->sizeHint(o, i).width();
+                    check(w, item->text(), needs, g->columnWidth(col), "cell");
+                }
         } else if (auto* v = qobject_cast<QTreeWidget*>(w); v && v->model()) {
             // A tree's opened items: one whose room is narrower than its text is elided (a
             // list's cells are the user's to widen).
