@@ -464,7 +464,9 @@ TEST_P(DesktopCaptions, TheTwoColourReferenceTableShowsBesideTheNavigation) {
     }
     EXPECT_GT(fields, 2) << "the entry's page is shown";
     for (QScrollArea* area : central->findChildren<QScrollArea*>()) {
-        if (area->isVisible()) EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the entry's page scrolls to the side";
+        if (area->isVisible()) {
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the entry's page scrolls to the side";
+        }
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
