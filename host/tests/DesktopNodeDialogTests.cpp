@@ -1,30 +1,31 @@
 #include "host/tests/DesktopTestSupport.h"
 #include <QContextMenuEvent>
-#include <QStandardPaths>
 #include <fstream>
+#include <unistd.h>
 
 // The dialogs the navigation's context menus open on a profile kind's node, on a screen of
 // 1280 x 800 (this program's own: the other desktop tests keep the offscreen platform's).
 
 namespace {
 
-// Before the application starts: the offscreen platform gets a screen of the default size.
-void UseScreenOf1280x800() {
-    if (QCoreApplication::instance() || qgetenv("QT_QPA_PLATFORM") != "offscreen" && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+// Before the application starts: the offscreen platform gets a screen of the default size (the
+// platform reads its file when the application starts, which the fixture's first opening does).
+std::filesystem::path UseScreenOf1280x800() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (QCoreApplication::instance() || (platform != "offscreen" && !platform.isEmpty())) return {};
     const std::filesystem::path file = std::filesystem::temp_directory_path() / ("pexum-screen-" + std::to_string(getpid()) + ".json");
     std::ofstream(file) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + file.string().c_str());
+    return file;
 }
 
 class DesktopNodeDialogs : public DesktopProgram, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        UseScreenOf1280x800();
+        const std::filesystem::path screen = UseScreenOf1280x800();
         OpenIn(GetParam());
-        ASSERT_TRUE(desktop->Start());
-        desktop->Window()->resize(1280, 800);
-        Settle();
-        TakeAccess();
+        if (!screen.empty()) std::filesystem::remove(screen);
+        StartWithAccess();
     }
     // The user clicks the node of the kind, right-clicks it and chooses the entry of the command;
     // look reads the dialog it opens, which the user then leaves with escape.
