@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
 #include <QScrollArea>
@@ -68,11 +69,22 @@ class T_ComponentDialog : public QDialog {
 public:
     using QDialog::QDialog;
     std::function<void()> onReject;
+    // Until the user sizes it: a dialog whose content asks for more room after it opened (its
+    // lists filled, its panes given their widths) grows to it.
+    bool growsToHint = false;
     void reject() override {
         if (onReject) onReject();
         QDialog::reject();
     }
 protected:
+    bool event(QEvent* e) override {
+        const bool done = QDialog::event(e);
+        if (e->type() == QEvent::LayoutRequest && growsToHint && isVisible()) {
+            const QSize want = sizeHint().expandedTo(size());
+            if (want != size()) Resize(want);
+        }
+        return done;
+    }
     // Qt places a dialog over its parent when it is shown; one that grows afterwards (its lists
     // asking for their columns) would reach past the screen's edge with its buttons.
     void showEvent(QShowEvent* e) override {
@@ -81,9 +93,15 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         QDialog::resizeEvent(e);
+        if (isVisible() && e->spontaneous() && m_asked.isValid() && e->size() != m_asked) growsToHint = false;
         if (isVisible()) KeepOnScreen();
     }
 private:
+    QSize m_asked;
+    void Resize(const QSize& s) {
+        m_asked = s;
+        resize(s);
+    }
     void KeepOnScreen() {
         QScreen* s = screen();
         if (!s) return;
@@ -92,7 +110,7 @@ private:
         const QSize frame = frameGeometry().size() - size();
         const QSize fits = size().boundedTo(room.size() - frame).expandedTo(minimumSize());
         if (fits != size()) {
-            resize(fits);
+            Resize(fits);
             return;
         }
         const QPoint at = OntoRoom(frameGeometry(), room);
@@ -289,7 +307,9 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
                 }
         });
 
-        FitToScreen(dlg, *layout, body, d.geometryWidth > 0 && d.geometryHeight > 0 ? QSize(d.geometryWidth, d.geometryHeight) : QSize());
+        const bool kept = d.geometryWidth > 0 && d.geometryHeight > 0;
+        FitToScreen(dlg, *layout, body, kept ? QSize(d.geometryWidth, d.geometryHeight) : QSize());
+        dlg.growsToHint = !kept;
         dlg.exec();
         d.geometryWidth = dlg.width();
         d.geometryHeight = dlg.height();

@@ -681,7 +681,10 @@ public:
             if (width > 0 && m_tree->header()->sectionSize(col) != width) m_tree->header()->resizeSection(col, width);
             wanted += width > 0 ? width : m_tree->header()->sectionSize(col);
         }
-        m_tree->wantedWidth = wanted;
+        if (m_tree->wantedWidth != wanted) {
+            m_tree->wantedWidth = wanted;
+            m_tree->updateGeometry();
+        }
         m_tree->setSelectionMode(lv->IsMultiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
         std::vector<int> sel = lv->GetSelection();
         if (ShownSelection() != sel) {
@@ -887,10 +890,25 @@ private:
 };
 
 #ifdef PEXUM_HAVE_SPLITBAR
+// The first pane keeps the width its panel gives it, which may be more than the pane asks for: a
+// dialog sized by the panes' own wishes would squeeze the second pane's list below its columns.
+class T_FittingSplitter : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+    int firstWidth = 0;
+    QSize sizeHint() const override {
+        QSize s = QSplitter::sizeHint();
+        if (count() < 2 || orientation() != Qt::Horizontal || !widget(0)->isVisibleTo(this) || !widget(1)->isVisibleTo(this)) return s;
+        const int first = std::max(isVisible() ? sizes().value(0) : firstWidth, widget(0)->sizeHint().width());
+        s.setWidth(std::max(s.width(), first + handleWidth() + widget(1)->sizeHint().width()));
+        return s;
+    }
+};
+
 class T_SplitPeer : public T_QtPeer {
 public:
     T_SplitPeer(T_QtRenderer& r, T_SplitBar* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_split = new QSplitter(Qt::Horizontal, parent);
+        m_split = new T_FittingSplitter(Qt::Horizontal, parent);
         m_split->setChildrenCollapsible(false);
         SetWidget(m_split);
         connect(m_split, &QSplitter::splitterMoved, this, [this](int, int) {
@@ -926,11 +944,13 @@ public:
         const QList<int> sizes{s->GetSize(0), s->GetSize(1)};
         if ((sizes[0] > 0 || sizes[1] > 0) && sizes != m_applied) {
             m_applied = sizes;
+            m_split->firstWidth = sizes[0];
             m_split->setSizes(sizes);
+            m_split->updateGeometry();
         }
     }
 private:
-    QPointer<QSplitter> m_split;
+    QPointer<T_FittingSplitter> m_split;
     QList<int> m_applied;
 };
 #endif
