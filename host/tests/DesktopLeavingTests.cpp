@@ -1,6 +1,8 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include <QStyle>
 #include <QTreeView>
+#include <cstdio>
 
 // Unsaved edits of an editor are never dropped without a question, however the user leaves it:
 // another row of the list beside it, a tab of the navigation, a command that is not the
@@ -360,4 +362,88 @@ TEST_F(DesktopSystemDesignations, ATypedDesignationIsHeldToWhatEveryImportTakes)
         EXPECT_EQ(Holding(*env, e.table, typed.left(80)), 1);
         EXPECT_EQ(Holding(*env, e.table, typed), 0);
     }
+}
+
+namespace {
+
+// Every row of every table, each value exact: what a dump of the database file shows.
+std::vector<std::string> WholeDatabase(T_TestEnvironment& env) {
+    std::vector<std::string> out;
+    T_Error err;
+    std::vector<T_Row> tables;
+    if (!env.WorkSpace().Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {}, tables, err)) return out;
+    for (const T_Row& t : tables) {
+        const auto* name = std::get_if<T_LStringW>(&t.at(0));
+        if (!name) continue;
+        std::vector<T_Row> rows;
+        if (!env.WorkSpace().Query("SELECT * FROM \"" + name->ToUtf8() + "\" ORDER BY rowid", {}, rows, err)) continue;
+        for (const T_Row& r : rows) {
+            std::string line = name->ToUtf8() + ":";
+            for (const T_Value& v : r) {
+                char buf[64];
+                if (const auto* d = std::get_if<double>(&v)) std::snprintf(buf, sizeof buf, "%a", *d), line += buf;
+                else if (const auto* n = std::get_if<int64_t>(&v)) line += std::to_string(*n);
+                else if (const auto* s = std::get_if<T_LStringW>(&v)) line += "'" + s->ToUtf8() + "'";
+                else if (const auto* b = std::get_if<std::vector<uint8_t>>(&v)) line += "x'" + std::string(b->begin(), b->end()) + "'";
+                else line += "NULL";
+                line += "|";
+            }
+            out.push_back(std::move(line));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// The usage tab of every profile editor that has one: a category switched by a double click on
+// its box (the click flips it, the double click flips it back) is no change: another tab asks nothing, the title has no "*", and the
+// database is as it was. A category double-clicked once is a change, and the question comes.
+TEST_F(DesktopLeaving, AUsageTabHoldingWhatItReadAsksNothingAndWritesNothing) {
+    const QString usage = ToQt(TGetResource().GetText(L"TST_Verwendung"));
+    enum Gesture { SwitchTwice, SwitchOnce };
+    // Main profiles, assemblies, additional profiles, whose first category is off: switched on
+    // and off again it holds none of its positions, as read. (A category that holds some of its
+    // positions holds all of them when switched off and on: that is a change.)
+    for (int kind : {43, 46, 47})
+        for (Gesture g : {SwitchTwice, SwitchOnce}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", gesture " << g);
+            const std::vector<std::string> before = WholeDatabase(*env);
+            ASSERT_NO_FATAL_FAILURE(ClickKind(kind));
+            QTreeView* records = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+            ASSERT_NE(records, nullptr);
+            ASSERT_NO_FATAL_FAILURE(DoubleClickViewRow(records, 0));
+            QTabWidget* tabs = EditorTabs();
+            ASSERT_NE(tabs, nullptr) << "the row opens its editor";
+            int at = -1;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && tabs->tabText(i).remove('&') == usage) at = i;
+            ASSERT_GE(at, 0) << "a usage tab";
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(at).center());
+            Settle();
+            ASSERT_EQ(tabs->currentIndex(), at);
+            QTreeView* list = ShownList(tabs->currentWidget());
+            ASSERT_NE(list, nullptr);
+            const QModelIndex first = list->model()->index(0, 0);
+            const QVariant was = first.data(Qt::CheckStateRole);
+            // On the box: press and release flip it, the double click flips it again. On the
+            // text the double click alone flips it.
+            const QRect r = list->visualRect(first);
+            const int box = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
+            const QPoint on = g == SwitchTwice ? QPoint(r.left() + 4 + box / 2, r.center().y()) : r.center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, on);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, on);
+            Settle();
+            ASSERT_EQ(first.data(Qt::CheckStateRole) == was, g == SwitchTwice) << "the box shows the switch";
+            const bool changed = g == SwitchOnce;
+            EXPECT_EQ(Marked(), changed) << "the title's '*'";
+            T_OneQuestion leaving(QMessageBox::No);
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+            Settle();
+            EXPECT_EQ(leaving.asked, changed) << "asked on leaving the tab";
+            EXPECT_FALSE(leaving.further);
+            if (leaving.asked && !changed) TGetCommandManager().ChangedPage()->RejectChanges();
+            EXPECT_FALSE(Marked());
+            EXPECT_EQ(WholeDatabase(*env), before);
+        }
 }

@@ -166,8 +166,10 @@ public:
     void ForwardTabChanges(T_TabContainer* tabs);
 
     // Unsaved user edits: a user's change to a field of the view (typing, checking, choosing,
-    // editing a cell, picking a picture) sets it; saving, rejecting or reloading clears it.
-    bool IsContentChanged() const { return m_contentChanged; }
+    // editing a cell, picking a picture) sets it; saving, rejecting or reloading clears it. A
+    // view that holds again what it read (a switch flipped twice, a dialog confirmed as it came)
+    // has no change: nothing is asked about and nothing is written back.
+    bool IsContentChanged() const { return m_contentChanged && DiffersFromRead(); }
     void SetContentChanged(bool c) { m_contentChanged = c; }
     // Leaves the data-changed state: what the view shows counts as saved.
     void OnLooseDataChangedState() { SetContentChanged(false); }
@@ -177,6 +179,9 @@ public:
     void WatchContentChanges();
 
 protected:
+    // Whether what the view holds differs from what it read; a view that cannot tell counts
+    // every user change.
+    virtual bool DiffersFromRead() const { return true; }
     T_Pac_Basis* m_pac;
     T_Model_Basis* m_model;
     T_WidgetContainer* m_base;

@@ -230,6 +230,8 @@ void T_Pac_View_ALU_ProfileBearbeitenVerwendung::ZeigeFelder() {
     m_profil->LoadProfilMasse(gruppe, profil);
     MerkeKategorien(*m_profil);
     m_geladenesFarbkz = m_profil->GetFarbkennzeichen();
+    m_gelesenZulVw = m_profil->GetZulVwRecord();
+    m_gelesenMasse = m_profil->GetMasseRecord();
     ListeFuellenVerwendung();
     ListeFuellenAngewaehlt();
     ListeFuellenFarbkennzeichen();
@@ -392,6 +394,17 @@ void T_Pac_View_ALU_ProfileBearbeitenVerwendung::UpdateModelData() {
         m_profil->SetFarbZuordnung(z->GetCurrent() >= 0 ? static_cast<int>(z->GetCurrentData()) : 0);
     if (T_ComboBox* f = GetFarbkz(); f && f->GetCurrent() != m_gezeigtFarbkz)
         m_profil->SetFarbkennzeichen(f->GetCurrent() >= 0 ? static_cast<int>(f->GetCurrentData()) : 0);
+}
+
+bool T_Pac_View_ALU_ProfileBearbeitenVerwendung::DiffersFromRead() const {
+    if (IsInValid() || !m_gelesenZulVw || !m_gelesenMasse) return true;
+    if (!(m_profil->GetZulVwRecord() == *m_gelesenZulVw) || !(m_profil->GetMasseRecord() == *m_gelesenMasse)) return true;
+    // The combos write their entry back only when the user chose another.
+    const T_ComboBox* e = GetEinheit();
+    const T_ComboBox* z = GetZuordnung();
+    const T_ComboBox* f = GetFarbkz();
+    return (e && e->GetCurrent() != m_gezeigtEinheit) || (z && z->IsVisible() && z->GetCurrent() != m_gezeigtZuordnung) ||
+           (f && f->GetCurrent() != m_gezeigtFarbkz);
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenVerwendung::SetFocusOnPacWidget() {

@@ -3,6 +3,7 @@
 #include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileUsage.h"
 #include "platform/settings/UserSettings.h"
+#include <optional>
 #include <vector>
 
 class T_Pac_View_ALU_ProfileBearbeitenVerwendung;
@@ -79,6 +80,8 @@ public:
     T_ComboBox* GetEinheit() const { return Get<T_ComboBox>(ID_EINHEIT); }
     T_ComboBox* GetZuordnung() const { return Get<T_ComboBox>(ID_ZUORDNUNG); }
 
+protected:
+    bool DiffersFromRead() const override;
 private:
     void ZeileInListeAnhaengen(const T_LStringW& text);
     void OnChangeListeVerwendung(T_Event& e);
@@ -95,4 +98,7 @@ private:
     // The entry each combo showed when it was filled: an entry the user did not change is not
     // written back, so a stored value the combo cannot show survives a save.
     int m_gezeigtFarbkz = -1, m_gezeigtEinheit = -1, m_gezeigtZuordnung = -1;
+    // The usage and dimension records as read: a category switched on and off again is no change.
+    std::optional<T_Velmar_ProfilZulVw> m_gelesenZulVw;
+    std::optional<T_Velmar_ProfilMasse> m_gelesenMasse;
 };
