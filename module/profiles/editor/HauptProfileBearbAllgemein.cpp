@@ -269,7 +269,7 @@ T_ALU_ChildListArt<T_Velmar_ProfilVariante> View::VariantenArt() {
         cols.push_back({L"TST_KURZBEZ", [](const V& v) { return v.GetKurzBez(); }, 150});
         cols.push_back({L"TST_BEZEICHNUNG", [](const V& v) { return v.GetBezeichnung(); }, 150});
         cols.push_back({L"ALU_BESTELLCODE", [](const V& v) { return v.GetBestellcode(); }, 150});
-        cols.push_back({L"ALU_VERBUNDKOMPONENTEN", [this](const V& v) { return Text(v.GetVbKomponenten().empty() ? L"TST_NEIN" : L"TST_JA"); }, 150});
+        cols.push_back({L"ALU_VERBUNDKOMPONENTEN", [](const V& v) { return Text(v.GetVbKomponenten().empty() ? L"TST_NEIN" : L"TST_JA"); }, 150});
         return cols;
     };
     auto ctrl = [this] { return dynamic_cast<Ctrl*>(GetCtrl()); };
