@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <variant>
 #include <nlohmann/json.hpp>
 #include <csignal>
@@ -929,7 +930,15 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         EXPECT_TRUE(bo.Insert(WorkSpace(), err)) << ErrorText(err).ToUtf8();
         return bo.GetKid();
     };
-    made(T_VelmarBO_SerBld(), [&](auto& r) { r.SetSerie(serie); r.SetKurzbezeichnung(L"BR-1"); });
+    const T_ID bld = made(T_VelmarBO_SerBld(), [&](auto& r) { r.SetSerie(serie); r.SetKurzbezeichnung(L"BR-1"); });
+    made(T_VelmarBO_SerBldVariante(), [&](auto& r) { r.SetSerBld(bld); r.SetKurzBez(L"BR-1-STD"); });
+    made(T_VelmarBO_ProfilVarianten(), [](auto& r) { r.SetKurzBez(L"P-1-B"); });
+    made(T_VelmarBO_BearbeitungsMakro(), [](auto& r) { r.SetKurzBez(L"M-1"); });
+    made(T_VelmarBO_BearbeitungsSystem(), [](auto& r) { r.SetKurzBez(L"BS-1"); });
+    made(T_VelmarBO_FarbeInnenSprosse(), [](auto& r) { r.SetKurzbez(L"WEISS"); });
+    made(T_VelmarBO_SystemFarbe(), [](auto& r) { r.SetKurzBez(L"SF-1"); });
+    made(T_VelmarBO_SystemVorPalOb(), [](auto& r) { r.SetKurzBez(L"VOR-1"); });
+    made(T_VelmarBO_VerbinderSet(), [&](auto& r) { r.SetProfilgruppe(gruppe); r.SetKurzBez(L"VS-1"); });
     const T_ID flg = made(T_VelmarBO_SerFlg(), [&](auto& r) { r.SetSerie(serie); r.SetArt(1); r.SetKurzbezeichnung(L"FL-1"); });
     const T_ID variante = made(T_VelmarBO_FluegelrahmenVariante(), [&](auto& r) { r.SetSerFlg(flg); r.SetKurzBez(L"FL-DREH"); });
     made(T_VelmarBO_SerFlgLage(), [&](auto& r) { r.SetSerFlg(flg); r.SetVariante(variante); r.SetLage(1); r.SetRandwert(12.5); });
@@ -955,7 +964,7 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         V value;
         bool taken;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"SerBld", "Laufspuren", 0.0, true},
         {"SerBld", "Laufspuren", 4.0, true},
         {"SerBld", "Laufspuren", 5.0, false},
@@ -989,6 +998,13 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         {"Hersteller", "TarvoID", std::string(20, 'T'), true},
         {"Hersteller", "TarvoID", std::string(21, 'T'), false},
     };
+    // The short names whose field is not called "Kurzbezeichnung" take 20 characters like the rest.
+    for (const char* table : {"BearbeitungsMakro", "BearbeitungsSystem", "FluegelrahmenVariante", "ProfilVarianten", "SerBldVariante",
+                              "SystemFarbe", "SystemVorPalOb", "VerbinderSet", "Verbinderkennzeichen", "FarbeInnenSprosse"}) {
+        const char* field = std::string_view(table) == "FarbeInnenSprosse" ? "Kurzbez" : "KurzBez";
+        cases.push_back({table, field, std::string(20, 'S'), true});
+        cases.push_back({table, field, std::string(21, 'S'), false});
+    }
     auto asValue = [](const V& v) { return std::holds_alternative<double>(v) ? T_Value(std::get<double>(v)) : T_Value(T_LStringW::FromUtf8(std::get<std::string>(v))); };
     // The file's first row of the table gets the value; the record as the refusal names it.
     auto inJson = [this](const Case& c, const std::string& file) {
