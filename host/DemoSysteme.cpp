@@ -50,7 +50,8 @@ bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profi
     if (!insert(flg)) return false;
     std::vector<T_ID> flgVarianten;
     int reihe = 0;
-    for (auto [kurz, name] : {std::pair{L"FL-DREH", L"Drehflügel"}, std::pair{L"FL-KIPP", L"Drehkippflügel"}}) {
+    // The first variant bears the system's designation, as a save of the system keeps it.
+    for (auto [kurz, name] : {std::pair{L"FL-DREH", L"Flügelsystem 65"}, std::pair{L"FL-KIPP", L"Drehkippflügel"}}) {
         T_VelmarBO_FluegelrahmenVariante v;
         v.Rec().SetSerFlg(flg.GetKid());
         v.Rec().SetReihenfolge(reihe++);

@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include <QLabel>
 #include <QStyle>
 #include <QTreeView>
 #include <cstdio>
@@ -361,6 +362,48 @@ TEST_F(DesktopSystemDesignations, ATypedDesignationIsHeldToWhatEveryImportTakes)
         EXPECT_FALSE(Marked()) << "saved";
         EXPECT_EQ(Holding(*env, e.table, typed.left(80)), 1);
         EXPECT_EQ(Holding(*env, e.table, typed), 0);
+    }
+}
+
+// A saved designation is shown at once where the editor shows the system: in its header and on
+// the first variant, which bears the system's designation.
+TEST_F(DesktopSystemDesignations, ASavedDesignationShowsInTheHeaderAndOnTheFirstVariant) {
+    const Editor editors[] = {
+        {82, L"AT-FENSTER", L"AT 65", "BR-65", "BR-65-RENO", "Blendrahmen 65 Standard", "Renovierungsrahmen 65", "ALU_SERBLD"},
+        {83, L"AT-FENSTER", L"AT 65", "FL-65", "FL-65-K", "Flügelsystem 65", "Flügelsystem 65 Kipp", "ALU_SERFLG"},
+    };
+    auto labels = [this](const QString& text) {
+        int n = 0;
+        for (QLabel* l : desktop->Window()->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().contains(text)) ++n;
+        return n;
+    };
+    // A list on the editor's side with a row reading text in any column.
+    auto listed = [this](const QString& text) {
+        for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>())
+            if (!qobject_cast<QTreeWidget*>(v) && v->isVisible() && RowOf(v, text) >= 0) return true;
+        return false;
+    };
+    for (const Editor& e : editors) {
+        SCOPED_TRACE(e.record.toStdString());
+        Open(e);
+        ASSERT_GT(labels(e.designation), 0) << "the header shows the designation";
+        ASSERT_TRUE(listed(e.designation)) << "the first variant bears the system's designation";
+        QLineEdit* line = ShownLine(e.designation);
+        ASSERT_NE(line, nullptr);
+        const QString renamed = e.designation + QStringLiteral(" neu");
+        line->setFocus();
+        line->end(false);
+        QTest::keyClicks(line, QStringLiteral(" neu"));
+        emit line->editingFinished();
+        Settle();
+        desktop->Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
+        QTest::keyClick(desktop->Window(), Qt::Key_S, Qt::ControlModifier);
+        Settle();
+        ASSERT_FALSE(Marked()) << "saved";
+        EXPECT_GT(labels(renamed), 0) << "the header shows the saved designation";
+        EXPECT_TRUE(listed(renamed)) << "the variant list shows the renamed first variant";
     }
 }
 

@@ -5,6 +5,9 @@
 #include <optional>
 #include <vector>
 
+// Sent by a system's model when a save may have changed the names its editor's header shows.
+inline constexpr const wchar_t* kALU_KopfNeu = L"KOPFNEU";
+
 // The tabbed editor of a system (outer-frame, sash-type, seal, coupling systems): a header with
 // short name and description over a tab container whose pages are tab components on one shared
 // model. What tells one editor from another is one row of this kind.
@@ -39,7 +42,7 @@ struct T_ALU_SystemEditorArt {
     const wchar_t* kopfCode = nullptr;
     const wchar_t* ladeCode = nullptr;
     // A code that renews the header besides the opening (a save that changed the names).
-    const wchar_t* kopfNeu = nullptr;
+    const wchar_t* kopfNeu = kALU_KopfNeu;
     // Editors whose pages depend on a kind of the opened record (the muntin type): the kind now,
     // and the tab to show for a kind given the tab shown before (0: a kind the editor does not
     // know, which changes no page).

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/framework/UseCase.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/SystemEditor.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/widgets/Menu.h"
 #include "platform/runtime/Id.h"
@@ -336,6 +337,9 @@ public:
         if (this->IsInValid() || !this->m_modell) return false;
         if (Speichere()) {
             m_tabSicht->SetContentChanged(false);
+            // The first variant bears the system's designation: the list and header show the saved one.
+            m_tabSicht->ListeFuellen(false);
+            this->m_modell->SetChanged(new IMvcMsg(kALU_KopfNeu));
             return true;
         }
         this->m_modell->ShowErrors();

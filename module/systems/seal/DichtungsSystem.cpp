@@ -171,7 +171,10 @@ void T_Pac_Ctrl_ALU_DichtSysBearbeiten::DispatchCommand(int id, bool& handled, b
 
 bool T_Pac_Ctrl_ALU_DichtSysBearbeiten::SaveData() {
     if (IsInValid()) return false;
-    if (m_modell->UpdateDichtSysAllg()) return true;
+    if (m_modell->UpdateDichtSysAllg()) {
+        m_modell->SetChanged(new IMvcMsg(kALU_KopfNeu));
+        return true;
+    }
     // What the model refused stays on the page; the model keeps the system as stored.
     ShowErrors(m_modell->GetErrors(), L"TST_Dichtungssystem");
     return false;
