@@ -407,6 +407,32 @@ TEST_F(DesktopSystemDesignations, ASavedDesignationShowsInTheHeaderAndOnTheFirst
     }
 }
 
+// The profile editor's header shows the designation just saved.
+TEST_F(DesktopSystemDesignations, ASavedProfileDesignationShowsInTheHeader) {
+    OpenMainProfile(L"AT65-200");
+    const QString designation = QStringLiteral("Flügelrahmen 65 mm"), renamed = designation + QStringLiteral(" neu");
+    auto header = [this](const QString& text) {
+        for (QLabel* l : desktop->Window()->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == text) return true;
+        return false;
+    };
+    ASSERT_TRUE(header(designation));
+    QLineEdit* line = ShownLine(designation);
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->end(false);
+    QTest::keyClicks(line, QStringLiteral(" neu"));
+    emit line->editingFinished();
+    Settle();
+    desktop->Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
+    QTest::keyClick(desktop->Window(), Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    ASSERT_FALSE(Marked()) << "saved";
+    EXPECT_TRUE(header(renamed));
+    EXPECT_FALSE(header(designation));
+}
+
 namespace {
 
 // Every row of every table, each value exact: what a dump of the database file shows.

@@ -2,6 +2,7 @@
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/Settings.h"
+#include "platform/kit/SystemEditor.h"
 #include "platform/runtime/FileName.h"
 #include "platform/services/ProviderServer.h"
 #include "platform/settings/UserSettings.h"
@@ -58,6 +59,7 @@ template <class V> void NachAllgemeinSpeichern(T_Pac_Model_ALU_ProfAllg& model, 
         model.SetChanged(new IMvcMsg(L"PROFIL"));
         model.TauscheProfil_MapSerRahmenSystemen(alt, neu);
     }
+    model.SetChanged(new IMvcMsg(kALU_KopfNeu));
 }
 
 inline T_ID ComboId(const T_ComboBox* box) {

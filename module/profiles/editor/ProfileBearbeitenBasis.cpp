@@ -1,4 +1,5 @@
 #include "module/profiles/editor/ProfileBearbeitenBasis.h"
+#include "platform/kit/SystemEditor.h"
 #include "module/profiles/ProfileChildren.h"
 #include "module/profiles/editor/ProfileKinds.h"
 #include "platform/widgets/Resource.h"
@@ -100,6 +101,7 @@ void T_Pac_View_ALU_ProfileBearbeitenBasis::UpdateCommand(int id, bool& handled,
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenBasis::Update(T_Observable*, IMvcMsg* msg) {
+    if (msg && msg->Find(kALU_KopfNeu)) ZeigeKopf();
     if (!msg || !(msg->Find(L"175") || msg->Find(L"175Z"))) return;
     if (auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_ProfileBearbeitenBasis*>(GetCtrl())) ctrl->InitSubPacsOnDemand(m_accessState);
     SchalteTabseitennachProfilArt();
@@ -164,6 +166,11 @@ void T_Pac_View_ALU_ProfileBearbeitenBasis::SchalteTabseitennachProfilArt() {
         for (const Tab& t : TabsInAddOrder())
             if (!(ZeigtTab(art, t.tab) && TabGebaut(t.tab))) tabs->HideTab(Position(t.tab));
     }
+    ZeigeKopf();
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenBasis::ZeigeKopf() {
+    if (!m_modelProfil) return;
     if (auto* l = Get<T_Label>(ID_KURZBEZ)) l->SetText(m_modelProfil->GetKurzbez());
     if (auto* l = Get<T_Label>(ID_BEZEICHNUNG)) l->SetText(m_modelProfil->GetBezeichnung());
 }

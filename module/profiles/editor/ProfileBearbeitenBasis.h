@@ -69,6 +69,8 @@ public:
     // Shows the tabs of the loaded profile's kind, keeps or replaces the selected tab and puts
     // the profile's short name and designation in the header.
     void SchalteTabseitennachProfilArt();
+    // The header's short name and designation as the model holds them.
+    void ZeigeKopf();
     // The tab number selected now, 0 for none.
     int GetAktivenTab() const;
     bool IstTabSichtbar(int tab) const;
