@@ -11,10 +11,7 @@ class DesktopWording : public DesktopProgram, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         OpenIn(GetParam());
-        ASSERT_TRUE(desktop->Start());
-        desktop->Window()->resize(1280, 800);
-        Settle();
-        TakeAccess();
+        StartWithAccess();
     }
     // The caption on the left of a widget on its row, without the colon; empty when none.
     static QString CaptionBeside(QWidget* w, QWidget* in) {
@@ -110,11 +107,16 @@ TEST_P(DesktopWording, ThePrintTextImportOffersTheColumnsOfATypedFile) {
         for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
             if (e->isVisible() && !grid->isAncestorOf(e)) name = e;
         if (!name) return false;
-        name->setFocus();
-        QTest::keyClicks(name, QString::fromStdString(file.string()));
-        QTest::keyClick(name, Qt::Key_Tab);
-        emit name->editingFinished();
-        Settle();
+        // The user types the name and leaves the field.
+        const auto typeName = [&] {
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QString::fromStdString(file.string()));
+            QTest::keyClick(name, Qt::Key_Tab);
+            emit name->editingFinished();
+            Settle();
+        };
+        typeName();
         // The key's row: the first below the header.
         offered = entries(grid, 0);
         if (auto* combo = grid->findChild<QComboBox*>(); combo && combo->count() > 1) {
@@ -123,12 +125,7 @@ TEST_P(DesktopWording, ThePrintTextImportOffersTheColumnsOfATypedFile) {
             Settle();
         }
         // The same name typed once more keeps the mapping.
-        name->setFocus();
-        name->selectAll();
-        QTest::keyClicks(name, QString::fromStdString(file.string()));
-        QTest::keyClick(name, Qt::Key_Tab);
-        emit name->editingFinished();
-        Settle();
+        typeName();
         offeredAgain = entries(grid, 0);
         if (auto* combo = grid->findChild<QComboBox*>()) offeredAgain << QStringLiteral("current %1").arg(combo->currentIndex());
         QTest::keyClick(dlg, Qt::Key_Escape);
