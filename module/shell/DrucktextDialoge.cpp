@@ -294,9 +294,18 @@ void T_Pac_View_ALU_Impcsv::InitEnumData() {
     g->SetCellText(0, 2, Text(L"SPALTE"));
 }
 
+void T_Pac_View_ALU_Impcsv::RegisterEvents() {
+    // A typed name offers its file's columns as the chosen one does; the same name typed again
+    // keeps the mapping made.
+    Listen(ID_DATEI, EVT_NOTIFY, EV_TEXTCHANGED, [this](T_Event&) {
+        if (GetDateiname() != m_angeboten) ErneuereSpaltenwahl();
+    });
+}
+
 void T_Pac_View_ALU_Impcsv::ErneuereSpaltenwahl() {
     T_Grid* g = Raster();
     if (!g || !m_main) return;
+    m_angeboten = GetDateiname();
     const T_ListItemList wahl = ALU_Drucktext::Spaltenwahl(m_main->GetAnzahlSpalten_ImportDatei(GetDateiname()));
     for (int r = 1; r <= m_zeilen; ++r) g->SetCellChoices(r, 2, wahl, 0);
 }

@@ -83,13 +83,15 @@ public:
     enum { ZEILE_KENNUNG = 1, ZEILE_BEZEICHNUNG = 2, ZEILE_SPRACHE = 3 };
     T_Pac_View_ALU_Impcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
         : T_ALU_DrucktextView(pac, model, base, ID_DATEI) {}
-    PX_HOOKS(Create, CreatePacCommands, InitEnumData, UpdateModelData, UpdateCommand, Update, LoadUserData, SaveUserData)
+    PX_HOOKS(Create, CreatePacCommands, InitEnumData, RegisterEvents, UpdateModelData, UpdateCommand, Update, LoadUserData, SaveUserData)
     T_Grid* Raster() const { return GetGridWidget(ID_RASTER); }
     int GetZeilen() const { return m_zeilen; }
     // Every mapping cell offers none and the file's columns again, each set to none.
     void ErneuereSpaltenwahl();
 private:
     int m_zeilen = 0;
+    // The file whose columns the mapping offers.
+    T_LStringW m_angeboten;
 };
 
 class T_Pac_Ctrl_ALU_Impcsv : public T_ALU_DrucktextCtrl<T_Pac_View_ALU_Impcsv> {

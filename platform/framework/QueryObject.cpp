@@ -1,4 +1,5 @@
 #include "platform/framework/QueryObject.h"
+#include "platform/widgets/Resource.h"
 #include <utility>
 
 namespace {
@@ -25,6 +26,18 @@ T_LStringW T_QueryObjectEntryBase::Text() const {
     case Term: break;
     }
     return wert;
+}
+
+T_LStringW T_QueryObjectEntryBase::Text(const T_FieldContainerDef& def) const {
+    if (art == Term) return wert;
+    auto name = [&def](const T_LStringW& f) {
+        const T_LStringW key = def.Caption(f);
+        return key.empty() ? f : TGetResource().GetText(key);
+    };
+    T_QueryObjectEntryBase shown = *this;
+    shown.feld = name(feld);
+    if (art == FeldZuFeld) shown.feld2 = name(feld2);
+    return shown.Text();
 }
 
 T_QueryObject::T_QueryObject(const T_QueryObject& other) { *this = other; }

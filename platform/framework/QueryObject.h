@@ -43,6 +43,8 @@ public:
     void ToogleCombination() { verknuepfung = verknuepfung == Und ? Oder : Und; }
     // "feld = wert", "feld <> feld2" or the term as it stands.
     T_LStringW Text() const;
+    // The same with each field named as the field chooser names it (its caption's text).
+    T_LStringW Text(const T_FieldContainerDef& def) const;
 };
 
 // An ordered condition tree, kept and stored as data: never turned into SQL.

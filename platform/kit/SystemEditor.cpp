@@ -112,12 +112,22 @@ void T_ALU_SystemEditorView::SchalteTabseiten() {
     const int ziel = m_art.sorteTab(sorte, AktiverTab());
     if (ziel == 0) return;
     m_sorte = sorte;
-    for (const auto& t : m_art.tabs) {
-        if (t.sorten.empty()) continue;
-        if (T_WidgetContainer* page = GetTabBaseWidget(t.nummer))
-            page->SetEnabled(std::find(t.sorten.begin(), t.sorten.end(), sorte) != t.sorten.end());
+    // Only the record's own pages are shown: the other kinds' would be a row of dead tabs with
+    // the same captions. Its own come first, so the tab to show is there and the one shown is
+    // not hidden under the user.
+    auto eigene = [&](const T_ALU_SystemEditorArt::Tab& t) { return std::find(t.sorten.begin(), t.sorten.end(), sorte) != t.sorten.end(); };
+    for (bool zeigen : {true, false}) {
+        for (const auto& t : m_art.tabs) {
+            if (t.sorten.empty() || eigene(t) != zeigen) continue;
+            T_WidgetContainer* page = GetTabBaseWidget(t.nummer);
+            const int pos = Position(t.nummer);
+            if (!page || !pos) continue;
+            page->SetEnabled(zeigen);
+            if (zeigen) tabs->ShowTab(pos);
+            else tabs->HideTab(pos);
+        }
+        if (const int pos = Position(ziel); zeigen && pos) tabs->SetActiveTab(pos);
     }
-    if (const int pos = Position(ziel)) tabs->SetActiveTab(pos);
 }
 
 T_TabContainer* T_ALU_SystemEditorView::GetTabContainer() const { return Get<T_TabContainer>(m_art.container); }

@@ -19,7 +19,7 @@ struct T_ALU_SystemEditorArt {
         const wchar_t* klasse; // the tab component's class name
         std::function<T_Pac_Basis*(T_PacRunMode*, T_Pac_Basis*)> erzeugen;  // null: not built yet
         bool nurKonstruktion = false;  // only with construction safety
-        // The kinds of record the tab is enabled for (see sorte); empty: every kind.
+        // The kinds of record the tab is shown for (see sorte); empty: every kind.
         std::vector<int> sorten = {};
     };
     int container = 46000;

@@ -108,12 +108,12 @@ TEST_F(Systems, CreateASystemWithAFilterAsTheUserDoes) {
         EXPECT_TRUE(Run(52608));
         EXPECT_TRUE(Run(52609));
         T_ListView* l = w.Find<T_ListView>(FV::ID_LISTE);
-        EXPECT_EQ(Spalte(l, 1), (Strings{L"BREITE > 50", L"Sonderfall"}));
+        EXPECT_EQ(Spalte(l, 1), (Strings{Text(L"ALU_FELD_BREITE") + L" > 50", L"Sonderfall"})) << "the field as its chooser names it";
         EXPECT_EQ(l->GetSelection(), std::vector<int>{1}) << "the new condition is selected";
         EXPECT_TRUE(w.Find<T_PushButton>(FV::ID_UND_ODER)->Click());
         EXPECT_EQ(l->GetRow(1).Text(0), Text(L"ALU_ODER"));
         EXPECT_TRUE(Run(7153));
-        EXPECT_EQ(Spalte(l, 1), (Strings{L"Sonderfall", L"BREITE > 50"}));
+        EXPECT_EQ(Spalte(l, 1), (Strings{L"Sonderfall", Text(L"ALU_FELD_BREITE") + L" > 50"}));
         EXPECT_EQ(l->GetSelection(), std::vector<int>{0}) << "the moved condition stays selected";
         return true;
     });
@@ -199,7 +199,7 @@ TEST_F(Systems, CancelRestoresTheFilters) {
         return false;
     });
     Modal().AnswerDialog(L"ALU_BEARBFILTER_BEARBEITEN", [this](T_DialogWindow& w) {
-        EXPECT_EQ(Spalte(w.Find<T_ListView>(FV::ID_LISTE), 1), (Strings{L"BREITE > 50"}));
+        EXPECT_EQ(Spalte(w.Find<T_ListView>(FV::ID_LISTE), 1), (Strings{Text(L"ALU_FELD_BREITE") + L" > 50"}));
         EXPECT_TRUE(w.Find<T_Edit>(FV::ID_BEZ)->Type(L"anders"));
         w.Find<T_ListView>(FV::ID_LISTE)->SetFocus();
         EXPECT_TRUE(w.Find<T_ListView>(FV::ID_LISTE)->SelectRows({0}));

@@ -258,6 +258,9 @@ TEST_F(SashTabs, PermittedProfilesRefuseAUsedProfile) {
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZULPROF WHERE AKTIV = 1"), 1);
     ASSERT_FALSE(Modal().Messages().empty());
     EXPECT_NE(Modal().Messages().back().detail.find(L"ST-1"), T_LStringW::npos);
+    // The refusal of a sash system does not speak of an outer frame.
+    for (const T_MessageBoxData& m : Modal().Messages())
+        EXPECT_EQ((m.text + L" " + m.caption).find(L"Blendrahmen"), T_LStringW::npos) << m.text.ToUtf8();
 }
 
 // Take-over from the sash system of the series: the source's permissions and hardware replace the

@@ -62,11 +62,15 @@ void Model::GetBearbeitungsFilterListe(T_ListItemList& rows) const {
     }
 }
 
-std::unique_ptr<T_FieldContainerDef> Model::GetBearbeitungsFieldContinerDef() const {
-    auto def = std::make_unique<T_FieldContainerDef>();
-    for (auto [name, caption] : kFelder) def->Add(name, caption);
+namespace {
+T_FieldContainerDef Felder() {
+    T_FieldContainerDef def;
+    for (auto [name, caption] : kFelder) def.Add(name, caption);
     return def;
 }
+}  // namespace
+
+std::unique_ptr<T_FieldContainerDef> Model::GetBearbeitungsFieldContinerDef() const { return std::make_unique<T_FieldContainerDef>(Felder()); }
 
 void Model::GetBearbeitungsFilterAktionListe(T_ListItemList& rows) const {
     rows.clear();
@@ -92,11 +96,12 @@ bool Model::LeseBedingung(const T_Velmar_BearbeitungsFilter& f, T_QueryObject& q
 
 void Model::GetCurFilterQueryItemListe(const T_QueryObject& qo, T_ListItemList& rows) {
     rows.clear();
+    const T_FieldContainerDef felder = Felder();
     for (int i = 0; i < qo.GetEntryCount(); ++i) {
         const T_QueryObjectEntryBase* e = qo.GetEntry(i);
         const T_LStringW verkn = i == 0 ? T_LStringW()
                                         : TGetResource().GetText(e->verknuepfung == T_QueryObjectEntryBase::Und ? L"ALU_UND" : L"ALU_ODER");
-        rows.push_back(T_ListItem({verkn, e->Text()}, T_ListItemData(T_ID(), i)));
+        rows.push_back(T_ListItem({verkn, e->Text(felder)}, T_ListItemData(T_ID(), i)));
     }
 }
 
