@@ -57,23 +57,31 @@ QString Q(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
 
 class DesktopLockedFile : public DesktopProgram {
 protected:
-    // The user reads the message box, answers it, and when it came is kept.
-    T_User::Step ReadBox(QString* text, Clock::duration* after) {
-        return [this, text, after](QWidget* w) {
+    // While another program holds the file the user acts; the message box that comes is read and
+    // answered: its text, and how long after the action it came.
+    std::pair<QString, Clock::duration> WhileHeld(const std::function<void()>& act) {
+        QString said;
+        Clock::duration after{};
+        const Clock::time_point acted = Clock::now();
+        T_OtherProgram other(options.database);
+        EXPECT_TRUE(other.Holds());
+        T_User user({[&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box) return false;
-            *after = Clock::now() - m_clicked;
-            *text = box->text();
+            after = Clock::now() - acted;
+            said = box->text();
             box->buttons().first()->click();
             return true;
-        };
+        }});
+        act();
+        other.Release();
+        EXPECT_TRUE(user.Done()) << "a message came";
+        return {said, after};
     }
-    void Clicked() { m_clicked = Clock::now(); }
     QString AccessShown() {
         auto* access = desktop->Window()->findChild<QLabel*>(QStringLiteral("PexumAccessState"));
         return access ? access->text() : QString();
     }
-    Clock::time_point m_clicked;
 };
 
 }  // namespace
@@ -85,17 +93,7 @@ TEST_F(DesktopLockedFile, TheAccessButtonTellsAtOnceThatAnotherProgramHoldsTheFi
     ASSERT_TRUE(desktop->Start());
     desktop->Window()->resize(1280, 800);
     Settle();
-    QString said;
-    Clock::duration after{};
-    {
-        T_OtherProgram other(options.database);
-        ASSERT_TRUE(other.Holds());
-        T_User user({ReadBox(&said, &after)});
-        Clicked();
-        Trigger(1214);
-        other.Release();
-        EXPECT_TRUE(user.Done());
-    }
+    const auto [said, after] = WhileHeld([&] { Trigger(1214); });
     EXPECT_LT(after, kBound) << std::chrono::duration_cast<std::chrono::milliseconds>(after).count() << " ms";
     EXPECT_EQ(said, Q(L"STDPEXUM_MSG_DATEI_GESPERRT"));
     EXPECT_FALSE(Action(1214)->isChecked());
@@ -120,18 +118,10 @@ TEST_F(DesktopLockedFile, ASaveWhileAnotherProgramHoldsTheFileKeepsTheEditForThe
     QLineEdit* line = ShownLine(QStringLiteral("Alumuster Systeme GmbH"));
     ASSERT_NE(line, nullptr);
     Retype(line, QStringLiteral("Alumuster Gesperrt"));
-    QString said;
-    Clock::duration after{};
-    {
-        T_OtherProgram other(options.database);
-        ASSERT_TRUE(other.Holds());
-        T_User user({ReadBox(&said, &after)});
-        Clicked();
+    const auto [said, after] = WhileHeld([&] {
         QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
         Settle();
-        other.Release();
-        EXPECT_TRUE(user.Done());
-    }
+    });
     EXPECT_LT(after, kBound) << std::chrono::duration_cast<std::chrono::milliseconds>(after).count() << " ms";
     EXPECT_TRUE(said.contains(Q(L"TDI32_DB_GESPERRT"))) << said.toStdString();
     EXPECT_EQ(line->text(), QStringLiteral("Alumuster Gesperrt"));
