@@ -405,8 +405,6 @@ bool T_Pac_Ctrl_ALU_Pexum::CheckAndStartSystemEntryImport() {
     const T_DateTime recorded = ReadStamp(record);
     if (exported.IsNull()) return true;
     if (!recorded.IsNull() && !(recorded < exported)) return true;
-    // A file that cannot be written takes no import: the offer waits for a start on one that can.
-    if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace(); ws && ws->IsReadOnly()) return true;
     bool keep = true;
     if (T_MessageBox(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() ==
         T_MessageBox::ResYes) {
