@@ -134,7 +134,7 @@ public:
         (void)herstellerNamen;
         (void)einHersteller;
         (void)einBeschichter;
-        T_LStringW file = ChooseFile(true, L"TST_DATENPAKET_DATEI", L"Datenpaket (*.pxpaket)");
+        T_LStringW file = ChooseFile(true, L"TST_DATENPAKET_DATEI", PackageFilter());
         if (file.empty()) return;
         if (!WritePackage(rows, file, err)) {
             ShowErrors(err);
@@ -146,7 +146,7 @@ public:
     bool DatenpaketEinspielen() override {
         IWorkSpace* ws = WorkSpace();
         if (!ws) return false;
-        T_LStringW file = ChooseFile(false, L"TST_DATENPAKET_DATEI", L"Datenpaket (*.pxpaket)");
+        T_LStringW file = ChooseFile(false, L"TST_DATENPAKET_DATEI", PackageFilter());
         if (file.empty()) return false;
         T_Error err;
         T_RecordList rows;

@@ -261,7 +261,7 @@ public:
             ShowErrors(err);
             return;
         }
-        T_LStringW file = ChooseFile(true, L"TST_EXPORT_DATEI", drittes ? kTextFilter : L"Datenpaket (*.pxpaket)");
+        T_LStringW file = ChooseFile(true, L"TST_EXPORT_DATEI", drittes ? kTextFilter : PackageFilter());
         if (file.empty()) return;
         if (!(drittes ? WriteJson(rows, file, err) : WritePackage(rows, file, err))) {
             ShowErrors(err);

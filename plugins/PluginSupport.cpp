@@ -35,6 +35,8 @@ T_LStringW ChooseFile(bool save, const T_LStringW& titleKey, const T_LStringW& f
     return d.chosen.Trimmed();
 }
 
+T_LStringW PackageFilter() { return TGetResource().GetText(L"TST_DATENPAKET_DATEI") + L" (*.pxpaket)"; }
+
 bool AskYesNo(const T_LStringW& key, const T_LStringW& value) {
     T_MessageBox b(key, L"", T_MessageBox::Question, T_MessageBox::YesNo);
     if (!value.empty()) b.With(value);
@@ -251,8 +253,9 @@ T_LStringW Where(const std::string& table, size_t record, const char* field = nu
 // Why the file is no master data the reader takes, from the parser's own (the log gets its text).
 const wchar_t* ParseFailureKey(const std::string& what) {
     if (what.find("number overflow") != std::string::npos) return L"TST_IMPORT_WERT_AUSSER_BEREICH";
-    if (what.find("UTF-8") != std::string::npos || what.find("invalid string") != std::string::npos)
-        return L"TST_IMPORT_UNGUELTIGE_KODIERUNG";
+    // Only what the parser names as such: a string cut short or with a raw control character
+    // is damage, not an encoding.
+    if (what.find("UTF-8") != std::string::npos) return L"TST_IMPORT_UNGUELTIGE_KODIERUNG";
     // Not readable as such a file at all: cut short, of another program, or another encoding.
     return L"TST_DATEI_BESCHAEDIGT_ODER_FREMD";
 }

@@ -10,6 +10,8 @@ namespace px_plugin {
 IWorkSpace* WorkSpace();
 // The file the user chose, empty when cancelled.
 T_LStringW ChooseFile(bool save, const T_LStringW& titleKey, const T_LStringW& filter);
+// The file filter of data packages, in the user's language.
+T_LStringW PackageFilter();
 bool AskYesNo(const T_LStringW& key, const T_LStringW& value = {});
 void Tell(const T_LStringW& key, const T_LStringW& value = {});
 // A new file in the private temporary folder; empty when there is none.

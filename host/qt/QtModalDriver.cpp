@@ -3,6 +3,7 @@
 #include "platform/widgets/Resource.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -376,6 +377,12 @@ bool T_QtModalDriver::RunFileDialog(T_FileDialogData& data) {
         QFileDialog dlg(Parent(), ToQt(data.title), StartFolder(data.folder), ToQt(data.filter));
         dlg.setAcceptMode(data.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(data.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // A name typed without extension gets the filter's (before the question whether to
+        // replace a file): else the open dialog's filter would hide the file just written.
+        if (data.save) {
+            static const QRegularExpression extension(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+            if (const QRegularExpressionMatch m = extension.match(ToQt(data.filter)); m.hasMatch()) dlg.setDefaultSuffix(m.captured(1));
+        }
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
         data.chosen = FromQt(dlg.selectedFiles().first());
         RememberFolderOf(data.chosen);

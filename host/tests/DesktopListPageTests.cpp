@@ -283,3 +283,48 @@ TEST_F(DesktopProgram, AProfileListStandsInTheOrderOfItsShortNamesAndTurnsOnACli
     EXPECT_EQ(shown(), ascending);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
 }
+
+// A profile list the user sorted by designation keeps that order when the user comes back to it
+// from a profile opened from it, with and without the edit access.
+TEST_F(DesktopProgram, AProfileListKeepsTheUsersSortWhenTheUserComesBackFromAProfile) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    for (bool access : {false, true}) {
+        SCOPED_TRACE(access ? "with the access" : "read-only");
+        if (access) TakeAccess();
+        ClickNode(KindNode(43, L"AT-FENSTER"));
+        QTreeView* view = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+        ASSERT_NE(view, nullptr);
+        ASSERT_GT(view->model()->rowCount(), 1);
+        QHeaderView* header = view->header();
+        // By designation, descending: a click on its heading, and another.
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 10, header->height() / 2));
+            Settle();
+        }
+        auto order = [&] {
+            QStringList rows;
+            for (int r = 0; r < view->model()->rowCount(); ++r) rows << view->model()->index(r, 0).data().toString();
+            return rows;
+        };
+        const QStringList sorted = order();
+        ASSERT_EQ(header->sortIndicatorSection(), 1);
+        const Qt::SortOrder direction = header->sortIndicatorOrder();
+        DoubleClickViewRow(view, 0);
+        ASSERT_NE(EditorTabs(), nullptr) << "the profile is open";
+        auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        ASSERT_NE(navigation, nullptr);
+        if (navigation->currentIndex() != 0) {
+            QTest::mouseClick(navigation->tabBar(), Qt::LeftButton, {}, navigation->tabBar()->tabRect(0).center());
+            Settle();
+        }
+        ClickNode(KindNode(43, L"AT-FENSTER"));
+        view = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+        ASSERT_NE(view, nullptr);
+        header = view->header();
+        EXPECT_EQ(header->sortIndicatorSection(), 1);
+        EXPECT_EQ(header->sortIndicatorOrder(), direction);
+        EXPECT_EQ(order(), sorted);
+    }
+}

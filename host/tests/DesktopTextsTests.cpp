@@ -3,6 +3,7 @@
 #include "module/glazing/VerglTabTree.h"
 #include "module/glazing/Verglasungstabellen.h"
 #include "platform/data/SqliteWorkSpace.h"
+#include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -454,4 +455,69 @@ TEST_P(DesktopTexts, TheDifferencesViewerNamesARareChangedFieldAsItsEditorDoes) 
         // A declared name is one word joined of capitalised parts ("AbzugBld", "TuerBandMassLeft").
         EXPECT_FALSE(QRegularExpression(QStringLiteral("^[A-Z][a-z]+([A-Z_][A-Za-z0-9]*)+$")).match(field).hasMatch()) << field.toStdString();
     }
+}
+
+// A JSON file that is not readable is called what it is: cut inside a text it is damaged (it is
+// no matter of encoding), and only bytes that are no UTF-8 are called so.
+TEST_P(DesktopTexts, ARefusedJsonImportCallsACutFileDamagedAndOnlyBadBytesAnEncoding) {
+    TakeAccess();
+    struct Case { const char* name; std::string bytes; const wchar_t* key; };
+    const std::string head = R"({"format": "pexum", "version": 1, "tables": {"Hersteller": [{"ID": 1000001, "Kurzbezeichnung": ")";
+    for (const Case& c : {Case{"abgeschnitten.json", head + "NEU", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"},
+                          Case{"kodierung.json", head + "\xC0\xAF\"}]}}", L"TST_IMPORT_UNGUELTIGE_KODIERUNG"}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = env->Folder() / c.name;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        QString said;
+        T_User user({NoBackup(), PickFile(file), ReadBox(&said)});
+        Trigger(1251);
+        EXPECT_TRUE(user.Done());
+        EXPECT_EQ(said, Q(c.key).replace(QStringLiteral("@(1)"), QString::fromStdString(file.string())));
+    }
+}
+
+// The data package's file dialog names the kind of file in the language of the texts.
+TEST_P(DesktopTexts, TheDataPackageDialogNamesItsFilesInTheLanguage) {
+    TakeAccess();
+    QStringList filters;
+    T_User user({[&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        if (!dlg) return false;
+        filters = dlg->nameFilters();
+        dlg->reject();
+        return true;
+    }});
+    Trigger(1275);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(filters, QStringList{Q(L"TST_DATENPAKET_DATEI") + QStringLiteral(" (*.pxpaket)")});
+    EXPECT_EQ(filters.value(0).startsWith(QStringLiteral("Datenpaket")), German());
+}
+
+// A binary export to a name typed without extension writes the file with the filter's, so the
+// import's dialog, which shows only those, offers the file just written.
+TEST_P(DesktopTexts, AnExportNamedWithoutExtensionIsOfferedByTheImport) {
+    TakeAccess();
+    QString said;
+    T_User user({PickFile(env->Folder() / "export1"), ReadBox(&said)});
+    Trigger(1294);
+    EXPECT_TRUE(user.Done());
+    const fs::path written = env->Folder() / "export1.pxdb";
+    EXPECT_TRUE(fs::exists(written));
+    EXPECT_FALSE(fs::exists(env->Folder() / "export1"));
+    EXPECT_EQ(said, Q(L"TST_EXPORT_FERTIG").replace(QStringLiteral("@(1)"), QString::fromStdString(written.string())));
+
+    QStringList offered;
+    T_User importing({NoBackup(), [&](QWidget* w) {
+                          auto* dlg = qobject_cast<QFileDialog*>(w);
+                          if (!dlg) return false;
+                          dlg->setDirectory(QString::fromStdString(env->Folder().string()));
+                          Settle();
+                          const QDir shown(QString::fromStdString(env->Folder().string()));
+                          offered = shown.entryList(dlg->nameFilters().value(0).section('(', 1).chopped(1).split(' '), QDir::Files);
+                          dlg->reject();
+                          return true;
+                      }});
+    Trigger(1293);
+    EXPECT_TRUE(importing.Done());
+    EXPECT_TRUE(offered.contains(QStringLiteral("export1.pxdb"))) << offered.join(',').toStdString();
 }

@@ -4,7 +4,10 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/runtime/ExchangeItem.h"
+#include <sqlite3.h>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <random>
 #include <signal.h>
 #include <unistd.h>
@@ -26,11 +29,48 @@ T_LStringW NewToken() {
 
 int64_t Now(const std::function<int64_t()>& clock) { return clock ? clock() : T_DateTime::Now().GetSeconds(); }
 
-// Runs work in one write transaction of the manager's connection.
-template <class F> bool InTransaction(T_SqliteWorkSpace& ws, F&& work) {
-    T_LockList locks;
+// The only wait of the manager on another program's lock: the user asking for the access.
+constexpr int kRequestWaitMs = 2000;
+
+void SetWait(T_SqliteWorkSpace& ws, int ms) {
+    auto l = ws.Lock();
+    sqlite3_busy_timeout(ws.Handle(), ms);
+}
+
+// Managers whose access was given up while the file was locked, the row not yet written.
+std::mutex g_givingBackMutex;
+std::set<const T_ProfUserManager*> g_givingBack;
+
+bool GivingBack(const T_ProfUserManager* m) {
+    std::lock_guard<std::mutex> l(g_givingBackMutex);
+    return g_givingBack.count(m) != 0;
+}
+void SetGivingBack(const T_ProfUserManager* m, bool on) {
+    std::lock_guard<std::mutex> l(g_givingBackMutex);
+    if (on) g_givingBack.insert(m);
+    else g_givingBack.erase(m);
+}
+
+// Writes a give-up the locked file refused before; true when none is left.
+bool WriteGiveBack(const T_ProfUserManager* m, T_SqliteWorkSpace& ws, const T_LStringW& token) {
+    if (!GivingBack(m)) return true;
     T_Error err;
-    if (!ws.Begin(locks, err)) return false;
+    if (token.empty() || T_SessionStore::SetExclusive(ws, token, false, err)) SetGivingBack(m, false);
+    return !GivingBack(m);
+}
+
+// Gives the access up: counted as given up at once, written now or, while the file is locked,
+// by the next heartbeat or question (the others wait no longer than that).
+bool GiveBack(const T_ProfUserManager* m, T_SqliteWorkSpace& ws, const T_LStringW& token) {
+    if (token.empty()) return true;
+    SetGivingBack(m, true);
+    WriteGiveBack(m, ws, token);
+    return true;
+}
+
+// Runs work in the write transaction begun on the manager's connection, and ends it.
+template <class F> bool InTransaction(T_SqliteWorkSpace& ws, F&& work) {
+    T_Error err;
     if (!work(err)) {
         ws.Rollback();
         return false;
@@ -99,11 +139,15 @@ T_SqliteWorkSpace* T_ProfUserManager::Connection(const T_LStringW& path) {
     // Another database: this manager's session there is a new one.
     m_ws.reset();
     m_token.clear();
+    SetGivingBack(this, false);
     T_Error err;
     m_ws = T_SqliteWorkSpace::Open(path, err);
     // A session row need not outlive a crash (its process is gone with it): its commits do not
     // wait for the disk. The log stays consistent; only the last rows may be lost.
     if (m_ws) m_ws->Execute("PRAGMA synchronous = NORMAL", {}, err);
+    // The bookkeeping never waits for another program's lock (it runs on the window's thread):
+    // a row not written now is written by the next heartbeat.
+    if (m_ws) SetWait(*m_ws, 0);
     m_openPath = m_ws ? path : T_LStringW();
     return m_ws.get();
 }
@@ -183,10 +227,14 @@ bool T_ProfUserManager::Heartbeat() {
         if (m_entered > 0) EnsureSession(*ws);
         return false;
     }
+    WriteGiveBack(this, *ws, m_token);
     T_Error err;
     bool found = false;
-    m_lastTouch = Now(m_clock);
-    if (T_SessionStore::Touch(*ws, m_token, m_lastTouch, found, err) && found) return true;
+    const int64_t now = Now(m_clock);
+    // Not written (the file is locked): the next heartbeat tries again.
+    if (!T_SessionStore::Touch(*ws, m_token, now, found, err)) return false;
+    m_lastTouch = now;
+    if (found) return true;
     // Someone took the session for ended: it comes back, without the access it may have had.
     EnsureSession(*ws);
     return false;
@@ -204,6 +252,8 @@ bool T_ProfUserManager::IsExclusiveAccess() {
         if (!(app && app->IsInTransaction())) EnsureSession(*ws);
     }
     if (m_token.empty()) return false;
+    // Given up while the file was locked: given up it is, whatever the row still says.
+    if (!WriteGiveBack(this, *ws, m_token)) return false;
     T_Error err;
     T_ModuleSession s;
     bool found = false;
@@ -222,15 +272,19 @@ bool T_ProfUserManager::SetExclusiveAccess(bool wanted) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
     if (!ws) return false;
-    if (!wanted) {
-        if (m_token.empty()) return true;
-        T_Error err;
-        return T_SessionStore::SetExclusive(*ws, m_token, false, err);
-    }
+    if (!wanted) return GiveBack(this, *ws, m_token);
     T_Error err;
-    if (!ws->AwaitWritable(err) || !EnsureSession(*ws) || m_token.empty()) return false;
+    if (!ws->AwaitWritable(err) || ws->IsReadOnly()) return false;
+    // The write lock first, waited for a moment at most; with it held nothing below waits.
+    SetWait(*ws, kRequestWaitMs);
+    T_LockList locks;
+    const bool begun = ws->Begin(locks, err);
+    SetWait(*ws, 0);
+    if (!begun) return false;
+    WriteGiveBack(this, *ws, m_token);
     bool granted = false;
     bool ok = InTransaction(*ws, [&](T_Error& err) {
+        if (!EnsureSession(*ws) || m_token.empty()) return false;
         std::vector<T_ModuleSession> sessions;
         if (!T_SessionStore::List(*ws, m_module, sessions, err)) return false;
         bool others = false;
@@ -253,10 +307,9 @@ bool T_ProfUserManager::ReleaseExclusiveAccess() {
     AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
-    if (!ws || m_token.empty()) return true;
-    T_Error err;
-    return T_SessionStore::SetExclusive(*ws, m_token, false, err);
+    return ws ? GiveBack(this, *ws, m_token) : true;
 }
+
 
 void T_ProfUserManager::GetUsersInProgram(T_String_Array& out) {
     AwaitEntry();
@@ -286,4 +339,5 @@ void T_ProfUserManager::Reset() {
     m_clock = nullptr;
     m_module = L"pexum";
     m_printOnly = false;
+    SetGivingBack(this, false);
 }

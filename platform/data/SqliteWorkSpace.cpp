@@ -19,7 +19,9 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kBusyTimeoutMs = 5000;
+// How long a statement waits for another program's lock before it is refused: the window's
+// thread waits at most this long, then the user is told who holds the file.
+constexpr int kBusyTimeoutMs = 2000;
 
 // Keys start above the small numbers some lists use as markers.
 const std::string kCreateSequence =
@@ -980,8 +982,14 @@ void T_SqliteWorkSpace::FillKeyPool() {
     int64_t first = 0;
     // Without a pool a transaction reserves inside itself (below): nothing is lost, so the reason
     // is not shown.
+    // Nor does it wait for another program's lock: the transaction's own begin does that once.
     T_Error err;
-    if (ReserveOnKeyConnection(m_poolBlock, first, err)) {
+    if (!m_keyDb) m_keyDb = OpenConnection(std::filesystem::path(m_path.ToUtf8()), err, m_path, m_readOnly);
+    if (!m_keyDb) return;
+    sqlite3_busy_timeout(m_keyDb, 0);
+    const bool reserved = ReserveOnKeyConnection(m_poolBlock, first, err);
+    sqlite3_busy_timeout(m_keyDb, kBusyTimeoutMs);
+    if (reserved) {
         m_poolNext = first;
         m_poolEnd = first + m_poolBlock;
     }

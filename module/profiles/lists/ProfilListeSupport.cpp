@@ -135,9 +135,12 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
         // first, so the choice stays until it has found otherwise.
         if (kurz.empty()) list.SetSelection({});
     } else {
+        // Read anew, the rows keep the order the user chose; the first fill is by short name.
+        const T_ListViewSortInfo sorted = list.GetSortInfo();
         list.Clear();
         list.SetRows(Zeilen(model, profilArt, mitLaenge));
-        list.SortByColumn(0, true);
+        if (sorted.HasColumn()) list.SortItems(sorted);
+        else list.SortByColumn(0, true);
         jetzt.revision = list.GetContentRevision();
         stand = jetzt;
     }

@@ -1,0 +1,148 @@
+#include "host/tests/DesktopTestSupport.h"
+#include "platform/settings/UserSettings.h"
+#include <sqlite3.h>
+#include <condition_variable>
+#include <mutex>
+
+// Another program holds the database file locked: the window tells so within a moment, keeps
+// what the user typed, and shows the access as it is.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Longest the window may keep the user waiting for the message (two seconds' wait on the file,
+// the rest slack for a slow build).
+constexpr auto kBound = std::chrono::milliseconds(5000);
+
+// Another program's write transaction on the file, on a thread of its own; it ends when
+// released, or after 15 seconds whatever happens (a window waiting for it cannot hang the run).
+class T_OtherProgram {
+public:
+    explicit T_OtherProgram(const std::filesystem::path& file) {
+        m_thread = std::thread([this, file] {
+            sqlite3* db = nullptr;
+            const bool open = sqlite3_open(file.c_str(), &db) == SQLITE_OK;
+            const bool held = open && sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            std::unique_lock<std::mutex> l(m_mutex);
+            m_state = held ? 1 : 2;
+            m_changed.notify_all();
+            m_changed.wait_for(l, std::chrono::seconds(15), [this] { return m_released; });
+            if (held) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        std::unique_lock<std::mutex> l(m_mutex);
+        m_changed.wait(l, [this] { return m_state != 0; });
+    }
+    ~T_OtherProgram() { Release(); }
+    bool Holds() const { return m_state == 1; }
+    void Release() {
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            m_released = true;
+            m_changed.notify_all();
+        }
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_state = 0;  // 1 holding, 2 could not
+    bool m_released = false;
+};
+
+QString Q(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
+
+class DesktopLockedFile : public DesktopProgram {
+protected:
+    // While another program holds the file the user acts; the message box that comes is read and
+    // answered: its text, and how long after the action it came.
+    std::pair<QString, Clock::duration> WhileHeld(const std::function<void()>& act) {
+        QString said;
+        Clock::duration after{};
+        const Clock::time_point acted = Clock::now();
+        T_OtherProgram other(options.database);
+        EXPECT_TRUE(other.Holds());
+        T_User user({[&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return false;
+            after = Clock::now() - acted;
+            said = box->text();
+            box->buttons().first()->click();
+            return true;
+        }});
+        act();
+        other.Release();
+        EXPECT_TRUE(user.Done()) << "a message came";
+        return {said, after};
+    }
+    QString AccessShown() {
+        auto* access = desktop->Window()->findChild<QLabel*>(QStringLiteral("PexumAccessState"));
+        return access ? access->text() : QString();
+    }
+};
+
+}  // namespace
+
+// The lock button: refused within a moment with the message that another program holds the
+// file; the button stays released and the status bar says read-only. Once the other program is
+// done, the same click grants the access.
+TEST_F(DesktopLockedFile, TheAccessButtonTellsAtOnceThatAnotherProgramHoldsTheFile) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    const auto [said, after] = WhileHeld([&] { Trigger(1214); });
+    EXPECT_LT(after, kBound) << std::chrono::duration_cast<std::chrono::milliseconds>(after).count() << " ms";
+    EXPECT_EQ(said, Q(L"STDPEXUM_MSG_DATEI_GESPERRT"));
+    EXPECT_FALSE(Action(1214)->isChecked());
+    EXPECT_EQ(AccessShown(), Q(L"TST_STATUS_NUR_LESEN"));
+
+    TakeAccess();
+    EXPECT_TRUE(Action(1214)->isChecked());
+    EXPECT_EQ(AccessShown(), Q(L"TST_STATUS_EXKLUSIV"));
+}
+
+// A save while the file is locked: refused within a moment with the message naming the lock;
+// the edit stays on the page, the access stays held on the button and in the status bar, and
+// once the other program is done the next save stores it.
+TEST_F(DesktopLockedFile, ASaveWhileAnotherProgramHoldsTheFileKeepsTheEditForTheNextSave) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    ClickNode(Node(L"ALUMUSTER"));
+    TakeAccess();
+    desktop->Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
+    QLineEdit* line = ShownLine(QStringLiteral("Alumuster Systeme GmbH"));
+    ASSERT_NE(line, nullptr);
+    Retype(line, QStringLiteral("Alumuster Gesperrt"));
+    const auto [said, after] = WhileHeld([&] {
+        QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+        Settle();
+    });
+    EXPECT_LT(after, kBound) << std::chrono::duration_cast<std::chrono::milliseconds>(after).count() << " ms";
+    EXPECT_TRUE(said.contains(Q(L"TDI32_DB_GESPERRT"))) << said.toStdString();
+    EXPECT_EQ(line->text(), QStringLiteral("Alumuster Gesperrt"));
+    EXPECT_TRUE(desktop->Window()->isWindowModified());
+    EXPECT_TRUE(Action(1214)->isChecked());
+    EXPECT_EQ(AccessShown(), Q(L"TST_STATUS_EXKLUSIV"));
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_HERSTELLER WHERE KURZBEZ = 'ALUMUSTER'", {}, rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<T_LStringW>(rows[0][0]), T_LStringW(L"Alumuster Systeme GmbH"));
+
+    // The user comes back to the window and the field (the message had the focus) and saves again.
+    desktop->Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_HERSTELLER WHERE KURZBEZ = 'ALUMUSTER'", {}, rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<T_LStringW>(rows[0][0]), T_LStringW(L"Alumuster Gesperrt"));
+    EXPECT_FALSE(desktop->Window()->isWindowModified());
+    EXPECT_TRUE(TGetProfUserManager().IsExclusiveAccess());
+}
