@@ -14,14 +14,12 @@ namespace {
 
 QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
 
-std::vector<T_TreeItem*> AllNodes(T_TreeView& tree) {
-    std::vector<T_TreeItem*> nodes;
-    std::function<void(T_TreeItem&)> walk = [&](T_TreeItem& i) {
-        nodes.push_back(&i);
-        for (const auto& c : i.GetChildren()) walk(*c);
-    };
-    for (const auto& r : tree.GetRoots()) walk(*r);
-    return nodes;
+// Whatever a step left open is closed.
+void CloseModals() {
+    for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        Settle();
+    }
 }
 
 std::set<QPushButton*> Enabled(QWidget* in) {
@@ -194,10 +192,7 @@ TEST_F(DesktopProgram, AUfSlotsDeleteTakesTheClickedRowThoughThePressTakesTheFoc
             return true;
         }});
         DoubleClickViewRow(list, 0);
-        for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-            Settle();
-        }
+        CloseModals();
         EXPECT_TRUE(seen) << "the row opens its editor";
         EXPECT_EQ(rowsAfter, 0) << "the none row is deleted";
         EXPECT_TRUE(keptOpen) << "OK refuses the empty slot and keeps the dialog open";
@@ -266,10 +261,7 @@ TEST_F(DesktopProgram, TheSystemEntryListsOfferTheirMenuAndCaptionTheirEditDialo
         }});
         a->trigger();
         Settle();
-        for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-            Settle();
-        }
+        CloseModals();
         ASSERT_TRUE(seen);
         EXPECT_EQ(menu, (std::vector<int>{1200, 1202, 1201, 0, 50450}));
         EXPECT_EQ(listCaption, Text(c.caption));
@@ -315,9 +307,6 @@ TEST_F(DesktopProgram, SaveAsFromTheCouplingTableTabOpensTheSaveAs) {
     }});
     saveAs->trigger();
     Settle();
-    for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) {
-        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-        Settle();
-    }
+    CloseModals();
     EXPECT_FALSE(opened.isEmpty()) << "Save as opens its dialog";
 }
