@@ -14,17 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every node of the selection tree, in the order the tree shows them.
-std::vector<T_TreeItem*> AllNodes(T_TreeView& tree) {
-    std::vector<T_TreeItem*> nodes;
-    std::function<void(T_TreeItem&)> walk = [&](T_TreeItem& i) {
-        nodes.push_back(&i);
-        for (const auto& c : i.GetChildren()) walk(*c);
-    };
-    for (const auto& r : tree.GetRoots()) walk(*r);
-    return nodes;
-}
-
 std::string PathOf(const T_TreeItem* node) {
     std::string path;
     for (const T_TreeItem* p = node; p; p = p->GetParent()) path = p->GetText().ToUtf8() + (path.empty() ? "" : " / " + path);

@@ -157,6 +157,17 @@ template <class W> W* FindWidget(T_Widget& root, const std::function<bool(W&)>& 
     return nullptr;
 }
 
+// Every node of the selection tree, in the order the tree shows them.
+inline std::vector<T_TreeItem*> AllNodes(T_TreeView& tree) {
+    std::vector<T_TreeItem*> nodes;
+    std::function<void(T_TreeItem&)> walk = [&](T_TreeItem& i) {
+        nodes.push_back(&i);
+        for (const auto& c : i.GetChildren()) walk(*c);
+    };
+    for (const auto& r : tree.GetRoots()) walk(*r);
+    return nodes;
+}
+
 inline void ForEachWidget(T_Widget& root, const std::function<void(T_Widget&)>& f) {
     f(root);
     for (const auto& c : root.GetChildren()) ForEachWidget(*c, f);

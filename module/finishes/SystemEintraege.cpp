@@ -65,7 +65,7 @@ bool OnCmd_ChooseColor(MF& m, T_Pac_Basis*) {
 
 // The edit dialog on a new (null) or stored element; the write happens in the dialog, so a
 // refused one keeps it open with what the user typed.
-template <class D, class M> bool Bearbeiten(const wchar_t* key, T_Pac_Basis* pac, M& m, const T_ID& id, T_ID& geschrieben) {
+template <class D, class M> bool Bearbeiten(const T_LStringW& key, T_Pac_Basis* pac, M& m, const T_ID& id, T_ID& geschrieben) {
     if (id.IsNull()) {
         m.SetCurSystemFarbItem();
         if (!m.CreateSystemFarbItem()) return false;
@@ -101,8 +101,9 @@ template <class M> std::vector<typename T_ALU_ListDialogArt<M>::Spalte> Spalten(
 bool SystemFarbeAnlegen(T_Pac_Basis* pac, MF& m, T_ID& w) { return Bearbeiten<T_Pac_SystemFarbeEdit>(L"ALU_SYSTEMFARBE", pac, m, T_ID(), w); }
 bool SystemFarbeBearbeiten(T_Pac_Basis* pac, MF& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemFarbeEdit>(L"ALU_SYSTEMFARBE", pac, m, id, w); }
 bool SystemFarbeLoeschen(MF& m, const T_Kid_Array& ids) { return Loeschen(m, ids); }
-bool SystemVorPalAnlegen(T_Pac_Basis* pac, MV& m, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(L"ALU_SYSTEMBASIS", pac, m, T_ID(), w); }
-bool SystemVorPalBearbeiten(T_Pac_Basis* pac, MV& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(L"ALU_SYSTEMBASIS", pac, m, id, w); }
+// The edit dialog is captioned by the list's kind.
+bool SystemVorPalAnlegen(T_Pac_Basis* pac, MV& m, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(m.GetCaption(), pac, m, T_ID(), w); }
+bool SystemVorPalBearbeiten(T_Pac_Basis* pac, MV& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(m.GetCaption(), pac, m, id, w); }
 bool SystemVorPalLoeschen(MV& m, const T_Kid_Array& ids) { return Loeschen(m, ids); }
 
 const T_ALU_ListDialogArt<MF>& FarbArt() {
@@ -146,7 +147,7 @@ T_Pac_SystemFarbeEdit::T_Pac_SystemFarbeEdit(T_PacRunMode* mode, T_Pac_Basis* pa
 }
 
 T_Pac_SystemVorPalEdit::T_Pac_SystemVorPalEdit(T_PacRunMode* mode, T_Pac_Basis* parent, MV& model) : T_ALU_RecordDialog(mode, parent) {
-    Installiere(&model, {{L"ALU_SYSTEMBASIS", L"DLG_SYSTEMBASIS", E_KURZ, E_KURZ, L"ALU_SYSTEMBASIS", T_MessageBox::Information},
+    Installiere(&model, {{L"ALU_SYSTEMBASIS", L"DLG_SYSTEMVOR", E_KURZ, E_KURZ, L"ALU_SYSTEMBASIS", T_MessageBox::Information},
                          [] {
                              auto felder = Basis<MV>();
                              felder.push_back(DruckText<MV>(E_BASIS_DRUCKTEXT));

@@ -231,13 +231,9 @@ int View::SlotVon(int befehl) const {
     return -1;
 }
 
-T_ListView* View::Fokussiert(size_t* slot) const {
-    for (size_t i = 0; i < m_listen.size(); ++i)
-        if (m_listen[i]->HasFocus()) {
-            if (slot) *slot = i;
-            return m_listen[i];
-        }
-    return nullptr;
+T_ListView* View::ListeVon(int befehl) const {
+    const int slot = SlotVon(befehl);
+    return slot < 0 ? nullptr : m_listen[static_cast<size_t>(slot)];
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
@@ -248,8 +244,8 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     const auto& s = m_art.slots[static_cast<size_t>(slot)];
     handled = true;
     if (id == s.loeschBefehl) {
-        T_ListView* l = m_listen[static_cast<size_t>(slot)];
-        enabled = l->HasFocus() && !l->GetSelection().empty();
+        // By the list's selection: the pressed button has taken the focus.
+        enabled = !m_listen[static_cast<size_t>(slot)]->GetSelection().empty();
     } else {
         enabled = true;
     }
@@ -272,13 +268,13 @@ void View::SetzeProfil(const T_LStringW& profil, const T_LStringW& variante, con
     FuegeVarianteNachKurzbezHinzu(m_modell->GetAktiveProfilgruppe(), profil, variante, text, m_listen[static_cast<size_t>(slot)]);
 }
 
-bool View::GibSelektItemIDs(T_UfProfilkombination_ListItemDataListe& out) {
-    T_ListView* l = Fokussiert();
+bool View::GibSelektItemIDs(int befehl, T_UfProfilkombination_ListItemDataListe& out) {
+    T_ListView* l = ListeVon(befehl);
     return l && m_modell->GetIDForSelektItems(out, l);
 }
 
-void View::EntferneItem(const T_UfProfilkombination_ListItemData& item) {
-    if (T_ListView* l = Fokussiert()) m_modell->EntferneItemAusListe(item, l);
+void View::EntferneItem(int befehl, const T_UfProfilkombination_ListItemData& item) {
+    if (T_ListView* l = ListeVon(befehl)) m_modell->EntferneItemAusListe(item, l);
 }
 
 bool View::OeffneMenue(int befehl) {
@@ -352,17 +348,17 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
         if (id == s.beliebig) m_sicht->SetBeliebig(id);
         else if (s.ohne && id == s.ohne) m_sicht->SetOhne(id);
         else if (id == s.waehlen) OnCmd_Choose(id);
-        else if (id == s.loeschBefehl) OnCmd_DeleteEintrag();
+        else if (id == s.loeschBefehl) OnCmd_DeleteEintrag(id);
         else if (id == s.menuBefehl) m_sicht->OeffneMenue(id);
         else handled = false;
         if (handled) return;
     }
 }
 
-void Ctrl::OnCmd_DeleteEintrag() {
+void Ctrl::OnCmd_DeleteEintrag(int befehl) {
     T_UfProfilkombination_ListItemDataListe daten;
-    if (!m_sicht->GibSelektItemIDs(daten)) return;
-    for (const auto& d : daten) m_sicht->EntferneItem(d);
+    if (!m_sicht->GibSelektItemIDs(befehl, daten)) return;
+    for (const auto& d : daten) m_sicht->EntferneItem(befehl, d);
 }
 
 void Ctrl::OnCmd_Choose(int befehl) {

@@ -23,10 +23,9 @@ public:
     void SetBeliebig(const int& befehl);
     void SetOhne(const int& befehl);
     void SetzeProfil(const T_LStringW& profil, const T_LStringW& variante, const T_LStringW& text, const int& befehl);
-    // The data of the selected rows of the first focused list in view order; false when no list
-    // has the focus.
-    bool GibSelektItemIDs(T_UfProfilkombination_ListItemDataListe& out);
-    void EntferneItem(const T_UfProfilkombination_ListItemData& item);
+    // The data of the selected rows of the list whose command it is; false for no list's.
+    bool GibSelektItemIDs(int befehl, T_UfProfilkombination_ListItemDataListe& out);
+    void EntferneItem(int befehl, const T_UfProfilkombination_ListItemData& item);
     // Opens the context menu of the list whose menu command it is.
     bool OeffneMenue(int befehl);
 
@@ -46,7 +45,7 @@ public:
 private:
     // The slot of a list command (any, none, choose, delete or menu); -1 for none.
     int SlotVon(int befehl) const;
-    T_ListView* Fokussiert(size_t* slot = nullptr) const;
+    T_ListView* ListeVon(int befehl) const;
     // Selects the box row carrying the code; false (nothing selected) when no row does.
     static bool WaehleCode(T_ComboBox* box, int64_t code);
 
@@ -72,7 +71,7 @@ public:
     // The model's answer: a refused write shows its reason and keeps the dialog open.
     bool SaveData() override;
 
-    void OnCmd_DeleteEintrag();
+    void OnCmd_DeleteEintrag(int befehl);
     // Runs the variant chooser for the list and appends every chosen variant.
     void OnCmd_Choose(int befehl);
     bool IsInValid() const { return T_ALU_ModelCtrl::IsInValid() || !m_sicht; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/kit/Agent.h"
+#include "platform/kit/InhaltListe.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -29,6 +30,7 @@ template <class M> struct T_ALU_ListDialogArt {
 template <class M> class T_ALU_ListDialogView : public T_ALU_ViewBasis {
 public:
     enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_LISTE = 4 };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_BERICHT = 50450 };
     T_ALU_ListDialogView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ALU_ListDialogArt<M>& art)
         : T_ALU_ViewBasis(pac, m, base), m_modell(m), m_art(art) {}
     bool Create() override {
@@ -57,6 +59,26 @@ public:
             Bearbeiten();
         });
     }
+    // The buttons' commands and the report; the report is reached only from here.
+    void CreateMenuAndToolBar() override {
+        if (!m_liste) return;
+        auto menu = std::make_unique<T_PopupMenu>();
+        for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
+        menu->AppendSeparator();
+        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
+        m_liste->SetContextMenu(std::move(menu));
+    }
+    void UpdateCommand(int id, bool& handled, bool& enabled) override {
+        handled = enabled = false;
+        const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
+        switch (id) {
+        case CMD_NEU: case CMD_BERICHT: handled = enabled = true; break;
+        case CMD_LOESCHEN: handled = true; enabled = n >= 1; break;
+        case CMD_BEARBEITEN: handled = true; enabled = n == 1; break;
+        default: break;
+        }
+    }
+    bool ContentToReport() const { return m_art.titel && ALU_ListenBericht(m_liste, m_art.titel(*m_modell).c_str()); }
     void SetPacWidgetAccessState(int) override {}
     void Refresh() override { ListeFuellen(true); }
     void UpdateModelData() override {}
@@ -117,9 +139,33 @@ private:
     T_ListView* m_liste = nullptr;
 };
 
+// The list's commands, from the context menu and the tool bar's generic ids.
+template <class M, class Uc> class T_ALU_ListDialogCtrl : public T_ALU_Ctrl<M, Uc> {
+public:
+    using View = T_ALU_ListDialogView<M>;
+    T_ALU_ListDialogCtrl(Uc* uc, M* model, View* view, T_Pac_Basis* pac) : T_ALU_Ctrl<M, Uc>(uc, model, view, pac), m_sicht(view) {}
+    void DispatchCommand(int id, bool& handled, bool flag) override {
+        handled = !this->IsInValid();
+        if (!handled) return;
+        switch (id) {
+        case View::CMD_NEU: m_sicht->Neu(); break;
+        case View::CMD_LOESCHEN: m_sicht->Loeschen(); break;
+        case View::CMD_BEARBEITEN: m_sicht->Bearbeiten(); break;
+        case View::CMD_BERICHT: m_sicht->ContentToReport(); break;
+        default: T_ALU_Ctrl<M, Uc>::DispatchCommand(id, handled, flag);
+        }
+    }
+
+protected:
+    T_ALU_GenericIds GenericIds() const override { return {View::CMD_NEU, View::CMD_LOESCHEN, View::CMD_BEARBEITEN, 0}; }
+
+private:
+    View* m_sicht;
+};
+
 template <class Uc, class M> class T_ALU_ListDialog
-    : public T_ALU_Agent<Uc, T_ALU_ListDialogView<M>, T_ALU_Ctrl<M, Uc>, ALU_Agent::StopLeer, T_Pac_Basis, M> {
-    using Base = T_ALU_Agent<Uc, T_ALU_ListDialogView<M>, T_ALU_Ctrl<M, Uc>, ALU_Agent::StopLeer, T_Pac_Basis, M>;
+    : public T_ALU_Agent<Uc, T_ALU_ListDialogView<M>, T_ALU_ListDialogCtrl<M, Uc>, ALU_Agent::StopLeer | ALU_Agent::Menue, T_Pac_Basis, M> {
+    using Base = T_ALU_Agent<Uc, T_ALU_ListDialogView<M>, T_ALU_ListDialogCtrl<M, Uc>, ALU_Agent::StopLeer | ALU_Agent::Menue, T_Pac_Basis, M>;
 
 public:
     using Base::Base;

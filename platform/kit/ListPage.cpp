@@ -180,9 +180,7 @@ void View::ListeFuellen() {
     if (!m_liste) return;
     m_liste->Clear();
     T_ListItemList rows = m_art.zeilen(*m_uc);
-    bool any = !rows.empty();
     m_liste->SetRows(std::move(rows));
-    if (any) m_liste->SetSelection({0});
     if (m_art.verborgen) {
         const std::vector<int> aus = m_art.verborgen(*m_model);
         std::vector<T_ListView::Column> cols = m_liste->GetColumns();

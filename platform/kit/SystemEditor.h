@@ -247,7 +247,10 @@ public:
 protected:
     template <class View, class Ctrl>
     bool Installiere(T_Uc_Basis* uc, T_Model_Basis* model, const T_ALU_SystemExplorerArt& art) {
-        return InstalliereSicht<View, Ctrl>(uc, model, art);
+        if (!InstalliereSicht<View, Ctrl>(uc, model, art)) return false;
+        // The list's context menu: installing builds none.
+        this->m_sicht->CreateMenuAndToolBar();
+        return true;
     }
 };
 

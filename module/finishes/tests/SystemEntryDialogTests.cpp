@@ -84,9 +84,11 @@ TEST_F(SystemCatalogues, EveryKindOfEntryRoundTripsInItsOwnList) {
     for (const auto& [command, art] : arten) {
         SCOPED_TRACE(T_LStringW(art).ToUtf8());
         const T_LStringW kurz = T_LStringW(L"NEU-") + art;
-        Liste(command, L"TST_LEER", [this, kurz](T_DialogWindow& w) {
+        // The edit dialog goes by its list's kind.
+        const T_LStringW dialog = T_LStringW(L"ALU_SYSTEM_") + art;
+        Liste(command, L"TST_LEER", [this, kurz, dialog](T_DialogWindow& w) {
             const size_t vorher = static_cast<size_t>(Zeilen(w)->GetRowCount());
-            Modal().AnswerDialog(L"ALU_SYSTEMBASIS", [kurz](T_DialogWindow& d) {
+            Modal().AnswerDialog(dialog, [kurz](T_DialogWindow& d) {
                 return d.Find<T_Edit>(3)->Type(kurz) && d.Find<T_Edit>(5)->Type(L"Lang") && d.Find<T_Edit>(7)->Type(L"K") &&
                        d.Find<T_CheckBox>(8)->Check(true);
             });
@@ -116,7 +118,7 @@ TEST_F(SystemCatalogues, SystemEntriesAreKeptUnlessTheSettingAllows) {
     e.front()->Rec().SetBasisKey(L"VB-KEY");
     ASSERT_TRUE(e.front()->Update(WorkSpace(), err));
     Liste(1778, L"TST_LEER", [this](T_DialogWindow& w) {
-        Modal().AnswerDialog(L"ALU_SYSTEMBASIS", [](T_DialogWindow& d) {
+        Modal().AnswerDialog(L"ALU_SYSTEM_VORBEHANDLUNG", [](T_DialogWindow& d) {
             EXPECT_TRUE(d.Find<T_Edit>(7)->IsReadOnly());
             EXPECT_TRUE(d.Find<T_CheckBox>(8)->IsReadOnly());
             EXPECT_FALSE(d.Find<T_Edit>(5)->IsReadOnly());

@@ -392,7 +392,9 @@ void T_Pac_View_ALU_FensterKoppTabelle::UpdateCommand(int id, bool& handled, boo
     switch (id) {
     case CMD_RAHMEN: handled = enabled = true; break;
     case CMD_KOPPLUNG: handled = true; enabled = GibIndexFuerSelektItemKopp(index); break;
-    case 1212: case 1200: handled = true; break;
+    case 1200: handled = true; break;
+    // Save as runs the editor's save-as of the system opened, as from the list beside.
+    case 1212: handled = true; enabled = US().IsUserExclusiv(); break;
     case 1206: handled = US().IsUserExclusiv(); enabled = handled; break;
     default: break;
     }

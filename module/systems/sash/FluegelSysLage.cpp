@@ -426,7 +426,11 @@ void EView::InitEnumData() {
         fuelle(ID_SEITE2, L"TST_INNENSEITE", L"TST_AUSSENSEITE");
     } else {
         fuelle(ID_SEITE, L"TST_INNENSEITE", L"TST_AUSSENSEITE");
-        if (auto* c = Get<T_ComboBox>(ID_SEITE2)) c->Clear();
+        // Only a compound sash has a second choice; an empty box would open no list.
+        if (auto* c = Get<T_ComboBox>(ID_SEITE2)) {
+            c->Clear();
+            c->SetVisible(false);
+        }
     }
 }
 

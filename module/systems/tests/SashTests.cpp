@@ -361,6 +361,35 @@ TEST_F(Sash, ACornerConnectionUnderConstructionSafetyNeedsTheProfile) {
     }
 }
 
+// The insert dialog of a sash that is no compound sash offers the side only: the second box,
+// which would hold nothing, is not shown.
+TEST_F(Sash, AnInsertOfAPlainSashShowsNoEmptyBox) {
+    Start();
+    bool seen = false;
+    Modal().AnswerDialog(L"ALU_RAHMENVARI", [&](T_DialogWindow& w) {
+        Liste(w, VDlg::ID_RAHMEN)->SetFocus();
+        Liste(w, VDlg::ID_RAHMEN)->SelectRows({1});
+        Modal().AnswerDialog(L"ALU_FLGELRAHMEN_UNTEN", [&](T_DialogWindow& d) {
+            Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& e) {
+                seen = true;
+                T_ComboBox* seite = e.Find<T_ComboBox>(EDlg::ID_SEITE);
+                EXPECT_TRUE(seite && seite->IsShown() && seite->GetEntries().size() == 2u) << "the side offers inside and outside";
+                T_ComboBox* zweite = e.Find<T_ComboBox>(EDlg::ID_SEITE2);
+                EXPECT_TRUE(!zweite || !zweite->IsShown() || !zweite->GetEntries().empty()) << "a shown box holds entries";
+                return false;
+            });
+            d.Find<T_ListView>(LDlg::ID_LISTE)->SetFocus();
+            EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1947));
+            return false;
+        });
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1951));
+        return false;
+    });
+    ASSERT_TRUE(Befehl(1202, {0}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(seen);
+}
+
 // A sash position edited through its dialogs: a new insert with its profile and connections,
 // the position's profile; a second opening that deletes the insert is cancelled and keeps what
 // the first confirmed; the variant's confirmation stores it all.

@@ -1,0 +1,312 @@
+// The commands of lists as the mouse reaches them: a list page shown without a selection, a row's
+// button that works though its press takes the focus, the context menus the lists offer.
+#include "host/tests/DesktopTestSupport.h"
+#include "module/systems/seal/DichtungsSystem.h"
+#include "platform/kit/ListPage.h"
+#include "platform/settings/UserSettings.h"
+#include <QContextMenuEvent>
+// The kinds' table names a member as Qt names a keyword.
+#pragma push_macro("slots")
+#undef slots
+#include "module/thermal/UfKombiEditor.h"
+
+namespace {
+
+QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
+
+// Whatever a step left open is closed.
+void CloseModals() {
+    for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        Settle();
+    }
+}
+
+std::set<QPushButton*> Enabled(QWidget* in) {
+    std::set<QPushButton*> on;
+    for (QPushButton* b : in->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled()) on.insert(b);
+    return on;
+}
+
+void ClickRow(QTreeView* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    Settle();
+}
+
+// The command ids of the entries of the menu a right-click on the list's first row (or its
+// empty area) opens, separators as 0; empty when none opens.
+std::vector<int> RightClickMenu(QTreeView* list) {
+    std::vector<int> ids;
+    bool opened = false;
+    T_User user({[&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu) return false;
+        opened = true;
+        for (QAction* a : menu->actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        menu->close();
+        return true;
+    }});
+    const QPoint at = list->model()->rowCount() > 0 ? list->visualRect(list->model()->index(0, 0)).center() : QPoint(10, 10);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &e);
+    Settle();
+    for (int i = 0; i < 20 && !opened; ++i) Settle();
+    return ids;
+}
+
+// The menu button of the Uf editor's slot list shown by that Qt list; null when none.
+T_Widget* UfMenuButton(const QTreeView* list, const std::function<QWidget*(const T_Widget*)>& peer) {
+    for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+        if (auto* agent = dynamic_cast<T_ALU_UfKombiAgent*>(p); agent && agent->GetView()) {
+            T_ALU_UfKombiView* view = agent->GetView();
+            for (size_t i = 0; i < view->Art().slots.size(); ++i)
+                if (peer(view->Liste(i)) == list) return view->GetWidget(view->Art().slots[i].menuKnopf);
+        }
+    return nullptr;
+}
+#pragma pop_macro("slots")
+
+QAction* MenuAction(QMainWindow* window, int id) {
+    for (QMenu* m : window->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->data().toInt() == id && !a->menu()) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+// Every show of a list page fills it without a selection: Edit and Delete stay off until the user
+// picks a row, also when the page is shown again.
+TEST_F(DesktopProgram, AListPageIsShownWithoutASelection) {
+    StartWithAccess();
+    int pages = 0;
+    std::vector<std::string> selected;
+    const std::vector<T_TreeItem*> nodes = AllNodes(*SelectionTree());
+    for (int round = 0; round < 2; ++round)
+        for (T_TreeItem* node : nodes) {
+            ClickNode(node);
+            for (T_Pac_Basis* p : T_Pac_Basis::AllPacs()) {
+                auto* page = dynamic_cast<T_ALU_ListPage*>(p);
+                T_ALU_ListPageView* view = page ? page->GetView() : nullptr;
+                T_ListView* list = view ? view->GetListe() : nullptr;
+                auto* qt = list && list->IsShown() ? Peer<QTreeView>(list) : nullptr;
+                if (!qt || !qt->isVisible() || qt->model()->rowCount() == 0) continue;
+                ++pages;
+                const bool anySelected = qt->selectionModel() && !qt->selectionModel()->selectedRows().isEmpty();
+                auto* edit = Peer<QPushButton>(view->GetWidget(T_ALU_ListPageView::ID_BEARBEITEN));
+                auto* del = Peer<QPushButton>(view->GetWidget(T_ALU_ListPageView::ID_LOESCHEN));
+                if (anySelected || (edit && edit->isEnabled()) || (del && del->isEnabled())) selected.push_back(node->GetText().ToUtf8());
+            }
+        }
+    EXPECT_GT(pages, 0) << "the walk shows list pages with rows";
+    EXPECT_TRUE(selected.empty()) << "shown with a row selected or Edit/Delete on: " << ::testing::PrintToString(selected);
+}
+
+// The Uf combination editors: the "none" row of a slot list clicked, its delete button turns on
+// and, clicked with the mouse (or chosen in the list's selection menu), empties the list, so that
+// OK refuses the empty slot.
+TEST_F(DesktopProgram, AUfSlotsDeleteTakesTheClickedRowThoughThePressTakesTheFocus) {
+    StartWithAccess();
+    auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(tree && tree->GetView());
+    auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(area, nullptr);
+    struct Case {
+        int node;
+        bool byMenu;
+    };
+    // Every kind whose demo row holds a "none" row; kinds 2 and 5 both ways.
+    const std::vector<Case> cases = {{71, false}, {72, false}, {73, false}, {73, true}, {74, false},
+                                     {75, false}, {76, false}, {76, true}, {77, false}, {78, false}};
+    const QString none = Text(L"ALU_OHNE");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("node kind " + std::to_string(c.node) + (c.byMenu ? " by the menu" : " by the button"));
+        ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(c.node, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+        QTreeView* list = ShownList(area);
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->model()->rowCount(), 0);
+        bool seen = false;
+        int rowsAfter = -1;
+        bool keptOpen = false;
+        QString told;
+        std::vector<std::unique_ptr<T_User>> more;
+        T_User user({[&](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+            seen = true;
+            QTreeView* slot = nullptr;
+            for (QTreeView* v : dlg->findChildren<QTreeView*>())
+                if (v->isVisible() && v->model() && v->model()->rowCount() == 1 && v->model()->index(0, 0).data().toString() == none) slot = v;
+            EXPECT_NE(slot, nullptr) << "a slot list shows the none row";
+            if (!slot) {
+                EscapeAndDrop(w);
+                return true;
+            }
+            for (QTreeView* v : dlg->findChildren<QTreeView*>()) v->clearSelection();
+            Settle();
+            const std::set<QPushButton*> before = Enabled(dlg);
+            ClickRow(slot, 0);
+            std::vector<QPushButton*> turnedOn;
+            for (QPushButton* b : Enabled(dlg))
+                if (!before.count(b)) turnedOn.push_back(b);
+            EXPECT_EQ(turnedOn.size(), 1u) << "the row's click turns its delete button on";
+            if (c.byMenu) {
+                // The slot's menu button beside it: the one whose press opens a menu.
+                more.push_back(std::make_unique<T_User>(std::vector<T_User::Step>{[&](QWidget* m) {
+                    auto* menu = qobject_cast<QMenu*>(m);
+                    if (!menu) return false;
+                    QAction* last = nullptr;
+                    for (QAction* a : menu->actions())
+                        if (!a->isSeparator()) last = a;
+                    EXPECT_TRUE(last && last->isEnabled()) << "the menu's delete entry is on";
+                    if (last) menu->setActiveAction(last);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return true;
+                }}));
+                // The menu button of the slot whose list it is.
+                QPushButton* menuButton =
+                    Peer<QPushButton>(UfMenuButton(slot, [this](const T_Widget* w) { return desktop->Renderer().PeerOf(w); }));
+                const bool opened = menuButton != nullptr;
+                if (menuButton) {
+                    QTest::mouseClick(menuButton, Qt::LeftButton);
+                    Settle();
+                }
+                EXPECT_TRUE(opened) << "the slot's menu button";
+            } else if (!turnedOn.empty()) {
+                QTest::mouseClick(turnedOn.front(), Qt::LeftButton);
+                Settle();
+            }
+            rowsAfter = slot->model()->rowCount();
+            more.push_back(std::make_unique<T_User>(std::vector<T_User::Step>{[&](QWidget* m) {
+                auto* box = qobject_cast<QMessageBox*>(m);
+                if (!box) return false;
+                told = box->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+                return true;
+            }}));
+            ClickOk(dlg);
+            Settle();
+            keptOpen = dlg->isVisible();
+            EscapeAndDrop(w);
+            return true;
+        }});
+        DoubleClickViewRow(list, 0);
+        CloseModals();
+        EXPECT_TRUE(seen) << "the row opens its editor";
+        EXPECT_EQ(rowsAfter, 0) << "the none row is deleted";
+        EXPECT_TRUE(keptOpen) << "OK refuses the empty slot and keeps the dialog open";
+    }
+}
+
+// The seal systems' explorer list offers new, delete and save as on a right-click, as the Edit
+// menu does.
+TEST_F(DesktopProgram, TheSealSystemListOffersItsCommandsOnARightClick) {
+    StartWithAccess();
+    ClickKind(56);
+    auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    QTreeView* systems = ShownList(area);
+    ASSERT_NE(systems, nullptr);
+    ASSERT_GT(systems->model()->rowCount(), 0);
+    DoubleClickViewRow(systems, 0);
+    auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_DichtSysDetail>();
+    ASSERT_TRUE(pac && pac->GetView());
+    T_ListView* list = FindWidget<T_ListView>(*pac->GetView()->GetBaseWidget());
+    ASSERT_NE(list, nullptr);
+    auto* qt = Peer<QTreeView>(list);
+    ASSERT_TRUE(qt && qt->isVisible()) << "opening a seal system shows its explorer list";
+    ClickRow(qt, 0);
+    EXPECT_EQ(RightClickMenu(qt), (std::vector<int>{1200, 1201, 1212}));
+}
+
+// The list dialogs of the system entries: the right-click menu holds new, edit, delete, a
+// separator and the report; the edit dialog is captioned by the list's kind.
+TEST_F(DesktopProgram, TheSystemEntryListsOfferTheirMenuAndCaptionTheirEditDialogByKind) {
+    StartWithAccess();
+    struct Case {
+        int command;
+        const wchar_t* caption;  // the kind's caption key
+    };
+    const std::vector<Case> cases = {{1778, L"ALU_SYSTEM_VORBEHANDLUNG"}, {1779, L"ALU_SYSTEM_PALETTE"}, {1780, L"ALU_SYSTEM_OBERFLAECHE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QAction* a = MenuAction(desktop->Window(), c.command);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        std::vector<int> menu;
+        QString listCaption, editCaption;
+        bool seen = false;
+        std::vector<std::unique_ptr<T_User>> more;
+        T_User user({[&](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+            seen = true;
+            listCaption = dlg->windowTitle();
+            QTreeView* list = ShownList(dlg);
+            EXPECT_NE(list, nullptr);
+            if (list) {
+                menu = RightClickMenu(list);
+                if (list->model()->rowCount() > 0) {
+                    more.push_back(std::make_unique<T_User>(std::vector<T_User::Step>{[&](QWidget* e) {
+                        if (e == dlg || !qobject_cast<QDialog*>(e) || qobject_cast<QMessageBox*>(e)) return false;
+                        editCaption = e->windowTitle();
+                        EscapeAndDrop(e);
+                        return true;
+                    }}));
+                    DoubleClickViewRow(list, 0);
+                }
+            }
+            QTimer::singleShot(0, dlg, [dlg] { QTest::keyClick(dlg, Qt::Key_Escape); });
+            return true;
+        }});
+        a->trigger();
+        Settle();
+        CloseModals();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(menu, (std::vector<int>{1200, 1202, 1201, 0, 50450}));
+        EXPECT_EQ(listCaption, Text(c.caption));
+        if (!editCaption.isNull()) {
+            EXPECT_EQ(editCaption, Text(c.caption)) << "the edit dialog names the list's kind";
+        }
+    }
+}
+
+// The coupling editor's table tab: with the focus in its list, Save as on the tool bar opens the
+// save-as of the system opened, as from the list beside.
+TEST_F(DesktopProgram, SaveAsFromTheCouplingTableTabOpensTheSaveAs) {
+    StartWithAccess();
+    ClickKind(57);
+    auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    QTreeView* systems = ShownList(area);
+    ASSERT_NE(systems, nullptr);
+    ASSERT_GT(systems->model()->rowCount(), 0) << "the demo has a coupling system";
+    DoubleClickViewRow(systems, 0);
+    QTabWidget* tabs = nullptr;
+    int table = -1;
+    for (QTabWidget* t : area->findChildren<QTabWidget*>())
+        for (int i = 0; t->isVisible() && i < t->count(); ++i)
+            if (QString(t->tabText(i)).remove('&') == Text(L"TST_Tabelle")) tabs = t, table = i;
+    ASSERT_NE(tabs, nullptr) << "the editor shows its table tab";
+    tabs->setCurrentIndex(table);
+    Settle();
+    QTreeView* list = ShownList(tabs->currentWidget());
+    ASSERT_NE(list, nullptr);
+    if (list->model()->rowCount() > 0) ClickRow(list, 0);
+    else list->setFocus();
+    Settle();
+    ASSERT_TRUE(list->hasFocus());
+    QAction* saveAs = MenuAction(desktop->Window(), 1212);
+    ASSERT_NE(saveAs, nullptr);
+    EXPECT_TRUE(saveAs->isEnabled());
+    QString opened;
+    T_User user({[&](QWidget* w) {
+        if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
+        opened = w->windowTitle();
+        QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+        return true;
+    }});
+    saveAs->trigger();
+    Settle();
+    CloseModals();
+    EXPECT_FALSE(opened.isEmpty()) << "Save as opens its dialog";
+}
