@@ -122,6 +122,7 @@ TEST_F(DesktopProgram, TheImportWritesUnderAProgressDialogAndACancelKeepsTheCata
         if (result == -1 && sql.rfind("INSERT", 0) == 0) {
             std::unique_lock<std::mutex> l(m);
             cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
+            released = true;  // only the first insert waits
         }
         return SQLITE_OK;
     });
@@ -187,6 +188,7 @@ TEST_F(DesktopOnAFileAnotherToolWrote, TheStartsUpkeepShowsItsProgress) {
         if (result == -1 && sql.rfind("UPDATE", 0) == 0 && sql.find("PX_FOLD(") != std::string::npos) {
             std::unique_lock<std::mutex> l(m);
             cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
+            released = true;
         }
         return SQLITE_OK;
     });
