@@ -22,16 +22,6 @@ int64_t BytesRead() {
     return -1;
 }
 
-T_User::Step Press(QMessageBox::StandardButton button, QString* text) {
-    return [=](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->button(button)) return false;
-        *text = box->text();
-        box->button(button)->click();
-        return true;
-    };
-}
-
 std::string Dump(IWorkSpace& ws, const std::string& sql) {
     std::vector<T_Row> rows;
     T_Error err;
@@ -158,13 +148,7 @@ TEST_F(DesktopProgram, TheImportWritesUnderAProgressDialogAndACancelKeepsTheCata
 class DesktopOnAFileAnotherToolWrote : public DesktopProgram {
 protected:
     void SetUp() override {
-        PrepareFiles();
-        {
-            T_PexumHost first;
-            std::string error;
-            ASSERT_TRUE(first.Open(options, error)) << error;
-            ASSERT_TRUE(first.StartModule());
-        }
+        ASSERT_NO_FATAL_FAILURE(PrepareCatalogue());
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(options.database.c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr, nullptr), SQLITE_OK)
