@@ -8,6 +8,8 @@
 #include "platform/business/tools/Tools.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/Records.h"
+#include "platform/business/common/WriteAccess.h"
+#include "platform/framework/BackgroundJob.h"
 #include "platform/framework/Settings.h"
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/ExchangeItem.h"
@@ -129,19 +131,58 @@ public:
         if (file.empty()) return false;
         T_Error err;
         T_RecordList rows;
+        bool read = false;
+        if (binaer) {
+            read = ReadDatabaseFile(file, rows, err);
+        } else {
+            // A file of hundreds of thousands of records takes seconds to read: under a progress
+            // dialog, with the window repainting.
+            T_ProgressData reading;
+            reading.title = TGetResource().GetText(L"TST_IMPORT_LIEST");
+            reading.work = [&] { read = ReadJson(file, rows, err); };
+            T_ModalDriver::Active().RunProgress(reading);
+        }
         // Formulas come in checked as the editors check them.
-        if (!(binaer ? ReadDatabaseFile(file, rows, err) : ReadJson(file, rows, err)) || !ALU_FormelEditor::PruefeImport(rows, err)) {
+        if (!read || !ALU_FormelEditor::PruefeImport(rows, err)) {
             ShowErrors(err);
             return false;
         }
         if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", T_LStringW::Number(static_cast<long long>(rows.size())))) return false;
-        bool ok = WriteInTransaction([&](IWorkSpace& ws, T_Error& e) {
-            int64_t deleted = 0;
+        T_JobResult res;
+        if (!T_BackgroundJobRunner::Run(ImportJob(rows), WorkSpace(), &res)) {
+            // Cancelled, everything was rolled back: the master data stand as they were.
+            if (!res.cancelled) ShowErrors(res.errors);
+            return false;
+        }
+        Tell(L"TST_IMPORT_FERTIG", file);
+        return true;
+    }
+
+    // The writes of an import on the job runner, in one transaction: the old rows go, the file's
+    // come in parts, so the progress moves and a cancel between two parts rolls all back.
+    static T_BackgroundJob ImportJob(T_RecordList& rows) {
+        constexpr size_t kPart = 5000;
+        T_BackgroundJob job;
+        job.titleKey = L"TST_IMPORT_SCHREIBT";
+        job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
+        job.items.push_back({T_JobStep::Text(L"TST_IMPORT_ENTFERNT"), [&rows](T_JobStep& step) {
+                                 int64_t deleted = 0;
+                                 return ALU_DeleteAllRows(step.WorkSpace(), deleted, step.Errors()) &&
+                                        ALU_RenumberAsCopies(rows, step.Errors());
+                             }});
+        const T_LStringW total = T_LStringW::Number(static_cast<long long>(rows.size()));
+        for (size_t from = 0; from < rows.size(); from += kPart) {
+            const size_t to = std::min(rows.size(), from + kPart);
+            const T_LStringW part = T_LStringW::Number(static_cast<long long>(from + 1)) + L"–" +
+                                    T_LStringW::Number(static_cast<long long>(to)) + L" / " + total;
             // The rows keep the times they were changed at: the import is no change of them.
-            return ALU_DeleteAllRows(ws, deleted, e) && ALU_InsertAsCopies(ws, rows, e, true);
-        });
-        if (ok) Tell(L"TST_IMPORT_FERTIG", file);
-        return ok;
+            job.items.push_back({T_JobStep::Text(L"TST_IMPORT_SCHREIBT_ZEILEN", part), [&rows, from, to](T_JobStep& step) {
+                                     for (size_t i = from; i < to; ++i)
+                                         if (!T_RecordStore::InsertKeepingDate(step.WorkSpace(), *rows[i], step.Errors())) return false;
+                                     return true;
+                                 }});
+        }
+        return job;
     }
 
     void SystemExport() override {

@@ -281,30 +281,70 @@ bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, c
     return true;
 }
 
+namespace {
+// The rows of a parsed file, checked as ReadJson says.
+bool ReadJsonDocument(const json& doc, const T_LStringW& file, T_RecordList& rows, T_Error& err);
+
+// The text form is one object: past a byte-order mark and some white space its first byte is
+// "{". Anything else is no such file, told from its first bytes before the rest is read.
+bool StartsAsObject(std::istream& in) {
+    constexpr size_t kLeadLimit = 64 * 1024;
+    char c = 0;
+    size_t seen = 0;
+    if (in.peek() == '\xEF') {
+        char mark[3] = {};
+        if (!in.read(mark, 3) || mark[1] != '\xBB' || mark[2] != '\xBF') return false;
+    }
+    while (in.get(c) && ++seen <= kLeadLimit) {
+        if (c == '{') return true;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+    }
+    return false;
+}
+
+// Reads the text form from a stream that can be read again from its start: the first bytes,
+// the field limits as the text streams past, then the parse straight from the stream.
+bool ReadJsonStream(std::istream& in, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+    const bool object = StartsAsObject(in);
+    in.clear();
+    in.seekg(0);
+    if (!object) {
+        err.AddTailErrKey(L"TST_DATEI_BESCHAEDIGT_ODER_FREMD", file);
+        return false;
+    }
+    // A text beyond its field is refused as the file streams past, before the file is held.
+    if (in.peek() == '\xEF') in.ignore(3);
+    if (!ALU_CheckJsonFieldLimits(in, err)) return false;
+    in.clear();
+    in.seekg(0);
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::exception& e) {
+        std::fprintf(stderr, "pexum: %s: %s\n", file.ToUtf8().c_str(), e.what());
+        err.AddTailErrKey(ParseFailureKey(e.what()), file);
+        return false;
+    }
+    return ReadJsonDocument(doc, file, rows, err);
+}
+}  // namespace
+
 bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
     std::ifstream f(file.ToUtf8(), std::ios::binary);
     if (!f.is_open()) {
         err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
         return false;
     }
-    // A text beyond its field is refused as the file streams past, before the file is held.
-    if (!ALU_CheckJsonFieldLimits(f, err)) return false;
-    f.clear();
-    f.seekg(0);
-    return ReadJsonText(std::string(std::istreambuf_iterator<char>(f), {}), file, rows, err);
+    return ReadJsonStream(f, file, rows, err);
 }
 
 bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
-    std::istringstream measured(text);
-    if (!ALU_CheckJsonFieldLimits(measured, err)) return false;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        std::fprintf(stderr, "pexum: %s: %s\n", file.ToUtf8().c_str(), e.what());
-        err.AddTailErrKey(ParseFailureKey(e.what()), file);
-        return false;
-    }
+    std::istringstream in(text);
+    return ReadJsonStream(in, file, rows, err);
+}
+
+namespace {
+bool ReadJsonDocument(const json& doc, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
     const auto format = doc.is_object() ? doc.find("format") : doc.end();
     const auto tables = doc.is_object() ? doc.find("tables") : doc.end();
     if (!doc.is_object() || format == doc.end() || !format->is_string() || *format != "pexum" || tables == doc.end() ||
@@ -385,6 +425,8 @@ bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList&
     for (auto& rec : read) rows.push_back(std::move(rec));
     return true;
 }
+
+}  // namespace
 
 std::vector<std::unique_ptr<T_Record>> ByShortName(IWorkSpace& ws, const T_TableDef& def, const T_LStringW& kurzbez, T_Error& err) {
     if (def.Resolve("Kurzbezeichnung") < 0) return {};

@@ -414,6 +414,8 @@ void T_QtModalDriver::RunProgress(T_ProgressData& data) {
     auto* bar = new QProgressBar(&dlg);
     auto* buttons = new QDialogButtonBox(&dlg);
     QPushButton* cancel = buttons->addButton(Text(L"TST_ABBRECHEN"), QDialogButtonBox::RejectRole);
+    // Work that cannot be given up offers no Cancel that would do nothing.
+    cancel->setVisible(static_cast<bool>(data.abort));
     layout->addWidget(label);
     layout->addWidget(bar);
     layout->addWidget(buttons);

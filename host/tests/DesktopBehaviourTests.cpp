@@ -1165,17 +1165,6 @@ protected:
     }
 };
 
-// The user presses button in a message box; text gets what it said.
-T_User::Step Press(QMessageBox::StandardButton button, QString* text) {
-    return [=](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->button(button)) return false;
-        *text = box->text();
-        box->button(button)->click();
-        return true;
-    };
-}
-
 int64_t CountWhere(T_TestEnvironment& env, const std::string& sql) {
     std::vector<T_Row> rows;
     T_Error err;

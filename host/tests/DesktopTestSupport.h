@@ -99,6 +99,17 @@ private:
     QTimer m_timer;
 };
 
+// The user presses button in a message box; text gets what it said.
+inline T_User::Step Press(QMessageBox::StandardButton button, QString* text) {
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->button(button)) return false;
+        *text = box->text();
+        box->button(button)->click();
+        return true;
+    };
+}
+
 // The user answers the unsaved-edits question: a button, or escape.
 inline T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool* defaultYes = nullptr) {
     return [=](QWidget* w) {
@@ -261,6 +272,14 @@ protected:
         options.database = env->Folder() / "desktop.db";
         options.settings = env->Folder() / "desktop-settings.db";
         options.installBase = env->Folder() / "install";
+    }
+    // The test's files with the demo catalogue a first start made in a host of its own, closed again.
+    void PrepareCatalogue() {
+        PrepareFiles();
+        T_PexumHost first;
+        std::string error;
+        ASSERT_TRUE(first.Open(options, error)) << error;
+        ASSERT_TRUE(first.IsNewDatabase());
     }
     T_TreeView* SelectionTree() {
         T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);

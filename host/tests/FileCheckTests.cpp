@@ -30,13 +30,7 @@ T_LStringW Designation(const wchar_t* kurz) {
 class LaterFileCheck : public DesktopProgram {
 protected:
     void SetUp() override {
-        PrepareFiles();
-        {
-            T_PexumHost first;
-            std::string error;
-            ASSERT_TRUE(first.Open(options, error)) << error;
-            ASSERT_TRUE(first.IsNewDatabase());
-        }
+        ASSERT_NO_FATAL_FAILURE(PrepareCatalogue());
         fs::remove(env->Folder() / "closed-files");
     }
     void TearDown() override {

@@ -9,11 +9,13 @@
 #include "platform/business/processing/BearbeitungsSystem.h"
 #include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/data/BoFactory.h"
+#include "platform/data/SchemaRegistry.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
 #include "platform/kit/TabSeite.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
 // ---- agent
@@ -58,7 +60,19 @@ void T_Pac_ALU_Pexum::RegisterUseCase() {
 void T_Pac_ALU_Pexum::RegistriereDbTabellen() {
     if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace()) {
         T_Error err;
-        if (!T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err)) ShowErrors(err);
+        bool ok = false;
+        auto work = [&] { ok = T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err); };
+        // A file another tool filled (a million rows to fold and date) takes long here, before
+        // any window: the work runs under a progress dialog, not behind a window that never comes.
+        if (!T_SchemaRegistry::HasWork(*ws, AllTableDefs())) {
+            work();
+        } else {
+            T_ProgressData data;
+            data.title = TGetResource().GetText(L"TST_DB_WIRD_AUFBEREITET");
+            data.work = work;
+            T_ModalDriver::Active().RunProgress(data);
+        }
+        if (!ok) ShowErrors(err);
     }
     T_LStringW defaultCode, defaultName;
     T_String_Array codes, names;

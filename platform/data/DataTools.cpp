@@ -347,6 +347,13 @@ bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err) {
 }
 
 bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err, bool keepDates) {
+    if (!ALU_RenumberAsCopies(rows, err)) return false;
+    for (auto& r : rows)
+        if (!(keepDates ? T_RecordStore::InsertKeepingDate(ws, *r, err) : T_RecordStore::Insert(ws, *r, err))) return false;
+    return true;
+}
+
+bool ALU_RenumberAsCopies(T_RecordList& rows, T_Error& err) {
     std::unordered_map<T_ID, T_ID> keys;
     for (auto& r : rows) {
         T_ID fresh = T_KidFactory::GetNewKid();
@@ -365,8 +372,6 @@ bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err, bool k
             if (it != keys.end()) r->Set(i, it->second);
         }
     }
-    for (auto& r : rows)
-        if (!(keepDates ? T_RecordStore::InsertKeepingDate(ws, *r, err) : T_RecordStore::Insert(ws, *r, err))) return false;
     return true;
 }
 

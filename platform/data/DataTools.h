@@ -69,6 +69,8 @@ bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err);
 // (fields pointing elsewhere keep their value) and inserts them. keepDates: each row keeps the
 // time of change it was read with (a whole import), else it is changed now (a copy made here).
 bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err, bool keepDates = false);
+// The first half of that, nothing written: the new keys, and the links among the rows pointed at them.
+bool ALU_RenumberAsCopies(T_RecordList& rows, T_Error& err);
 // Deletes rows whose owner is missing, until none is left; with clearReferences also empties
 // reference fields whose target is missing. changed: rows deleted or cleared.
 bool ALU_CleanInvalidRows(IWorkSpace& ws, bool clearReferences, int64_t& changed, T_Error& err);

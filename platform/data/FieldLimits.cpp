@@ -214,6 +214,9 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
                 if (expectKey && !levels.empty()) levels.back().key = token;
                 continue;
             }
+            // A control character cannot stand in a string: the parser refuses the file there,
+            // so nothing past it is read.
+            if (u < 0x20) return true;
             // A character starts at every byte that is no UTF-8 continuation.
             if ((u & 0xC0) != 0x80) ++chars;
             if (expectKey && token.size() < kKeep) token += c;
@@ -248,7 +251,12 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
         case ',':
             if (!levels.empty() && levels.back().object) levels.back().key.clear();
             break;
-        default: break;
+        case ':': case ' ': case '\t': case '\n': case '\r':
+        case 't': case 'r': case 'u': case 'f': case 'a': case 'l': case 's': case 'n':
+            break;
+        // No JSON text holds this byte here: the parser refuses the file at it, and the rest
+        // (a file of another kind, zeros) is not read.
+        default: return true;
         }
     }
     return endNumber();

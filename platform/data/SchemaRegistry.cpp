@@ -377,6 +377,8 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
 }
 }
 
+bool T_SchemaRegistry::HasWork(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) { return !NothingToDo(ws, defs); }
+
 bool T_SchemaRegistry::RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err) {
     for (const T_TableDef* def : defs)
         if (!Check(*def, err)) return false;

@@ -9,6 +9,9 @@
 class T_SchemaRegistry {
 public:
     static bool RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err);
+    // Whether RegisterTables would write anything: a table, column, index or trigger missing, or
+    // rows another tool wrote still to fold. Reads the schema only; any doubt answers true.
+    static bool HasWork(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs);
 };
 
 // The trigger that dates a row another tool changed without setting the time of change: as SQLite

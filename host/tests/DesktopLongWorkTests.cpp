@@ -1,0 +1,192 @@
+#include "host/tests/DesktopTestSupport.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/data/SqliteWorkSpace.h"
+#include <sqlite3.h>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+
+// Long work in the real window: the start's upkeep and the import show that they work, and a
+// file that is no master data is refused from its first bytes.
+
+namespace fs = std::filesystem;
+
+namespace {
+// The bytes this process has read from files so far.
+int64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    int64_t n = 0;
+    while (io >> key >> n)
+        if (key == "rchar:") return n;
+    return -1;
+}
+
+std::string Dump(IWorkSpace& ws, const std::string& sql) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!ws.Query(sql, {}, rows, err)) return "failed: " + ErrorText(err).ToUtf8();
+    std::string out;
+    for (const T_Row& row : rows) {
+        for (const T_Value& v : row) out += ValueToText(v).ToUtf8() + "|";
+        out += "\n";
+    }
+    return out;
+}
+
+// A progress dialog the user sees: its label and whether it offers Cancel.
+struct T_SeenProgress {
+    bool seen = false;
+    QString label;
+    bool cancel = false;
+    T_User::Step Look(const std::function<void()>& then = {}) {
+        return [this, then](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || !dlg->findChild<QProgressBar*>() || !dlg->isVisible()) return false;
+            seen = true;
+            if (auto* l = dlg->findChild<QLabel*>()) label = l->text();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>()) cancel = cancel || b->isVisible();
+            if (then) then();
+            return true;
+        };
+    }
+};
+}  // namespace
+
+// A file of another kind given to the JSON import is refused with the message of such a file,
+// after its first bytes: the rest of it is not read, and the catalogue stays as it was.
+TEST_F(DesktopProgram, TheJsonImportRefusesAFileOfAnotherKindFromItsFirstBytes) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const std::string manufacturers = "SELECT ID, KURZBEZ, BEZEICHNUNG FROM ALU_HERSTELLER ORDER BY ID";
+    const std::string before = Dump(env->WorkSpace(), manufacturers);
+    constexpr size_t kSize = 4u << 20;
+    // A raw control character in a text is told as a text of a wrong encoding.
+    struct Case { const char* name; std::string head; const wchar_t* says; };
+    for (const Case& c : {Case{"zeros", "", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"}, Case{"pdf", "%PDF-1.4\n", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"},
+                          Case{"an object of zeros", "{", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"},
+                          Case{"a text of zeros", "{\"format\": \"", L"TST_IMPORT_UNGUELTIGE_KODIERUNG"}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = env->Folder() / "fremd.json";
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << c.head << std::string(kSize - c.head.size(), '\0');
+        }
+        QString said;
+        T_User user({NoBackup(), PickFile(file), Press(QMessageBox::Ok, &said)});
+        const int64_t from = BytesRead();
+        const auto started = std::chrono::steady_clock::now();
+        Trigger(1251);
+        const int64_t read = BytesRead() - from;
+        ASSERT_TRUE(user.Done()) << "the import takes the file and says why it refuses it";
+        EXPECT_EQ(said, ToQt(TGetResource().GetText(c.says, T_LStringW::FromUtf8(file.string()))));
+        EXPECT_LT(read, static_cast<int64_t>(kSize / 4)) << "bytes read for a file of " << kSize;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_EQ(Dump(env->WorkSpace(), manufacturers), before);
+    }
+}
+
+// The import writes under a progress dialog that offers Cancel; cancelled, every row stands as
+// it was. Then imported, the catalogue holds the file's rows.
+TEST_F(DesktopProgram, TheImportWritesUnderAProgressDialogAndACancelKeepsTheCatalogue) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path file = env->Folder() / "katalog.json";
+    QString said;
+    T_User exportieren({PickFile(file), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(exportieren.Done());
+    const std::string manufacturers = "SELECT KURZBEZ, BEZEICHNUNG FROM ALU_HERSTELLER ORDER BY KURZBEZ";
+    const std::string before = Dump(env->WorkSpace(), manufacturers);
+    ASSERT_NE(before.find("ALUMUSTER"), std::string::npos);
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_HERSTELLER SET BEZEICHNUNG = 'nach dem Export' WHERE KURZBEZ = 'ALUMUSTER'", {}, err));
+    const std::string changed = Dump(env->WorkSpace(), manufacturers);
+    ASSERT_NE(changed, before);
+
+    // The write waits at its first insert until the user has seen the dialog and pressed Cancel.
+    auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    ASSERT_NE(ws, nullptr);
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    ws->SetStatementHook([&](const std::string& sql, int result) {
+        if (result == -1 && sql.rfind("INSERT", 0) == 0) {
+            std::unique_lock<std::mutex> l(m);
+            cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
+            released = true;  // only the first insert waits
+        }
+        return SQLITE_OK;
+    });
+    auto release = [&] {
+        std::lock_guard<std::mutex> l(m);
+        released = true;
+        cv.notify_all();
+    };
+    T_SeenProgress progress;
+    QString replaces;
+    T_User abbrechen({NoBackup(), PickFile(file), Press(QMessageBox::Yes, &replaces), progress.Look([&] {
+                          for (QPushButton* b : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+                              if (b->isVisible()) b->click();
+                          release();
+                      })});
+    Trigger(1251);
+    release();
+    ws->SetStatementHook(nullptr);
+    ASSERT_TRUE(abbrechen.Done()) << "the import asks, and its writing shows a progress dialog";
+    EXPECT_TRUE(progress.cancel) << "the dialog offers Cancel";
+    EXPECT_EQ(Dump(env->WorkSpace(), manufacturers), changed) << "cancelled, the catalogue stands as it was";
+
+    QString done;
+    T_User importieren({NoBackup(), PickFile(file), Press(QMessageBox::Yes, &replaces), Press(QMessageBox::Ok, &done)});
+    Trigger(1251);
+    ASSERT_TRUE(importieren.Done());
+    EXPECT_EQ(done, ToQt(TGetResource().GetText(L"TST_IMPORT_FERTIG", T_LStringW::FromUtf8(file.string()))));
+    EXPECT_EQ(Dump(env->WorkSpace(), manufacturers), before);
+}
+
+// A file the program made once and another tool changed since: the short names of every
+// profile left unfolded, as a tool that knows nothing of the folded column leaves them.
+class DesktopOnAFileAnotherToolWrote : public DesktopProgram {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PrepareCatalogue());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(options.database.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+    }
+};
+
+// The start folds those rows under a progress dialog that names the work (and offers no Cancel
+// it could not keep), the window shown afterwards.
+TEST_F(DesktopOnAFileAnotherToolWrote, TheStartsUpkeepShowsItsProgress) {
+    auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    ASSERT_NE(ws, nullptr);
+    ASSERT_NE(Dump(*ws, "SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), "0|\n");
+    // The folding waits until the user has seen the dialog.
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    ws->SetStatementHook([&](const std::string& sql, int result) {
+        if (result == -1 && sql.rfind("UPDATE", 0) == 0 && sql.find("PX_FOLD(") != std::string::npos) {
+            std::unique_lock<std::mutex> l(m);
+            cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
+            released = true;
+        }
+        return SQLITE_OK;
+    });
+    T_SeenProgress progress;
+    T_User user({progress.Look([&] {
+        std::lock_guard<std::mutex> l(m);
+        released = true;
+        cv.notify_all();
+    })});
+    ASSERT_TRUE(desktop->Start());
+    ws->SetStatementHook(nullptr);
+    EXPECT_TRUE(user.Done()) << "the upkeep shows a progress dialog";
+    EXPECT_EQ(progress.label, ToQt(TGetResource().GetText(L"TST_DB_WIRD_AUFBEREITET")));
+    EXPECT_FALSE(progress.cancel) << "no Cancel that would do nothing";
+    EXPECT_EQ(Dump(*ws, "SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), "0|\n") << "every row is folded";
+    EXPECT_TRUE(desktop->Window()->isVisible());
+}
