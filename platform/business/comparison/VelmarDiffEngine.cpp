@@ -6,6 +6,7 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -132,8 +133,10 @@ std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, in
         int target = KindOf(kinds, f.refTable);
         if (target >= 0) {
             auto it = byId[target].find(id);
-            if (it != byId[target].end()) return "K" + keys[target][it->second].ToUtf8();
-            return "?";  // names a row of another manufacturer or none
+            if (it == byId[target].end()) return "?";  // names a row of another manufacturer or none
+            // A kind not keyed yet has no keys to read: the caller keys what it names first.
+            if (static_cast<size_t>(it->second) >= keys[target].size()) return "!";
+            return "K" + keys[target][it->second].ToUtf8();
         }
         auto o = outside.find(f.refTable);
         if (o != outside.end()) {
@@ -248,10 +251,28 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
                 return false;
         }
     }
-    // Natural keys, owners first. A row without a short name is known by what else owns it and
-    // by its place among its like.
-    for (size_t k = 0; k < n; ++k) {
+    // Natural keys. A row without a short name is known by what else owns it and by its place
+    // among its like, so a kind is keyed only after every kind its owners name; those may come
+    // later in the list than the kind itself (a sash system's permitted muntin variant).
+    enum : char { kOpen, kKeying, kKeyed };
+    std::vector<char> state(n, kOpen);
+    std::function<bool(int)> keyKind = [&](int k) -> bool {
+        if (state[k] == kKeyed) return true;
         const T_DiffKind& kind = kinds[k];
+        if (state[k] == kKeying) {
+            // Declarations whose owners name each other in a ring: no row of them can be keyed.
+            const T_LStringW caption = L"TST_DIFF_ART_" + T_LStringW::FromUtf8(kind.def->name);
+            err.AddTailErrKey(L"TST_DIFF_SCHLUESSEL_KREIS",
+                              TGetResource().HasText(caption) ? TGetResource().GetText(caption) : T_LStringW::FromUtf8(kind.def->name));
+            return false;
+        }
+        state[k] = kKeying;
+        for (size_t f = 0; f < kind.def->fields.size(); ++f) {
+            const T_FieldDef& fd = kind.def->fields[f];
+            if (fd.role != PX_OWNER || !fd.refTable) continue;
+            const int target = KindOf(kinds, fd.refTable);
+            if (target >= 0 && !keyKind(target)) return false;
+        }
         const T_LStringW step = L"\\" + T_LStringW::FromUtf8(kind.def->name) + L":";
         std::unordered_map<T_LStringW, int, T_LStringWHash> seen;
         side.byKey[k].reserve(side.rows[k].size());
@@ -272,7 +293,7 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
                 T_LStringW like;
                 for (size_t f = 0; f < kind.def->fields.size(); ++f) {
                     if (static_cast<int>(f) == kind.ownerField || kind.def->fields[f].role != PX_OWNER) continue;
-                    like += T_LStringW::FromUtf8(side.Canon(kinds, static_cast<int>(k), static_cast<int>(f), row[f])) + L"|";
+                    like += T_LStringW::FromUtf8(side.Canon(kinds, k, static_cast<int>(f), row[f])) + L"|";
                 }
                 int& count = seen[key + like];
                 key += like + L"#" + T_LStringW::Number(count++);
@@ -280,7 +301,11 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
             side.keys[k][i] = key;
             side.byKey[k].emplace(key, static_cast<int>(i));
         }
-    }
+        state[k] = kKeyed;
+        return true;
+    };
+    for (size_t k = 0; k < n; ++k)
+        if (!keyKind(static_cast<int>(k))) return false;
     return true;
 }
 
