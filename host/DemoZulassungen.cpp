@@ -21,7 +21,7 @@ bool CreateDemoZulassungen(IWorkSpace& ws, const T_ID& hersteller, const T_ID& g
     const T_ID komponenten = First<T_VelmarBO_Komponentenpreisgruppe>(ws, {{"Hersteller", hersteller}}, err);
     const T_ID preisgruppe = First<T_VelmarBO_Preisgruppe>(ws, {{"Hersteller", hersteller}}, err);
     const T_ID ausfuehrung = First<T_VelmarBO_AusfuehrungTab>(ws, {{"Hersteller", hersteller}, {"Tabellenart", int32_t(1)}}, err);
-    const T_ID variante = First<T_VelmarBO_ProfilVarianten>(ws, {{"Profil", profil(L"AT65-100")}}, err);
+    const T_ID variante = First<T_VelmarBO_ProfilVarianten>(ws, {{"Profil", profil(L"AT65-250")}}, err);
     auto attribute = T_VelmarBO_BedingungAttribut::Select(ws, {{"Profilgruppe", gruppe}}, {{"ID"}}, err);
     if (err.HasErrors()) return false;
     if (!flg.IsValid() || !sprossenVar.IsValid() || !vglasVar.IsValid() || !komponenten.IsValid() || !preisgruppe.IsValid() ||
@@ -49,7 +49,7 @@ bool CreateDemoZulassungen(IWorkSpace& ws, const T_ID& hersteller, const T_ID& g
     aussen.Rec().SetPreisgruppe1(preisgruppe);
     aussen.Rec().SetPreisgruppe2(preisgruppe);
     T_VelmarBO_ProfAusfUmleitung umleitung;
-    umleitung.Rec().SetProfil(profil(L"AT65-100"));
+    umleitung.Rec().SetProfil(profil(L"AT65-250"));
     umleitung.Rec().SetNr(0);
     umleitung.Rec().SetAusfAussen(ausfuehrung);
     umleitung.Rec().SetAusfInnen(ausfuehrung);
@@ -62,15 +62,15 @@ bool CreateDemoZulassungen(IWorkSpace& ws, const T_ID& hersteller, const T_ID& g
                                                               : attribut.GetKey());
     bedingung.Rec().SetAttributNummer(attribut.GetKeynummer());
     bedingung.Rec().SetOperator(0);
-    // The English designation of the frame profile, as the translation's import keeps it.
+    // The English designation of the meeting profile, as the translation's import keeps it.
     T_VelmarBO_Uebersetzung text;
     text.Rec().SetHersteller(hersteller);
     text.Rec().SetTabelle(L"ProfileAllg");
-    text.Rec().SetDatensatz(profil(L"AT65-100"));
+    text.Rec().SetDatensatz(profil(L"AT65-250"));
     text.Rec().SetFeld(L"Bezeichnung");
     text.Rec().SetSprache(L"en");
-    text.Rec().SetOriginal(L"Blendrahmen 65 mm");
-    text.Rec().SetText(L"Outer frame 65 mm");
+    text.Rec().SetOriginal(L"Stulpprofil 65 mm");
+    text.Rec().SetText(L"Meeting profile 65 mm");
     return spr.Insert(ws, err) && glas.Insert(ws, err) && sprProf.Insert(ws, err) && aussen.Insert(ws, err) && umleitung.Insert(ws, err) &&
            bedingung.Insert(ws, err) && text.Insert(ws, err);
 }

@@ -90,13 +90,10 @@ protected:
                          return true;
                      },
                      [&](QWidget* w) {
-                         auto* dlg = qobject_cast<QDialog*>(w);
-                         auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
+                         QTreeWidget* tree = OpenedViewerTree(w);
                          if (!tree) return false;
-                         Settle();
-                         tree->expandAll();
                          for (QTreeWidgetItemIterator it(tree); *it; ++it) nodes << (*it)->text(0);
-                         QTest::keyClick(dlg, Qt::Key_Escape);
+                         QTest::keyClick(w, Qt::Key_Escape);
                          return true;
                      }});
         Trigger(1770);
