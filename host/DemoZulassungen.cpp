@@ -19,7 +19,8 @@ bool CreateDemoZulassungen(IWorkSpace& ws, const T_ID& hersteller, const T_ID& g
     const T_ID sprossenVar = First<T_VelmarBO_SysSprossenVarAllg>(ws, {{"Profilgruppe", gruppe}}, err);
     const T_ID vglasVar = First<T_VelmarBO_VglasVarAllg>(ws, {{"Profilgruppe", gruppe}}, err);
     const T_ID komponenten = First<T_VelmarBO_Komponentenpreisgruppe>(ws, {{"Hersteller", hersteller}}, err);
-    const T_ID preisgruppe = First<T_VelmarBO_Preisgruppe>(ws, {{"Hersteller", hersteller}}, err);
+    // The one-colour group the component price group names already.
+    const T_ID preisgruppe = First<T_VelmarBO_Preisgruppe>(ws, {{"Hersteller", hersteller}, {"Kurzbezeichnung", T_LStringW(L"PG-1F-A")}}, err);
     const T_ID ausfuehrung = First<T_VelmarBO_AusfuehrungTab>(ws, {{"Hersteller", hersteller}, {"Tabellenart", int32_t(1)}}, err);
     const T_ID variante = First<T_VelmarBO_ProfilVarianten>(ws, {{"Profil", profil(L"AT65-250")}}, err);
     auto attribute = T_VelmarBO_BedingungAttribut::Select(ws, {{"Profilgruppe", gruppe}}, {{"ID"}}, err);
