@@ -188,6 +188,30 @@ T_LStringW T_DiffSide::Shown(const std::vector<T_DiffKind>& kinds, int kind, int
 }
 
 
+bool T_VelmarDiffEngine::KeyOrder(const std::vector<T_DiffKind>& kinds, std::vector<int>& order, int& ring) {
+    enum : char { kOpen, kKeying, kKeyed };
+    std::vector<char> state(kinds.size(), kOpen);
+    order.clear();
+    std::function<bool(int)> visit = [&](int k) -> bool {
+        if (state[k] == kKeyed) return true;
+        if (state[k] == kKeying) {
+            ring = k;
+            return false;
+        }
+        state[k] = kKeying;
+        for (const T_FieldDef& f : kinds[k].def->fields) {
+            const int target = f.role == PX_OWNER && f.refTable ? KindOf(kinds, f.refTable) : -1;
+            if (target >= 0 && !visit(target)) return false;
+        }
+        state[k] = kKeyed;
+        order.push_back(k);
+        return true;
+    };
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (!visit(static_cast<int>(k))) return false;
+    return true;
+}
+
 bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>& kinds, int64_t hersteller, T_DiffSide& side,
                                   T_Error& err) {
     const size_t n = kinds.size();
@@ -254,25 +278,17 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
     // Natural keys. A row without a short name is known by what else owns it and by its place
     // among its like, so a kind is keyed only after every kind its owners name; those may come
     // later in the list than the kind itself (a sash system's permitted muntin variant).
-    enum : char { kOpen, kKeying, kKeyed };
-    std::vector<char> state(n, kOpen);
-    std::function<bool(int)> keyKind = [&](int k) -> bool {
-        if (state[k] == kKeyed) return true;
+    std::vector<int> order;
+    int ring = -1;
+    if (!KeyOrder(kinds, order, ring)) {
+        // Declarations whose owners name each other in a ring: no row of them can be keyed.
+        const T_LStringW caption = L"TST_DIFF_ART_" + T_LStringW::FromUtf8(kinds[ring].def->name);
+        err.AddTailErrKey(L"TST_DIFF_SCHLUESSEL_KREIS",
+                          TGetResource().HasText(caption) ? TGetResource().GetText(caption) : T_LStringW::FromUtf8(kinds[ring].def->name));
+        return false;
+    }
+    for (const int k : order) {
         const T_DiffKind& kind = kinds[k];
-        if (state[k] == kKeying) {
-            // Declarations whose owners name each other in a ring: no row of them can be keyed.
-            const T_LStringW caption = L"TST_DIFF_ART_" + T_LStringW::FromUtf8(kind.def->name);
-            err.AddTailErrKey(L"TST_DIFF_SCHLUESSEL_KREIS",
-                              TGetResource().HasText(caption) ? TGetResource().GetText(caption) : T_LStringW::FromUtf8(kind.def->name));
-            return false;
-        }
-        state[k] = kKeying;
-        for (size_t f = 0; f < kind.def->fields.size(); ++f) {
-            const T_FieldDef& fd = kind.def->fields[f];
-            if (fd.role != PX_OWNER || !fd.refTable) continue;
-            const int target = KindOf(kinds, fd.refTable);
-            if (target >= 0 && !keyKind(target)) return false;
-        }
         const T_LStringW step = L"\\" + T_LStringW::FromUtf8(kind.def->name) + L":";
         std::unordered_map<T_LStringW, int, T_LStringWHash> seen;
         side.byKey[k].reserve(side.rows[k].size());
@@ -301,11 +317,7 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
             side.keys[k][i] = key;
             side.byKey[k].emplace(key, static_cast<int>(i));
         }
-        state[k] = kKeyed;
-        return true;
-    };
-    for (size_t k = 0; k < n; ++k)
-        if (!keyKind(static_cast<int>(k))) return false;
+    }
     return true;
 }
 
