@@ -156,6 +156,9 @@ int main(int argc, char** argv) {
             if (auto it = o->second.find(id); it != o->second.end()) return "N" + it->second;
         return "I" + std::to_string(id);
     };
+    std::vector<int> keyOrder;
+    int ring = -1;
+    if (!T_VelmarDiffEngine::KeyOrder(kinds, keyOrder, ring)) return 2;
     auto readSide = [&](sqlite3* db, int64_t herst, T_Bare& side) {
         const size_t n = kinds.size();
         side.rows.assign(n, {});
@@ -182,7 +185,8 @@ int main(int argc, char** argv) {
                 names[sqlite3_column_int64(st, 0)].assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1));
             sqlite3_finalize(st);
         }
-        for (size_t k = 0; k < n; ++k) {
+        // Each kind after the kinds its owners name, as the engine keys them.
+        for (const int k : keyOrder) {
             const T_DiffKind& kind = kinds[k];
             const std::string step = std::string("\\") + kind.def->name + ":";
             std::unordered_map<std::string, int> seen;

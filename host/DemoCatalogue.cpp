@@ -380,5 +380,6 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     if (!CreateDemoBtB(ws, serienIds.front(), err)) return fail();
     if (!CreateDemoFinishes(ws, makerIds[L"ALUMUSTER"], err)) return fail();
     if (!CreateDemoPresets(ws, err)) return fail();
+    if (!CreateDemoZulassungen(ws, makerIds[L"ALUMUSTER"], groupIds[L"AT-FENSTER"], profileIds, err)) return fail();
     return ws.Commit(err);
 }

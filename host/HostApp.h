@@ -96,3 +96,6 @@ bool CreateDemoEckVb(IWorkSpace& ws, T_Error& err);
 bool CreateDemoUf(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // The presets (every tab of the presets editor shows values).
 bool CreateDemoPresets(IWorkSpace& ws, T_Error& err);
+// The permissions, redirection, condition and translation no other part makes (after them all).
+bool CreateDemoZulassungen(IWorkSpace& ws, const T_ID& hersteller, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile,
+                           T_Error& err);

@@ -274,11 +274,9 @@ TEST_P(DesktopCaptions, TheComparisonsScreensShowEveryCaptionWhole) {
                                        }
                                    }),
                  [&](QWidget* w) {
-                     auto* dlg = qobject_cast<QDialog*>(w);
-                     auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
+                     QTreeWidget* tree = OpenedViewerTree(w);
                      if (!tree) return false;
-                     Settle();
-                     tree->expandAll();
+                     auto* dlg = qobject_cast<QDialog*>(w);
                      QTest::qWait(50);
                      Settle();
                      Read(dlg, "viewer, tree opened");

@@ -481,6 +481,15 @@ protected:
             return true;
         };
     }
+    // The comparison viewer's tree with every node open, when w is the viewer; null otherwise.
+    static QTreeWidget* OpenedViewerTree(QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
+        if (!tree) return nullptr;
+        Settle();
+        tree->expandAll();
+        return tree;
+    }
     // The user takes the exclusive edit access from the menu.
     void TakeAccess() {
         QAction* a = Action(1214);

@@ -60,7 +60,8 @@ bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err, bool replace =
     if (rc != SQLITE_OK) {
         ALU_AddSqliteError(rc, dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc), "copying into " + target.string(), err, dst);
         sqlite3_close_v2(dst);
-        fs::remove(tmp, ec);
+        // A write that failed for want of room may leave its journal beside the copy: both go.
+        for (const char* ext : {"", "-journal", "-wal", "-shm"}) fs::remove(tmp.string() + ext, ec);
         return false;
     }
     sqlite3_close_v2(dst);

@@ -844,3 +844,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<T_SupplierLimitCase>& i) {
         return std::string(i.index == 0 ? "TextLongerThan80" : i.index == 1 ? "WidthAbove9999_99" : "WidthBelow0");
     });
+
+// The natural keys are made kind by kind, each after every kind its owners name: over the
+// declarations every owner's kind comes first (a sash system's permitted muntin variant after
+// the variant), and owners that name each other in a ring are refused, naming a kind of it.
+TEST(ComparisonKeyOrder, EachKindIsKeyedAfterTheKindsItsOwnersName) {
+    const std::vector<T_DiffKind> kinds = T_VelmarDiffEngine::Kinds();
+    std::vector<int> order;
+    int ring = -1;
+    ASSERT_TRUE(T_VelmarDiffEngine::KeyOrder(kinds, order, ring));
+    ASSERT_EQ(order.size(), kinds.size());
+    std::vector<int> at(kinds.size(), -1);
+    for (size_t i = 0; i < order.size(); ++i) at[static_cast<size_t>(order[i])] = static_cast<int>(i);
+    for (size_t k = 0; k < kinds.size(); ++k)
+        for (const T_FieldDef& f : kinds[k].def->fields)
+            for (size_t t = 0; t < kinds.size(); ++t)
+                if (f.role == PX_OWNER && f.refTable && std::strcmp(f.refTable, kinds[t].def->name) == 0) {
+                    EXPECT_LT(at[t], at[k]) << kinds[k].def->name << " is keyed before " << f.refTable;
+                }
+
+    const T_TableDef root("Wurzel", "WURZEL", {{"ID", T_FieldType::Id, "ID", PX_KEY, ""}});
+    const T_TableDef a("A", "A", {{"ID", T_FieldType::Id, "ID", PX_KEY, ""}, {"W", T_FieldType::Id, "W_ID", PX_OWNER, "Wurzel"},
+                                  {"B", T_FieldType::Id, "B_ID", PX_OWNER, "B"}});
+    const T_TableDef b("B", "B", {{"ID", T_FieldType::Id, "ID", PX_KEY, ""}, {"W", T_FieldType::Id, "W_ID", PX_OWNER, "Wurzel"},
+                                  {"A", T_FieldType::Id, "A_ID", PX_OWNER, "A"}});
+    std::vector<T_DiffKind> circle(3);
+    circle[0].def = &root;
+    circle[1].def = &a;
+    circle[2].def = &b;
+    circle[1].parent = circle[2].parent = 0;
+    circle[1].ownerField = circle[2].ownerField = 1;
+    EXPECT_FALSE(T_VelmarDiffEngine::KeyOrder(circle, order, ring));
+    EXPECT_TRUE(ring == 1 || ring == 2) << ring;
+}

@@ -6,6 +6,7 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -132,8 +133,10 @@ std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, in
         int target = KindOf(kinds, f.refTable);
         if (target >= 0) {
             auto it = byId[target].find(id);
-            if (it != byId[target].end()) return "K" + keys[target][it->second].ToUtf8();
-            return "?";  // names a row of another manufacturer or none
+            if (it == byId[target].end()) return "?";  // names a row of another manufacturer or none
+            // A kind not keyed yet has no keys to read: the caller keys what it names first.
+            if (static_cast<size_t>(it->second) >= keys[target].size()) return "!";
+            return "K" + keys[target][it->second].ToUtf8();
         }
         auto o = outside.find(f.refTable);
         if (o != outside.end()) {
@@ -184,6 +187,30 @@ T_LStringW T_DiffSide::Shown(const std::vector<T_DiffKind>& kinds, int kind, int
     return Text(v);
 }
 
+
+bool T_VelmarDiffEngine::KeyOrder(const std::vector<T_DiffKind>& kinds, std::vector<int>& order, int& ring) {
+    enum : char { kOpen, kKeying, kKeyed };
+    std::vector<char> state(kinds.size(), kOpen);
+    order.clear();
+    std::function<bool(int)> visit = [&](int k) -> bool {
+        if (state[k] == kKeyed) return true;
+        if (state[k] == kKeying) {
+            ring = k;
+            return false;
+        }
+        state[k] = kKeying;
+        for (const T_FieldDef& f : kinds[k].def->fields) {
+            const int target = f.role == PX_OWNER && f.refTable ? KindOf(kinds, f.refTable) : -1;
+            if (target >= 0 && !visit(target)) return false;
+        }
+        state[k] = kKeyed;
+        order.push_back(k);
+        return true;
+    };
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (!visit(static_cast<int>(k))) return false;
+    return true;
+}
 
 bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>& kinds, int64_t hersteller, T_DiffSide& side,
                                   T_Error& err) {
@@ -248,9 +275,19 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
                 return false;
         }
     }
-    // Natural keys, owners first. A row without a short name is known by what else owns it and
-    // by its place among its like.
-    for (size_t k = 0; k < n; ++k) {
+    // Natural keys. A row without a short name is known by what else owns it and by its place
+    // among its like, so a kind is keyed only after every kind its owners name; those may come
+    // later in the list than the kind itself (a sash system's permitted muntin variant).
+    std::vector<int> order;
+    int ring = -1;
+    if (!KeyOrder(kinds, order, ring)) {
+        // Declarations whose owners name each other in a ring: no row of them can be keyed.
+        const T_LStringW caption = L"TST_DIFF_ART_" + T_LStringW::FromUtf8(kinds[ring].def->name);
+        err.AddTailErrKey(L"TST_DIFF_SCHLUESSEL_KREIS",
+                          TGetResource().HasText(caption) ? TGetResource().GetText(caption) : T_LStringW::FromUtf8(kinds[ring].def->name));
+        return false;
+    }
+    for (const int k : order) {
         const T_DiffKind& kind = kinds[k];
         const T_LStringW step = L"\\" + T_LStringW::FromUtf8(kind.def->name) + L":";
         std::unordered_map<T_LStringW, int, T_LStringWHash> seen;
@@ -272,7 +309,7 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
                 T_LStringW like;
                 for (size_t f = 0; f < kind.def->fields.size(); ++f) {
                     if (static_cast<int>(f) == kind.ownerField || kind.def->fields[f].role != PX_OWNER) continue;
-                    like += T_LStringW::FromUtf8(side.Canon(kinds, static_cast<int>(k), static_cast<int>(f), row[f])) + L"|";
+                    like += T_LStringW::FromUtf8(side.Canon(kinds, k, static_cast<int>(f), row[f])) + L"|";
                 }
                 int& count = seen[key + like];
                 key += like + L"#" + T_LStringW::Number(count++);

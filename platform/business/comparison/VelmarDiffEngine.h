@@ -91,6 +91,10 @@ public:
     static T_LStringW FieldCaptionKey(const T_DiffKind& kind, int field);
     // The caption the user reads (the declared name where the key has no text).
     static T_LStringW FieldCaption(const T_DiffKind& kind, int field);
+    // The order in which the kinds' natural keys are made: each after every kind its owners name
+    // (a row without a short name is keyed by them). False, with ring the kind, when owners name
+    // each other in a ring.
+    static bool KeyOrder(const std::vector<T_DiffKind>& kinds, std::vector<int>& order, int& ring);
     static bool ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>& kinds, int64_t hersteller, T_DiffSide& side,
                          T_Error& err);
     // Both sides at once, each on its own connection (the second on a thread of its own).
