@@ -45,7 +45,7 @@ const std::vector<Art>& Arten();
 const Art* ArtVon(int kennung);
 // The kind whose code the text is; -1 for none.
 int KennungVonText(const T_LStringW& text);
-inline int Gewicht(int liste) { return liste <= ALU_Uf::Left3 ? 10 : 2; }
+inline int Gewicht(int liste) { return ALU_Uf::Gewicht(liste); }
 // The cell text of a list's search string: the any or none entry alone shows its text, every
 // other string as it is.
 T_LStringW SuchStringText(const T_LStringW& such);

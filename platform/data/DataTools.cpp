@@ -198,7 +198,7 @@ bool ALU_FindDanglingReferences(IWorkSpace& ws, std::vector<T_DanglingReference>
             std::string col = "a." + Quote(f.column);
             std::string sql = "SELECT a." + Quote(def->fields[def->keyIndex].column) + ", " + col + " FROM " +
                               Quote(def->table) + " a WHERE " + col + " IS NOT NULL AND " + col +
-                              (f.role == PX_BOUND ? " >= " + std::to_string(kFirstKey) : std::string(" <> 0")) + " AND NOT EXISTS (SELECT 1 FROM " + Quote(target->table) + " b WHERE b." +
+                              (f.role != PX_OWNER ? " >= " + std::to_string(kFirstKey) : std::string(" <> 0")) + " AND NOT EXISTS (SELECT 1 FROM " + Quote(target->table) + " b WHERE b." +
                               Quote(target->fields[target->keyIndex].column) + " = " + col + ")";
             std::vector<T_Row> rows;
             if (!ws.Query(sql, {}, rows, err)) return false;

@@ -6,7 +6,8 @@
 
 // What a field is to its table; the .def files name these. PX_BOUND: a reference to a row without
 // which the row means nothing (the combination it is for): the row goes when that row is deleted,
-// but is no part of it (a copy leaves it); values below the first key are markers (any, none).
+// but is no part of it (a copy leaves it). In a reference or bound field values below the first
+// key are markers (any, none, no seal system), never a row's key.
 enum T_FieldRole : int { PX_PLAIN, PX_KEY, PX_OWNER, PX_REF, PX_BOUND };
 
 struct T_FieldDef {

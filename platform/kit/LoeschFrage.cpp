@@ -6,10 +6,16 @@
 
 bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel) {
     T_MessageBox box(frage, titel ? titel : L"", T_MessageBox::Question, T_MessageBox::YesNo);
-    std::vector<T_ALU_Verwendung> uses;
+    T_ALU_LoeschUmfang umfang;
     T_Error err;
     IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
-    if (ws && ALU_Verwendungen(*ws, std::vector<T_ID>(ids.begin(), ids.end()), uses, err) && !uses.empty())
-        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_VERWENDUNGEN") + L"\n" + ALU_VerwendungenText(uses));
+    if (ws && ALU_LoeschUmfang(*ws, std::vector<T_ID>(ids.begin(), ids.end()), umfang, err)) {
+        // Two groups, as the delete does it: what goes with the records, and what stays and only
+        // loses its reference to them.
+        if (!umfang.mit.empty())
+            box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_MIT") + L"\n" + ALU_VerwendungenText(umfang.mit));
+        if (!umfang.verweise.empty())
+            box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_VERWENDUNGEN") + L"\n" + ALU_VerwendungenText(umfang.verweise));
+    }
     return box.RunModal() == T_MessageBox::ResYes;
 }

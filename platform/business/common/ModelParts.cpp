@@ -20,6 +20,11 @@ bool ALU_DeleteWithOwned(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, 
 }
 
 namespace {
+std::map<const T_TableDef*, T_ALU_Nachfuehren>& Nachfuehrer() {
+    static std::map<const T_TableDef*, T_ALU_Nachfuehren> all;
+    return all;
+}
+
 // Adds to rows every row bound to one of them (PX_BOUND), with what it owns, until none is left.
 bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
     for (size_t done = 0; done < rows.size();) {
@@ -64,7 +69,25 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error&
                 }
                 if (err.HasErrors()) return false;
             }
-    return ALU_DeleteRows(ws, rows, err);
+    // Rows that stay and lose rows they own keep no text made from the rows gone.
+    std::set<std::pair<const T_TableDef*, T_ID>> weg, nachfuehren;
+    for (const auto& r : rows) weg.insert({&r->Def(), r->GetID()});
+    for (const auto& r : rows)
+        for (int f = 0; f < static_cast<int>(r->Def().fields.size()); ++f) {
+            const T_FieldDef& field = r->Def().fields[f];
+            const T_ID* owner = field.role == PX_OWNER ? std::get_if<T_ID>(&r->Get(f)) : nullptr;
+            const T_TableDef* def = owner ? FindTableDef(field.refTable) : nullptr;
+            if (def && Nachfuehrer().count(def) && !weg.count({def, *owner})) nachfuehren.insert({def, *owner});
+        }
+    if (!ALU_DeleteRows(ws, rows, err)) return false;
+    for (const auto& [def, id] : nachfuehren)
+        if (!Nachfuehrer()[def](ws, id, err)) return false;
+    return true;
+}
+
+bool ALU_RegisterNachfuehren(const T_TableDef& def, T_ALU_Nachfuehren fn) {
+    Nachfuehrer()[&def] = std::move(fn);
+    return true;
 }
 
 T_LStringW ALU_ShortName(const T_TableDef& def, const std::function<const T_Value&(int)>& value) {
@@ -93,18 +116,31 @@ T_LStringW ALU_OwnName(const T_TableDef& def, const std::function<const T_Value&
 }
 
 namespace {
+using T_Weg = std::set<std::pair<const T_TableDef*, T_ID>>;
+
 // The short name a user knows a row by: its own, else that of the record it belongs to (up the
-// owners, short of the manufacturer that owns every record), else its designation.
-T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, T_Error& err) {
+// owners, short of the manufacturer that owns every record), else its designation. A row that
+// goes with a delete but belongs to a record that stays (a glazing table's row of a deleted
+// variant) is named by that record: of its owners the last declared, the closest, that stays.
+T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, const T_Weg& weg, T_Error& err) {
     auto ownerOf = [&](const T_Record& r) -> std::unique_ptr<T_Record> {
+        const T_TableDef* first = nullptr;
+        const T_TableDef* staying = nullptr;
+        T_ID firstId, stayingId;
         for (int f = 0; f < static_cast<int>(r.Def().fields.size()); ++f) {
             const T_FieldDef& field = r.Def().fields[f];
             const T_ID* id = std::get_if<T_ID>(&r.Get(f));
             const T_TableDef* target = field.role == PX_OWNER && id && id->GetValue() >= kFirstKey ? FindTableDef(field.refTable) : nullptr;
             if (!target) continue;
-            auto up = T_RecordStore::Load(ws, *target, *id, err);
-            if (up || err.HasErrors()) return up;
+            if (!first) first = target, firstId = *id;
+            if (!weg.count({target, *id})) staying = target, stayingId = *id;
         }
+        const bool gone = weg.count({&r.Def(), r.GetID()}) != 0;
+        const T_TableDef* target = gone && staying ? staying : first;
+        const T_ID id = gone && staying ? stayingId : firstId;
+        if (!target) return nullptr;
+        auto up = T_RecordStore::Load(ws, *target, id, err);
+        if (up || err.HasErrors()) return up;
         return nullptr;
     };
     auto isRoot = [](const T_TableDef& def) {
@@ -123,69 +159,90 @@ T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, T_Error& err) {
     const T_LStringW own = ALU_OwnName(r->Def(), [&](int f) -> const T_Value& { return r->Get(f); });
     return own.empty() ? ValueToText(T_Value(r->GetID())) : own;
 }
+
+// The rows by table in declaration order, each table's names once, by key.
+std::vector<T_ALU_Verwendung> NachTabellen(std::map<const T_TableDef*, std::map<T_ID, T_LStringW>>& rows) {
+    std::vector<T_ALU_Verwendung> out;
+    for (const T_TableDef* def : AllTableDefs()) {
+        auto t = rows.find(def);
+        if (t == rows.end() || t->second.empty()) continue;
+        T_ALU_Verwendung u{def, static_cast<int>(t->second.size()), {}};
+        std::set<T_LStringW> named;
+        for (const auto& [id, name] : t->second)
+            if (named.insert(name).second) u.namen.push_back(name);
+        out.push_back(std::move(u));
+    }
+    return out;
+}
+
+// The translated texts of the deleted rows, one entry a text row, named by the row they translate.
+bool Uebersetzungen(IWorkSpace& ws, const T_RecordList& rows, const std::map<T_ID, T_LStringW>& namen,
+                    std::map<T_ID, T_LStringW>& out, T_Error& err) {
+    const T_TableDef* texts = FindTableDef("Uebersetzung");
+    if (!texts || texts->keyIndex < 0) return true;
+    std::map<std::string_view, std::vector<T_ID>> byTable;
+    for (const auto& r : rows)
+        if (&r->Def() != texts && r->Def().keyIndex >= 0) byTable[r->Def().name].push_back(r->GetID());
+    const int datensatz = texts->Resolve("Datensatz");
+    for (const auto& [table, ids] : byTable) {
+        auto found = T_RecordStore::Select(ws, *texts, {{"Tabelle", T_Value(T_LStringW::FromUtf8(std::string(table)))}, T_Filter::KeysOf("Datensatz", ids)},
+                                           {}, err);
+        if (err.HasErrors()) return false;
+        for (const auto& t : found) {
+            const T_ID* of = datensatz >= 0 ? std::get_if<T_ID>(&t->Get(datensatz)) : nullptr;
+            auto n = of ? namen.find(*of) : namen.end();
+            out[t->GetID()] = n != namen.end() ? n->second : ValueToText(T_Value(t->GetID()));
+        }
+    }
+    return true;
+}
 }  // namespace
 
-bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out,
-                      T_Error& err) {
-    T_RecordList roots, rows;
-    if (!ALU_CollectWithOwned(ws, def, ids, roots, err)) return false;
-    for (const auto& r : roots) rows.push_back(std::make_unique<T_Record>(*r));
-    if (!CollectBound(ws, rows, err)) return false;
-    std::set<std::pair<const T_TableDef*, T_ID>> gone;
+bool ALU_LoeschUmfang(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err) {
+    out = {};
+    T_RecordList rows;
+    if (!ALU_CollectWithOwned(ws, def, ids, rows, err) || !CollectBound(ws, rows, err)) return false;
+    T_Weg weg;
     std::map<std::string_view, std::set<T_ID>> goneByTable;
     for (const auto& r : rows) {
-        gone.insert({&r->Def(), r->GetID()});
+        weg.insert({&r->Def(), r->GetID()});
         goneByTable[r->Def().name].insert(r->GetID());
     }
-    auto isGone = [&](const T_FieldDef& field, const T_ID& id) {
-        auto t = goneByTable.find(field.refTable);
-        return t != goneByTable.end() && t->second.count(id);
-    };
-    for (const T_TableDef* other : AllTableDefs()) {
-        std::map<T_ID, T_LStringW> using_;
-        auto use = [&](const T_Record& r) {
-            if (using_.count(r.GetID())) return true;
-            using_[r.GetID()] = KnownName(ws, r, err);
-            return !err.HasErrors();
-        };
-        // Rows the delete takes along that are also another record's (a permission of a system,
-        // a row bound to the deleted record): that record loses them.
-        for (size_t i = roots.size(); i < rows.size(); ++i) {
-            const auto& r = rows[i];
-            if (&r->Def() != other) continue;
-            for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
-                const T_FieldDef& field = other->fields[f];
-                if (field.role != PX_OWNER && field.role != PX_BOUND) continue;
-                const T_ID* owner = std::get_if<T_ID>(&r->Get(f));
-                if (owner && owner->GetValue() >= kFirstKey && !isGone(field, *owner) && !use(*r)) return false;
-            }
-        }
+    const std::set<T_ID> roots(ids.begin(), ids.end());
+    std::map<const T_TableDef*, std::map<T_ID, T_LStringW>> mit, verweise;
+    std::map<T_ID, T_LStringW> namen;
+    for (const auto& r : rows) {
+        namen[r->GetID()] = KnownName(ws, *r, weg, err);
+        if (err.HasErrors()) return false;
+        if (!(&r->Def() == &def && roots.count(r->GetID()))) mit[&r->Def()][r->GetID()] = namen[r->GetID()];
+    }
+    if (const T_TableDef* texts = FindTableDef("Uebersetzung"); texts && !Uebersetzungen(ws, rows, namen, mit[texts], err)) return false;
+    for (const T_TableDef* other : AllTableDefs())
         for (const T_FieldDef& field : other->fields) {
             if (field.role != PX_REF) continue;
             auto target = goneByTable.find(field.refTable);
             if (target == goneByTable.end()) continue;
             for (const T_ID& id : target->second)
-                for (const auto& r : T_RecordStore::Select(ws, *other, {{field.name, id}}, {}, err))
-                    if (!gone.count({other, r->GetID()}) && !use(*r)) return false;
+                for (const auto& r : T_RecordStore::Select(ws, *other, {{field.name, id}}, {}, err)) {
+                    if (weg.count({other, r->GetID()}) || verweise[other].count(r->GetID())) continue;
+                    verweise[other][r->GetID()] = KnownName(ws, *r, weg, err);
+                    if (err.HasErrors()) return false;
+                }
             if (err.HasErrors()) return false;
         }
-        if (using_.empty()) continue;
-        T_ALU_Verwendung u{other, static_cast<int>(using_.size()), {}};
-        std::set<T_LStringW> named;
-        for (const auto& [id, name] : using_)
-            if (named.insert(name).second) u.namen.push_back(name);
-        out.push_back(std::move(u));
-    }
+    out.mit = NachTabellen(mit);
+    out.verweise = NachTabellen(verweise);
     return true;
 }
 
-bool ALU_Verwendungen(IWorkSpace& ws, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out, T_Error& err) {
+bool ALU_LoeschUmfang(IWorkSpace& ws, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err) {
+    out = {};
     if (ids.empty()) return true;
     for (const T_TableDef* def : AllTableDefs()) {
         if (def->keyIndex < 0) continue;
         auto rec = T_RecordStore::Load(ws, *def, ids.front(), err);
         if (err.HasErrors()) return false;
-        if (rec) return ALU_Verwendungen(ws, *def, ids, out, err);
+        if (rec) return ALU_LoeschUmfang(ws, *def, ids, out, err);
     }
     return true;
 }

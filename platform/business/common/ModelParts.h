@@ -26,20 +26,30 @@ bool ALU_DeleteWithOwned(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, 
 // The same for rows already collected (a row and what it owns).
 bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err);
 
-// What uses rows about to be deleted: the rows of one table, outside what the delete takes
-// along, whose reference fields name a deleted row (the delete clears those fields).
+// Rows of one table that a delete concerns, beyond the records deleted.
 struct T_ALU_Verwendung {
     const T_TableDef* tabelle;
     int anzahl;
-    // The short names of the records the using rows are or belong to, each once, by key.
+    // The short names of the records the rows are or belong to, each once, by key.
     std::vector<T_LStringW> namen;
 };
-// The uses of the rows of def with these keys and of every row they own, by table in
-// declaration order; each using row counted once.
-bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out,
-                      T_Error& err);
+// What a delete of records does beyond them, by table in declaration order, each row counted
+// once: mit, the rows that go with them (what they own, further down too, the rows bound to a
+// deleted row and their translated texts); verweise, the rows that stay and lose their reference
+// to a deleted row (the delete clears those fields).
+struct T_ALU_LoeschUmfang {
+    std::vector<T_ALU_Verwendung> mit;
+    std::vector<T_ALU_Verwendung> verweise;
+};
+// That of the rows of def with these keys.
+bool ALU_LoeschUmfang(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err);
 // The same for keys of the table that holds the first of them (keys are unique over the tables).
-bool ALU_Verwendungen(IWorkSpace& ws, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out, T_Error& err);
+bool ALU_LoeschUmfang(IWorkSpace& ws, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err);
+// After a delete took rows a row that stays owns, the row's texts made from those rows (a Uf
+// combination's search strings) are made again from what remains: a business area registers
+// one for its table, called once per such row inside the delete's transaction.
+using T_ALU_Nachfuehren = std::function<bool(IWorkSpace&, const T_ID& row, T_Error&)>;
+bool ALU_RegisterNachfuehren(const T_TableDef& def, T_ALU_Nachfuehren fn);
 // The short name of a row from its fields (value gives a field's value), empty without one.
 T_LStringW ALU_ShortName(const T_TableDef& def, const std::function<const T_Value&(int)>& value);
 // The name a user knows a row by among its like: its short name, else its designation, else its

@@ -26,7 +26,7 @@ int64_t AsId(const T_Value& v) {
 }
 
 // A value that names a row: a bound field's values below the first key are markers (any, none).
-bool Names(const T_FieldDef& f, const T_Value& v) { return IsLink(f) && (f.role != PX_BOUND || AsId(v) >= kFirstKey); }
+bool Names(const T_FieldDef& f, const T_Value& v) { return IsLink(f) && (f.role == PX_OWNER || AsId(v) >= kFirstKey); }
 
 T_LStringW Text(const T_Value& v) {
     if (auto* t = std::get_if<T_LStringW>(&v)) return *t;

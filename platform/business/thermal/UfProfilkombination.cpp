@@ -64,6 +64,40 @@ int ALU_Uf::Beitrag(const T_ID& erste, int gewicht) {
     return gewicht;
 }
 
+bool ALU_Uf::SuchStringsNeu(IWorkSpace& ws, const T_ID& kombination, T_Error& err) {
+    auto k = T_RecordStore::LoadAs<K>(ws, kombination, err);
+    if (!k) return !err.HasErrors();
+    K neu = *k;
+    int reihenfolge = 0;
+    for (int l = 0; l < kListen; ++l) {
+        auto rows = T_RecordStore::SelectAs<P>(ws, {{P::F_Kombination, kombination}, {P::F_Liste, Int(l)}}, {{P::F_Position}}, err);
+        if (err.HasErrors()) return false;
+        // A list the kind does not use has neither rows nor a string.
+        if (rows.empty() && SuchString(*k, l).empty()) continue;
+        T_LStringW such = L"|";
+        for (const auto& p : rows) {
+            T_LStringW kurz;
+            if (p->GetID1().GetValue() != kBeliebig && p->GetID1().GetValue() != kOhne) {
+                auto v = T_RecordStore::LoadAs<T_Velmar_ProfilVarianten>(ws, p->GetID2(), err);
+                if (err.HasErrors()) return false;
+                if (v && v->GetProfil() == p->GetID1()) kurz = v->GetKurzBez();
+            }
+            such += Token(p->GetID1(), kurz) + L"|";
+        }
+        if (!rows.empty()) reihenfolge += Beitrag(rows.back()->GetID1(), Gewicht(l));
+        SetzeSuchString(neu, l, such);
+    }
+    neu.SetReihenfolge(reihenfolge);
+    bool anders = false;
+    for (int f = 0; f < neu.GetFieldCount(); ++f) anders = anders || !(neu.Get(f) == k->Get(f));
+    return !anders || T_RecordStore::Update(ws, neu, err);
+}
+
+namespace {
+// A delete that takes profile rows of a combination that stays leaves its texts matching them.
+[[maybe_unused]] const bool kSuchStringsFolgen = ALU_RegisterNachfuehren(K::StaticDef(), &ALU_Uf::SuchStringsNeu);
+}  // namespace
+
 T_Pac_Model_ALU_UfProfilkombination::T_Pac_Model_ALU_UfProfilkombination(IWorkSpace* ws) : T_Model_Basis(ws), m_parts(m_kopf) {
     for (int l = 0; l < ALU_Uf::kListen; ++l) {
         m_teile[l] = std::make_unique<T_ChildPart<P>>(P::F_Kombination, P::F_Position, 0,

@@ -29,6 +29,11 @@ constexpr int kArten = 10;
 T_LStringW Token(const T_ID& erste, const T_LStringW& kurzbez);
 // What a list's last row adds to the order score: any 0, none 1, a variant the list's weight.
 int Beitrag(const T_ID& erste, int gewicht);
+// A list's weight in the order score: the Left lists 10, the Right lists 2.
+inline int Gewicht(int liste) { return liste <= Left3 ? 10 : 2; }
+// The search strings and the order score of a stored combination made again from its stored
+// profile rows, as the editor makes them; the combination is written only where they differ.
+bool SuchStringsNeu(IWorkSpace& ws, const T_ID& kombination, T_Error& err);
 }  // namespace ALU_Uf
 
 namespace ALU_Uf {
