@@ -62,6 +62,19 @@ struct Editor {
     const char* table;
 };
 
+// Every editor reached from a node's list, with two records of its list.
+const std::vector<Editor>& EditorsBesideLists() {
+    static const std::vector<Editor> editors = {
+        {43, L"AT-FENSTER", L"", "AT65-100", "AT65-150", "Blendrahmen 65 mm", "Aufdopplung 65 mm", "ALU_PROFILEALLG"},
+        {82, L"AT-FENSTER", L"AT 65", "BR-65", "BR-65-RENO", "Blendrahmen 65 Standard", "Renovierungsrahmen 65", "ALU_SERBLD"},
+        {83, L"AT-FENSTER", L"AT 65", "FL-65", "FL-65-K", "Flügelsystem 65", "Flügelsystem 65 Kipp", "ALU_SERFLG"},
+        {56, L"AT-FENSTER", L"", "DS-MUSTER", "DS-MUSTER-HI", "Dichtungssystem Muster", "Dichtungssystem Muster hochdämmend", "ALU_SYSTEMEALLG"},
+        {57, L"AT-FENSTER", L"", "KS-MUSTER", "KS-WINKEL", "Fensterkopplung Muster", "Winkelkopplung 90 Grad", "ALU_SYSTEMEALLG"},
+        {27, L"AT-FENSTER", L"", "FZ-20", "FZ-24", "Falz 20 mm", "Falz 24 mm", "ALU_FALZKZALLG"},
+    };
+    return editors;
+}
+
 // The user adds " Y" to a field's text and leaves the field.
 void AddY(QLineEdit* line) {
     line->setFocus();
@@ -152,15 +165,7 @@ protected:
 };
 
 TEST_F(DesktopLeaving, AnotherRowOfTheListBesideAnEditorAsksFirstInEveryEditor) {
-    const Editor editors[] = {
-        {43, L"AT-FENSTER", L"", "AT65-100", "AT65-150", "Blendrahmen 65 mm", "Aufdopplung 65 mm", "ALU_PROFILEALLG"},
-        {82, L"AT-FENSTER", L"AT 65", "BR-65", "BR-65-RENO", "Blendrahmen 65 Standard", "Renovierungsrahmen 65", "ALU_SERBLD"},
-        {83, L"AT-FENSTER", L"AT 65", "FL-65", "FL-65-K", "Flügelsystem 65", "Flügelsystem 65 Kipp", "ALU_SERFLG"},
-        {56, L"AT-FENSTER", L"", "DS-MUSTER", "DS-MUSTER-HI", "Dichtungssystem Muster", "Dichtungssystem Muster hochdämmend", "ALU_SYSTEMEALLG"},
-        {57, L"AT-FENSTER", L"", "KS-MUSTER", "KS-WINKEL", "Fensterkopplung Muster", "Winkelkopplung 90 Grad", "ALU_SYSTEMEALLG"},
-        {27, L"AT-FENSTER", L"", "FZ-20", "FZ-24", "Falz 20 mm", "Falz 24 mm", "ALU_FALZKZALLG"},
-    };
-    for (const Editor& e : editors) {
+    for (const Editor& e : EditorsBesideLists()) {
         SCOPED_TRACE(e.record.toStdString());
         Open(e);
         QLineEdit* line = ShownLine(e.designation);
@@ -208,6 +213,49 @@ TEST_F(DesktopLeaving, AnotherRowOfTheListBesideAnEditorAsksFirstInEveryEditor) 
         EXPECT_NE(ShownLine(e.otherDesignation), nullptr);
         EXPECT_EQ(Holding(*env, e.table, typed), 1);
         EXPECT_FALSE(Marked());
+    }
+}
+
+// On a real screen the question comes on the press of the double click and the rest of the
+// click goes to the question: after yes or no the editor shows the row chosen, and the next
+// edit lands on that record.
+TEST_F(DesktopLeaving, AQuestionOnThePressOfADoubleClickStillOpensTheRowChosen) {
+    for (const Editor& e : EditorsBesideLists()) {
+        // What each record's designation holds as stored.
+        QString record = e.designation, other = e.otherDesignation;
+        for (QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+            SCOPED_TRACE(e.record.toStdString() + (answer == QMessageBox::Yes ? " yes" : " no"));
+            Open(e);
+            QLineEdit* line = ShownLine(record);
+            ASSERT_NE(line, nullptr);
+            AddY(line);
+            const QString typed = line->text();
+            {
+                T_OneQuestion user(answer);
+                int row = -1;
+                QTreeView* list = ShownList(desktop->Window(), e.other, true, row);
+                ASSERT_NE(list, nullptr);
+                const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+                QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+                Settle();
+                EXPECT_TRUE(user.asked);
+                EXPECT_FALSE(user.further);
+            }
+            EXPECT_EQ(Holding(*env, e.table, typed), answer == QMessageBox::Yes ? 1 : 0);
+            if (answer == QMessageBox::Yes) record = typed;
+            QLineEdit* shown = ShownLine(other);
+            ASSERT_NE(shown, nullptr) << "the editor shows the row chosen";
+            EXPECT_EQ(ShownLine(typed), nullptr) << "not the record left";
+            AddY(shown);
+            Trigger(52560);
+            Settle();
+            EXPECT_EQ(Holding(*env, e.table, other + " Y"), 1) << "the edit lands on the record chosen";
+            EXPECT_EQ(Holding(*env, e.table, typed + " Y"), 0);
+            EXPECT_FALSE(Marked());
+            other += " Y";
+            ClickFolders();
+        }
     }
 }
 
