@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include <QCheckBox>
 #include <QStyle>
 #include <QTreeView>
 #include <cstdio>
@@ -491,6 +492,38 @@ TEST_F(DesktopLeaving, AUsageTabHoldingWhatItReadAsksNothingAndWritesNothing) {
             EXPECT_EQ(leaving.asked, changed) << "asked on leaving the tab";
             EXPECT_FALSE(leaving.further);
             if (leaving.asked && !changed) TGetCommandManager().ChangedPage()->RejectChanges();
+            EXPECT_FALSE(Marked());
+            EXPECT_EQ(WholeDatabase(*env), before);
+        }
+}
+
+// A box of a page on its bound fields switched on and back off holds what the page read: the
+// title shows no "*", leaving asks nothing and nothing is written. Switched once, it asks.
+TEST_F(DesktopLeaving, ABoxSwitchedTwiceOnAPageAsksNothingAndWritesNothing) {
+    struct Case { const wchar_t* node; const char* what; };
+    const Case cases[] = {{L"ALUMUSTER", "the manufacturer's translation"}, {L"AT-FENSTER", "the profile group's active box"}};
+    for (const Case& c : cases)
+        for (int clicks : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << clicks << " clicks");
+            ClickFolders();
+            ClickNode(Node(c.node));
+            const std::vector<std::string> before = WholeDatabase(*env);
+            T_CheckBox* box = nullptr;
+            ForEachWidget(TGetMainWindow(), [&](T_Widget& w) {
+                if (auto* b = dynamic_cast<T_CheckBox*>(&w); b && !box && b->IsShown() && b->AcceptsInput()) box = b;
+            });
+            ASSERT_NE(box, nullptr) << "the page shows a box";
+            auto* shown = Peer<QCheckBox>(box);
+            ASSERT_TRUE(shown && shown->isVisible());
+            const bool was = shown->isChecked();
+            for (int i = 0; i < clicks; ++i) QTest::mouseClick(shown, Qt::LeftButton);
+            Settle();
+            ASSERT_EQ(shown->isChecked(), clicks == 1 ? !was : was);
+            EXPECT_EQ(Marked(), clicks == 1) << "the title's '*'";
+            T_OneQuestion leaving(QMessageBox::No);
+            ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
+            EXPECT_EQ(leaving.asked, clicks == 1) << "asked on leaving the page";
+            EXPECT_FALSE(leaving.further);
             EXPECT_FALSE(Marked());
             EXPECT_EQ(WholeDatabase(*env), before);
         }
