@@ -1,5 +1,6 @@
 #include "host/qt/QtPeers.h"
 #include "host/qt/DesktopCommands.h"
+#include "platform/framework/CommandManager.h"
 #include "platform/framework/Guard.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -37,6 +38,7 @@
 #include <map>
 #include <QTableWidget>
 #include <QTimer>
+#include <utility>
 #include <QToolBar>
 #include <QToolButton>
 #include <QAbstractTableModel>
@@ -275,6 +277,7 @@ public:
         if (Quiet() || !e || !e->AcceptsInput()) return;
         bool before = e->HasPendingInput();
         e->SetPendingText(FromQt(QtText()));
+        m_typed = e->HasPendingInput();
         if (before != e->HasPendingInput() && m_r.afterGesture) ALU_Guard::RunShowing(m_r.afterGesture);
     }
     void Sync() override {
@@ -292,10 +295,13 @@ public:
         } else if (m_multi) {
             m_multi->setReadOnly(readOnly);
         }
-        if (m_first || e->GetText() != m_lastText) {
+        // Typing the headless field no longer holds (the program set its text, even the same
+        // one) is replaced by the field's text.
+        if (m_first || e->GetText() != m_lastText || (m_typed && !e->HasPendingInput())) {
             m_lastText = e->GetText();
             SetQtText(ToQt(m_lastText));
         }
+        m_typed = e->HasPendingInput();
         m_first = false;
         ShowReadOnly(m_widget, readOnly);
     }
@@ -362,6 +368,7 @@ private:
     QPointer<QPlainTextEdit> m_multi;
     T_LStringW m_lastText;
     bool m_first = true;
+    bool m_typed = false;  // the headless field held this peer's typing at the last look
 };
 
 class T_CheckPeer : public T_QtPeer {
@@ -632,11 +639,26 @@ public:
             T_ListView* lv = List();
             // A row of the navigation's lists may open its record: the user may stay.
             if (rows == lv->GetSelection()) return;
+            const bool unsaved = HasUnsavedEdits();
             m_stayed = !MayLeave();
             if (m_stayed) return;
+            QPointer<QObject> alive(this);
             Gesture([lv, rows] { lv->SelectRows(rows); });
+            if (!alive) return;
+            // The question came on the press of a double click, and the rest of the click went to
+            // the question: once the user went on, the row opens as the double click would have
+            // opened it, so the editor beside shows the record chosen, not the one left.
+            if (unsaved && !HasUnsavedEdits() && rows.size() == 1 && InNavigation() && m_model) {
+                m_openedOnPress = rows.front();
+                Gesture([lv, row = rows.front()] { lv->DoubleClickRow(row); });
+                QTimer::singleShot(QApplication::doubleClickInterval(), this, [this] { m_openedOnPress = -1; });
+            }
         });
-        connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) { Open(index.row()); });
+        connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+            // The double click whose press opened the row already.
+            if (index.row() == std::exchange(m_openedOnPress, -1)) return;
+            Open(index.row());
+        });
         connect(m_tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
             QModelIndex index = m_tree->indexAt(pos);
             int row = index.isValid() ? index.row() : -1;
@@ -724,6 +746,16 @@ protected:
 
 private:
     T_ListView* List() const { return static_cast<T_ListView*>(m_model); }
+    static bool HasUnsavedEdits() {
+        const T_Widget* f = T_Widget::GetFocused();
+        return (f && f->HasPendingInput()) || TGetCommandManager().ChangedPage() != nullptr;
+    }
+    bool InNavigation() const {
+        for (const T_Widget* w = m_model; w; w = w->GetParent())
+            if (dynamic_cast<const T_OutlookBar*>(w)) return true;
+        return false;
+    }
+    int m_openedOnPress = -1;
     // A double click or Enter on a row. The press before a double click chose the row; when the
     // user stayed on the record open before, the row is not chosen and nothing opens.
     bool m_stayed = false;

@@ -220,6 +220,80 @@ TEST_F(DesktopProgram, GlazingIdentifierTabShowsTenFieldsAndCtrlSSavesOne) {
     EXPECT_EQ(stored(), T_LStringW(L"Schallschutzglas"));
 }
 
+// Typing not yet taken by the field is dropped by a discard and by a reload as well: the field
+// shows the stored text again, and a later save of another field stores only that one.
+TEST_F(DesktopProgram, DiscardOrReloadDropsTheTypingOfAFieldAndASaveLaterKeepsItOut) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QMainWindow* window = desktop->Window();
+    TakeAccess();
+    const std::function<void()> drop[] = {
+        [&] { Trigger(52561); },
+        [&] {
+            bool asked = false;
+            T_User no({Answer(QMessageBox::No, &asked)});
+            QTest::keyClick(window, Qt::Key_F5);
+            Settle();
+            EXPECT_TRUE(asked) << "the reload asks about the unsaved edit";
+        }};
+    auto stored = [&](int nummer) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT TEXT FROM ALU_TEXTVERGLASUNGSKENNUNG WHERE NUMMER = " + std::to_string(nummer), {}, rows, err));
+        const T_LStringW* s = rows.empty() ? nullptr : std::get_if<T_LStringW>(&rows[0][0]);
+        return s ? *s : T_LStringW();
+    };
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c == 0 ? "discard" : "reload");
+        ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
+        auto* texte = TGetMainWindow().Find<T_TabContainer>(10000);
+        ASSERT_NE(texte, nullptr);
+        QTabBar* bar = Peer<QTabWidget>(texte)->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+        Settle();
+        // The fields as shown now (a reload may build the page anew).
+        auto field = [&](int id) {
+            auto* page = dynamic_cast<T_WidgetContainer*>(TGetMainWindow().Find<T_TabContainer>(10000)->GetPage(5));
+            return page ? Peer<QLineEdit>(page->FindById(id)) : nullptr;
+        };
+        QLineEdit* first = field(13);
+        ASSERT_NE(first, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(first, Qt::LeftButton);
+        QTest::keyClick(first, Qt::Key_End);
+        QTest::keyClicks(first, QStringLiteral("X"));
+        Settle();
+        ASSERT_EQ(first->text(), QStringLiteral("Zweischeiben-IsolierglasX"));
+        drop[c]();
+        Settle();
+        // A reload shows the first tab again: the user goes back to the identifiers.
+        bar = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(10000))->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+        Settle();
+        first = field(13);
+        QLineEdit* seventh = field(19);
+        ASSERT_TRUE(first && seventh);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(first->text(), QStringLiteral("Zweischeiben-Isolierglas"));
+        EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr);
+
+        const QString seven = c == 0 ? QStringLiteral("W") : QStringLiteral("WW");
+        QTest::mouseClick(seventh, Qt::LeftButton);
+        QTest::keyClick(seventh, Qt::Key_End);
+        QTest::keyClicks(seventh, QStringLiteral("W"));
+        Settle();
+        EXPECT_EQ(seventh->text(), seven);
+        QTest::keyClick(seventh, Qt::Key_S, Qt::ControlModifier);
+        Settle();
+        EXPECT_EQ(stored(1), T_LStringW(L"Zweischeiben-Isolierglas"));
+        EXPECT_EQ(stored(7), FromQt(seven));
+        EXPECT_EQ(first->text(), QStringLiteral("Zweischeiben-Isolierglas"));
+        EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr);
+    }
+}
+
 TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     ASSERT_TRUE(desktop->Start());
     bool closed = false;

@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include <QCheckBox>
 #include <QLabel>
 #include <QStyle>
 #include <QTreeView>
@@ -62,6 +63,19 @@ struct Editor {
     QString record, other, designation, otherDesignation;
     const char* table;
 };
+
+// Every editor reached from a node's list, with two records of its list.
+const std::vector<Editor>& EditorsBesideLists() {
+    static const std::vector<Editor> editors = {
+        {43, L"AT-FENSTER", L"", "AT65-100", "AT65-150", "Blendrahmen 65 mm", "Aufdopplung 65 mm", "ALU_PROFILEALLG"},
+        {82, L"AT-FENSTER", L"AT 65", "BR-65", "BR-65-RENO", "Blendrahmen 65 Standard", "Renovierungsrahmen 65", "ALU_SERBLD"},
+        {83, L"AT-FENSTER", L"AT 65", "FL-65", "FL-65-K", "Flügelsystem 65", "Flügelsystem 65 Kipp", "ALU_SERFLG"},
+        {56, L"AT-FENSTER", L"", "DS-MUSTER", "DS-MUSTER-HI", "Dichtungssystem Muster", "Dichtungssystem Muster hochdämmend", "ALU_SYSTEMEALLG"},
+        {57, L"AT-FENSTER", L"", "KS-MUSTER", "KS-WINKEL", "Fensterkopplung Muster", "Winkelkopplung 90 Grad", "ALU_SYSTEMEALLG"},
+        {27, L"AT-FENSTER", L"", "FZ-20", "FZ-24", "Falz 20 mm", "Falz 24 mm", "ALU_FALZKZALLG"},
+    };
+    return editors;
+}
 
 // The user adds " Y" to a field's text and leaves the field.
 void AddY(QLineEdit* line) {
@@ -153,15 +167,7 @@ protected:
 };
 
 TEST_F(DesktopLeaving, AnotherRowOfTheListBesideAnEditorAsksFirstInEveryEditor) {
-    const Editor editors[] = {
-        {43, L"AT-FENSTER", L"", "AT65-100", "AT65-150", "Blendrahmen 65 mm", "Aufdopplung 65 mm", "ALU_PROFILEALLG"},
-        {82, L"AT-FENSTER", L"AT 65", "BR-65", "BR-65-RENO", "Blendrahmen 65 Standard", "Renovierungsrahmen 65", "ALU_SERBLD"},
-        {83, L"AT-FENSTER", L"AT 65", "FL-65", "FL-65-K", "Flügelsystem 65", "Flügelsystem 65 Kipp", "ALU_SERFLG"},
-        {56, L"AT-FENSTER", L"", "DS-MUSTER", "DS-MUSTER-HI", "Dichtungssystem Muster", "Dichtungssystem Muster hochdämmend", "ALU_SYSTEMEALLG"},
-        {57, L"AT-FENSTER", L"", "KS-MUSTER", "KS-WINKEL", "Fensterkopplung Muster", "Winkelkopplung 90 Grad", "ALU_SYSTEMEALLG"},
-        {27, L"AT-FENSTER", L"", "FZ-20", "FZ-24", "Falz 20 mm", "Falz 24 mm", "ALU_FALZKZALLG"},
-    };
-    for (const Editor& e : editors) {
+    for (const Editor& e : EditorsBesideLists()) {
         SCOPED_TRACE(e.record.toStdString());
         Open(e);
         QLineEdit* line = ShownLine(e.designation);
@@ -209,6 +215,49 @@ TEST_F(DesktopLeaving, AnotherRowOfTheListBesideAnEditorAsksFirstInEveryEditor) 
         EXPECT_NE(ShownLine(e.otherDesignation), nullptr);
         EXPECT_EQ(Holding(*env, e.table, typed), 1);
         EXPECT_FALSE(Marked());
+    }
+}
+
+// On a real screen the question comes on the press of the double click and the rest of the
+// click goes to the question: after yes or no the editor shows the row chosen, and the next
+// edit lands on that record.
+TEST_F(DesktopLeaving, AQuestionOnThePressOfADoubleClickStillOpensTheRowChosen) {
+    for (const Editor& e : EditorsBesideLists()) {
+        // What each record's designation holds as stored.
+        QString record = e.designation, other = e.otherDesignation;
+        for (QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+            SCOPED_TRACE(e.record.toStdString() + (answer == QMessageBox::Yes ? " yes" : " no"));
+            Open(e);
+            QLineEdit* line = ShownLine(record);
+            ASSERT_NE(line, nullptr);
+            AddY(line);
+            const QString typed = line->text();
+            {
+                T_OneQuestion user(answer);
+                int row = -1;
+                QTreeView* list = ShownList(desktop->Window(), e.other, true, row);
+                ASSERT_NE(list, nullptr);
+                const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+                QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+                Settle();
+                EXPECT_TRUE(user.asked);
+                EXPECT_FALSE(user.further);
+            }
+            EXPECT_EQ(Holding(*env, e.table, typed), answer == QMessageBox::Yes ? 1 : 0);
+            if (answer == QMessageBox::Yes) record = typed;
+            QLineEdit* shown = ShownLine(other);
+            ASSERT_NE(shown, nullptr) << "the editor shows the row chosen";
+            EXPECT_EQ(ShownLine(typed), nullptr) << "not the record left";
+            AddY(shown);
+            Trigger(52560);
+            Settle();
+            EXPECT_EQ(Holding(*env, e.table, other + " Y"), 1) << "the edit lands on the record chosen";
+            EXPECT_EQ(Holding(*env, e.table, typed + " Y"), 0);
+            EXPECT_FALSE(Marked());
+            other += " Y";
+            ClickFolders();
+        }
     }
 }
 
@@ -512,6 +561,38 @@ TEST_F(DesktopLeaving, AUsageTabHoldingWhatItReadAsksNothingAndWritesNothing) {
             EXPECT_EQ(leaving.asked, changed) << "asked on leaving the tab";
             EXPECT_FALSE(leaving.further);
             if (leaving.asked && !changed) TGetCommandManager().ChangedPage()->RejectChanges();
+            EXPECT_FALSE(Marked());
+            EXPECT_EQ(WholeDatabase(*env), before);
+        }
+}
+
+// A box of a page on its bound fields switched on and back off holds what the page read: the
+// title shows no "*", leaving asks nothing and nothing is written. Switched once, it asks.
+TEST_F(DesktopLeaving, ABoxSwitchedTwiceOnAPageAsksNothingAndWritesNothing) {
+    struct Case { const wchar_t* node; const char* what; };
+    const Case cases[] = {{L"ALUMUSTER", "the manufacturer's translation"}, {L"AT-FENSTER", "the profile group's active box"}};
+    for (const Case& c : cases)
+        for (int clicks : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << clicks << " clicks");
+            ClickFolders();
+            ClickNode(Node(c.node));
+            const std::vector<std::string> before = WholeDatabase(*env);
+            T_CheckBox* box = nullptr;
+            ForEachWidget(TGetMainWindow(), [&](T_Widget& w) {
+                if (auto* b = dynamic_cast<T_CheckBox*>(&w); b && !box && b->IsShown() && b->AcceptsInput()) box = b;
+            });
+            ASSERT_NE(box, nullptr) << "the page shows a box";
+            auto* shown = Peer<QCheckBox>(box);
+            ASSERT_TRUE(shown && shown->isVisible());
+            const bool was = shown->isChecked();
+            for (int i = 0; i < clicks; ++i) QTest::mouseClick(shown, Qt::LeftButton);
+            Settle();
+            ASSERT_EQ(shown->isChecked(), clicks == 1 ? !was : was);
+            EXPECT_EQ(Marked(), clicks == 1) << "the title's '*'";
+            T_OneQuestion leaving(QMessageBox::No);
+            ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
+            EXPECT_EQ(leaving.asked, clicks == 1) << "asked on leaving the page";
+            EXPECT_FALSE(leaving.further);
             EXPECT_FALSE(Marked());
             EXPECT_EQ(WholeDatabase(*env), before);
         }

@@ -259,8 +259,24 @@ void T_View_Basis::WatchContentChanges() {
                                      // The edit is the innermost view's, not that of the pages around it.
                                      if (e.changeCounted) return;
                                      e.changeCounted = true;
-                                     if (m_reportChanges) m_contentChanged = true;
+                                     if (!m_reportChanges) return;
+                                     m_contentChanged = true;
+                                     const T_Widget* w = e.GetSource();
+                                     if (std::none_of(m_readValues.begin(), m_readValues.end(),
+                                                      [w](const T_ReadValues* r) { return r->AnswersFor(w); }))
+                                         m_uncomparedChange = true;
                                  })});
+}
+
+void T_View_Basis::SetContentChanged(bool c) {
+    m_contentChanged = c;
+    m_uncomparedChange = c;
+    if (!c)
+        for (T_ReadValues* r : m_readValues) r->TakeAsRead();
+}
+
+bool T_View_Basis::DiffersFromRead() const {
+    return m_uncomparedChange || std::any_of(m_readValues.begin(), m_readValues.end(), [](const T_ReadValues* r) { return r->DiffersFromRead(); });
 }
 
 void T_View_Basis::Listen(T_Widget* w, int type, int id, T_EventHandler h) {

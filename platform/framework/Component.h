@@ -11,6 +11,17 @@
 class T_View_Basis;
 class T_Ctrl_Basis;
 
+// What a view's own widgets held when it read them, asked whether they hold something else now
+// (a page's bound fields). The widgets it answers for count only through that comparison.
+class T_ReadValues {
+public:
+    virtual ~T_ReadValues() = default;
+    virtual bool AnswersFor(const T_Widget* w) const = 0;
+    virtual bool DiffersFromRead() const = 0;
+    // What the widgets show now counts as read (the page was saved or its mark dropped).
+    virtual void TakeAsRead() = 0;
+};
+
 // The access state a component's widgets are set to.
 enum AT_WidgetState : int { AT_WS_EDITABLE = 0, AT_WS_READONLY = 1 };
 
@@ -170,7 +181,13 @@ public:
     // view that holds again what it read (a switch flipped twice, a dialog confirmed as it came)
     // has no change: nothing is asked about and nothing is written back.
     bool IsContentChanged() const { return m_contentChanged && DiffersFromRead(); }
-    void SetContentChanged(bool c) { m_contentChanged = c; }
+    // True: a change no comparison can take back (a list's row, a chosen picture). False: what
+    // the view shows counts as read.
+    void SetContentChanged(bool c);
+    // A change of a widget the view's read values answer for: counted while it differs.
+    void SetComparedChange() { if (m_reportChanges) m_contentChanged = true; }
+    void AddReadValues(T_ReadValues* r) { m_readValues.push_back(r); }
+    void RemoveReadValues(T_ReadValues* r) { std::erase(m_readValues, r); }
     // Leaves the data-changed state: what the view shows counts as saved.
     void OnLooseDataChangedState() { SetContentChanged(false); }
     // Off: user changes are not counted (a chooser's search field is no edit).
@@ -179,9 +196,9 @@ public:
     void WatchContentChanges();
 
 protected:
-    // Whether what the view holds differs from what it read; a view that cannot tell counts
-    // every user change.
-    virtual bool DiffersFromRead() const { return true; }
+    // Whether what the view holds differs from what it read: a change of a widget no read values
+    // answer for counts as it came, the others while their widgets differ.
+    virtual bool DiffersFromRead() const;
     T_Pac_Basis* m_pac;
     T_Model_Basis* m_model;
     T_WidgetContainer* m_base;
@@ -199,7 +216,9 @@ private:
     std::vector<Registration> m_registrations;
     std::vector<Registration> m_changeWatch;
     bool m_contentChanged = false;
+    bool m_uncomparedChange = false;
     bool m_reportChanges = true;
+    std::vector<T_ReadValues*> m_readValues;
 };
 
 // A controller: carries out commands and the save protocol of its component.

@@ -125,7 +125,9 @@ void T_PageBinder::ReportDisagreeingLimits() {
 }
 
 T_PageBinder::T_PageBinder(T_View_Basis& view, int baseId, std::vector<Row> rows, Model model)
-    : m_view(view), m_baseId(baseId), m_rows(std::move(rows)), m_model(std::move(model)), m_shown(m_rows.size()) {}
+    : m_view(view), m_baseId(baseId), m_rows(std::move(rows)), m_model(std::move(model)), m_shown(m_rows.size()), m_read(m_rows.size()) {
+    m_view.AddReadValues(this);
+}
 
 void T_PageBinder::Attach() {
     ReportMissingWidgets();
@@ -197,33 +199,75 @@ void T_PageBinder::ShowRow(int i) {
         break;
     }
     if (auto* e = dynamic_cast<T_Edit*>(w)) e->SetModified(false);
+    m_read[i] = ReadOf(i);
 }
 
-bool T_PageBinder::RowChanged(int i) const {
-    const Row& r = m_rows[i];
-    const Shown& s = m_shown[i];
-    T_Widget* w = WidgetOf(r.id);
-    if (!w || !s.visible) return false;
+namespace {
+// A row's widget against a text, combo entry or check state it held.
+bool WidgetDiffers(const T_PageBinder::Row& r, T_Widget* w, bool visible, const T_LStringW& text, int combo, bool check) {
+    if (!w || !visible) return false;
     switch (r.kind) {
     case T_BindKind::Text:
-    case T_BindKind::Number: return w->GetText() != s.text;
+    case T_BindKind::Number: return w->GetText() != text;
     case T_BindKind::Combo: {
         auto* box = dynamic_cast<T_ComboBox*>(w);
-        return box && box->GetCurrent() >= 0 && box->GetCurrent() != s.combo;
+        return box && box->GetCurrent() >= 0 && box->GetCurrent() != combo;
     }
     case T_BindKind::Check: {
         auto* c = dynamic_cast<T_CheckBox*>(w);
-        return c && c->IsChecked() != s.check;
+        return c && c->IsChecked() != check;
     }
-    case T_BindKind::Choose: return s.chosen;
     case T_BindKind::Picture: {
         auto* p = dynamic_cast<T_PicturePicker*>(w);
-        return p && p->GetPicture().ToString() != s.text;
+        return p && p->GetPicture().ToString() != text;
     }
+    case T_BindKind::Choose:
     case T_BindKind::Access:
     case T_BindKind::Label: return false;
     }
     return false;
+}
+}  // namespace
+
+T_PageBinder::Read T_PageBinder::ReadOf(int i) const {
+    Read r;
+    T_Widget* w = WidgetOf(m_rows[i].id);
+    if (!w) return r;
+    r.text = w->GetText();
+    if (auto* box = dynamic_cast<T_ComboBox*>(w)) r.combo = box->GetCurrent();
+    if (auto* c = dynamic_cast<T_CheckBox*>(w)) r.check = c->IsChecked();
+    if (auto* p = dynamic_cast<T_PicturePicker*>(w)) r.text = p->GetPicture().ToString();
+    r.value = m_shown[i].value;
+    return r;
+}
+
+bool T_PageBinder::DiffersFromRead(int i) const {
+    const Read& read = m_read[i];
+    if (m_rows[i].kind == T_BindKind::Choose) return m_shown[i].visible && m_shown[i].chosen && !(m_shown[i].value == read.value);
+    return WidgetDiffers(m_rows[i], WidgetOf(m_rows[i].id), m_shown[i].visible, read.text, read.combo, read.check);
+}
+
+bool T_PageBinder::AnswersFor(const T_Widget* w) const {
+    if (!w) return false;
+    for (const Row& r : m_rows)
+        if (r.kind != T_BindKind::Access && r.kind != T_BindKind::Label && WidgetOf(r.id) == w) return true;
+    return false;
+}
+
+bool T_PageBinder::DiffersFromRead() const {
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+        if (DiffersFromRead(i)) return true;
+    return false;
+}
+
+void T_PageBinder::TakeAsRead() {
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) m_read[i] = ReadOf(i);
+}
+
+bool T_PageBinder::RowChanged(int i) const {
+    const Shown& s = m_shown[i];
+    if (m_rows[i].kind == T_BindKind::Choose) return WidgetOf(m_rows[i].id) && s.visible && s.chosen;
+    return WidgetDiffers(m_rows[i], WidgetOf(m_rows[i].id), s.visible, s.text, s.combo, s.check);
 }
 
 void T_PageBinder::UpdateModelData() {
@@ -292,7 +336,7 @@ bool T_PageBinder::SetChosen(int id, const T_Value& value, const T_LStringW& tex
         m_shown[i].value = value;
         m_shown[i].chosen = true;
         w->SetText(text);
-        m_view.SetContentChanged(true);
+        m_view.SetComparedChange();
         return true;
     }
     return false;

@@ -207,7 +207,7 @@ std::vector<T_BindingFault> ALU_TakeBindingFaults();
 std::string ALU_DescribeBindingFaults(const std::vector<T_BindingFault>& faults);
 
 // The loop that applies a page's table; untyped over the model (the typed table is below).
-class T_PageBinder {
+class T_PageBinder : public T_ReadValues {
 public:
     struct Row {
         int id;
@@ -229,6 +229,9 @@ public:
         std::function<bool(int row)> locked;
     };
     T_PageBinder(T_View_Basis& view, int baseId, std::vector<Row> rows, Model model);
+    ~T_PageBinder() override { m_view.RemoveReadValues(this); }
+    T_PageBinder(const T_PageBinder&) = delete;
+    T_PageBinder& operator=(const T_PageBinder&) = delete;
 
     // Attaches the number validators (once the widgets exist).
     void Attach();
@@ -242,6 +245,11 @@ public:
     void SetAccessState(int state);
     // A widget of the table differs from what was shown.
     bool IsChanged() const;
+    // The page counts a change of its bound widgets only while one differs from what was read
+    // (shown, or taken as read when the page's mark was dropped).
+    bool AnswersFor(const T_Widget* w) const override;
+    bool DiffersFromRead() const override;
+    void TakeAsRead() override;
     // What a choose dialog gave for a button: shown, written back by UpdateModelData, and the
     // page counts as changed. False when the button may not be used now.
     bool SetChosen(int id, const T_Value& value, const T_LStringW& text);
@@ -257,6 +265,15 @@ private:
         bool visible = true;
         bool written = false;  // the widget's value went to the model since it was shown
     };
+    // A row's widget as read: what a question about unsaved changes compares with.
+    struct Read {
+        T_LStringW text;
+        int combo = -1;
+        bool check = false;
+        T_Value value;
+    };
+    Read ReadOf(int i) const;
+    bool DiffersFromRead(int i) const;
     void ShowRow(int i);
     void ReportMissingWidgets();
     void ReportDisagreeingLimits();
@@ -267,6 +284,7 @@ private:
     std::vector<Row> m_rows;
     Model m_model;
     std::vector<Shown> m_shown;
+    std::vector<Read> m_read;
     int m_access = 1;
     bool m_checked = false;
     bool m_limitsChecked = false;

@@ -137,10 +137,12 @@ void T_Edit::SetPendingText(const T_LStringW& text) {
 }
 
 void T_Edit::SetText(const T_LStringW& t) {
-    if (t != GetText()) {
-        m_pending = false;
-        m_pendingText.clear();
-    }
+    // The program's text replaces the typing even where it is the text the field held: a
+    // discard or refresh shows what is stored, and the rendering shows it again.
+    const bool dropped = m_pending;
+    m_pending = false;
+    m_pendingText.clear();
+    if (dropped && t == GetText()) Changed();
     T_Widget::SetText(t);
 }
 
