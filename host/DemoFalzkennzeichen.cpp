@@ -47,9 +47,9 @@ bool FalzAusVorlage(IWorkSpace& ws, T_VelmarBO_FalzkzAllg& falz, const T_ALU_Vor
         f.Rec().SetPosition(pos);
         if (pos == 0) {
             b.Rec().SetEinstand(4);
-            b.Rec().SetProfilnr(L"AD-5");
+            b.Rec().SetProfilnr(L"DI-AUSSEN");
             f.Rec().SetEinstand(3);
-            f.Rec().SetProfilnr(L"AD-5");
+            f.Rec().SetProfilnr(L"DI-AUSSEN");
         }
         if (!b.Insert(ws, err) || !f.Insert(ws, err)) return false;
     }

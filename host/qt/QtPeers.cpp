@@ -400,6 +400,8 @@ public:
         m_combo = new QComboBox(parent);
         m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         m_combo->setMinimumContentsLength(12);
+        // A box without a row (a stored value it does not offer) says so rather than look empty.
+        m_combo->setPlaceholderText(ToQt(TGetResource().GetText(L"TST_KeinEintrag")));
         SetWidget(m_combo);
         connect(m_combo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
             T_ComboBox* c = static_cast<T_ComboBox*>(m_model);

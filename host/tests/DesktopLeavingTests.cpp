@@ -482,38 +482,6 @@ TEST_F(DesktopSystemDesignations, ASavedProfileDesignationShowsInTheHeader) {
     EXPECT_FALSE(header(designation));
 }
 
-namespace {
-
-// Every row of every table, each value exact: what a dump of the database file shows.
-std::vector<std::string> WholeDatabase(T_TestEnvironment& env) {
-    std::vector<std::string> out;
-    T_Error err;
-    std::vector<T_Row> tables;
-    if (!env.WorkSpace().Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {}, tables, err)) return out;
-    for (const T_Row& t : tables) {
-        const auto* name = std::get_if<T_LStringW>(&t.at(0));
-        if (!name) continue;
-        std::vector<T_Row> rows;
-        if (!env.WorkSpace().Query("SELECT * FROM \"" + name->ToUtf8() + "\" ORDER BY rowid", {}, rows, err)) continue;
-        for (const T_Row& r : rows) {
-            std::string line = name->ToUtf8() + ":";
-            for (const T_Value& v : r) {
-                char buf[64];
-                if (const auto* d = std::get_if<double>(&v)) std::snprintf(buf, sizeof buf, "%a", *d), line += buf;
-                else if (const auto* n = std::get_if<int64_t>(&v)) line += std::to_string(*n);
-                else if (const auto* s = std::get_if<T_LStringW>(&v)) line += "'" + s->ToUtf8() + "'";
-                else if (const auto* b = std::get_if<std::vector<uint8_t>>(&v)) line += "x'" + std::string(b->begin(), b->end()) + "'";
-                else line += "NULL";
-                line += "|";
-            }
-            out.push_back(std::move(line));
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 // The usage tab of every profile editor that has one: a category switched by a double click on
 // its box (the click flips it, the double click flips it back) is no change: another tab asks nothing, the title has no "*", and the
 // database is as it was. A category double-clicked once is a change, and the question comes.

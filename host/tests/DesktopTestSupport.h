@@ -41,6 +41,7 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -237,6 +238,47 @@ protected:
     std::unique_ptr<QWidget> host;
     T_QtRenderer renderer;
 };
+
+// Every row of every table, each value exact: what a dump of the database file shows.
+inline std::vector<std::string> WholeDatabase(T_TestEnvironment& env) {
+    std::vector<std::string> out;
+    T_Error err;
+    std::vector<T_Row> tables;
+    if (!env.WorkSpace().Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {}, tables, err)) return out;
+    for (const T_Row& t : tables) {
+        const auto* name = std::get_if<T_LStringW>(&t.at(0));
+        if (!name) continue;
+        std::vector<T_Row> rows;
+        if (!env.WorkSpace().Query("SELECT * FROM \"" + name->ToUtf8() + "\" ORDER BY rowid", {}, rows, err)) continue;
+        for (const T_Row& r : rows) {
+            std::string line = name->ToUtf8() + ":";
+            for (const T_Value& v : r) {
+                char buf[64];
+                if (const auto* d = std::get_if<double>(&v)) std::snprintf(buf, sizeof buf, "%a", *d), line += buf;
+                else if (const auto* n = std::get_if<int64_t>(&v)) line += std::to_string(*n);
+                else if (const auto* s = std::get_if<T_LStringW>(&v)) line += "'" + s->ToUtf8() + "'";
+                else if (const auto* b = std::get_if<std::vector<uint8_t>>(&v)) line += "x'" + std::string(b->begin(), b->end()) + "'";
+                else line += "NULL";
+                line += "|";
+            }
+            out.push_back(std::move(line));
+        }
+    }
+    return out;
+}
+
+// The lines of two dumps that differ, "- " before and "+ " after; empty when they are the same.
+inline std::string DumpDiff(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::multiset<std::string> a(before.begin(), before.end()), b(after.begin(), after.end());
+    std::string out;
+    for (const auto& l : before)
+        if (auto it = b.find(l); it != b.end()) b.erase(it);
+        else out += "- " + l + "\n";
+    for (const auto& l : after)
+        if (auto it = a.find(l); it != a.end()) a.erase(it);
+        else out += "+ " + l + "\n";
+    return out;
+}
 
 class DesktopProgram : public ::testing::Test {
 protected:

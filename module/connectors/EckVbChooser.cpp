@@ -52,9 +52,14 @@ void LView::ListeFuellen() {
     T_ListView* l = GetListe();
     if (!l) return;
     T_ListItemList rows = Zeilen();
-    const bool any = !rows.empty();
+    int at = rows.empty() ? -1 : 0;
+    for (size_t i = 0; !m_gehalten.empty() && i < rows.size(); ++i)
+        if (rows[i].Text(0) == m_gehalten) {
+            at = static_cast<int>(i);
+            break;
+        }
     l->SetRows(std::move(rows));
-    l->SetSelection(any ? std::vector<int>{0} : std::vector<int>{});
+    l->SetSelection(at >= 0 ? std::vector<int>{at} : std::vector<int>{});
 }
 
 void LView::RegisterEvents() { Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) { BeiDoppelklick(e); }); }
@@ -129,15 +134,19 @@ void HView::UpdateModelData() {
 
 using GView = T_Pac_View_ALU_F1ListeEckVbGlasleiste;
 
-T_Pac_ALU_F1ListeEckVbGlasleiste::T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung)
+T_Pac_ALU_F1ListeEckVbGlasleiste::T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung,
+                                                                   const T_LStringW& gehalten)
     : T_ALU_Agent(runMode, parent) {
-    Installiere(dichtung);
+    Installiere(dichtung, gehalten);
 }
 
 T_LStringW T_Pac_ALU_F1ListeEckVbGlasleiste::GebeBezeichnung() const { return GetView() ? GetView()->GebeBezeichnung() : T_LStringW(); }
 
-GView::T_Pac_View_ALU_F1ListeEckVbGlasleiste(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool dichtung)
-    : T_ALU_EckVbListeView(pac, model, base, L"DLG_ALU_LISTEECKVBGLAS", L"LISTEECKVBGLAS"), m_dichtung(dichtung) {}
+GView::T_Pac_View_ALU_F1ListeEckVbGlasleiste(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool dichtung,
+                                             const T_LStringW& gehalten)
+    : T_ALU_EckVbListeView(pac, model, base, L"DLG_ALU_LISTEECKVBGLAS", L"LISTEECKVBGLAS"), m_dichtung(dichtung) {
+    SetGehalten(gehalten);
+}
 
 T_ListItemList GView::Zeilen() {
     T_ListItemList rows;

@@ -21,6 +21,8 @@ public:
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void ListeFuellen();
     T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+    // The code the caller holds: its row is the one selected at opening (else the first).
+    void SetGehalten(const T_LStringW& code) { m_gehalten = code; }
 
 protected:
     // The rows of the kind, each with its place in the model's list as index.
@@ -30,6 +32,7 @@ protected:
 private:
     const wchar_t* m_platzierung;
     const wchar_t* m_layout;
+    T_LStringW m_gehalten;
 };
 
 // The controller of both choosers: confirming needs a chosen code (the view's GebeBezeichnung);
@@ -101,15 +104,16 @@ class T_Pac_ALU_F1ListeEckVbGlasleiste
     : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_F1ListeEckVbGlasleiste, T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste, ALU_Agent::StopLeer> {
     PX_CLASS(T_Pac_ALU_F1ListeEckVbGlasleiste)
 public:
-    // dichtung: the seals' corner connections, else the glazing beads'.
-    T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung);
+    // dichtung: the seals' corner connections, else the glazing beads'; gehalten: the code held.
+    T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung, const T_LStringW& gehalten = {});
     T_LStringW GebeBezeichnung() const;
 };
 
 class T_Pac_View_ALU_F1ListeEckVbGlasleiste : public T_ALU_EckVbListeView {
     PX_CLASS(T_Pac_View_ALU_F1ListeEckVbGlasleiste)
 public:
-    T_Pac_View_ALU_F1ListeEckVbGlasleiste(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool dichtung);
+    T_Pac_View_ALU_F1ListeEckVbGlasleiste(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool dichtung,
+                                          const T_LStringW& gehalten);
     void UpdateModelData() override;
     const T_LStringW& GebeBezeichnung() const { return m_code; }
 

@@ -820,6 +820,8 @@ void PView::Refresh() {
         if (auto* c = Get<T_ComboBox>(ID_LAGE)) c->SelectByData(e.GetLage());
         if (m_laengeEditierbar && e.GetEigeneLaenge() != 0)
             if (auto* w = Get<T_Edit>(ID_LAENGE)) w->SetText(Zahl(e.GetLaenge()));
+        m_profilGelesen = m_profil;
+        if (auto* w = Get<T_Edit>(ID_LAENGE)) m_laengeGelesen = w->GetText();
     }
     SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
 }
@@ -872,16 +874,21 @@ bool PView::UpdateCheckModelData() {
     e.SetFormel(GetFormel().Trimmed());
     if (auto* w = Get<T_Edit>(ID_ONLINE)) e.SetOnline(w->GetText());
     if (auto* c = Get<T_CheckBox>(ID_AKTIV)) e.SetAktiv(c->IsChecked() ? 1 : 0);
-    e.SetEinheit(m_modell->GibEinheitProfileAllg(m_profil) != 0 ? 1 : 0);
+    // The unit and the length the dialog only shows stay as stored while the user leaves the
+    // profile and the length as read: an entry that follows its profile's length keeps following it.
+    const auto* laenge = Get<T_Edit>(ID_LAENGE);
+    const bool wieGelesen = !m_element.IsNew() && m_profil == m_profilGelesen && laenge && laenge->GetText() == m_laengeGelesen;
+    if (!wieGelesen) e.SetEinheit(m_modell->GibEinheitProfileAllg(m_profil) != 0 ? 1 : 0);
     e.SetZuordnung(2);
     auto* c = Get<T_ComboBox>(ID_LAGE);
-    e.SetLage(c && c->GetCurrent() >= 0 ? static_cast<int32_t>(c->GetCurrentData()) : 0);
-    if (m_laengeEditierbar) {
-        double laenge = 0;
-        ALU_ReadNumber(Get<T_Edit>(ID_LAENGE), laenge);
+    if (c && c->GetCurrent() >= 0) e.SetLage(static_cast<int32_t>(c->GetCurrentData()));
+    else if (m_element.IsNew()) e.SetLage(0);
+    if (!wieGelesen && m_laengeEditierbar) {
+        double eigene = 0;
+        ALU_ReadNumber(laenge, eigene);
         e.SetEigeneLaenge(1);
-        e.SetLaenge(laenge);
-    } else {
+        e.SetLaenge(eigene);
+    } else if (!wieGelesen) {
         e.SetEigeneLaenge(0);
     }
     if (m_element.IsNew() && e.GetID().IsNull()) e.SetID(T_KidFactory::GetNewKid());

@@ -235,6 +235,9 @@ private:
     T_ID m_profilgruppe, m_profil;
     T_ALU_Element<T_Velmar_VerbinderZusatzprofilEntry> m_element;
     bool m_gefuellt = false, m_laengeEditierbar = false;
+    // The entry as the dialog showed it: its profile and the length field's text.
+    T_ID m_profilGelesen;
+    T_LStringW m_laengeGelesen;
 };
 
 class T_Pac_Ctrl_ALU_VerbindKz_Profil : public T_ALU_VerbinderEintragCtrl<M_Verbinderkz, T_Pac_View_ALU_VerbindKz_Profil> {

@@ -142,10 +142,8 @@ void View::Refresh() {
     }
     WaehleCode(m_aussen, m_modell->GetVerglasungskennungAussen());
     WaehleCode(m_innen, m_modell->GetVerglasungskennungInnen());
-    if (m_dichtung) {
-        if (m_modell->GetDichtungsSystem().IsValid()) WaehleCode(m_dichtung, m_modell->GetDichtungsSystem().GetValue());
-        else if (!m_dichtung->GetEntries().empty()) m_dichtung->SetCurrent(0);
-    }
+    // No seal system stored: no row either, so that an untouched OK writes none.
+    if (m_dichtung) WaehleCode(m_dichtung, m_modell->GetDichtungsSystem().GetValue());
 }
 
 void View::UpdateModelData() {

@@ -662,7 +662,8 @@ void T_ALU_FalzkzDichtView::Refresh() {
     if (auto* e = GetEdit(ID_BEZEICHNUNG)) e->SetText(m_bezeichnung);
     if (auto* e = GetEdit(ID_EINSTAND)) e->SetText(Mass().Format((m_modell->*m_art.einstand)()));
     if (auto* e = GetEdit(ID_ZUORDNUNG)) e->SetText(m_zuordnung);
-    SetzeTextChooseButton(m_modell->GibKurzbezeichnungProfileAllg((m_modell->*m_art.profil)()));
+    m_gezeigt = m_modell->GibKurzbezeichnungProfileAllg((m_modell->*m_art.profil)());
+    SetzeTextChooseButton(m_gezeigt);
 }
 
 void T_ALU_FalzkzDichtView::SetzeTextChooseButton(const T_LStringW& text) {
@@ -671,10 +672,12 @@ void T_ALU_FalzkzDichtView::SetzeTextChooseButton(const T_LStringW& text) {
 
 void T_ALU_FalzkzDichtView::UpdateModelData() {
     if (!m_modell) return;
-    // The inset is read-only here: the row keeps its own. A text that names no profile of the
-    // group (the chooser's "no entry") clears the seal profile.
+    // The inset is read-only here: the row keeps its own. The seal profile shown as read is kept
+    // as stored, even one the group does not know; a choice naming no profile of the group (the
+    // chooser's "no entry") clears it.
     const auto* b = Get<T_PushButton>(ID_PROFIL);
     const T_LStringW kurz = b ? b->GetText() : T_LStringW();
+    if (kurz == m_gezeigt) return;
     if (m_modell->GibIDProfileAllg(kurz).IsNull()) (m_modell->*m_art.profilLeer)();
     else (m_modell->*m_art.setProfil)(kurz);
 }

@@ -246,6 +246,8 @@ public:
 private:
     T_ALU_FalzModel* m_modell;
     T_LStringW m_bezeichnung, m_zuordnung;
+    // The seal profile's text as read (what the button showed before any choice).
+    T_LStringW m_gezeigt;
     int m_nr;
     const T_ALU_FalzkzDichtArt& m_art;
     T_ALU_HilfsBilder m_bild;

@@ -27,9 +27,10 @@ template <class Dlg> bool StarteDialog(T_Pac_Basis* parent) {
     return dlg.Start();
 }
 
-// The corner connection chosen for a seal; false when cancelled.
+// The corner connection chosen for a seal (kurz: the one held, on which the chooser opens); false
+// when cancelled.
 bool WaehleEckverbindung(T_Pac_Basis* parent, T_LStringW& kurz) {
-    T_Pac_ALU_F1ListeEckVbGlasleiste chooser(US().GetDlgRunMode(L"TST_Eckverbindungen"), parent, true);
+    T_Pac_ALU_F1ListeEckVbGlasleiste chooser(US().GetDlgRunMode(L"TST_Eckverbindungen"), parent, true, kurz);
     if (!chooser.Start()) return false;
     kurz = chooser.GebeBezeichnung();
     return true;
@@ -491,8 +492,9 @@ template <class View> void T_ALU_DichtTabCtrl<View>::Bearbeiten() {
 }
 
 template <class View> void T_ALU_DichtDialogCtrl<View>::OnButtonSelectDichtungsnr() {
-    T_LStringW kurz;
     if (IsInValid() || m_sicht->GetWidget(View::ID_ECKVB)->IsReadOnly()) return;
+    auto* knopf = dynamic_cast<T_PushButton*>(m_sicht->GetWidget(View::ID_ECKVB));
+    T_LStringW kurz = knopf ? knopf->GetText() : T_LStringW();
     if (WaehleEckverbindung(m_pac, kurz)) m_sicht->SetzeTextChooseButton(kurz);
 }
 

@@ -440,11 +440,19 @@ public:
             if (!ALU_CollectWithOwned(ws, Def(), gone, rows, err) || !ALU_DeleteRows(ws, rows, err)) return false;
         }
         const R none;
+        // Stored rows still in their stored order keep their order values (gaps of another
+        // tool's making included); otherwise the rows are numbered by their place.
+        bool keepOrder = m_order.has_value();
+        for (int i = 0, previous = -1; keepOrder && i < Count(); ++i) {
+            const auto* held = std::get_if<int32_t>(&m_rows[i]->Get(*m_order));
+            keepOrder = !IsFixed(i) && keys.count(m_rows[i]->GetID()) && held && *held > previous;
+            if (held) previous = *held;
+        }
         for (int i = 0; i < Count(); ++i) {
             R& row = *m_rows[i];
             row.Set(m_owner, T_Value(root));
             for (const auto& f : m_only) row.Set(f.field, f.value);
-            if (m_order) row.Set(*m_order, T_Value(std::in_place_type<int32_t>, i));
+            if (m_order && !keepOrder) row.Set(*m_order, T_Value(std::in_place_type<int32_t>, i));
             // A row as it is stored is not written again; nor are its nested rows when they are
             // as stored (compared with the database, not the snapshot: a stale snapshot must not
             // leave the database different from the list).

@@ -1,4 +1,5 @@
 #include "platform/business/presets/Vorbelegung.h"
+#include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
@@ -135,21 +136,35 @@ bool Model::UpdateVorbelegungStatik() {
     const bool ok = Write([this](IWorkSpace& ws, T_Error& e) {
         if (!m_statik.Store(ws, e)) return false;
         const T_ID owner = m_statik.Rec().GetID();
-        // The rows belong to the one statics row: written anew as the list holds them.
+        // The rows belong to the one statics row and keep their keys: a row as stored is not
+        // written, a changed one is updated in place, one gone from the list is deleted.
+        using W = T_Velmar_VorbelegWindlast;
+        using S = T_Velmar_VorbelegStuetzweite;
+        auto windlast = T_RecordStore::SelectAs<W>(ws, {{W::F_Statik, owner}}, {}, e);
+        if (e.HasErrors()) return false;
+        auto raster = T_RecordStore::SelectAs<S>(ws, {{S::F_Statik, owner}}, {}, e);
+        if (e.HasErrors()) return false;
+        std::set<T_ID> bleibt;
+        int32_t pos = 0;
+        for (auto& w : m_windlast) {
+            if (w.GetID().IsNull()) w.SetID(T_KidFactory::GetNewKid());
+            w.SetStatik(owner);
+            w.SetPosition(pos++);
+            bleibt.insert(w.GetID());
+            W rec = w;
+            if (!ALU_Parts::Upsert(ws, rec, e)) return false;
+        }
         int64_t gone = 0;
-        if (!T_RecordStore::DeleteWhereAs<T_Velmar_VorbelegWindlast>(ws, {{T_Velmar_VorbelegWindlast::F_Statik, owner}}, gone, e) ||
-            !T_RecordStore::DeleteWhereAs<T_Velmar_VorbelegStuetzweite>(ws, {{T_Velmar_VorbelegStuetzweite::F_Statik, owner}}, gone, e))
-            return false;
-        int pos = 0;
-        for (const auto& w : m_windlast) {
-            T_Velmar_VorbelegWindlast rec = w;
-            rec.SetID(T_KidFactory::GetNewKid());
-            rec.SetStatik(owner);
-            rec.SetPosition(pos++);
-            if (!T_RecordStore::Insert(ws, rec, e)) return false;
+        for (const auto& r : windlast)
+            if (!bleibt.count(r->GetID()) && !T_RecordStore::DeleteWhereAs<W>(ws, {{W::F_ID, r->GetID()}}, gone, e)) return false;
+        std::set<int32_t> gespeichert;
+        for (const auto& r : raster) {
+            if (m_raster.Contains(r->GetStuetzweite()) && gespeichert.insert(r->GetStuetzweite()).second) continue;
+            if (!T_RecordStore::DeleteWhereAs<S>(ws, {{S::F_ID, r->GetID()}}, gone, e)) return false;
         }
         for (int32_t v : m_raster.Values()) {
-            T_Velmar_VorbelegStuetzweite rec;
+            if (gespeichert.count(v)) continue;
+            S rec;
             rec.SetID(T_KidFactory::GetNewKid());
             rec.SetStatik(owner);
             rec.SetStuetzweite(v);

@@ -187,9 +187,20 @@ T_Velmar_UfProfilkombinationProfileListe* T_Pac_Model_ALU_UfProfilkombination::G
 
 void T_Pac_Model_ALU_UfProfilkombination::SetzeBlobWerte() {
     for (int l = 0; l < ALU_Uf::kListen; ++l) {
+        // A variant the list held before keeps its row (key and all): only what changed is written.
+        std::vector<P> vorher;
+        for (int i = 0; i < m_teile[l]->Count(); ++i) vorher.push_back(*m_teile[l]->At(i));
+        std::vector<bool> vergeben(vorher.size(), false);
         m_teile[l]->RemoveAll();
         for (P p : m_listen[l]) {
-            p.SetID(T_ID());
+            size_t i = 0;
+            while (i < vorher.size() && (vergeben[i] || vorher[i].GetID1() != p.GetID1() || vorher[i].GetID2() != p.GetID2())) ++i;
+            if (i < vorher.size()) {
+                vergeben[i] = true;
+                p = vorher[i];
+            } else {
+                p.SetID(T_ID());
+            }
             p.SetListe(l);
             m_teile[l]->Append(std::move(p));
         }

@@ -1,0 +1,223 @@
+#include "host/tests/DesktopTestSupport.h"
+#include <QTreeView>
+
+// A dialog confirmed as it opened writes nothing: not a value it only shows, not a stored value
+// it cannot resolve, and its rows keep their keys and dates. Each case goes through the window
+// and compares every table before and after.
+
+namespace {
+
+class DesktopUntouchedOk : public DesktopProgram {
+protected:
+    void SetUp() override {
+        DesktopProgram::SetUp();
+        // What another tool may leave: a rebate's frame seal that names no seal profile of the
+        // group (a corner-connection code).
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_FALZKZBLDFALZDICHT SET PROFILNR = 'AD-5' WHERE PROFILNR <> ''", {}, err));
+        StartWithAccess();
+    }
+    // Every table but the key source's block, which a key asked for may move on.
+    std::vector<std::string> Tables() {
+        std::vector<std::string> out = WholeDatabase(*env);
+        std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_KID_SEQUENCE:"); });
+        return out;
+    }
+    static QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
+    // The user clicks the node of a kind and double-clicks the record in the list it shows.
+    void Open(int kind, const wchar_t* series, const QString& record) {
+        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        ASSERT_TRUE(baum && baum->GetView());
+        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUMUSTER", L"AT-FENSTER", series)));
+        auto [list, row] = RowOnTheRight(record);
+        ASSERT_NE(list, nullptr) << record.toStdString();
+        DoubleClickViewRow(list, row);
+    }
+    // A shown list on the right (not the navigation's) with a row reading text, and the row.
+    std::pair<QTreeView*, int> RowOnTheRight(const QString& text) {
+        for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>()) {
+            if (!v->isVisible() || qobject_cast<QTreeWidget*>(v) || Docked(v)) continue;
+            if (int r = RowOf(v, text); r >= 0) return {v, r};
+        }
+        return {nullptr, -1};
+    }
+    // The user chooses the editor's tabs until one lists a row reading text.
+    std::pair<QTreeView*, int> TabListing(const QString& text) {
+        if (auto found = RowOnTheRight(text); found.first) return found;
+        for (QTabWidget* t : desktop->Window()->findChildren<QTabWidget*>()) {
+            if (!t->isVisible() || Docked(t)) continue;
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabVisible(i) || !t->isTabEnabled(i)) continue;
+                QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
+                Settle();
+                if (auto found = RowOnTheRight(text); found.first) return found;
+            }
+        }
+        return {nullptr, -1};
+    }
+    static bool Docked(QWidget* w) {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (qobject_cast<QDockWidget*>(p)) return true;
+        return false;
+    }
+    static QDialog* Dialog(QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); }
+    // What a dialog shows in a field or on a button (not in its lists).
+    static bool Shows(QWidget* dlg, const QString& text) {
+        for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->text() == text) return true;
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == text) return true;
+        return false;
+    }
+    // In the dialog showing text, the user double-clicks the list row reading text; the dialog
+    // it opens runs after this step.
+    static T_User::Step OpenRow(const QString& text) {
+        return [text](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg) return false;
+            for (QTreeView* v : dlg->findChildren<QTreeView*>())
+                if (int r = v->isVisible() ? RowOf(v, text) : -1; r >= 0) {
+                    QTimer::singleShot(0, v, [v, r] { DoubleClickViewRow(v, r); });
+                    return true;
+                }
+            return false;
+        };
+    }
+    // The user presses OK in the dialog that shows text (look reads it before).
+    static T_User::Step OkOn(const QString& text, std::function<void(QDialog*)> look = {}) {
+        return [text, look](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || !Shows(dlg, text)) return false;
+            if (look) look(dlg);
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+    }
+    // The user answers a message box with its first button of the role given (Yes, or OK).
+    static T_User::Step Confirm(bool* asked) {
+        return [asked](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return false;
+            *asked = true;
+            QAbstractButton* b = box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok);
+            if (b) b->click();
+            else QTest::keyClick(box, Qt::Key_Escape);
+            return true;
+        };
+    }
+    // The user makes the gesture with the steps answering the dialogs it opens.
+    static void Run(std::vector<T_User::Step> steps, const std::function<void()>& gesture) {
+        T_User user(std::move(steps));
+        gesture();
+        Settle();
+        EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    }
+    // The user double-clicks a row of the shown editor's list (on the tab that lists it).
+    void DoubleClickRow(const QString& row) {
+        auto [list, r] = TabListing(row);
+        ASSERT_NE(list, nullptr) << row.toStdString();
+        DoubleClickViewRow(list, r);
+    }
+};
+
+}  // namespace
+
+// A rebate's seal row confirmed as shown keeps its seal profile, one the group knows (the sash
+// row's) as well as a code that names none (the frame row's).
+TEST_F(DesktopUntouchedOk, ARebatesSealRowKeepsItsSealProfile) {
+    Open(27, L"", "FZ-20");
+    const struct {
+        const char* row;
+        const char* shown;
+    } cases[] = {{"Anschlag außen", "AD-5"}, {"Flügel außen", "DI-AUSSEN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::vector<std::string> before = Tables();
+        Run({OkOn(QString::fromUtf8(c.shown))}, [&] { DoubleClickRow(QString::fromUtf8(c.row)); });
+        auto [list, r] = RowOnTheRight(QString::fromUtf8(c.row));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(RowOf(list, QString::fromUtf8(c.shown)), r) << "the row still names its seal profile";
+        EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
+}
+
+// A connector code's entry confirmed through its condition and the code: the entry keeps
+// following its profile's length (a metre profile) and keeps its unit flag (a piece profile).
+TEST_F(DesktopUntouchedOk, AConnectorEntryKeepsWhatItOnlyShows) {
+    const struct {
+        const char* condition;
+        const char* entry;
+    } cases[] = {{"Innen weiß", "VB-ECK"}, {"Außen anthrazit", "VB-T-STOSS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::vector<std::string> before = Tables();
+        const QString condition = QString::fromUtf8(c.condition), entry = QString::fromUtf8(c.entry);
+        Run({OpenRow(condition), OpenRow(entry), OkOn(entry), OkOn(condition), OkOn("VK-ECK")}, [&] { Open(32, L"", "VK-ECK"); });
+        EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
+}
+
+// A connector set whose entries are confirmed one by one, then the set: every entry keeps its
+// place, gaps of the stored order included.
+TEST_F(DesktopUntouchedOk, AConnectorSetKeepsItsEntriesOrder) {
+    const std::vector<std::string> before = Tables();
+    Run({OpenRow("VB-ECK"), OkOn("VB-ECK"), OpenRow("ZP-ABDECK"), OkOn("ZP-ABDECK"), OkOn("VS-ECK")}, [&] { Open(33, L"", "VS-ECK"); });
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
+// A Uf combination that holds no seal system shows none ("<no entry>") and, confirmed, stores
+// none; its profile rows keep their keys.
+TEST_F(DesktopUntouchedOk, AUfCombinationKeepsItsSealSystemAndRows) {
+    const std::vector<std::string> before = Tables();
+    QStringList empty;
+    Run({OkOn("UF-RF-24",
+              [&](QDialog* dlg) {
+                  for (QComboBox* c : dlg->findChildren<QComboBox*>())
+                      if (c->isVisible() && c->currentIndex() < 0) empty << c->placeholderText();
+              })},
+        [&] { Open(72, L"AT 65", "UF-RF-24"); });
+    EXPECT_EQ(empty, QStringList{Text(L"TST_KeinEintrag")}) << "the seal-system box shows no entry";
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
+// A wind-load row of the statics presets confirmed as it is, then the presets left (saved where
+// the program asks): the rows and the support distances keep their keys and dates.
+TEST_F(DesktopUntouchedOk, TheStaticsPresetsKeepTheirRows) {
+    ClickNode(KindNode(59, L"AT-FENSTER"));
+    const std::vector<std::string> before = Tables();
+    Run({OkOn("B2")}, [&] { DoubleClickRow("B2"); });
+    bool asked = false;
+    T_User yes({Confirm(&asked)});
+    ClickNode(KindNode(27, L"AT-FENSTER"));
+    Settle();
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
+// A seal system's frame seal: its corner-connection chooser opens on the code the seal holds,
+// and the seal confirmed as shown is stored as it was.
+TEST_F(DesktopUntouchedOk, ASealsCornerConnectionChooserOpensOnTheCodeHeld) {
+    Open(56, L"", "DS-MUSTER");
+    const std::vector<std::string> before = Tables();
+    QStringList selected;
+    auto choose = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg) return false;
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == "AD-5") {
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                return true;
+            }
+        return false;
+    };
+    auto look = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!rows || !rows->isVisible() || Shows(dlg, "AD-5")) return false;
+        for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) selected << i.data().toString();
+        QTest::keyClick(rows, Qt::Key_Escape);
+        return true;
+    };
+    Run({choose, look, OkOn("AD-5")}, [&] { DoubleClickRow("AD-5"); });
+    EXPECT_EQ(selected, QStringList{"AD-5"});
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
