@@ -682,9 +682,11 @@ public:
         for (const auto& c : cols) captions.push_back(c.caption);
         bool columnsChanged = captions != m_captions || m_first;
         // Rows are compared by the list's revision, not one by one.
+        bool rowsChanged = false;
         if (columnsChanged || lv->GetRevision() != m_revision || lv->GetRowCount() != m_data->rowCount()) {
             m_revision = lv->GetRevision();
             m_data->Take();
+            rowsChanged = true;
         }
         if (columnsChanged) {
             m_captions = captions;
@@ -693,15 +695,21 @@ public:
             m_first = false;
         }
         const QFontMetrics fm(m_tree->header()->font());
+        // The cells are measured when the rows change, not at every sync.
+        if (rowsChanged || m_cellsWidths.size() != cols.size()) m_cellsWidths.assign(cols.size(), -1);
         int wanted = 0;
         for (size_t c = 0; c < cols.size(); ++c) {
             int col = static_cast<int>(c);
             if (m_tree->isColumnHidden(col) != cols[c].hidden) m_tree->setColumnHidden(col, cols[c].hidden);
             if (cols[c].hidden) continue;
-            // A column is never narrower than its heading (with room for the sort mark), and one that
-            // fits its texts not narrower than its widest cell, within what a screen has room for.
+            // A column is never narrower than its heading (with room for the sort mark), and one of
+            // texts (or a numeric one that fits its texts) not narrower than its widest cell, within
+            // what a screen has room for: a name cut short says nothing.
             int width = cols[c].width > 0 ? std::max(cols[c].width, fm.horizontalAdvance(ToQt(cols[c].caption)) + 24) : 0;
-            if (cols[c].fitsTexts && width > 0) width = std::max(width, std::min(m_tree->CellsWidth(col), 480));
+            if ((cols[c].fitsTexts || !cols[c].numeric) && width > 0) {
+                if (m_cellsWidths[c] <= 0) m_cellsWidths[c] = m_tree->CellsWidth(col);
+                width = std::max(width, std::min(m_cellsWidths[c], 480));
+            }
             if (width > 0 && m_tree->header()->sectionSize(col) != width) m_tree->header()->resizeSection(col, width);
             wanted += width > 0 ? width : m_tree->header()->sectionSize(col);
         }
@@ -776,6 +784,7 @@ private:
     QPointer<T_FittingView<QTreeView>> m_tree;
     QPointer<T_QtListModel> m_data;
     std::vector<T_LStringW> m_captions;
+    std::vector<int> m_cellsWidths;
     uint64_t m_revision = 0;
     bool m_first = true;
 };

@@ -75,8 +75,8 @@ inline QString Name(QWidget* w) {
     return name;
 }
 
-// The cut captions of the shown labels, check boxes, push buttons, choices, tabs, column headings
-// and tree items below root (root included), each as "what \"text\" (needs n px, has m)"; and the
+// The cut captions of the shown labels, check boxes, push buttons, choices, tabs, column headings,
+// list cells and tree items below root (root included), each as "what \"text\" (needs n px, has m)"; and the
 // fields too narrow for their text that show its end rather than its beginning (but the one
 // being typed in).
 inline QStringList CutCaptions(QWidget* root) {
@@ -175,9 +175,18 @@ inline QStringList CutCaptions(QWidget* root) {
                     const int needs = g->itemDelegateForIndex(i)->sizeHint(o, i).width();
                     check(w, item->text(), needs, g->columnWidth(col), "cell");
                 }
+        } else if (auto* v = qobject_cast<QTreeView*>(w); v && v->model() && !qobject_cast<QTreeWidget*>(w)) {
+            // A list's cells: a column narrower than a text elides it. Long lists: their first
+            // rows stand for the rest.
+            QAbstractItemModel* m = v->model();
+            for (int r = 0; r < std::min(m->rowCount(), 200); ++r)
+                for (int col = 0; col < m->columnCount(); ++col) {
+                    if (v->isColumnHidden(col) || v->header()->sectionSize(col) <= 0) continue;
+                    const QModelIndex i = m->index(r, col);
+                    check(w, i.data().toString(), v->sizeHintForIndex(i).width(), v->header()->sectionSize(col), "list cell");
+                }
         } else if (auto* v = qobject_cast<QTreeWidget*>(w); v && v->model()) {
-            // A tree's opened items: one whose room is narrower than its text is elided (a
-            // list's cells are the user's to widen).
+            // A tree's opened items: one whose room is narrower than its text is elided.
             QAbstractItemModel* m = v->model();
             std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
                 for (int r = 0; r < m->rowCount(parent); ++r) {

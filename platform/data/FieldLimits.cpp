@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,20 @@ bool RefuseNumber(T_Error& err, const T_TableDef& t, const T_LStringW& record, c
 }
 
 T_LStringW Numbered(size_t record) { return T_LStringW::Number(static_cast<long long>(record)); }
+
+// The field of a table's short name, -1 where it has none.
+int ShortNameField(const T_TableDef& t) {
+    for (size_t i = 0; i < t.fields.size(); ++i)
+        if (std::string_view(t.fields[i].column) == "KURZBEZ") return static_cast<int>(i);
+    return -1;
+}
+
+// A record by its short name where it has one, the place beside it: the short name says which.
+T_LStringW Named(const T_LStringW& place, const T_LStringW& kurz) {
+    const T_LStringW name = kurz.Trimmed();
+    if (name.empty()) return place;
+    return T_LStringW(name + L" (" + place + L")");
+}
 }  // namespace
 
 void ALU_SetNumberRangeDescriber(std::function<T_LStringW(const T_NumberRange&)> describe) { Describer() = std::move(describe); }
@@ -115,15 +130,24 @@ bool ALU_CheckRecordLimits(const T_TableDef& t, const std::vector<T_Value>& valu
 }
 
 bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {
-    auto first = [&](const T_TableDef& def, const std::string& where, const std::vector<T_Value>& params, T_LStringW& record) {
+    auto first = [&](const T_TableDef& def, const T_FieldDef* field, const std::string& where, const std::vector<T_Value>& params,
+                     T_LStringW& record) {
         std::vector<T_Row> rows;
-        const std::string sql = "SELECT " + QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column) + " FROM " +
-                                QuoteName(def.table) + " WHERE " + where + " ORDER BY 1 LIMIT 1";
+        // The short name too, unless it is the value refused; read no longer than it may be.
+        const int kurz = ShortNameField(def);
+        const bool named = kurz >= 0 && &def.fields[static_cast<size_t>(kurz)] != field;
+        std::string columns = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
+        if (named)
+            columns += ", substr(" + QuoteName(def.fields[static_cast<size_t>(kurz)].column) + ", 1, " +
+                       std::to_string(ALU_MaxTextLength(def, def.fields[static_cast<size_t>(kurz)])) + ")";
+        const std::string sql = "SELECT " + columns + " FROM " + QuoteName(def.table) + " WHERE " + where + " ORDER BY 1 LIMIT 1";
         if (!ws.Query(sql, params, rows, err)) return false;
         record.clear();
         if (rows.empty()) return true;
         const T_Value& key = rows[0][0];
         record = Numbered(static_cast<size_t>(std::holds_alternative<int64_t>(key) ? std::get<int64_t>(key) : 0));
+        if (named && rows[0].size() > 1)
+            if (const auto* name = std::get_if<T_LStringW>(&rows[0][1])) record = Named(record, *name);
         return true;
     };
     for (const T_TableDef* def : AllTableDefs()) {
@@ -137,13 +161,13 @@ bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {
             T_LStringW record;
             // SQL measures the value where it is: an over-long text is never read.
             if (text) {
-                if (!first(*def, "length(" + c + ") > ?1", {static_cast<int64_t>(ALU_MaxTextLength(*def, f))}, record)) return false;
+                if (!first(*def, &f, "length(" + c + ") > ?1", {static_cast<int64_t>(ALU_MaxTextLength(*def, f))}, record)) return false;
                 if (!record.empty()) return RefuseText(err, *def, record, f);
                 continue;
             }
             std::string where = c + " < ?1 OR " + c + " > ?2";
             if (range->whole) where += " OR " + c + " <> CAST(" + c + " AS INTEGER)";
-            if (!first(*def, where, {range->min, range->max}, record)) return false;
+            if (!first(*def, &f, where, {range->min, range->max}, record)) return false;
             if (!record.empty()) return RefuseNumber(err, *def, record, f, *range);
         }
     }
@@ -171,6 +195,22 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
     std::string number;  // the number read so far, while it is a field's value
     bool numberLong = false;
     constexpr size_t kKeep = 256, kNumber = 64;
+    // A refusal waits for the end of its record, whose short name may come after the value.
+    struct Refusal {
+        const T_TableDef* table = nullptr;
+        const T_FieldDef* field = nullptr;
+        size_t record = 0;
+        std::optional<T_NumberRange> range;
+    } refused;
+    std::string kurz;     // the short name of the record being read, as far as it is known
+    bool inKurz = false;  // the string being read is that short name
+    auto refuse = [&]() {
+        const int k = ShortNameField(*refused.table);
+        const bool named = k >= 0 && &refused.table->fields[static_cast<size_t>(k)] != refused.field;
+        const T_LStringW record = Named(Numbered(refused.record), named ? T_LStringW::FromUtf8(kurz) : T_LStringW());
+        return refused.range ? RefuseNumber(err, *refused.table, record, *refused.field, *refused.range)
+                             : RefuseText(err, *refused.table, record, *refused.field);
+    };
     // The field a value at this place belongs to: tables (1), a table (2), its list (3), a record (4).
     auto fieldHere = [&]() -> bool {
         if (levels.size() != 4 || !levels[3].object || levels[0].key != "tables") return false;
@@ -193,7 +233,8 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
         char* end = nullptr;
         const double v = std::strtod(n.c_str(), &end);
         if (!tooLong && (end != n.c_str() + n.size() || !std::isfinite(v))) return true;  // not a number: the import says so
-        return (!tooLong && range->Takes(v)) || RefuseNumber(err, *table, Numbered(record), *field, *range);
+        if ((tooLong || !range->Takes(v)) && !refused.table) refused = {table, field, record, *range};
+        return true;
     };
     char c = 0;
     while (in.get(c)) {
@@ -212,6 +253,8 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
             } else if (c == '"') {
                 inString = false;
                 if (expectKey && !levels.empty()) levels.back().key = token;
+                if (inKurz && chars <= limit) kurz = token;
+                inKurz = false;
                 continue;
             }
             // A control character cannot stand in a string: the parser refuses the file there,
@@ -219,8 +262,8 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
             if (u < 0x20) return true;
             // A character starts at every byte that is no UTF-8 continuation.
             if ((u & 0xC0) != 0x80) ++chars;
-            if (expectKey && token.size() < kKeep) token += c;
-            if (limit && chars > limit) return RefuseText(err, *table, Numbered(record), *field);
+            if ((expectKey || inKurz) && token.size() < kKeep) token += c;
+            if (limit && chars > limit && !refused.table) refused = {table, field, record, std::nullopt};
             continue;
         }
         if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E') {
@@ -228,7 +271,7 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
             else numberLong = true;
             continue;
         }
-        if (!endNumber()) return false;
+        endNumber();
         switch (c) {
         case '"':
             inString = true;
@@ -236,15 +279,20 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
             token.clear();
             limit = 0;
             expectKey = !levels.empty() && levels.back().object && levels.back().key.empty();
-            if (!expectKey && fieldHere() && field->type == T_FieldType::String) limit = ALU_MaxTextLength(*table, *field);
+            if (!expectKey && fieldHere() && field->type == T_FieldType::String) {
+                limit = ALU_MaxTextLength(*table, *field);
+                inKurz = static_cast<int>(field - table->fields.data()) == ShortNameField(*table);
+            }
             break;
         case '{':
         case '[':
             if (!levels.empty() && !levels.back().object) ++levels.back().items;
             levels.push_back({c == '{', {}, 0});
+            if (levels.size() == 4) kurz.clear();
             break;
         case '}':
         case ']':
+            if (levels.size() == 4 && refused.table) return refuse();
             if (!levels.empty()) levels.pop_back();
             if (!levels.empty() && levels.back().object) levels.back().key.clear();
             break;
@@ -259,5 +307,6 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
         default: return true;
         }
     }
-    return endNumber();
+    endNumber();
+    return !refused.table || refuse();
 }

@@ -35,10 +35,12 @@ bool ALU_CheckNumberRange(const T_TableDef& t, const T_FieldDef& f, double value
 bool ALU_CheckRecordLimits(const T_TableDef& t, const std::vector<T_Value>& values, const T_LStringW& record, T_Error& err);
 
 // Refuses the first value of a database file's tables (a binary import, a data package) beyond
-// what its field takes, naming table, record (its key) and field; SQL measures it where it is.
+// what its field takes, naming table, record (its key, and its short name where the table has
+// one and it is not the value refused) and field; SQL measures it where it is.
 bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err);
 
 // A master-data JSON file read as a stream, before it is parsed: refuses a text value of a field
 // that is longer than the field takes, or a number outside its field's range (table, record
-// counted from 1 in its table's list, field) without holding more of it than a key's length.
+// counted from 1 in its table's list, with its short name as the stored refusal names it, field)
+// without holding more of it than a key's length.
 bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err);

@@ -740,7 +740,8 @@ TEST_F(DataTools, AWholeDatabaseImportRefusesAStoredValueThatDoesNotFit) {
 
 // Every import of master data holds each text to what its field takes in the editor (the
 // manufacturer's designation 80 characters, its short name 40): a file with a longer one is refused
-// naming table, record and field, and nothing changes.
+// naming table, record (by its short name too, unless that is the text refused) and field, and
+// nothing changes.
 TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
     const std::string lang81(81, 'x'), kurz41(41, 'K');
     auto inJson = [this](const std::string& field, const std::string& value) {
@@ -793,13 +794,13 @@ TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
     };
     const std::vector<Case> cases = {
         {"JSON", whole(1252, "alles.json", inJson("Bezeichnung", lang81)), fileImport(1251, "alles.json", true),
-         "Hersteller, 1, Bezeichnung, 80"},
+         "Hersteller, ALUMUSTER (1), Bezeichnung, 80"},
         {"JSON", whole(1252, "alles.json", inJson("Kurzbezeichnung", kurz41)), fileImport(1251, "alles.json", true),
          "Hersteller, 1, Kurzbezeichnung, 40"},
         {"binary", whole(1294, "alles.pxdb", inDatabase("BEZEICHNUNG", lang81)), fileImport(1293, "alles.pxdb", true),
-         "Hersteller, " + key + ", Bezeichnung, 80"},
+         "Hersteller, ALUMUSTER (" + key + "), Bezeichnung, 80"},
         {"data package", whole(1274, "paket.pxpaket", inDatabase("BEZEICHNUNG", lang81), L"TST_DATENPAKET_ERSTELLT"),
-         fileImport(1275, "paket.pxpaket", false), "Hersteller, " + key + ", Bezeichnung, 80"},
+         fileImport(1275, "paket.pxpaket", false), "Hersteller, ALUMUSTER (" + key + "), Bezeichnung, 80"},
         {"print text",
          [&]() {
              std::ofstream(File("texte.txt"), std::ios::trunc) << "KENNUNG\tBEZEICHNUNG\nProfilgruppen:" << gruppenKey << "\t" << lang81 << "\n";
@@ -1006,8 +1007,16 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         cases.push_back({table, field, std::string(21, 'S'), false});
     }
     auto asValue = [](const V& v) { return std::holds_alternative<double>(v) ? T_Value(std::get<double>(v)) : T_Value(T_LStringW::FromUtf8(std::get<std::string>(v))); };
+    // A record by its short name where it has one and that is not the value changed, its place beside it.
+    auto named = [](const Case& c, const std::string& place, const std::function<std::string(const T_FieldDef&)>& kurzOf) {
+        const T_TableDef* t = FindTableDef(c.table);
+        for (const T_FieldDef& f : t->fields)
+            if (std::string_view(f.column) == "KURZBEZ" && std::string_view(f.name) != c.field)
+                if (const std::string kurz = kurzOf(f); !kurz.empty()) return kurz + " (" + place + ")";
+        return place;
+    };
     // The file's first row of the table gets the value; the record as the refusal names it.
-    auto inJson = [this](const Case& c, const std::string& file) {
+    auto inJson = [this, &named](const Case& c, const std::string& file) {
         nlohmann::json doc;
         {
             std::ifstream in(File(file));
@@ -1025,9 +1034,11 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         else
             std::visit([&](const auto& v) { rows[0][c.field] = v; }, c.value);
         std::ofstream(File(file), std::ios::trunc) << doc.dump();
-        return std::string("1");
+        return named(c, "1", [&](const T_FieldDef& f) {
+            return rows[0].contains(f.name) && rows[0][f.name].is_string() ? rows[0][f.name].get<std::string>() : std::string();
+        });
     };
-    auto inDatabase = [this, &asValue](const Case& c, const std::string& file) {
+    auto inDatabase = [this, &asValue, &named](const Case& c, const std::string& file) {
         const T_TableDef* t = FindTableDef(c.table);
         const int i = t ? t->Resolve(c.field) : -1;
         const T_FieldDef* f = i >= 0 ? &t->fields[static_cast<size_t>(i)] : nullptr;
@@ -1044,7 +1055,12 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         if (!key) return std::string();
         EXPECT_TRUE(db->Execute(std::string("UPDATE ") + t->table + " SET " + f->column + " = ?1 WHERE ID = ?2", {asValue(c.value), *key}, e))
             << ErrorText(e).ToUtf8();
-        return std::to_string(*key);
+        return named(c, std::to_string(*key), [&](const T_FieldDef& f) {
+            std::vector<T_Row> kurz;
+            EXPECT_TRUE(db->Query(std::string("SELECT ") + f.column + " FROM " + t->table + " WHERE ID = ?1", {*key}, kurz, e));
+            const T_LStringW* text = kurz.empty() ? nullptr : std::get_if<T_LStringW>(&kurz[0][0]);
+            return text ? text->ToUtf8() : std::string();
+        });
     };
     struct Way {
         const char* name;
