@@ -965,7 +965,7 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         V value;
         bool taken;
     };
-    std::vector<Case> cases = {
+    const std::vector<Case> cases = {
         {"SerBld", "Laufspuren", 0.0, true},
         {"SerBld", "Laufspuren", 4.0, true},
         {"SerBld", "Laufspuren", 5.0, false},
@@ -998,14 +998,28 @@ TEST_F(DataTools, EveryImportHoldsTheSystemAndPresetEditorsValuesToWhatTheyTake)
         {"Hersteller", "Kurzbezeichnung", std::string(41, 'K'), false},
         {"Hersteller", "TarvoID", std::string(20, 'T'), true},
         {"Hersteller", "TarvoID", std::string(21, 'T'), false},
+        // The short names whose field is not called "Kurzbezeichnung" take 20 characters like the rest.
+        {"BearbeitungsMakro", "KurzBez", std::string(20, 'S'), true},
+        {"BearbeitungsMakro", "KurzBez", std::string(21, 'S'), false},
+        {"BearbeitungsSystem", "KurzBez", std::string(20, 'S'), true},
+        {"BearbeitungsSystem", "KurzBez", std::string(21, 'S'), false},
+        {"FluegelrahmenVariante", "KurzBez", std::string(20, 'S'), true},
+        {"FluegelrahmenVariante", "KurzBez", std::string(21, 'S'), false},
+        {"ProfilVarianten", "KurzBez", std::string(20, 'S'), true},
+        {"ProfilVarianten", "KurzBez", std::string(21, 'S'), false},
+        {"SerBldVariante", "KurzBez", std::string(20, 'S'), true},
+        {"SerBldVariante", "KurzBez", std::string(21, 'S'), false},
+        {"SystemFarbe", "KurzBez", std::string(20, 'S'), true},
+        {"SystemFarbe", "KurzBez", std::string(21, 'S'), false},
+        {"SystemVorPalOb", "KurzBez", std::string(20, 'S'), true},
+        {"SystemVorPalOb", "KurzBez", std::string(21, 'S'), false},
+        {"VerbinderSet", "KurzBez", std::string(20, 'S'), true},
+        {"VerbinderSet", "KurzBez", std::string(21, 'S'), false},
+        {"Verbinderkennzeichen", "KurzBez", std::string(20, 'S'), true},
+        {"Verbinderkennzeichen", "KurzBez", std::string(21, 'S'), false},
+        {"FarbeInnenSprosse", "Kurzbez", std::string(20, 'S'), true},
+        {"FarbeInnenSprosse", "Kurzbez", std::string(21, 'S'), false},
     };
-    // The short names whose field is not called "Kurzbezeichnung" take 20 characters like the rest.
-    for (const char* table : {"BearbeitungsMakro", "BearbeitungsSystem", "FluegelrahmenVariante", "ProfilVarianten", "SerBldVariante",
-                              "SystemFarbe", "SystemVorPalOb", "VerbinderSet", "Verbinderkennzeichen", "FarbeInnenSprosse"}) {
-        const char* field = std::string_view(table) == "FarbeInnenSprosse" ? "Kurzbez" : "KurzBez";
-        cases.push_back({table, field, std::string(20, 'S'), true});
-        cases.push_back({table, field, std::string(21, 'S'), false});
-    }
     auto asValue = [](const V& v) { return std::holds_alternative<double>(v) ? T_Value(std::get<double>(v)) : T_Value(T_LStringW::FromUtf8(std::get<std::string>(v))); };
     // A record by its short name where it has one and that is not the value changed, its place beside it.
     auto named = [](const Case& c, const std::string& place, const std::function<std::string(const T_FieldDef&)>& kurzOf) {
