@@ -60,11 +60,12 @@ TEST_F(DesktopProgram, TheJsonImportRefusesAFileOfAnotherKindFromItsFirstBytes) 
     const std::string manufacturers = "SELECT ID, KURZBEZ, BEZEICHNUNG FROM ALU_HERSTELLER ORDER BY ID";
     const std::string before = Dump(env->WorkSpace(), manufacturers);
     constexpr size_t kSize = 4u << 20;
-    // A raw control character in a text is told as a text of a wrong encoding.
+    // A raw control character in a text is a damaged file, as a text cut short is: only bytes the
+    // parser names as no UTF-8 are told as a wrong encoding.
     struct Case { const char* name; std::string head; const wchar_t* says; };
     for (const Case& c : {Case{"zeros", "", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"}, Case{"pdf", "%PDF-1.4\n", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"},
                           Case{"an object of zeros", "{", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"},
-                          Case{"a text of zeros", "{\"format\": \"", L"TST_IMPORT_UNGUELTIGE_KODIERUNG"}}) {
+                          Case{"a text of zeros", "{\"format\": \"", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"}}) {
         SCOPED_TRACE(c.name);
         const fs::path file = env->Folder() / "fremd.json";
         {

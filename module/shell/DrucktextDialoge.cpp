@@ -298,15 +298,19 @@ void T_Pac_View_ALU_Impcsv::RegisterEvents() {
     // A typed name offers its file's columns as the chosen one does; the same name typed again
     // keeps the mapping made.
     Listen(ID_DATEI, EVT_NOTIFY, EV_TEXTCHANGED, [this](T_Event&) {
-        if (GetDateiname() != m_angeboten) ErneuereSpaltenwahl();
+        if (GetDateiname() != m_angeboten) ErneuereSpaltenwahl(true);
     });
 }
 
-void T_Pac_View_ALU_Impcsv::ErneuereSpaltenwahl() {
+void T_Pac_View_ALU_Impcsv::ErneuereSpaltenwahl(bool getippt) {
     T_Grid* g = Raster();
     if (!g || !m_main) return;
+    // A typed name that gives no file's columns (emptied, a folder, not there yet) keeps the
+    // mapping made: the import then says what is wrong with the name.
+    const int spalten = m_main->GetAnzahlSpalten_ImportDatei(GetDateiname());
+    if (getippt && spalten <= 0) return;
     m_angeboten = GetDateiname();
-    const T_ListItemList wahl = ALU_Drucktext::Spaltenwahl(m_main->GetAnzahlSpalten_ImportDatei(GetDateiname()));
+    const T_ListItemList wahl = ALU_Drucktext::Spaltenwahl(spalten);
     for (int r = 1; r <= m_zeilen; ++r) g->SetCellChoices(r, 2, wahl, 0);
 }
 

@@ -87,7 +87,7 @@ public:
     T_Grid* Raster() const { return GetGridWidget(ID_RASTER); }
     int GetZeilen() const { return m_zeilen; }
     // Every mapping cell offers none and the file's columns again, each set to none.
-    void ErneuereSpaltenwahl();
+    void ErneuereSpaltenwahl(bool getippt = false);
 private:
     int m_zeilen = 0;
     // The file whose columns the mapping offers.

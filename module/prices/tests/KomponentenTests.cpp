@@ -70,6 +70,9 @@ TEST_F(ComponentPriceGroups, TheListOffersOnlyEditingByNumber) {
     EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"SIZEOF_KOMPONENTENPREISGRUPPE", a));
     EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"KOMPONENTENPREISGRUPPE", a));
     Exklusiv();
+    // The list is shown without a selection: editing waits for the row the user picks.
+    EXPECT_FALSE(Enabled(1202));
+    ASSERT_TRUE(Liste()->GetListe()->SelectRows({0}));
     for (int id : {1200, 1201, 1212}) EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(1202));
     EXPECT_TRUE(Enabled(50450));

@@ -63,7 +63,8 @@ protected:
             if (c->ClassName() == klasse) return dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
         return nullptr;
     }
-    // The user clicks the node of that kind below MUSTERBAU and the group.
+    // The user clicks the node of that kind below MUSTERBAU and the group, then the list's first
+    // row (the list is shown without a selection).
     void Knoten(int kind, const T_LStringW& gruppe, T_ALU_ListPageView* seite) {
         auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
         if (!tree->GetTreeView()->IsShown()) {
@@ -74,6 +75,7 @@ protected:
         ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
         ASSERT_NE(seite, nullptr);
         seite->GetListe()->SetFocus();
+        if (seite->GetListe()->GetRowCount() > 0) ASSERT_TRUE(seite->GetListe()->SelectRows({0}));
     }
     static std::vector<T_LStringW> Spalte(const T_ListView* list, int col = 0) {
         std::vector<T_LStringW> out;

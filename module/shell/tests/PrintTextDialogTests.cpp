@@ -218,8 +218,8 @@ TEST_F(PrintTextDialogs, ThePreviewShowsTheFileSplitIntoItsColumns) {
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_Edit>(Imp::ID_DATEI)->Type(Path("vorschau.txt")));
         EXPECT_TRUE(w.Find<T_PushButton>(Imp::ID_VORSCHAU)->Click());
-        EXPECT_EQ(w.Find<T_Grid>(Imp::ID_RASTER)->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices.size(), 1u)
-            << "a typed name does not renew the choices";
+        EXPECT_EQ(w.Find<T_Grid>(Imp::ID_RASTER)->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices.size(), 4u)
+            << "a typed name offers its file's three columns beside none";
         return false;
     });
     Modal().AnswerDialog(L"VORSCHAU", [](T_DialogWindow& w) {
