@@ -385,7 +385,16 @@ TEST_F(DesktopLeaving, AKeptEditIsAskedAboutByTheNavigationACommandAndQuitting) 
 // The system editors' designation edits take what every import takes: 90 characters typed into
 // the designation of an outer-frame or sash system leave 80, and the save stores those 80, so the
 // program's own export of the catalogue reads back.
-class DesktopSystemDesignations : public DesktopLeaving {};
+class DesktopSystemDesignations : public DesktopLeaving {
+protected:
+    // The user saves with Ctrl+S in the main window.
+    void SaveByKeys() {
+        desktop->Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
+        QTest::keyClick(desktop->Window(), Qt::Key_S, Qt::ControlModifier);
+        Settle();
+    }
+};
 
 TEST_F(DesktopSystemDesignations, ATypedDesignationIsHeldToWhatEveryImportTakes) {
     const Editor editors[] = {
@@ -440,16 +449,9 @@ TEST_F(DesktopSystemDesignations, ASavedDesignationShowsInTheHeaderAndOnTheFirst
         ASSERT_TRUE(listed(e.designation)) << "the first variant bears the system's designation";
         QLineEdit* line = ShownLine(e.designation);
         ASSERT_NE(line, nullptr);
-        const QString renamed = e.designation + QStringLiteral(" neu");
-        line->setFocus();
-        line->end(false);
-        QTest::keyClicks(line, QStringLiteral(" neu"));
-        emit line->editingFinished();
-        Settle();
-        desktop->Window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
-        QTest::keyClick(desktop->Window(), Qt::Key_S, Qt::ControlModifier);
-        Settle();
+        const QString renamed = e.designation + QStringLiteral(" Y");
+        AddY(line);
+        ASSERT_NO_FATAL_FAILURE(SaveByKeys());
         ASSERT_FALSE(Marked()) << "saved";
         EXPECT_GT(labels(renamed), 0) << "the header shows the saved designation";
         EXPECT_TRUE(listed(renamed)) << "the variant list shows the renamed first variant";
@@ -459,7 +461,7 @@ TEST_F(DesktopSystemDesignations, ASavedDesignationShowsInTheHeaderAndOnTheFirst
 // The profile editor's header shows the designation just saved.
 TEST_F(DesktopSystemDesignations, ASavedProfileDesignationShowsInTheHeader) {
     OpenMainProfile(L"AT65-200");
-    const QString designation = QStringLiteral("Flügelrahmen 65 mm"), renamed = designation + QStringLiteral(" neu");
+    const QString designation = QStringLiteral("Flügelrahmen 65 mm"), renamed = designation + QStringLiteral(" Y");
     auto header = [this](const QString& text) {
         for (QLabel* l : desktop->Window()->findChildren<QLabel*>())
             if (l->isVisible() && l->text() == text) return true;
@@ -468,15 +470,8 @@ TEST_F(DesktopSystemDesignations, ASavedProfileDesignationShowsInTheHeader) {
     ASSERT_TRUE(header(designation));
     QLineEdit* line = ShownLine(designation);
     ASSERT_NE(line, nullptr);
-    line->setFocus();
-    line->end(false);
-    QTest::keyClicks(line, QStringLiteral(" neu"));
-    emit line->editingFinished();
-    Settle();
-    desktop->Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
-    QTest::keyClick(desktop->Window(), Qt::Key_S, Qt::ControlModifier);
-    Settle();
+    AddY(line);
+    ASSERT_NO_FATAL_FAILURE(SaveByKeys());
     ASSERT_FALSE(Marked()) << "saved";
     EXPECT_TRUE(header(renamed));
     EXPECT_FALSE(header(designation));
