@@ -75,7 +75,9 @@ protected:
         ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
         ASSERT_NE(seite, nullptr);
         seite->GetListe()->SetFocus();
-        if (seite->GetListe()->GetRowCount() > 0) ASSERT_TRUE(seite->GetListe()->SelectRows({0}));
+        if (seite->GetListe()->GetRowCount() > 0) {
+            ASSERT_TRUE(seite->GetListe()->SelectRows({0}));
+        }
     }
     static std::vector<T_LStringW> Spalte(const T_ListView* list, int col = 0) {
         std::vector<T_LStringW> out;
