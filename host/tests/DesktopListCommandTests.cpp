@@ -22,18 +22,6 @@ void CloseModals() {
     }
 }
 
-std::set<QPushButton*> Enabled(QWidget* in) {
-    std::set<QPushButton*> on;
-    for (QPushButton* b : in->findChildren<QPushButton*>())
-        if (b->isVisible() && b->isEnabled()) on.insert(b);
-    return on;
-}
-
-void ClickRow(QTreeView* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
-    Settle();
-}
-
 // The command ids of the entries of the menu a right-click on the list's first row (or its
 // empty area) opens, separators as 0; empty when none opens.
 std::vector<int> RightClickMenu(QTreeView* list) {
@@ -145,11 +133,7 @@ TEST_F(DesktopProgram, AUfSlotsDeleteTakesTheClickedRowThoughThePressTakesTheFoc
             }
             for (QTreeView* v : dlg->findChildren<QTreeView*>()) v->clearSelection();
             Settle();
-            const std::set<QPushButton*> before = Enabled(dlg);
-            ClickRow(slot, 0);
-            std::vector<QPushButton*> turnedOn;
-            for (QPushButton* b : Enabled(dlg))
-                if (!before.count(b)) turnedOn.push_back(b);
+            const std::vector<QPushButton*> turnedOn = ButtonsTurnedOnByClick(dlg, slot, 0);
             EXPECT_EQ(turnedOn.size(), 1u) << "the row's click turns its delete button on";
             if (c.byMenu) {
                 // The slot's menu button beside it: the one whose press opens a menu.

@@ -141,6 +141,30 @@ inline QTreeView* ShownList(QWidget* in) {
     return nullptr;
 }
 
+// The user clicks a list's row.
+inline void ClickRow(QTreeView* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    Settle();
+}
+
+// The shown push buttons of a widget that are enabled.
+inline std::set<QPushButton*> EnabledButtons(QWidget* in) {
+    std::set<QPushButton*> on;
+    for (QPushButton* b : in->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled()) on.insert(b);
+    return on;
+}
+
+// The buttons of in that a click on a list's row turns on.
+inline std::vector<QPushButton*> ButtonsTurnedOnByClick(QWidget* in, QTreeView* list, int row) {
+    const std::set<QPushButton*> before = EnabledButtons(in);
+    ClickRow(list, row);
+    std::vector<QPushButton*> turnedOn;
+    for (QPushButton* b : EnabledButtons(in))
+        if (!before.count(b)) turnedOn.push_back(b);
+    return turnedOn;
+}
+
 // The first row with a column reading text; -1 when none has.
 inline int RowOf(QTreeView* list, const QString& text) {
     QAbstractItemModel* m = list ? list->model() : nullptr;

@@ -14,17 +14,6 @@ std::vector<QTreeView*> Lists(QWidget* in) {
     return lists;
 }
 
-void ClickRow(QTreeView* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
-    Settle();
-}
-
-std::set<QPushButton*> Enabled(QWidget* in) {
-    std::set<QPushButton*> on;
-    for (QPushButton* b : in->findChildren<QPushButton*>())
-        if (b->isVisible() && b->isEnabled()) on.insert(b);
-    return on;
-}
 
 // The buttons a click on the list's row turns on.
 std::vector<QPushButton*> ButtonsOfTheRow(QWidget* in, QTreeView* list, int row) {
@@ -33,12 +22,7 @@ std::vector<QPushButton*> ButtonsOfTheRow(QWidget* in, QTreeView* list, int row)
         if (other != list) other->clearSelection();
     list->clearSelection();
     Settle();
-    const std::set<QPushButton*> before = Enabled(in);
-    ClickRow(list, row);
-    std::vector<QPushButton*> turnedOn;
-    for (QPushButton* b : Enabled(in))
-        if (!before.count(b)) turnedOn.push_back(b);
-    return turnedOn;
+    return ButtonsTurnedOnByClick(in, list, row);
 }
 
 std::string Name(QPushButton* b) { return QString(b->text()).remove('&').toStdString(); }
