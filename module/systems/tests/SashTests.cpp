@@ -26,6 +26,24 @@ using EDlg = T_ALU_FlgEinlegerView;
 // inserts and a top frame-insert position holding two rows).
 class Sash : public T_SystemTest {
 protected:
+    // The user edits the first variant, opens the bottom edge of its second sash row and edits
+    // that edge's insert: look answers the insert dialog.
+    void InsertDialog(std::function<bool(T_DialogWindow&)> look) {
+        Modal().AnswerDialog(L"ALU_RAHMENVARI", [&](T_DialogWindow& w) {
+            Liste(w, VDlg::ID_RAHMEN)->SetFocus();
+            Liste(w, VDlg::ID_RAHMEN)->SelectRows({1});
+            Modal().AnswerDialog(L"ALU_FLGELRAHMEN_UNTEN", [&](T_DialogWindow& d) {
+                Modal().AnswerDialog(L"TST_LEER", look);
+                d.Find<T_ListView>(LDlg::ID_LISTE)->SetFocus();
+                EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1947));
+                return false;
+            });
+            EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1951));
+            return false;
+        });
+        ASSERT_TRUE(Befehl(1202, {0}));
+        EXPECT_TRUE(Modal().AllAnswered());
+    }
     T_ID Profil(const T_LStringW& kurz, const std::function<void(T_Velmar_ProfilZulVw&)>& zul) {
         const T_ID p = Insert<T_VelmarBO_ProfileAllg>([&](auto& r) {
             r.SetProfilgruppe(gruppe);
@@ -334,30 +352,17 @@ TEST_F(Sash, ACornerConnectionUnderConstructionSafetyNeedsTheProfile) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.sicherheit << f.profil);
         T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(f.sicherheit);
-        Modal().AnswerDialog(L"ALU_RAHMENVARI", [&](T_DialogWindow& w) {
-            Liste(w, VDlg::ID_RAHMEN)->SetFocus();
-            Liste(w, VDlg::ID_RAHMEN)->SelectRows({1});
-            Modal().AnswerDialog(L"ALU_FLGELRAHMEN_UNTEN", [&](T_DialogWindow& d) {
-                Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& e) {
-                    if (f.profil) {
-                        ProfilWahl(L"EI-OL");
-                        EXPECT_TRUE(Klick(e, EDlg::ID_PROFIL));
-                    }
-                    if (f.waehler) EckWahl(L"EV-20");
-                    else Modal().AnswerMessage(L"TST_keinProfil", T_MessageBox::ResOk);
-                    EXPECT_TRUE(Klick(e, EDlg::ID_LU));
-                    EXPECT_EQ(e.Find<T_PushButton>(EDlg::ID_LU)->GetText(), f.waehler ? L"EV-20" : L"");
-                    return false;
-                });
-                d.Find<T_ListView>(LDlg::ID_LISTE)->SetFocus();
-                EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1947));
-                return false;
-            });
-            EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1951));
+        InsertDialog([&](T_DialogWindow& e) {
+            if (f.profil) {
+                ProfilWahl(L"EI-OL");
+                EXPECT_TRUE(Klick(e, EDlg::ID_PROFIL));
+            }
+            if (f.waehler) EckWahl(L"EV-20");
+            else Modal().AnswerMessage(L"TST_keinProfil", T_MessageBox::ResOk);
+            EXPECT_TRUE(Klick(e, EDlg::ID_LU));
+            EXPECT_EQ(e.Find<T_PushButton>(EDlg::ID_LU)->GetText(), f.waehler ? L"EV-20" : L"");
             return false;
         });
-        ASSERT_TRUE(Befehl(1202, {0}));
-        EXPECT_TRUE(Modal().AllAnswered());
     }
 }
 
@@ -366,27 +371,14 @@ TEST_F(Sash, ACornerConnectionUnderConstructionSafetyNeedsTheProfile) {
 TEST_F(Sash, AnInsertOfAPlainSashShowsNoEmptyBox) {
     Start();
     bool seen = false;
-    Modal().AnswerDialog(L"ALU_RAHMENVARI", [&](T_DialogWindow& w) {
-        Liste(w, VDlg::ID_RAHMEN)->SetFocus();
-        Liste(w, VDlg::ID_RAHMEN)->SelectRows({1});
-        Modal().AnswerDialog(L"ALU_FLGELRAHMEN_UNTEN", [&](T_DialogWindow& d) {
-            Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& e) {
-                seen = true;
-                T_ComboBox* seite = e.Find<T_ComboBox>(EDlg::ID_SEITE);
-                EXPECT_TRUE(seite && seite->IsShown() && seite->GetEntries().size() == 2u) << "the side offers inside and outside";
-                T_ComboBox* zweite = e.Find<T_ComboBox>(EDlg::ID_SEITE2);
-                EXPECT_TRUE(!zweite || !zweite->IsShown() || !zweite->GetEntries().empty()) << "a shown box holds entries";
-                return false;
-            });
-            d.Find<T_ListView>(LDlg::ID_LISTE)->SetFocus();
-            EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1947));
-            return false;
-        });
-        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1951));
+    InsertDialog([&](T_DialogWindow& e) {
+        seen = true;
+        T_ComboBox* seite = e.Find<T_ComboBox>(EDlg::ID_SEITE);
+        EXPECT_TRUE(seite && seite->IsShown() && seite->GetEntries().size() == 2u) << "the side offers inside and outside";
+        T_ComboBox* zweite = e.Find<T_ComboBox>(EDlg::ID_SEITE2);
+        EXPECT_TRUE(!zweite || !zweite->IsShown() || !zweite->GetEntries().empty()) << "a shown box holds entries";
         return false;
     });
-    ASSERT_TRUE(Befehl(1202, {0}));
-    EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_TRUE(seen);
 }
 
