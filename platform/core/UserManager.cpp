@@ -7,7 +7,6 @@
 #include <sqlite3.h>
 #include <cerrno>
 #include <mutex>
-#include <set>
 #include <random>
 #include <signal.h>
 #include <unistd.h>
@@ -37,34 +36,20 @@ void SetWait(T_SqliteWorkSpace& ws, int ms) {
     sqlite3_busy_timeout(ws.Handle(), ms);
 }
 
-// Managers whose access was given up while the file was locked, the row not yet written.
-std::mutex g_givingBackMutex;
-std::set<const T_ProfUserManager*> g_givingBack;
-
-bool GivingBack(const T_ProfUserManager* m) {
-    std::lock_guard<std::mutex> l(g_givingBackMutex);
-    return g_givingBack.count(m) != 0;
-}
-void SetGivingBack(const T_ProfUserManager* m, bool on) {
-    std::lock_guard<std::mutex> l(g_givingBackMutex);
-    if (on) g_givingBack.insert(m);
-    else g_givingBack.erase(m);
-}
-
-// Writes a give-up the locked file refused before; true when none is left.
-bool WriteGiveBack(const T_ProfUserManager* m, T_SqliteWorkSpace& ws, const T_LStringW& token) {
-    if (!GivingBack(m)) return true;
+// Writes a give-up the locked file refused before (pending); true when none is left.
+bool WriteGiveBack(std::atomic<bool>& pending, T_SqliteWorkSpace& ws, const T_LStringW& token) {
+    if (!pending) return true;
     T_Error err;
-    if (token.empty() || T_SessionStore::SetExclusive(ws, token, false, err)) SetGivingBack(m, false);
-    return !GivingBack(m);
+    if (token.empty() || T_SessionStore::SetExclusive(ws, token, false, err)) pending = false;
+    return !pending;
 }
 
 // Gives the access up: counted as given up at once, written now or, while the file is locked,
 // by the next heartbeat or question (the others wait no longer than that).
-bool GiveBack(const T_ProfUserManager* m, T_SqliteWorkSpace& ws, const T_LStringW& token) {
+bool GiveBack(std::atomic<bool>& pending, T_SqliteWorkSpace& ws, const T_LStringW& token) {
     if (token.empty()) return true;
-    SetGivingBack(m, true);
-    WriteGiveBack(m, ws, token);
+    pending = true;
+    WriteGiveBack(pending, ws, token);
     return true;
 }
 
@@ -139,7 +124,7 @@ T_SqliteWorkSpace* T_ProfUserManager::Connection(const T_LStringW& path) {
     // Another database: this manager's session there is a new one.
     m_ws.reset();
     m_token.clear();
-    SetGivingBack(this, false);
+    m_givingBack = false;
     T_Error err;
     m_ws = T_SqliteWorkSpace::Open(path, err);
     // A session row need not outlive a crash (its process is gone with it): its commits do not
@@ -227,7 +212,7 @@ bool T_ProfUserManager::Heartbeat() {
         if (m_entered > 0) EnsureSession(*ws);
         return false;
     }
-    WriteGiveBack(this, *ws, m_token);
+    WriteGiveBack(m_givingBack, *ws, m_token);
     T_Error err;
     bool found = false;
     const int64_t now = Now(m_clock);
@@ -253,7 +238,7 @@ bool T_ProfUserManager::IsExclusiveAccess() {
     }
     if (m_token.empty()) return false;
     // Given up while the file was locked: given up it is, whatever the row still says.
-    if (!WriteGiveBack(this, *ws, m_token)) return false;
+    if (!WriteGiveBack(m_givingBack, *ws, m_token)) return false;
     T_Error err;
     T_ModuleSession s;
     bool found = false;
@@ -272,7 +257,7 @@ bool T_ProfUserManager::SetExclusiveAccess(bool wanted) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
     if (!ws) return false;
-    if (!wanted) return GiveBack(this, *ws, m_token);
+    if (!wanted) return GiveBack(m_givingBack, *ws, m_token);
     T_Error err;
     if (!ws->AwaitWritable(err) || ws->IsReadOnly()) return false;
     // The write lock first, waited for a moment at most; with it held nothing below waits.
@@ -281,7 +266,7 @@ bool T_ProfUserManager::SetExclusiveAccess(bool wanted) {
     const bool begun = ws->Begin(locks, err);
     SetWait(*ws, 0);
     if (!begun) return false;
-    WriteGiveBack(this, *ws, m_token);
+    WriteGiveBack(m_givingBack, *ws, m_token);
     bool granted = false;
     bool ok = InTransaction(*ws, [&](T_Error& err) {
         if (!EnsureSession(*ws) || m_token.empty()) return false;
@@ -307,7 +292,7 @@ bool T_ProfUserManager::ReleaseExclusiveAccess() {
     AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
-    return ws ? GiveBack(this, *ws, m_token) : true;
+    return ws ? GiveBack(m_givingBack, *ws, m_token) : true;
 }
 
 
@@ -339,5 +324,5 @@ void T_ProfUserManager::Reset() {
     m_clock = nullptr;
     m_module = L"pexum";
     m_printOnly = false;
-    SetGivingBack(this, false);
+    m_givingBack = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/runtime/String.h"
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -75,6 +76,9 @@ private:
     T_LStringW m_openPath;
     std::unique_ptr<T_SqliteWorkSpace> m_ws;
     T_LStringW m_token;
+    // The access was given up while another program held the file locked: the row is not yet
+    // written, and the next heartbeat or question writes it.
+    std::atomic<bool> m_givingBack{false};
     int m_entered = 0;
     bool m_printOnly = false;
     int64_t m_timeout = 15 * 60;
