@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <set>
 #include <sqlite3.h>
 
 // Every caption shows whole at the default window size in either language: the profile
@@ -594,5 +595,54 @@ TEST_P(DesktopCaptions, TheDialogsOfTheMenusShowEveryCaptionWhole) {
         EXPECT_GT(read.size(), before) << "no dialog opened for " << static_cast<int>(s.how) << " " << s.id << ": " << seen.join('|').toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+// The navigation opened down to a series' permitted main profiles: whatever page the user then
+// opens beside it, a list page too, the tree keeps showing its labels whole at the default size.
+TEST_P(DesktopCaptions, TheNavigationKeepsItsLabelsWholeWhateverPageIsOpen) {
+    // A list page open first: the profiles of a group.
+    ClickKind(43);
+    Settle();
+    T_TreeItem* deepest = Node(TGetResource().GetText(L"TST_Zulaessige_Hauptprofile"));
+    ASSERT_NE(deepest, nullptr);
+    ClickNode(deepest);
+    Settle();
+    auto* tree = Peer<QTreeWidget>(SelectionTree());
+    auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(SelectionTree()));
+    ASSERT_TRUE(tree && treePeer);
+    auto* dock = qobject_cast<QDockWidget*>(Peer(TGetMainWindow().Find<T_OutlookBar>(101))->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    // One node of each kind the opened tree shows.
+    std::set<int> kinds;
+    std::vector<T_TreeItem*> nodes;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        T_TreeItem* item = treePeer->ItemOf(*it);
+        if (auto* data = item ? dynamic_cast<ALU_ExpListItemData*>(item->GetData()) : nullptr; data && kinds.insert(data->GetKennung()).second)
+            nodes.push_back(item);
+    }
+    ASSERT_GT(nodes.size(), 10u);
+    int pages = 0;
+    for (T_TreeItem* node : nodes) {
+        const QString name = ToQt(node->GetText());
+        ClickNode(node);
+        QTest::qWait(20);
+        Settle();
+        ++pages;
+        Read(tree, "navigation beside \"" + name + "\"");
+        if (const int lacking = tree->horizontalScrollBar()->maximum(); lacking > 0 && dock->width() < desktop->Window()->width() * 2 / 5)
+            cut << QStringLiteral("navigation beside \"%1\": %2 px wide, its labels lack %3").arg(name).arg(dock->width()).arg(lacking);
+    }
+    EXPECT_GT(pages, 10);
+    // A profile's editor takes the navigation's tab for its details; the user chooses the tree
+    // again.
+    OpenMainProfile(L"AT65-100");
+    auto* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+    QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
+    QTest::qWait(20);
+    Settle();
+    Read(tree, "navigation beside the editor");
+    if (const int lacking = tree->horizontalScrollBar()->maximum(); lacking > 0 && dock->width() < desktop->Window()->width() * 2 / 5)
+        cut << QStringLiteral("navigation beside the editor: %1 px wide, its labels lack %2").arg(dock->width()).arg(lacking);
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
