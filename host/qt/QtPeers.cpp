@@ -1877,7 +1877,10 @@ void T_MainWindowPeer::NavigationResized() {
 void T_MainWindowPeer::FitNavigation(QWidget* tree, int extra) {
     if (!m_window || m_docks.empty() || !m_docks.front() || !m_docks.front()->isAncestorOf(tree) || Main()->GetNavigationWidth() > 0) return;
     QDockWidget* dock = m_docks.front();
-    const int width = std::min(dock->width() + extra + 2, m_window->width() * 2 / 5);
+    // Within what the window's layout can take from the centre: the page's scrolling area
+    // gives up its room, a page without one (or the area's own least width) does not.
+    const int room = std::max(m_central->width() - m_central->minimumSizeHint().width(), 0);
+    const int width = std::min({dock->width() + extra + 2, m_window->width() * 2 / 5, dock->width() + room});
     if (width <= dock->width()) return;
     m_navigationFitted = width;
     m_window->resizeDocks({dock}, {width}, Qt::Horizontal);
