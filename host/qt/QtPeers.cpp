@@ -1543,9 +1543,15 @@ private:
     QEvent::Type m_type;
 };
 
+// A tree that tells the width its shown labels take.
+class T_LabelTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    int LabelsWidth() const { return sizeHintForColumn(0); }
+};
 
 T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPeer(r, m) {
-    auto* tree = new QTreeWidget(parent);
+    auto* tree = new T_LabelTree(parent);
     tree->setHeaderHidden(true);
     // Labels are never cut: the column is as wide as its widest shown label, the tree scrolls.
     tree->header()->setStretchLastSection(false);
@@ -1557,6 +1563,8 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
         // A scroll bar that came takes room from the labels.
         QTimer::singleShot(0, this, [this] { WantRoom(); });
     }));
+    // Shown again (its tab chosen back from an editor's details, which took the room).
+    tree->installEventFilter(new T_ResizeWatch(tree, [this] { QTimer::singleShot(0, this, [this] { WantRoom(); }); }, QEvent::Show));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setUniformRowHeights(true);
     tree->setMinimumHeight(120);
@@ -1863,12 +1871,16 @@ void T_MainWindowPeer::NavigationResized() {
 }
 
 // The navigation widens to show its tree's labels whole, up to two fifths of the window; beyond
-// that the tree scrolls. A width the user gave it (now or in an earlier session) stays.
+// that the tree scrolls. A width the user gave it (now or in an earlier session) stays. The
+// labels come before a page's room: a page short of room scrolls, its lists and fields whole,
+// where a cut label would leave the user guessing which node is which.
 void T_MainWindowPeer::FitNavigation(QWidget* tree, int extra) {
     if (!m_window || m_docks.empty() || !m_docks.front() || !m_docks.front()->isAncestorOf(tree) || Main()->GetNavigationWidth() > 0) return;
     QDockWidget* dock = m_docks.front();
-    // Never at the cost of the shown page, which would have to scroll.
-    const int width = std::min({dock->width() + extra + 2, m_window->width() * 2 / 5, dock->width() + std::max(PageSpare(), 0)});
+    // Within what the window's layout can take from the centre: the page's scrolling area
+    // gives up its room, a page without one (or the area's own least width) does not.
+    const int room = std::max(m_central->width() - m_central->minimumSizeHint().width(), 0);
+    const int width = std::min({dock->width() + extra + 2, m_window->width() * 2 / 5, dock->width() + room});
     if (width <= dock->width()) return;
     m_navigationFitted = width;
     m_window->resizeDocks({dock}, {width}, Qt::Horizontal);
@@ -1904,7 +1916,12 @@ void T_MainWindowPeer::GiveRoomToPage() {
     QDockWidget* dock = m_docks.front();
     // A width the user gave stays.
     if (dock->width() != m_navigationFitted || Main()->GetNavigationWidth() > 0) return;
-    const int missing = -PageSpare();
+    int missing = -PageSpare();
+    // Only what the shown tree's labels leave spare: with the tree hidden (an editor's details
+    // shown in its place), all of it.
+    for (QTreeWidget* tree : dock->findChildren<QTreeWidget*>())
+        if (auto* labels = dynamic_cast<T_LabelTree*>(tree); labels && labels->isVisible())
+            missing = std::min(missing, labels->viewport()->width() - labels->LabelsWidth());
     if (missing <= 0) return;
     const int width = std::max(m_navigationBase, dock->width() - missing);
     if (width >= dock->width()) return;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <set>
 #include <sqlite3.h>
 
 // Every caption shows whole at the default window size in either language: the profile
@@ -56,48 +57,55 @@ protected:
         }
     }
     // The user double-clicks the first row of a list: the dialog it opens is read, and so is
-    // the chooser its "…" button opens.
+    // what the first rows of its lists and its choose buttons open.
     void OpenFirstRow(QTreeView* list, const QString& place) {
-        const QString at = place + " row \"" + list->model()->index(0, 0).data().toString() + "\"";
-        QWidget* dialog = nullptr;
-        T_User user({[&](QWidget* w) {
-                         if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
-                         dialog = w;
-                         ReadDialog(w, at);
-                         for (QPushButton* b : w->findChildren<QPushButton*>())
-                             if (b->isVisible() && b->isEnabled() && b->text() == QStringLiteral("…")) {
-                                 QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-                                 return true;
-                             }
-                         EscapeAndDrop(w);
-                         return true;
-                     },
-                     [&](QWidget* w) {
-                         if (w == dialog || !qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
-                         ReadDialog(w, at + " chooser");
-                         EscapeAndDrop(w);
-                         return true;
-                     },
-                     [&](QWidget* w) {
-                         if (w != dialog) return false;
-                         EscapeAndDrop(w);
-                         return true;
-                     }});
         const QRect r = list->visualRect(list->model()->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         Settle();
+        ReadWhatOpens(place + " row \"" + list->model()->index(0, 0).data().toString() + "\"",
+                      [&] { QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center()); }, 0, 1);
+    }
+    // Whether a button chooses something (it shows the choice, or "…"): it opens a chooser.
+    bool Chooses(QPushButton* b) {
+        if (b->text() == QStringLiteral("…")) return true;
+        auto* m = dynamic_cast<T_PushButton*>(desktop->Renderer().ModelOf(b));
+        return m && (m->IsChooser() || (m->GetCaptionKey().empty() && m->GetCommandId() == 0 && m->GetPictureKey().empty()));
+    }
+    // What the user opens next from a window read: the first row of each of its lists (a double
+    // click), and each of its choose buttons (a click); each named by its place.
+    using Step = std::pair<QString, std::function<void()>>;
+    QList<Step> StepsIn(QWidget* root, const QString& place) {
+        QList<Step> steps;
+        for (QTreeView* v : root->findChildren<QTreeView*>())
+            if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && v->model() && v->model()->rowCount() > 0) {
+                QPointer<QTreeView> view(v);
+                steps << Step{place + " row \"" + v->model()->index(0, 0).data().toString() + "\"", [view] {
+                                  if (!view) return;
+                                  const QRect r = view->visualRect(view->model()->index(0, 0));
+                                  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+                                  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+                              }};
+            }
+        for (QPushButton* b : root->findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled() && Chooses(b)) {
+                QPointer<QPushButton> button(b);
+                steps << Step{place + " chooser \"" + b->text() + "\"", [button] {
+                                  if (button) QTest::mouseClick(button, Qt::LeftButton);
+                              }};
+            }
+        return steps;
     }
     // Runs a gesture and reads every window it opens, one after the other: a message is
-    // noted and closed, a file dialog closed, the backup question answered no, a context menu's
-    // entry of the command pick chosen, and every other dialog read with its tabs; then the first
-    // row of each of its lists is double-clicked and what that opens read in turn (to the depth
-    // given), and the dialog is left.
+    // noted and closed (the question whether to save a page answered no), a file dialog closed,
+    // the backup question answered no, a context menu's entry of the command pick chosen, and
+    // every other dialog read with its tabs; then the first row of each of its lists is
+    // double-clicked and each of its choose buttons clicked, and what that opens read in turn
+    // (to the depth given), and the dialog is left.
     void ReadWhatOpens(const QString& place, const std::function<void()>& gesture, int pick = 0, int depth = 2) {
         struct Opened {
             QString place;
             int depth;
-            QList<QPointer<QTreeView>> lists;
+            QList<Step> steps;
         };
         std::map<QWidget*, Opened> opened;
         QList<QPointer<QWidget>> handled;
@@ -110,22 +118,17 @@ protected:
             if (!w) w = QApplication::activeModalWidget();
             if (!w) return;
             if (auto it = opened.find(w); it != opened.end()) {
-                // Back on a dialog read before: its next list's row, or leave it.
+                // Back on a dialog read before: its next step, or leave it.
                 Opened& o = it->second;
-                while (!o.lists.isEmpty() && !o.lists.front()) o.lists.pop_front();
-                if (o.lists.isEmpty()) {
+                if (o.steps.isEmpty()) {
                     opened.erase(it);
                     EscapeAndDrop(w);
                     return;
                 }
-                QPointer<QTreeView> v = o.lists.takeFirst();
-                next = o.place + " row \"" + v->model()->index(0, 0).data().toString() + "\"";
+                const Step step = o.steps.takeFirst();
+                next = step.first;
                 nextDepth = o.depth - 1;
-                QTimer::singleShot(0, v, [v] {
-                    const QRect r = v->visualRect(v->model()->index(0, 0));
-                    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
-                    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
-                });
+                QTimer::singleShot(0, w, step.second);
                 return;
             }
             if (handled.contains(w)) {
@@ -150,6 +153,7 @@ protected:
             } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 seen << next + ": message " + box->text();
                 if (box->text() == ToQt(TGetResource().GetText(L"TST_SICHERUNG_VOR_AENDERUNG"))) box->button(QMessageBox::No)->click();
+                else if (box->button(QMessageBox::No) && box->button(QMessageBox::Cancel)) box->button(QMessageBox::No)->click();
                 else box->reject();
             } else if (qobject_cast<QFileDialog*>(w)) {
                 seen << next + ": file dialog";
@@ -157,11 +161,7 @@ protected:
             } else {
                 seen << next + ": dialog " + w->windowTitle();
                 ReadDialog(w, next);
-                Opened o{next, nextDepth, {}};
-                if (nextDepth > 0)
-                    for (QTreeView* v : w->findChildren<QTreeView*>())
-                        if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && v->model() && v->model()->rowCount() > 0) o.lists << v;
-                opened[w] = o;
+                opened[w] = Opened{next, nextDepth, nextDepth > 0 ? StepsIn(w, next) : QList<Step>{}};
             }
         });
         timer.start(30);
@@ -594,5 +594,124 @@ TEST_P(DesktopCaptions, TheDialogsOfTheMenusShowEveryCaptionWhole) {
         EXPECT_GT(read.size(), before) << "no dialog opened for " << static_cast<int>(s.how) << " " << s.id << ": " << seen.join('|').toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+// The navigation opened down to a series' permitted main profiles: whatever page the user then
+// opens beside it, a list page too, the tree keeps showing its labels whole at the default size.
+TEST_P(DesktopCaptions, TheNavigationKeepsItsLabelsWholeWhateverPageIsOpen) {
+    // A list page open first: the profiles of a group.
+    ClickKind(43);
+    Settle();
+    T_TreeItem* deepest = Node(TGetResource().GetText(L"TST_Zulaessige_Hauptprofile"));
+    ASSERT_NE(deepest, nullptr);
+    ClickNode(deepest);
+    Settle();
+    auto* tree = Peer<QTreeWidget>(SelectionTree());
+    auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(SelectionTree()));
+    ASSERT_TRUE(tree && treePeer);
+    auto* dock = qobject_cast<QDockWidget*>(Peer(TGetMainWindow().Find<T_OutlookBar>(101))->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    // One node of each kind the opened tree shows.
+    std::set<int> kinds;
+    std::vector<T_TreeItem*> nodes;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        T_TreeItem* item = treePeer->ItemOf(*it);
+        if (auto* data = item ? dynamic_cast<ALU_ExpListItemData*>(item->GetData()) : nullptr; data && kinds.insert(data->GetKennung()).second)
+            nodes.push_back(item);
+    }
+    ASSERT_GT(nodes.size(), 10u);
+    int pages = 0;
+    for (T_TreeItem* node : nodes) {
+        const QString name = ToQt(node->GetText());
+        ClickNode(node);
+        QTest::qWait(20);
+        Settle();
+        ++pages;
+        Read(tree, "navigation beside \"" + name + "\"");
+        if (const int lacking = tree->horizontalScrollBar()->maximum(); lacking > 0 && dock->width() < desktop->Window()->width() * 2 / 5)
+            cut << QStringLiteral("navigation beside \"%1\": %2 px wide, its labels lack %3").arg(name).arg(dock->width()).arg(lacking);
+    }
+    EXPECT_GT(pages, 10);
+    // A profile's editor takes the navigation's tab for its details; the user chooses the tree
+    // again.
+    OpenMainProfile(L"AT65-100");
+    auto* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+    QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
+    QTest::qWait(20);
+    Settle();
+    Read(tree, "navigation beside the editor");
+    if (const int lacking = tree->horizontalScrollBar()->maximum(); lacking > 0 && dock->width() < desktop->Window()->width() * 2 / 5)
+        cut << QStringLiteral("navigation beside the editor: %1 px wide, its labels lack %2").arg(dock->width()).arg(lacking);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+// The user opens every node of the navigation, the first row of each list page and, where that
+// opens an editor, each of its tabs: the page, the tabs' lists and grids, the dialogs their first
+// rows open, the choosers of every choose button on the way (one showing "<kein Eintrag>" too)
+// and what their lists and choose buttons open show every caption whole.
+TEST_P(DesktopCaptions, TheEditorsTheirChoosersAndGridsShowEveryCaptionWhole) {
+    TakeAccess();
+    auto* tree = Peer<QTreeWidget>(SelectionTree());
+    auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(SelectionTree()));
+    ASSERT_TRUE(tree && treePeer);
+    // Every kind of node, the folders opened.
+    std::vector<int> kinds;
+    for (bool opened = true; opened;) {
+        opened = false;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            T_TreeItem* item = treePeer->ItemOf(*it);
+            if (auto* data = item ? dynamic_cast<ALU_ExpListItemData*>(item->GetData()) : nullptr;
+                data && std::find(kinds.begin(), kinds.end(), data->GetKennung()) == kinds.end())
+                kinds.push_back(data->GetKennung());
+            if ((*it)->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !(*it)->isExpanded()) {
+                tree->expandItem(*it);
+                opened = true;
+            }
+        }
+        Settle();
+    }
+    ASSERT_GT(kinds.size(), 40u);
+    int editors = 0;
+    std::set<QString> choosers;
+    for (int kind : kinds) {
+        const QString place = QStringLiteral("kind %1").arg(kind);
+        ReadWhatOpens(place, [&] { ClickKind(kind); }, 0, 1);
+        Read(Editor(), place + " page");
+        QTreeView* list = nullptr;
+        for (QTreeView* v : Editor()->findChildren<QTreeView*>())
+            if (!list && v->isVisible() && !qobject_cast<QTreeWidget*>(v) && v->model() && v->model()->rowCount() > 0) list = v;
+        if (!list) continue;
+        QTabWidget* before = EditorTabs();
+        OpenFirstRow(list, place);
+        QTabWidget* tabs = EditorTabs();
+        if (!tabs || tabs == before) continue;
+        ++editors;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i)) continue;
+            const QString at = place + " tab \"" + tabs->tabText(i) + "\"";
+            ReadWhatOpens(at, [&] { tabs->setCurrentIndex(i); }, 0, 0);
+            Read(Editor(), at);
+            if (!qEnvironmentVariableIsEmpty("PEXUM_WALK_SHOTS"))
+                desktop->Window()->grab().save(qEnvironmentVariable("PEXUM_WALK_SHOTS") + "/" + QString(at).replace(QRegularExpression("[^A-Za-z0-9]+"), "_") + ".png");
+            // A double click on a usage ticks it; it opens nothing.
+            if (tabs->tabText(i) == ToQt(TGetResource().GetText(L"ALU_PROFILE_VERWENDUNG"))) continue;
+            for (const Step& step : StepsIn(tabs->currentWidget(), at)) {
+                if (step.first.contains(" chooser ")) choosers.insert(step.first);
+                const int before = read.size();
+                ReadWhatOpens(step.first, step.second, 0, 2);
+                // A row the double click does not open: the tab's edit button opens it.
+                if (read.size() > before || step.first.contains(" chooser ")) continue;
+                for (QPushButton* b : tabs->currentWidget()->findChildren<QPushButton*>())
+                    if (auto* m = dynamic_cast<T_PushButton*>(desktop->Renderer().ModelOf(b));
+                        m && m->GetCommandId() == 1202 && b->isVisible() && b->isEnabled()) {
+                        ReadWhatOpens(step.first + " edit", [b] { QTest::mouseClick(b, Qt::LeftButton); }, 0, 2);
+                        break;
+                    }
+            }
+        }
+    }
+    EXPECT_GT(editors, 5) << seen.join('|').toStdString();
+    EXPECT_FALSE(choosers.empty());
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
