@@ -651,6 +651,14 @@ protected:
         auto* l = v ? Peer<QTreeView>(distances ? v->GetRasterListe() : v->GetWindlastListe()) : nullptr;
         return {v, l && l->isVisible() ? l : nullptr};
     }
+    // The first shown push button of the window reading text.
+    T_Widget* ShownButton(const T_LStringW& text) {
+        T_Widget* found = nullptr;
+        ForEachWidget(TGetMainWindow(), [&](T_Widget& w) {
+            if (!found && dynamic_cast<T_PushButton*>(&w) && w.IsShown() && w.GetText() == text) found = &w;
+        });
+        return found;
+    }
     // The view of that class somewhere below the main component (a shown page or tab).
     template <class V> V* ShownView() {
         V* found = nullptr;
@@ -762,6 +770,13 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
          },
          // The button shows the table's number and its palette's text.
          [&](bool back) { ChooseOnButton(sealTable(*ShownView<Ausf>()), [](const QString& shown) { return shown.section(" | ", 0, 0); }, back); }},
+        {"a connection preset chosen and the old one chosen again",
+         [&] {
+             ClickFolders();
+             ClickNode(KindNode(59, L"AT-FENSTER"));
+             ASSERT_TRUE(ChooseTabWhere([&] { return ShownButton(L"GS") != nullptr; })) << "the connection presets' tab";
+         },
+         [&](bool back) { ChooseOnButton(ShownButton(L"GS"), [](const QString& shown) { return shown; }, back); }},
         {"a coupling row's box switched on and off in its dialog, confirmed",
          [&] {
              OpenRecord(57, L"KS-MUSTER");
