@@ -810,6 +810,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
             Settle();
             const bool asks = !back;
             EXPECT_EQ(Marked(), asks) << "the title's '*'";
+            EXPECT_EQ(Offered(T_CommandManager::CMD_REJECT_PAGE), asks) << "Discard";
             T_OneQuestion leaving(QMessageBox::Yes);
             ClickFolders();
             ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
