@@ -1,7 +1,12 @@
+// Before Qt, whose "slots" the coupling template's member would be.
+#include "module/systems/coupling/FensterKopp.h"
 #include "host/tests/DesktopTestSupport.h"
+#include "module/presets/Vorbelegung.h"
+#include "module/profiles/dimensions/ProfileBearbeitenMasseHP.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include <QCheckBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTreeView>
 #include <cstdio>
@@ -532,17 +537,30 @@ TEST_F(DesktopLeaving, AUsageTabHoldingWhatItReadAsksNothingAndWritesNothing) {
 // A box of a page on its bound fields switched on and back off holds what the page read: the
 // title shows no "*", leaving asks nothing and nothing is written. Switched once, it asks.
 TEST_F(DesktopLeaving, ABoxSwitchedTwiceOnAPageAsksNothingAndWritesNothing) {
-    struct Case { const wchar_t* node; const char* what; };
-    const Case cases[] = {{L"ALUMUSTER", "the manufacturer's translation"}, {L"AT-FENSTER", "the profile group's active box"}};
+    // The page a node shows, or the editor of a record its list shows; the box by its caption,
+    // else the first the page shows.
+    struct Case { const wchar_t* node; int kind; const wchar_t* record; const wchar_t* caption; const char* what; };
+    const Case cases[] = {{L"ALUMUSTER", 0, nullptr, nullptr, "the manufacturer's translation"},
+                          {L"AT-FENSTER", 0, nullptr, nullptr, "the profile group's active box"},
+                          {nullptr, 58, L"006", L"TST_AKTIV", "the muntin variant's active box"}};
     for (const Case& c : cases)
         for (int clicks : {2, 1}) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << clicks << " clicks");
             ClickFolders();
-            ClickNode(Node(c.node));
+            if (c.node) {
+                ClickNode(Node(c.node));
+            } else {
+                ClickNode(KindNode(c.kind, L"AT-FENSTER"));
+                int row = -1;
+                QTreeView* list = ShownList(desktop->Window(), ToQt(c.record), false, row);
+                ASSERT_NE(list, nullptr);
+                DoubleClick(list, row);
+            }
             const std::vector<std::string> before = WholeDatabase(*env);
             T_CheckBox* box = nullptr;
             ForEachWidget(TGetMainWindow(), [&](T_Widget& w) {
-                if (auto* b = dynamic_cast<T_CheckBox*>(&w); b && !box && b->IsShown() && b->AcceptsInput()) box = b;
+                auto* b = dynamic_cast<T_CheckBox*>(&w);
+                if (b && !box && b->IsShown() && b->AcceptsInput() && (!c.caption || b->GetText() == TGetResource().GetText(c.caption))) box = b;
             });
             ASSERT_NE(box, nullptr) << "the page shows a box";
             auto* shown = Peer<QCheckBox>(box);
@@ -553,10 +571,253 @@ TEST_F(DesktopLeaving, ABoxSwitchedTwiceOnAPageAsksNothingAndWritesNothing) {
             ASSERT_EQ(shown->isChecked(), clicks == 1 ? !was : was);
             EXPECT_EQ(Marked(), clicks == 1) << "the title's '*'";
             T_OneQuestion leaving(QMessageBox::No);
+            ClickFolders();
             ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
             EXPECT_EQ(leaving.asked, clicks == 1) << "asked on leaving the page";
             EXPECT_FALSE(leaving.further);
             EXPECT_FALSE(Marked());
             EXPECT_EQ(WholeDatabase(*env), before);
+        }
+}
+
+class DesktopTakenBack : public DesktopLeaving {
+protected:
+    // A modal dialog (not a message box), null for anything else.
+    static QDialog* DialogOf(QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); }
+
+    // In a chooser (a dialog with a list) the user double-clicks the row reading text, or, for an
+    // empty text, the first row reading something else than avoid (what it read goes to chosen).
+    static T_User::Step ChooseRow(QString text, QString avoid = {}, QString* chosen = nullptr) {
+        return [=](QWidget* w) {
+            QDialog* dlg = DialogOf(w);
+            QTreeView* list = dlg ? ShownList(dlg) : nullptr;
+            if (!list) return false;
+            int row = -1;
+            for (int r = 0; r < list->model()->rowCount() && row < 0 && text.isEmpty(); ++r) {
+                const QString t = list->model()->index(r, 0).data().toString();
+                if (!t.isEmpty() && t != avoid) row = r;
+            }
+            if (!text.isEmpty()) row = RowOf(list, text);
+            if (row < 0) return false;
+            if (chosen) *chosen = list->model()->index(row, 0).data().toString();
+            QTimer::singleShot(0, list, [list, row] { DoubleClickViewRow(list, row); });
+            return true;
+        };
+    }
+    // Whether the shown view of class V shows its widget given.
+    template <class V> bool Shows(const std::function<T_Widget*(V&)>& widget) {
+        V* v = ShownView<V>();
+        auto* w = v ? Peer<QWidget>(widget(*v)) : nullptr;
+        return w && w->isVisible();
+    }
+    // The user chooses the shown tabs until shown() holds.
+    bool ChooseTabWhere(const std::function<bool()>& shown) {
+        if (shown()) return true;
+        for (QTabWidget* t : desktop->Window()->findChildren<QTabWidget*>()) {
+            if (!t->isVisible()) continue;
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabVisible(i) || !t->isTabEnabled(i)) continue;
+                QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
+                Settle();
+                if (shown()) return true;
+            }
+        }
+        return false;
+    }
+    // The user clicks the presets' node and chooses their statics tab.
+    void OpenStatics() {
+        ClickFolders();
+        ClickNode(KindNode(59, L"AT-FENSTER"));
+        using Statik = T_Pac_View_ALU_VorbelegungStatik;
+        ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Statik>([](Statik& v) -> T_Widget* { return v.GetRasterListe(); }); })) << "the statics presets' tab";
+    }
+    // On a choose button the user chooses another row than the one the button read (key: the
+    // row of a button's text) and, going back, that row again.
+    void ChooseOnButton(T_Widget* button, const std::function<QString(const QString&)>& key, bool back) {
+        auto* b = Peer<QPushButton>(button);
+        ASSERT_NE(b, nullptr);
+        const QString was = b->text(), read = key(was);
+        ASSERT_FALSE(read.isEmpty()) << "the button holds a value";
+        QString other;
+        ASSERT_NO_FATAL_FAILURE(Press(button, {ChooseRow({}, read, &other)}));
+        ASSERT_EQ(key(b->text()), other) << "the button shows the row chosen";
+        if (!back) return;
+        ASSERT_NO_FATAL_FAILURE(Press(button, {ChooseRow(read)}));
+        ASSERT_EQ(b->text(), was) << "the button shows what it read again";
+    }
+    // The statics presets' view and its list shown: the support distances or the wind-load rows.
+    std::pair<T_Pac_View_ALU_VorbelegungStatik*, QTreeView*> StaticsList(bool distances) {
+        auto* v = ShownView<T_Pac_View_ALU_VorbelegungStatik>();
+        auto* l = v ? Peer<QTreeView>(distances ? v->GetRasterListe() : v->GetWindlastListe()) : nullptr;
+        return {v, l && l->isVisible() ? l : nullptr};
+    }
+    // The first shown push button of the window reading text.
+    T_Widget* ShownButton(const T_LStringW& text) {
+        T_Widget* found = nullptr;
+        ForEachWidget(TGetMainWindow(), [&](T_Widget& w) {
+            if (!found && dynamic_cast<T_PushButton*>(&w) && w.IsShown() && w.GetText() == text) found = &w;
+        });
+        return found;
+    }
+    // The view of that class somewhere below the main component (a shown page or tab).
+    template <class V> V* ShownView() {
+        V* found = nullptr;
+        std::function<void(T_Pac_Basis*)> walk = [&](T_Pac_Basis* p) {
+            if (!p || found) return;
+            if (auto* v = dynamic_cast<V*>(p->GetViewBasis())) found = v;
+            for (auto& c : p->GetSubPacs()) walk(c.get());
+        };
+        walk(host.GetMain());
+        return found;
+    }
+    // Every table but the key source's block, which a key asked for may move on.
+    std::vector<std::string> Tables() {
+        std::vector<std::string> out = WholeDatabase(*env);
+        std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_KID_SEQUENCE:"); });
+        return out;
+    }
+    void OpenRecord(int kind, const wchar_t* record) {
+        ClickFolders();
+        ClickNode(KindNode(kind, L"AT-FENSTER"));
+        int row = -1;
+        QTreeView* list = ShownList(desktop->Window(), ToQt(record), false, row);
+        ASSERT_NE(list, nullptr) << ToQt(record).toStdString();
+        DoubleClick(list, row);
+    }
+    // The user presses a page's button (a dialog runs through the steps given).
+    void Press(T_Widget* button, std::vector<T_User::Step> steps = {}) {
+        auto* b = Peer<QPushButton>(button);
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+        T_User user(std::move(steps));
+        QTest::mouseClick(b, Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    }
+};
+
+// What a page holds beyond its bound fields, changed and changed back by the same gestures,
+// holds what the page read: no "*", leaving asks nothing and nothing is written. Changed once,
+// leaving asks and the answer yes saves it.
+TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
+    using Statik = T_Pac_View_ALU_VorbelegungStatik;
+    using Masse = T_Pac_View_ALU_ProfileBearbeitenMasseHP;
+    using Kopp = T_Pac_View_ALU_FensterKoppTabelle;
+    using Ausf = T_Pac_View_ALU_VorbelegungAusf;
+    const std::function<T_Widget*(Masse&)> innerRebate = [](Masse& v) { return v.Element(Masse::ID_FALZKZ_INN); };
+    const std::function<T_Widget*(Ausf&)> sealTable = [](Ausf& v) { return v.GetWidget(Ausf::ID_DICHTUNG); };
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<void(bool back)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a support distance of the statics presets deleted and added again",
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenStatics()); },
+         [&](bool back) {
+             auto [v, list] = StaticsList(true);
+             ASSERT_TRUE(list && list->model()->rowCount() > 0);
+             const QString distance = list->model()->index(0, 0).data().toString();
+             ClickRow(list, 0);
+             Press(v->GetWidget(Statik::ID_BTN_RASTER_KILL));
+             ASSERT_EQ(RowOf(list, distance), -1) << "the distance is deleted";
+             if (!back) return;
+             QString digits = distance;
+             digits.remove(QRegularExpression("[^0-9]"));
+             Press(v->GetWidget(Statik::ID_BTN_RASTER_NEU), {[digits](QWidget* w) {
+                       QDialog* dlg = DialogOf(w);
+                       QLineEdit* field = dlg ? dlg->findChild<QLineEdit*>() : nullptr;
+                       if (!field || !field->isVisible()) return false;
+                       Retype(field, digits);
+                       QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                       return true;
+                   }});
+             ASSERT_GE(RowOf(list, distance), 0) << "the distance is there again";
+         }},
+        {"a wind-load row of the statics presets confirmed as it came, or deleted",
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenStatics()); },
+         [&](bool back) {
+             auto [v, list] = StaticsList(false);
+             ASSERT_NE(list, nullptr);
+             const int row = RowOf(list, "B2");
+             ASSERT_GE(row, 0);
+             if (!back) {
+                 ClickRow(list, row);
+                 Press(v->GetWidget(Statik::ID_BTN_KILL));
+                 ASSERT_EQ(RowOf(list, "B2"), -1) << "the row is deleted";
+                 return;
+             }
+             T_User user({[](QWidget* w) {
+                 QDialog* dlg = DialogOf(w);
+                 if (!dlg) return false;
+                 QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                 return true;
+             }});
+             DoubleClickViewRow(list, row);
+             EXPECT_TRUE(user.Done()) << "the row's dialog came";
+         }},
+        {"a main profile's inner rebate code chosen and the old one chosen again",
+         [&] {
+             ClickFolders();
+             OpenMainProfile(L"AT65-100");
+             ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Masse>(innerRebate); })) << "the dimensions tab shows the rebate codes";
+         },
+         [&](bool back) { ChooseOnButton(innerRebate(*ShownView<Masse>()), [](const QString& shown) { return shown; }, back); }},
+        {"the finish presets' seal finish table chosen and the old one chosen again",
+         [&] {
+             ClickFolders();
+             ClickNode(KindNode(59, L"AT-FENSTER"));
+             ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Ausf>(sealTable); })) << "the finish presets' tab";
+         },
+         // The button shows the table's number and its palette's text.
+         [&](bool back) { ChooseOnButton(sealTable(*ShownView<Ausf>()), [](const QString& shown) { return shown.section(" | ", 0, 0); }, back); }},
+        {"a connection preset chosen and the old one chosen again",
+         [&] {
+             ClickFolders();
+             ClickNode(KindNode(59, L"AT-FENSTER"));
+             ASSERT_TRUE(ChooseTabWhere([&] { return ShownButton(L"GS") != nullptr; })) << "the connection presets' tab";
+         },
+         [&](bool back) { ChooseOnButton(ShownButton(L"GS"), [](const QString& shown) { return shown; }, back); }},
+        {"a coupling row's box switched on and off in its dialog, confirmed",
+         [&] {
+             OpenRecord(57, L"KS-MUSTER");
+             ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Kopp>([](Kopp& v) -> T_Widget* { return v.Kopplungsliste(); }); })) << "the coupling table";
+         },
+         [&](bool back) {
+             Kopp* v = ShownView<Kopp>();
+             ASSERT_NE(v, nullptr);
+             auto* list = Peer<QTreeView>(v->Kopplungsliste());
+             ASSERT_TRUE(list->model()->rowCount() > 0);
+             ClickRow(list, 0);
+             Press(v->GetWidget(Kopp::ID_KOPP_BEARB), {[back](QWidget* w) {
+                       QDialog* dlg = DialogOf(w);
+                       if (!dlg) return false;
+                       QCheckBox* box = nullptr;
+                       for (QCheckBox* c : dlg->findChildren<QCheckBox*>())
+                           if (!box && c->isVisible() && c->isEnabled()) box = c;
+                       if (!box) return false;
+                       for (int i = 0; i < (back ? 2 : 1); ++i) QTest::mouseClick(box, Qt::LeftButton);
+                       QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                       return true;
+                   }});
+         }},
+    };
+    for (const Case& c : cases)
+        for (bool back : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (back ? ", taken back" : ", kept"));
+            ASSERT_NO_FATAL_FAILURE(c.open());
+            const std::vector<std::string> before = Tables();
+            ASSERT_NO_FATAL_FAILURE(c.change(back));
+            Settle();
+            const bool asks = !back;
+            EXPECT_EQ(Marked(), asks) << "the title's '*'";
+            EXPECT_EQ(Offered(T_CommandManager::CMD_REJECT_PAGE), asks) << "Discard";
+            T_OneQuestion leaving(QMessageBox::Yes);
+            ClickFolders();
+            ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
+            EXPECT_EQ(leaving.asked, asks) << "asked on leaving the page";
+            EXPECT_FALSE(leaving.further);
+            EXPECT_FALSE(Marked());
+            if (back) EXPECT_EQ(DumpDiff(before, Tables()), "");
+            else EXPECT_NE(DumpDiff(before, Tables()), "") << "the change is saved";
         }
 }

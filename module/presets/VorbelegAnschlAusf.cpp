@@ -255,6 +255,7 @@ bool T_Pac_View_ALU_VorbelegungAusf::Darf(int button) const {
 
 bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonAusfDichtung(const T_LStringW& nummer, const T_ID& tabelle) {
     if (!Darf(ID_DICHTUNG)) return false;
+    m_gewaehlt.VorAenderung();
     m_dichtung = tabelle;
     Fuelle(ID_DICHTUNG, ButtonText(nummer, m_modell->GibAusfTabelle_AusfTextPal(tabelle)));
     OnEnterDataChangedState();
@@ -263,6 +264,7 @@ bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonAusfDichtung(const T_LStri
 
 bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonAusfSonder(const T_LStringW& nummer, const T_ID& tabelle) {
     if (!Darf(ID_SONDERTEIL)) return false;
+    m_gewaehlt.VorAenderung();
     m_sonderteil = tabelle;
     Fuelle(ID_SONDERTEIL, ButtonText(nummer, m_modell->GibAusfTabelle_AusfTextPal(tabelle)));
     OnEnterDataChangedState();
@@ -271,6 +273,7 @@ bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonAusfSonder(const T_LString
 
 bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonSprosseTyp5(const T_LStringW& nummer, const T_LStringW& text) {
     if (!Darf(ID_SPROSSE5)) return false;
+    m_gewaehlt.VorAenderung();
     m_sprosse5 = nummer;
     m_sprosse5Bez = text;
     Fuelle(ID_SPROSSE5, ButtonText(nummer, text));
@@ -280,6 +283,7 @@ bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonSprosseTyp5(const T_LStrin
 
 bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonSprosseTyp6(const T_LStringW& nummer, const T_LStringW& text) {
     if (!Darf(ID_SPROSSE6)) return false;
+    m_gewaehlt.VorAenderung();
     m_sprosse6 = nummer;
     m_sprosse6Bez = text;
     Fuelle(ID_SPROSSE6, ButtonText(nummer, text));
@@ -289,6 +293,7 @@ bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonSprosseTyp6(const T_LStrin
 
 bool T_Pac_View_ALU_VorbelegungAusf::SetzeChooseButtonRolladenleiste(const T_LStringW& nummer, const T_LStringW& text) {
     if (!Darf(ID_ROLLADENLEISTE)) return false;
+    m_gewaehlt.VorAenderung();
     m_rolladen = nummer;
     m_rolladenBez = text;
     Fuelle(ID_ROLLADENLEISTE, ButtonText(nummer, text));

@@ -59,7 +59,7 @@ bool WindlastDialog(T_Pac_Basis* pac, M* modell, bool neu) {
 void ZeileGeaendert(View& sicht, int index, bool& changed) {
     sicht.RefreshListeRahmendurchbiegung(index);
     changed = true;
-    sicht.SetContentChanged(true);
+    sicht.m_gehalten.NachAenderung();
 }
 }  // namespace
 
@@ -117,6 +117,15 @@ void View::SaveUserData() {
 }
 
 bool View::HatEigeneAenderungen() const { return m_modell && m_modell->IsStatikListenChanged(); }
+
+View::StatikListen View::Gehalten() const {
+    StatikListen l;
+    if (!m_modell) return l;
+    for (int i = 0; i < m_modell->GetAnzahlWindlastBerechnung(); ++i)
+        if (const T_WindlastBerechnung* w = m_modell->GetWindlastBerechnung(i)) l.windlast.push_back(static_cast<const T_Record&>(*w));
+    l.raster = m_modell->GetStuetzweitenraster().Values();
+    return l;
+}
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
@@ -266,6 +275,7 @@ bool Ctrl::RejectData() {
 }
 
 void Ctrl::OnCmd_NewRahmenDurchbiegung(bool& changed) {
+    m_sicht->m_gehalten.VorAenderung();
     if (!m_modell) return;
     m_modell->CreateItemListeWindlastBerechnung();
     if (WindlastDialog(m_pac, m_modell, true)) {
@@ -277,6 +287,7 @@ void Ctrl::OnCmd_NewRahmenDurchbiegung(bool& changed) {
 }
 
 void Ctrl::OnCmd_EditRahmenDurchbiegung(bool& changed) {
+    m_sicht->m_gehalten.VorAenderung();
     if (!m_modell) return;
     int index = m_sicht->GetSelectedIdx();
     if (!m_modell->SetItemListeWindlastBerechnung(index)) return;
@@ -290,33 +301,36 @@ void Ctrl::OnCmd_EditRahmenDurchbiegung(bool& changed) {
 }
 
 void Ctrl::OnCmd_KillRahmenDurchbiegung(bool& changed) {
+    m_sicht->m_gehalten.VorAenderung();
     T_Int32_Array rows;
     m_sicht->GetIdxOfSelectedListItems(rows);
     if (rows.empty() || !m_modell) return;
     m_modell->KillItemListeWindlastBerechnung(rows);
     m_sicht->RefreshListeRahmendurchbiegung(0);
     changed = true;
-    m_sicht->SetContentChanged(true);
+    m_sicht->m_gehalten.NachAenderung();
 }
 
 void Ctrl::OnCmd_NewStuetzweitenraster(bool& changed) {
+    m_sicht->m_gehalten.VorAenderung();
     if (!m_modell) return;
     T_Pac_ALU_VorbelegStuetzweitenraster_Bearbeiten dlg(new T_PacRunAsDlg(L"ALU_IX_STUETZWEITEN", L"ALU_IX_STUETZWEITEN"), m_pac, m_modell,
                                                         true);
     if (!dlg.Start()) return;
     m_sicht->RefreshListeStuetzweitenraster();
     changed = true;
-    m_sicht->SetContentChanged(true);
+    m_sicht->m_gehalten.NachAenderung();
 }
 
 void Ctrl::OnCmd_KillStuetzweitenraster(bool& changed) {
+    m_sicht->m_gehalten.VorAenderung();
     T_Int32_Array rows;
     m_sicht->GetIdxOfSelectedListItemsStuetzweitenraster(rows);
     if (rows.empty() || !m_modell) return;
     m_modell->KillItemListeStuetzweitenraster(rows);
     m_sicht->RefreshListeStuetzweitenraster();
     changed = true;
-    m_sicht->SetContentChanged(true);
+    m_sicht->m_gehalten.NachAenderung();
 }
 
 void Ctrl::OnCmd_GenerateReportRahmenDurchbiegung() { m_sicht->ContentToReportRahmenDurchbiegung(); }

@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/business/presets/Vorbelegung.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/Named.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
+#include <tuple>
 #include <vector>
 
 using T_ALU_VorbelegModel = T_Pac_Model_ALU_Vorbelegung;
@@ -23,8 +25,9 @@ public:
     PX_HOOKS(Create, RegisterEvents, Update)
     void Update(T_Observable* source);
     PX_HOOKS(Refresh, UpdateModelData, UpdateCommand, SetPacWidgetAccessState)
-    // What a chooser gave for a button: shown, written back, and the tab counts as changed.
-    void OnEnterDataChangedState() { SetContentChanged(true); }
+    // What a chooser gave for a button: shown, written back, and the tab counts as changed while
+    // what it holds differs from what it read.
+    void OnEnterDataChangedState() { SetComparedChange(); }
     bool IsInValid() const { return !m_modell || !GetCtrl(); }
     int GetAccessState() const { return m_access; }
     T_ALU_VorbelegModel* Modell() const { return m_modell; }
@@ -216,6 +219,9 @@ private:
     void Fuelle(int button, const T_LStringW& text);
     T_ID m_dichtung, m_sonderteil;
     T_LStringW m_sprosse5, m_sprosse5Bez, m_sprosse6, m_sprosse6Bez, m_rolladen, m_rolladenBez;
+    // What the choose buttons hold: a choice taken back is no change.
+    T_ALU_Gehalten<std::tuple<T_ID, T_ID, T_LStringW, T_LStringW, T_LStringW>> m_gewaehlt{
+        *this, [this] { return std::tuple(m_dichtung, m_sonderteil, m_sprosse5, m_sprosse6, m_rolladen); }};
 };
 class T_Pac_Ctrl_ALU_VorbelegungAusf : public T_ALU_VorbelegCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_VorbelegungAusf)
@@ -267,6 +273,15 @@ public:
     void OnEventListviewItemDblClickedRahmendurchbiegung(T_Event& e);
     T_ListView* GetWindlastListe() const { return Get<T_ListView>(ID_WINDLAST); }
     T_ListView* GetRasterListe() const { return Get<T_ListView>(ID_RASTER); }
+
+    // The wind-load rows and the support distances: a row added and deleted again is no change.
+    struct StatikListen {
+        std::vector<T_Record> windlast;
+        std::vector<int32_t> raster;
+        friend bool operator==(const StatikListen&, const StatikListen&) = default;
+    };
+    StatikListen Gehalten() const;
+    T_ALU_Gehalten<StatikListen> m_gehalten{*this, [this] { return Gehalten(); }};
 
 protected:
     void Zeigen() override { ListenFuellen(); }

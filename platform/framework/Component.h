@@ -186,6 +186,9 @@ public:
     void SetContentChanged(bool c);
     // A change of a widget the view's read values answer for: counted while it differs.
     void SetComparedChange() { if (m_reportChanges) m_contentChanged = true; }
+    // A user's change was counted since the view was read, saved or discarded (it may have been
+    // taken back since).
+    bool HasChangeMark() const { return m_contentChanged; }
     void AddReadValues(T_ReadValues* r) { m_readValues.push_back(r); }
     void RemoveReadValues(T_ReadValues* r) { std::erase(m_readValues, r); }
     // Leaves the data-changed state: what the view shows counts as saved.

@@ -144,8 +144,9 @@ void T_Pac_View_ALU_ProfileBearbeitenMasseHP::UpdateModelData() {
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenMasseHP::SetChooseButton_Verbinderkz(const T_LStringW& text) {
-    if (T_Widget* b = Element(ID_VERBINDERKZ)) b->SetText(text);
-    SetContentChanged(true);
+    m_gewaehlt.Aendere([&] {
+        if (T_Widget* b = Element(ID_VERBINDERKZ)) b->SetText(text);
+    });
 }
 
 bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::ContentToReport() {

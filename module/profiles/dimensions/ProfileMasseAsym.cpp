@@ -37,16 +37,18 @@ T_LStringW T_ALU_ProfilMasseAsymView::KnopfKurzbez(int id) const {
 }
 
 void T_ALU_ProfilMasseAsymView::SetChooseButtonText(int id, const T_LStringW& text) {
-    if (T_Widget* b = Element(id)) b->SetText(text);
-    SetContentChanged(true);
+    m_gewaehlt.Aendere([&] {
+        if (T_Widget* b = Element(id)) b->SetText(text);
+    });
 }
 
 void T_ALU_ProfilMasseAsymView::SetChooseButtonVerwendung(const T_LStringW& text, int zeile) {
     if (zeile < 1) return;
-    if (T_Widget* b = Element(m_ids.verwendung)) b->SetText(text);
-    m_verwendung = zeile - 1;
-    m_verwendungGewaehlt = true;
-    SetContentChanged(true);
+    m_gewaehlt.Aendere([&] {
+        if (T_Widget* b = Element(m_ids.verwendung)) b->SetText(text);
+        m_verwendung = zeile - 1;
+        m_verwendungGewaehlt = true;
+    });
     SetzeBildVerwendung(m_verwendung);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "module/profiles/dimensions/ProfileMasseBasis.h"
+#include "platform/kit/Gehalten.h"
 
 class T_ALU_ProfilMasseAsymCtrl;
 
@@ -58,6 +59,13 @@ protected:
     bool m_verwendungGewaehlt = false;
     std::vector<T_LStringW> m_einlegerTexte, m_kaempferTexte;
     std::map<int, T_LStringW> m_knopfGezeigt;
+    // The buttons' short names and the usage index: a choice taken back is no change.
+    T_ALU_Gehalten<std::pair<std::vector<T_LStringW>, int>> m_gewaehlt{*this, [this] {
+        std::pair<std::vector<T_LStringW>, int> held{{}, m_verwendung};
+        for (const auto& [id, text] : m_knopfGezeigt)
+            if (T_Widget* b = Element(id)) held.first.push_back(b->GetText());
+        return held;
+    }};
 };
 
 class T_ALU_ProfilMasseAsymCtrl : public T_ALU_ProfilMasseCtrl {

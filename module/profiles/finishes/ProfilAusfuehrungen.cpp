@@ -4,6 +4,7 @@
 #include "module/prices/ProfilStangenlaenge.h"
 #include "platform/business/choosers/Listen.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/ProfilCtrl.h"
 #include "platform/kit/ProfilZeilenTab.h"
 #include "platform/kit/ProfilDialoge.h"
@@ -286,6 +287,7 @@ public:
         }
         if (auto* c = Get<T_ComboBox>(ID_KALK)) c->SelectByData(m_profil->GetOptimierteKalkulation_AusfGr());
         ListeFuellen();
+        m_gehalten.Gelesen();
     }
     void UpdateModelData() override {
         double v = 0;
@@ -336,6 +338,7 @@ public:
         const int index = sel.front();
         auto& liste = Stangen();
         if (index >= liste.GetCount()) return;
+        m_gehalten.VorAenderung();
         T_Pac_ALU_DialogProfilStangenlaenge dlg(RunMode(L"ALU_STANGENLAENGE"), m_pac, &liste.GetAt(index));
         if (!dlg.Start()) return;
         ALU_AusfStangen::EinStandard(liste, index);
@@ -346,7 +349,7 @@ public:
         }
         ListeFuellen();
         m_liste->SetSelection({index});
-        SetContentChanged(true);
+        m_gehalten.NachAenderung();
     }
     // New lengths of the chooser join as ordinary or fixed ones, never as the standard; beyond
     // ten not fixed they are fixed.
@@ -356,6 +359,7 @@ public:
             T_Pac_ALU_ChooserStangenlaenge dlg(RunMode(L"ALU_STGLAENGE_UEBERNEHMEN"), m_pac, auswahl);
             if (!dlg.Start()) return;
         }
+        m_gehalten.VorAenderung();
         auto& liste = Stangen();
         std::set<double> laengen;
         int nichtFix = 0;
@@ -375,7 +379,7 @@ public:
             liste.AddSorted(std::move(s));
         }
         ListeFuellen();
-        SetContentChanged(true);
+        m_gehalten.NachAenderung();
     }
     void Loeschen() {
         auto sel = m_liste->GetSelection();
@@ -384,24 +388,26 @@ public:
             T_MessageBox::ResYes)
             return;
         std::sort(sel.begin(), sel.end());
+        m_gehalten.VorAenderung();
         auto& liste = Stangen();
         for (auto it = sel.rbegin(); it != sel.rend(); ++it)
             if (*it < liste.GetCount()) liste.RemoveAt(*it);
         ListeFuellen();
         const int n = liste.GetCount();
         if (n > 0) m_liste->SetSelection({std::min(sel.front(), n - 1)});
-        SetContentChanged(true);
+        m_gehalten.NachAenderung();
     }
     void Aktiv() { AktivPassiv_setzen(true); }
     void Passiv() { AktivPassiv_setzen(false); }
     void AktivPassiv_setzen(bool aktiv) {
         auto& liste = Stangen();
         const auto sel = m_liste->GetSelection();
-        for (int r : sel)
-            if (r < liste.GetCount()) liste.GetAt(r).SetAktiv(aktiv ? 1 : 0);
+        m_gehalten.Aendere([&] {
+            for (int r : sel)
+                if (r < liste.GetCount()) liste.GetAt(r).SetAktiv(aktiv ? 1 : 0);
+        });
         ListeFuellen();
         m_liste->SetSelection(sel);
-        SetContentChanged(true);
     }
     void OnButtonSelectVGT() {
         T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_Verglasungstabellen"), m_pac, 0, 9, T_ID(), T_ID(), T_LStringW(), false);
@@ -413,9 +419,10 @@ public:
             text.clear();
             wahl = T_ID();
         }
-        if (auto* b = Get<T_PushButton>(id)) b->SetText(text);
-        if (id == ID_VGLASTAB) m_vglasTab = wahl;
-        SetContentChanged(true);
+        m_gehalten.Aendere([&] {
+            if (auto* b = Get<T_PushButton>(id)) b->SetText(text);
+            if (id == ID_VGLASTAB) m_vglasTab = wahl;
+        });
     }
     bool Pruefen() {
         const wchar_t* fehler = ALU_AusfStangen::Fehler(Stangen());
@@ -439,6 +446,19 @@ private:
     T_ID m_vglasTab;
     T_ListView* m_liste = nullptr;
     bool m_geladen = false;
+    // The row's fields, its glazing table and its bar lengths: a change taken back is no change.
+    struct Gehalten {
+        std::vector<T_LStringW> felder;
+        T_ID vglasTab;
+        std::vector<T_Velmar_ProfilStangenlaenge> stangen;
+        friend bool operator==(const Gehalten&, const Gehalten&) = default;
+    };
+    static std::vector<int> Felder() { return {ID_VERSCHNITT, ID_ONLINE, ID_KALK}; }
+    T_ALU_Gehalten<Gehalten> m_gehalten{*this, [this] {
+        Gehalten g{ALU_Gezeigt(*this, Felder()), m_vglasTab, {}};
+        for (const auto& st : Stangen()) g.stangen.push_back(*st);
+        return g;
+    }, Felder()};
 };
 
 class T_Pac_Ctrl_ALU_DialogProfAusfGrBearbeiten : public T_ALU_PreisCtrl {

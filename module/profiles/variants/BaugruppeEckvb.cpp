@@ -141,6 +141,15 @@ void View::SetFocusOnPacWidget() {
     if (T_Widget* w = GetWidget(ID_GRUPPENPROFIL)) w->SetFocus();
 }
 
+std::vector<T_LStringW> View::Knoepfe() const {
+    std::vector<T_LStringW> texte{Knopf(ID_GRUPPENPROFIL)};
+    for (const Gruppe& g : kGruppen) {
+        texte.push_back(Knopf(g.art));
+        texte.push_back(Knopf(g.formel));
+    }
+    return texte;
+}
+
 int View::ArtZuFormel(int formelId) {
     for (const Gruppe& g : kGruppen)
         if (g.formel == formelId) return g.art;
@@ -158,20 +167,23 @@ int View::GetEckVerbNummervonProfil(int widgetId) const { return ALU_EckVb::Form
 bool View::IsEckverbindungBaugruppeEmpty() const { return Knopf(ID_GRUPPENPROFIL).empty(); }
 
 void View::SetEckVerbGruppenProfil(T_LStringW code, int widgetId, const T_LStringW& bezeichnung) {
-    const T_LStringW vorher = Knopf(widgetId);
-    if (auto* b = Get<T_PushButton>(widgetId)) b->SetText(code);
-    SetContentChanged(true);
-    if (widgetId == ID_GRUPPENPROFIL) {
-        if (auto* e = GetEdit(ID_GRUPPENPROFIL_BEZ)) e->SetText(bezeichnung);
-        return;
-    }
-    // Another kind's formulas are not this one's.
-    if (code != vorher) SetFormel(T_LStringW(), FormelZuArt(widgetId));
+    m_gewaehlt.Aendere([&] {
+        const T_LStringW vorher = Knopf(widgetId);
+        if (auto* b = Get<T_PushButton>(widgetId)) b->SetText(code);
+        if (widgetId == ID_GRUPPENPROFIL) {
+            if (auto* e = GetEdit(ID_GRUPPENPROFIL_BEZ)) e->SetText(bezeichnung);
+            return;
+        }
+        // Another kind's formulas are not this one's.
+        if (code != vorher)
+            if (auto* b = Get<T_PushButton>(FormelZuArt(widgetId))) b->SetText(T_LStringW());
+    });
 }
 
 void View::SetFormel(T_LStringW text, int widgetId) {
-    if (auto* b = Get<T_PushButton>(widgetId)) b->SetText(text);
-    SetContentChanged(true);
+    m_gewaehlt.Aendere([&] {
+        if (auto* b = Get<T_PushButton>(widgetId)) b->SetText(text);
+    });
 }
 
 void Ctrl::OnButtonSelectEckVerbGruppenProfile(T_Event* e) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 
@@ -55,6 +56,9 @@ private:
     R m_entwurf;
     bool m_gezeigt = false;
     T_PageBindings<R> m_bind;
+    // The kinds and formulas on the choose buttons: a choice taken back is no change.
+    T_ALU_Gehalten<std::vector<T_LStringW>> m_gewaehlt{*this, [this] { return Knoepfe(); }};
+    std::vector<T_LStringW> Knoepfe() const;
 };
 
 class T_Pac_Ctrl_ALU_Baugruppe_Eckvb : public T_Ctrl_Basis {

@@ -459,14 +459,28 @@ void T_Pac_View_ALU_FensterKoppTabelle::ListeFuellen_Kopplung() {
     if (auto* e = GetEdit(ID_BREITE)) e->SetText(T_TSTFormatFactory::GetMass_DoubleFormat().Format(m_modell->GetBreite_Allg()));
 }
 
+T_Pac_View_ALU_FensterKoppTabelle::Tabelle T_Pac_View_ALU_FensterKoppTabelle::Gehalten() const {
+    Tabelle t;
+    if (!m_modell) return t;
+    auto& rahmen = m_modell->GetRahmenliste();
+    for (int i = 0; i < rahmen.Count(); ++i) t.rahmen.push_back(*rahmen.At(i));
+    auto& kopplung = m_modell->GetKopplungliste();
+    for (int i = 0; i < kopplung.Count(); ++i) t.kopplung.push_back(*kopplung.At(i));
+    t.breite = m_modell->GetBreite_Allg();
+    t.bild = m_bild;
+    t.blob3D = m_blob3D;
+    return t;
+}
+
+// The rows were changed in place (a row dialog, a template): before that, VorAenderung.
 void T_Pac_View_ALU_FensterKoppTabelle::UpdateRahmen() {
     ListeFuellen_Rahmen();
-    SetContentChanged(true);
+    m_gehalten.NachAenderung();
 }
 
 void T_Pac_View_ALU_FensterKoppTabelle::UpdateKopplung() {
     ListeFuellen_Kopplung();
-    SetContentChanged(true);
+    m_gehalten.NachAenderung();
 }
 
 void T_Pac_View_ALU_FensterKoppTabelle::SetzeKopplungen(const KoppsysImport3D& vorlage) {
@@ -474,6 +488,7 @@ void T_Pac_View_ALU_FensterKoppTabelle::SetzeKopplungen(const KoppsysImport3D& v
     // What the user set by hand on the old rows, by 3D code; of two rows with one code the
     // first counts.
     std::unordered_map<std::string, KR> alt(10);
+    m_gehalten.VorAenderung();
     m_modell->SetBreite_Allg(vorlage.breite);
     auto& liste = m_modell->GetKopplungliste();
     for (int i = 0; i < liste.Count(); ++i) alt.emplace(liste.At(i)->GetT3Kennung().ToUtf8(), *liste.At(i));
@@ -518,9 +533,10 @@ void T_Pac_View_ALU_FensterKoppTabelle::SetzeRahmen(const KoppsysImport3D& vorla
 }
 
 void T_Pac_View_ALU_FensterKoppTabelle::SetT3TecBlob(const X_Blob& blob3D, const X_Blob& bild) {
-    m_blob3D = blob3D;
-    m_bild = bild;
-    SetContentChanged(true);
+    m_gehalten.Aendere([&] {
+        m_blob3D = blob3D;
+        m_bild = bild;
+    });
     ZeigeBild();
 }
 
@@ -611,6 +627,7 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::TabelleBearbeiten(bool& changed) {
     if (IsInValid() || !m_sicht->GibIndexFuerSelektItem(index)) return;
     RR* rec = m_modell->GetRahmenliste().At(index);
     if (!rec) return;
+    m_sicht->m_gehalten.VorAenderung();
     T_Pac_ALU_FensterKopp_RahmenBearb dlg(US().GetDlgRunMode(L"TST_Rahmenprofilebearbeiten"), m_pac, rec);
     if (!dlg.Start()) return;
     changed = true;
@@ -623,6 +640,7 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::TabelleBearbeitenKopp(bool& changed) {
     if (IsInValid() || !m_sicht->GibIndexFuerSelektItemKopp(index)) return;
     KR* rec = m_modell->GetKopplungliste().At(index);
     if (!rec) return;
+    m_sicht->m_gehalten.VorAenderung();
     T_Pac_ALU_FensterKopp_KopplungBearb dlg(US().GetDlgRunMode(L"TST_Kopplungsprofilebearbeiten"), m_pac, rec);
     if (!dlg.Start()) return;
     changed = true;
@@ -642,6 +660,7 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::OnEdit_3DVorlage() {
     if (!m_modell->Edit3DVorlage(blob, false, arbeit)) return;
     KoppsysImport3D ergebnis;
     ergebnis.Set(arbeit);
+    m_sicht->m_gehalten.VorAenderung();
     m_sicht->SetT3TecBlob(ergebnis.vorlage, ergebnis.bild);
     m_modell->Set3DBlob(ergebnis.vorlage);
     m_modell->SetPictureBlob(ergebnis.bild);
@@ -672,6 +691,7 @@ void T_Pac_View_ALU_FensterKopp_RahmenBearb::Refresh() {
         c->AddEntry(T_TSTFormatFactory::GibTextAuswertungFensterKopp(2), 1);
         c->SetCurrent(m_rec->GetAuswertung() == 1 ? 0 : 1);
     }
+    m_gehalten.Gelesen();
 }
 
 void T_Pac_View_ALU_FensterKopp_RahmenBearb::UpdateModelData() {
@@ -748,6 +768,7 @@ void T_Pac_View_ALU_FensterKopp_KopplungBearb::Refresh() {
     if (auto* c = GetCheckBox(ID_AKTIV)) c->SetChecked(m_rec->GetAktiv() != 0);
     if (auto* c = GetCheckBox(ID_MASSGEBEND)) c->SetChecked(m_rec->GetMassgebend() != 0);
     if (auto* c = GetCheckBox(ID_VARBREITE)) c->SetChecked(m_rec->GetVarBreite() != 0);
+    m_gehalten.Gelesen();
 }
 
 void T_Pac_View_ALU_FensterKopp_KopplungBearb::UpdateModelData() {
@@ -773,19 +794,22 @@ void T_Pac_View_ALU_FensterKopp_KopplungBearb::SetzeProfilbezeichnung(const T_LS
     if (!m_modell) return;
     T_LStringW k, bez;
     m_modell->GibBezeichnungenProfileAllg(m_modell->GibIDProfileAllg(kurz), k, bez);
-    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetText(kurz);
-    if (auto* e = GetEdit(ID_PROFIL_BEZ)) e->SetText(bez);
-    SetContentChanged(true);
+    m_gehalten.Aendere([&] {
+        if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetText(kurz);
+        if (auto* e = GetEdit(ID_PROFIL_BEZ)) e->SetText(bez);
+    });
 }
 
 void T_Pac_View_ALU_FensterKopp_KopplungBearb::SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) {
-    if (auto* b = Get<T_PushButton>(ID_LU)) b->SetText(text);
-    SetContentChanged(true);
+    m_gehalten.Aendere([&] {
+        if (auto* b = Get<T_PushButton>(ID_LU)) b->SetText(text);
+    });
 }
 
 void T_Pac_View_ALU_FensterKopp_KopplungBearb::SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) {
-    if (auto* b = Get<T_PushButton>(ID_RO)) b->SetText(text);
-    SetContentChanged(true);
+    m_gehalten.Aendere([&] {
+        if (auto* b = Get<T_PushButton>(ID_RO)) b->SetText(text);
+    });
 }
 
 T_ID T_Pac_View_ALU_FensterKopp_KopplungBearb::GibProfilID() const {

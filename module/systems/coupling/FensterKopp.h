@@ -5,6 +5,7 @@
 #include "platform/kit/NamedEditor.h"
 #include "platform/kit/AllgTab.h"
 #include "platform/kit/Aktivierung.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/PermissionTab.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
@@ -118,6 +119,18 @@ public:
     T_ListView* Kopplungsliste() const { return Get<T_ListView>(ID_KOPPLUNG); }
     bool IstNeuLadenVorgemerkt() const { return m_neuLaden; }
 
+    // The rows, the width and the template with its picture, as the page holds them.
+    struct Tabelle {
+        std::vector<T_Velmar_KoppTab_Rahmen> rahmen;
+        std::vector<T_Velmar_KoppTab_Kopplung> kopplung;
+        double breite = 0;
+        X_Blob bild, blob3D;
+        friend bool operator==(const Tabelle&, const Tabelle&) = default;
+    };
+    Tabelle Gehalten() const;
+    // A row dialog confirmed as it came, a template merged to the same rows: no change.
+    T_ALU_Gehalten<Tabelle> m_gehalten{*this, [this] { return Gehalten(); }};
+
 private:
     T_ALU_KoppModel* m_modell;
     bool m_neuLaden = true;
@@ -175,6 +188,7 @@ public:
 private:
     T_ALU_KoppModel* m_modell;
     T_Velmar_KoppTab_Rahmen* m_rec;
+    T_ALU_Gehalten<std::vector<T_LStringW>> m_gehalten{*this, [this] { return ALU_Gezeigt(*this, {ID_AUSWERTUNG}); }, {ID_AUSWERTUNG}};
 };
 PX_NAMED(T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb, T_ALU_KoppZeileCtrl<T_Pac_View_ALU_FensterKopp_RahmenBearb, T_Velmar_KoppTab_Rahmen>);
 // Made (runMode, parent, row).
@@ -200,6 +214,9 @@ private:
     T_ALU_KoppModel* m_modell;
     T_Velmar_KoppTab_Kopplung* m_rec;
     bool m_gezeigt = false;
+    // The chosen profile and connections and the boxes: a choice taken back is no change.
+    std::vector<int> Gezeigt() const { return {ID_PROFIL, ID_LU, ID_RO, ID_AKTIV, ID_LOSE, ID_MASSGEBEND, ID_VARBREITE}; }
+    T_ALU_Gehalten<std::vector<T_LStringW>> m_gehalten{*this, [this] { return ALU_Gezeigt(*this, Gezeigt()); }, Gezeigt()};
 };
 class T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb
     : public T_ALU_KoppZeileCtrl<T_Pac_View_ALU_FensterKopp_KopplungBearb, T_Velmar_KoppTab_Kopplung> {

@@ -261,9 +261,10 @@ void T_ALU_DichtSysDichtView::SetFocusOnPacWidget() {
 }
 
 void T_ALU_DichtSysDichtView::SetzeTextChooseButton(const T_LStringW& text) {
-    if (auto* k = Get<T_PushButton>(ID_ECKVB)) k->SetText(text);
-    if (auto* e = GetEdit(ID_BEZEICHNUNG)) e->SetText(m_modell ? m_modell->GibBezeichnungDichtFormel(text) : T_LStringW());
-    SetContentChanged(true);
+    m_gehalten.Aendere([&] {
+        if (auto* k = Get<T_PushButton>(ID_ECKVB)) k->SetText(text);
+        if (auto* e = GetEdit(ID_BEZEICHNUNG)) e->SetText(m_modell ? m_modell->GibBezeichnungDichtFormel(text) : T_LStringW());
+    });
 }
 
 // ======== glass seal tab
@@ -468,9 +469,10 @@ void T_Pac_View_ALU_DichtSysGlasDicht::SetFocusOnPacWidget() {
 }
 
 void T_Pac_View_ALU_DichtSysGlasDicht::SetzeTextChooseButton(const T_LStringW& text) {
-    if (auto* k = Get<T_PushButton>(ID_ECKVB)) k->SetText(text);
-    if (auto* e = GetEdit(ID_BEZEICHNUNG)) e->SetText(m_modell ? m_modell->GibBezeichnungDichtFormel(text.Trimmed()) : T_LStringW());
-    SetContentChanged(true);
+    m_gehalten.Aendere([&] {
+        if (auto* k = Get<T_PushButton>(ID_ECKVB)) k->SetText(text);
+        if (auto* e = GetEdit(ID_BEZEICHNUNG)) e->SetText(m_modell ? m_modell->GibBezeichnungDichtFormel(text.Trimmed()) : T_LStringW());
+    });
 }
 
 // ======== the seal tabs' and dialogs' controller: both kinds, with the steps above that tell

@@ -4,6 +4,7 @@
 #include "platform/kit/Named.h"
 #include "platform/kit/AllgTab.h"
 #include "platform/kit/DichtZeilenListe.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/RowDialog.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
@@ -182,6 +183,9 @@ public:
 private:
     T_ALU_DichtModel* m_modell;
     const T_ALU_DichtArt& m_art;
+    // The chosen seal, the box and the delivery form: a choice taken back is no change.
+    T_ALU_Gehalten<std::vector<T_LStringW>> m_gehalten{
+        *this, [this] { return ALU_Gezeigt(*this, {ID_ECKVB, ID_AKTIV, ID_LIEFERFORM}); }, {ID_AKTIV, ID_LIEFERFORM}};
 };
 // The seal dialogs' controller (frame, sash and glass): the chooser sets the seal, save writes
 // the dialog's row and shows what was refused.
@@ -248,6 +252,8 @@ public:
 
 private:
     T_ALU_DichtModel* m_modell;
+    T_ALU_Gehalten<std::vector<T_LStringW>> m_gehalten{
+        *this, [this] { return ALU_Gezeigt(*this, {ID_ECKVB, ID_LIEFERFORM}); }, {ID_LIEFERFORM}};
 };
 PX_NAMED(T_Pac_Ctrl_ALU_DichtSysGlasDicht, T_ALU_DichtDialogCtrl<T_Pac_View_ALU_DichtSysGlasDicht>);
 PX_NAMED_AGENT(T_Pac_ALU_DichtSysGlasDicht, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlasDicht, T_Pac_Ctrl_ALU_DichtSysGlasDicht, 0);
