@@ -1,6 +1,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/testsupport/FaultInjection.h"
 #include <sqlite3.h>
 #include <condition_variable>
 #include <fstream>
@@ -155,30 +156,49 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(db);
         sqlite3_close(db);
+        // Every connection the program opens from here on tells its statements to the test.
+        statements = std::make_unique<T_StatementLog>([this](const T_StatementLog::Entry& e) {
+            std::function<void(const T_StatementLog::Entry&)> each;
+            {
+                std::lock_guard<std::mutex> l(m_eachMutex);
+                each = m_each;
+            }
+            if (each) each(e);
+        });
         ASSERT_NO_FATAL_FAILURE(OpenPrepared());
     }
+    void TearDown() override {
+        DesktopProgram::TearDown();
+        statements.reset();
+    }
+    // Told of each statement of the program's connections, on the thread that runs it.
+    void OnStatement(std::function<void(const T_StatementLog::Entry&)> each) {
+        std::lock_guard<std::mutex> l(m_eachMutex);
+        m_each = std::move(each);
+    }
+    std::unique_ptr<T_StatementLog> statements;
+private:
+    std::mutex m_eachMutex;
+    std::function<void(const T_StatementLog::Entry&)> m_each;
 };
 
 // The start folds those rows under a progress dialog that names the work (and offers no Cancel
-// it could not keep), the window shown afterwards.
-// Disabled: with several programs starting at once the dialog is sometimes never seen (about one
-// run in four with twelve at once; the others pass in under a second); kept until the start path
-// that skips it is found.
-TEST_F(DesktopOnAFileAnotherToolWrote, DISABLED_TheStartsUpkeepShowsItsProgress) {
+// it could not keep), the window shown afterwards. The window's first refresh, which comes while
+// the dialog waits, must not wait behind the folding: else the dialog never shows.
+TEST_F(DesktopOnAFileAnotherToolWrote, TheStartsUpkeepShowsItsProgress) {
     auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
     ASSERT_NE(ws, nullptr);
     ASSERT_NE(Dump(*ws, "SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), "0|\n");
-    // The folding waits until the user has seen the dialog.
+    // The folding, on whichever connection, waits until the user has seen the dialog.
     std::mutex m;
     std::condition_variable cv;
     bool released = false;
-    ws->SetStatementHook([&](const std::string& sql, int result) {
-        if (result == -1 && sql.rfind("UPDATE", 0) == 0 && sql.find("PX_FOLD(") != std::string::npos) {
+    OnStatement([&](const T_StatementLog::Entry& e) {
+        if (e.sql.rfind("UPDATE", 0) == 0 && e.sql.find("PX_FOLD(") != std::string::npos) {
             std::unique_lock<std::mutex> l(m);
             cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
             released = true;
         }
-        return SQLITE_OK;
     });
     T_SeenProgress progress;
     T_User user({progress.Look([&] {
@@ -186,9 +206,11 @@ TEST_F(DesktopOnAFileAnotherToolWrote, DISABLED_TheStartsUpkeepShowsItsProgress)
         released = true;
         cv.notify_all();
     })});
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(desktop->Start());
-    ws->SetStatementHook(nullptr);
+    OnStatement(nullptr);
     EXPECT_TRUE(user.Done()) << "the upkeep shows a progress dialog";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "the folding waited for a dialog never shown";
     EXPECT_EQ(progress.label, ToQt(TGetResource().GetText(L"TST_DB_WIRD_AUFBEREITET")));
     EXPECT_FALSE(progress.cancel) << "no Cancel that would do nothing";
     EXPECT_EQ(Dump(*ws, "SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), "0|\n") << "every row is folded";
