@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 // Long work in the real window: the start's upkeep and the import show that they work, and a
 // file that is no master data is refused from its first bytes.
@@ -143,6 +144,50 @@ TEST_F(DesktopProgram, TheImportWritesUnderAProgressDialogAndACancelKeepsTheCata
     ASSERT_TRUE(importieren.Done());
     EXPECT_EQ(done, ToQt(TGetResource().GetText(L"TST_IMPORT_FERTIG", T_LStringW::FromUtf8(file.string()))));
     EXPECT_EQ(Dump(env->WorkSpace(), manufacturers), before);
+}
+
+// The binary import reads its file under the same progress dialog (a file of a million rows
+// takes seconds to copy and read); declined afterwards, the catalogue stands as it was.
+TEST_F(DesktopProgram, TheBinaryImportReadsUnderAProgressDialog) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path file = env->Folder() / "katalog.pxdb";
+    QString said;
+    T_User exportieren({PickFile(file), Press(QMessageBox::Ok, &said)});
+    Trigger(1294);
+    ASSERT_TRUE(exportieren.Done());
+    ASSERT_TRUE(fs::exists(file));
+    const std::string manufacturers = "SELECT ID, KURZBEZ, BEZEICHNUNG FROM ALU_HERSTELLER ORDER BY ID";
+    const std::string before = Dump(env->WorkSpace(), manufacturers);
+
+    // The read waits at its first statement on another file than the program's until the user
+    // has seen the dialog (on the window's thread it would wait for nobody).
+    const std::thread::id window = std::this_thread::get_id();
+    const std::string own = options.database.filename().string();
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    T_StatementLog statements([&](const T_StatementLog::Entry& e) {
+        if (std::this_thread::get_id() == window || fs::path(e.file).filename() == own) return;
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
+        released = true;
+    });
+    T_SeenProgress progress;
+    QString replaces;
+    T_User importieren({NoBackup(), PickFile(file), progress.Look([&] {
+                            std::lock_guard<std::mutex> l(m);
+                            released = true;
+                            cv.notify_all();
+                        }),
+                        Press(QMessageBox::No, &replaces)});
+    const auto started = std::chrono::steady_clock::now();
+    Trigger(1293);
+    ASSERT_TRUE(importieren.Done()) << "the read shows a progress dialog, then the import asks";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(progress.label, ToQt(TGetResource().GetText(L"TST_IMPORT_LIEST")));
+    EXPECT_TRUE(replaces.contains(ToQt(TGetResource().GetText(L"TST_IMPORT_ERSETZT_ALLES")).section(QLatin1String("@("), 0, 0)))
+        << replaces.toStdString();
+    EXPECT_EQ(Dump(env->WorkSpace(), manufacturers), before) << "declined, nothing changed";
 }
 
 // A file the program made once and another tool changed since: the short names of every
