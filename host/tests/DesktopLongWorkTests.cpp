@@ -53,6 +53,26 @@ struct T_SeenProgress {
         };
     }
 };
+
+// Work held on its thread until the user has seen what the test waits for (ten seconds at most,
+// so a dialog never shown cannot hang the run); once released, nothing waits any more.
+class T_Hold {
+public:
+    void Wait() {
+        std::unique_lock<std::mutex> l(m_mutex);
+        m_changed.wait_for(l, std::chrono::seconds(10), [this] { return m_released; });
+        m_released = true;
+    }
+    void Release() {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_released = false;
+};
 }  // namespace
 
 // A file of another kind given to the JSON import is refused with the message of such a file,
@@ -108,22 +128,12 @@ TEST_F(DesktopProgram, TheImportWritesUnderAProgressDialogAndACancelKeepsTheCata
     // The write waits at its first insert until the user has seen the dialog and pressed Cancel.
     auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
     ASSERT_NE(ws, nullptr);
-    std::mutex m;
-    std::condition_variable cv;
-    bool released = false;
+    T_Hold hold;  // only the first insert waits
     ws->SetStatementHook([&](const std::string& sql, int result) {
-        if (result == -1 && sql.rfind("INSERT", 0) == 0) {
-            std::unique_lock<std::mutex> l(m);
-            cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
-            released = true;  // only the first insert waits
-        }
+        if (result == -1 && sql.rfind("INSERT", 0) == 0) hold.Wait();
         return SQLITE_OK;
     });
-    auto release = [&] {
-        std::lock_guard<std::mutex> l(m);
-        released = true;
-        cv.notify_all();
-    };
+    auto release = [&] { hold.Release(); };
     T_SeenProgress progress;
     QString replaces;
     T_User abbrechen({NoBackup(), PickFile(file), Press(QMessageBox::Yes, &replaces), progress.Look([&] {
@@ -163,23 +173,13 @@ TEST_F(DesktopProgram, TheBinaryImportReadsUnderAProgressDialog) {
     // has seen the dialog (on the window's thread it would wait for nobody).
     const std::thread::id window = std::this_thread::get_id();
     const std::string own = options.database.filename().string();
-    std::mutex m;
-    std::condition_variable cv;
-    bool released = false;
+    T_Hold hold;
     T_StatementLog statements([&](const T_StatementLog::Entry& e) {
-        if (std::this_thread::get_id() == window || fs::path(e.file).filename() == own) return;
-        std::unique_lock<std::mutex> l(m);
-        cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
-        released = true;
+        if (std::this_thread::get_id() != window && fs::path(e.file).filename() != own) hold.Wait();
     });
     T_SeenProgress progress;
     QString replaces;
-    T_User importieren({NoBackup(), PickFile(file), progress.Look([&] {
-                            std::lock_guard<std::mutex> l(m);
-                            released = true;
-                            cv.notify_all();
-                        }),
-                        Press(QMessageBox::No, &replaces)});
+    T_User importieren({NoBackup(), PickFile(file), progress.Look([&] { hold.Release(); }), Press(QMessageBox::No, &replaces)});
     const auto started = std::chrono::steady_clock::now();
     Trigger(1293);
     ASSERT_TRUE(importieren.Done()) << "the read shows a progress dialog, then the import asks";
@@ -235,22 +235,12 @@ TEST_F(DesktopOnAFileAnotherToolWrote, TheStartsUpkeepShowsItsProgress) {
     ASSERT_NE(ws, nullptr);
     ASSERT_NE(Dump(*ws, "SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), "0|\n");
     // The folding, on whichever connection, waits until the user has seen the dialog.
-    std::mutex m;
-    std::condition_variable cv;
-    bool released = false;
+    T_Hold hold;
     OnStatement([&](const T_StatementLog::Entry& e) {
-        if (e.sql.rfind("UPDATE", 0) == 0 && e.sql.find("PX_FOLD(") != std::string::npos) {
-            std::unique_lock<std::mutex> l(m);
-            cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
-            released = true;
-        }
+        if (e.sql.rfind("UPDATE", 0) == 0 && e.sql.find("PX_FOLD(") != std::string::npos) hold.Wait();
     });
     T_SeenProgress progress;
-    T_User user({progress.Look([&] {
-        std::lock_guard<std::mutex> l(m);
-        released = true;
-        cv.notify_all();
-    })});
+    T_User user({progress.Look([&] { hold.Release(); })});
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(desktop->Start());
     OnStatement(nullptr);
