@@ -18,9 +18,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -33,6 +35,7 @@ struct T_Start {
     double ms = 0;
     double mb = 0;
     long rows = -1;  // the rows of the lists shown, as the program tells them
+    double progressMs = -1;  // until a progress dialog showed, where one did
     bool ok = false;
 };
 
@@ -62,12 +65,29 @@ T_Start Spawn(const std::vector<std::string>& args, const std::vector<std::strin
         close(fds[0]);
         return r;
     }
-    char buf[64] = {};
+    // "progress" comes first where the start shows a progress dialog before its window.
+    std::string told;
     ssize_t n = 0;
-    while ((n = read(fds[0], buf, sizeof buf - 1)) < 0 && errno == EINTR) {
+    for (;;) {
+        char chunk[64];
+        n = read(fds[0], chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        told.append(chunk, static_cast<size_t>(n));
+        const double at = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        while (told.rfind("progress\n", 0) == 0) {
+            if (r.progressMs < 0) r.progressMs = at;
+            told.erase(0, 9);
+        }
+        if (told.rfind("shown", 0) == 0 && told.find('\n') != std::string::npos) {
+            r.ms = at;
+            break;
+        }
     }
-    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     close(fds[0]);
+    n = static_cast<ssize_t>(told.size());
+    char buf[64] = {};
+    told.copy(buf, sizeof buf - 1);
     int status = 0;
     rusage ru{};
     wait4(pid, &status, 0, &ru);
@@ -91,6 +111,13 @@ void Line(const std::string& goal, const T_Stats& s, const T_Stats& b, double li
     std::fflush(stdout);
 }
 
+// A figure without a limit, for the table.
+void Info(const std::string& goal, const T_Stats& s, const T_Stats& b, const char* unit) {
+    const double rmin = b.min > 0 ? s.min / b.min : 0, rmed = b.median > 0 ? s.median / b.median : 0;
+    std::printf("RESULT|%s (%s)|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|none|INFO\n", goal.c_str(), unit, s.min, s.median, b.min, b.median, rmin, rmed);
+    std::fflush(stdout);
+}
+
 // Every profile again as a glazing bead of its group, under keys far above the catalogue's: the
 // first group's glazing beads become a long list.
 bool AddGlazingBeads(const std::string& db) {
@@ -101,6 +128,32 @@ bool AddGlazingBeads(const std::string& db) {
                            "SELECT ID + 1000000000, PROFILGRUPPE_ID, 'GL' || KURZBEZ, BEZEICHNUNG, 2, AKTIV, GEAENDERT_AM FROM ALU_PROFILEALLG",
                            nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) std::fprintf(stderr, "glazing beads: %s\n", h ? sqlite3_errmsg(h) : "no file");
+    sqlite3_close_v2(h);
+    return ok;
+}
+
+// The profiles copied under keys far above the catalogue's until the table holds a million
+// rows, every one as another tool leaves it: no folded short name (the start folds them all).
+bool AddUnfoldedProfiles(const std::string& db) {
+    sqlite3* h = nullptr;
+    bool ok = sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    int64_t rows = 0;
+    if (ok && sqlite3_prepare_v2(h, "SELECT count(*) FROM ALU_PROFILEALLG", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        rows = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    ok = ok && rows > 0 && sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (int64_t copy = 1, total = rows; ok && total < 1000000; ++copy, total += rows)
+        ok = sqlite3_exec(h,
+                          ("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV, GEAENDERT_AM) "
+                           "SELECT ID + " + std::to_string(copy) + " * 2000000000, PROFILGRUPPE_ID, 'K" + std::to_string(copy) +
+                           "-' || KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV, GEAENDERT_AM FROM ALU_PROFILEALLG WHERE ID < 2000000000 "
+                           "ORDER BY ID LIMIT " + std::to_string(std::min<int64_t>(rows, 1000000 - total)))
+                              .c_str(),
+                          nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(h, "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''; COMMIT; PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr,
+                            nullptr) == SQLITE_OK;
+    if (!ok) std::fprintf(stderr, "unfolded profiles: %s\n", h ? sqlite3_errmsg(h) : "no file");
     sqlite3_close_v2(h);
     return ok;
 }
@@ -203,8 +256,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the list's start was not prepared (%ld rows)\n", listRows);
         return 2;
     }
-    enum Side { kFirst, kSecond, kBare, kList, kListBare };
-    std::map<Side, std::vector<double>> ms, mb;
+    // The first start on a file another tool filled: each start on a fresh copy (the start folds
+    // its rows); with PEXUM_BENCH_PROGRAM_BEFORE naming another build's program, that one in turn.
+    const std::string foldMaster = folder.File("unfolded-master.db").string(), foldDb = folder.File("unfolded.db").string();
+    {
+        std::error_code ec;
+        if (!std::filesystem::copy_file(db, foldMaster, ec) || !AddUnfoldedProfiles(foldMaster)) {
+            std::fprintf(stderr, "the file another tool filled could not be written\n");
+            return 2;
+        }
+    }
+    const char* before = std::getenv("PEXUM_BENCH_PROGRAM_BEFORE");
+    const std::vector<std::string> foldProgram{PEXUM_PROGRAM, "--database", foldDb},
+        foldBefore{before ? before : "", "--database", foldDb};
+    enum Side { kFirst, kSecond, kBare, kList, kListBare, kFold, kFoldBefore };
+    std::map<Side, std::vector<double>> ms, mb, progress;
     bool ok = true, listShown = true;
     auto run = [&](Side side, bool timed) {
         if (side == kFirst) {
@@ -212,8 +278,16 @@ int main(int argc, char** argv) {
             std::filesystem::remove(record, ec);
         }
         if (side == kSecond && !recorded) recorded = headless(db, env);
+        const bool fold = side == kFold || side == kFoldBefore;
+        if (fold) {
+            std::error_code ec;
+            for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(foldDb + companion, ec);
+            std::filesystem::copy_file(foldMaster, foldDb, std::filesystem::copy_options::overwrite_existing, ec);
+        }
         const bool list = side == kList || side == kListBare;
-        T_Start s = Spawn(side == kBare ? bare : side == kList ? listProgram : side == kListBare ? listBare : program, list ? listEnv : env);
+        T_Start s = Spawn(fold ? (side == kFold ? foldProgram : foldBefore)
+                          : side == kBare ? bare : side == kList ? listProgram : side == kListBare ? listBare : program,
+                          list ? listEnv : env);
         ok = ok && s.ok;
         if (list && s.rows != listRows) {
             std::fprintf(stderr, "%s showed %ld rows of the list's %ld\n", side == kList ? "the program" : "the bare program", s.rows,
@@ -221,14 +295,19 @@ int main(int argc, char** argv) {
             listShown = false;
         }
         if (side == kFirst) recorded = false;  // its walk was left unfinished: nothing recorded
+        if (fold && s.progressMs < 0 && side == kFold) std::fprintf(stderr, "a start on the file another tool filled showed no progress dialog\n");
         if (!timed) return;
         ms[side].push_back(s.ms);
         mb[side].push_back(s.mb);
+        if (s.progressMs >= 0) progress[side].push_back(s.progressMs);
     };
-    for (Side side : {kFirst, kSecond, kBare, kList, kListBare}) run(side, false);
+    std::vector<Side> sides{kFirst, kSecond, kBare, kList, kListBare, kFold};
+    if (before) sides.push_back(kFoldBefore);
+    for (Side side : sides) run(side, false);
     for (int r = 0; r < options.reps; ++r) {
-        std::vector<Side> order{kFirst, kBare, kSecond, kListBare, kList};
-        if (r % 2) order = {kList, kListBare, kSecond, kBare, kFirst};
+        std::vector<Side> order{kFirst, kBare, kSecond, kListBare, kList, kFold};
+        if (before) order.push_back(kFoldBefore);
+        if (r % 2) std::reverse(order.begin(), order.end());
         for (Side side : order) run(side, true);
     }
     bool all = true;
@@ -241,6 +320,21 @@ int main(int argc, char** argv) {
     const std::string listed = "first window, second start on a list of " + std::to_string(listRows) + " glazing beads / bare window and rows";
     Line(listed, Summarise(ms[kList]), Summarise(ms[kListBare]), 2.0, "ms", all);
     Line(listed, Summarise(mb[kList]), Summarise(mb[kListBare]), 2.0, "peak MB", all);
+    // No limit: how long the user waits for the window while the start folds a million rows
+    // under its progress dialog.
+    const std::string folded = "first window, first start on 1,000,000 profiles another tool wrote / bare window";
+    Info(folded, Summarise(ms[kFold]), bareMs, "ms");
+    Info(folded, Summarise(mb[kFold]), bareMb, "peak MB");
+    // Until the user sees the upkeep's progress dialog: within two seconds.
+    const bool progressShown = progress[kFold].size() == ms[kFold].size();
+    const T_Stats progressMs = progressShown ? Summarise(progress[kFold]) : T_Stats{};
+    std::printf("RESULT|%s, until its progress dialog (ms)|%.2f|%.2f|-|-|-|-|<= 2000 ms|%s\n", folded.c_str(), progressMs.min,
+                progressMs.median, progressShown && progressMs.median <= 2000 ? "PASS" : "FAIL");
+    all = all && progressShown && progressMs.median <= 2000;
+    if (before) {
+        const std::string compared = "first window, first start on 1,000,000 profiles another tool wrote / the same with " + std::string(before);
+        Info(compared, Summarise(ms[kFold]), Summarise(ms[kFoldBefore]), "ms");
+    }
     if (!listShown) {
         std::fprintf(stderr, "a start on the list did not show its rows\n");
         return 2;

@@ -357,10 +357,7 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
         error = OpenRefusal(err, db);
         return false;
     }
-    if (ws->IsReadOnly())
-        T_MessageBox(L"TST_MSG_DB_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok)
-            .With(T_LStringW::FromUtf8(db.string()))
-            .RunModal();
+    // A file opened for reading is told by the module's start, in the window.
     m_workSpace = ws.get();
     m_database = db;
     // The title names the database opened, unless the settings name the tenant.

@@ -150,7 +150,7 @@ public:
         if (file.empty()) return false;
         T_Error err;
         T_RecordList rows;
-        if (!ReadDatabaseFile(file, rows, err)) {
+        if (!ReadShowingProgress([&] { return ReadDatabaseFile(file, rows, err); })) {
             ShowErrors(err);
             return false;
         }

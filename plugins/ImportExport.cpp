@@ -131,17 +131,7 @@ public:
         if (file.empty()) return false;
         T_Error err;
         T_RecordList rows;
-        bool read = false;
-        if (binaer) {
-            read = ReadDatabaseFile(file, rows, err);
-        } else {
-            // A file of hundreds of thousands of records takes seconds to read: under a progress
-            // dialog, with the window repainting.
-            T_ProgressData reading;
-            reading.title = TGetResource().GetText(L"TST_IMPORT_LIEST");
-            reading.work = [&] { read = ReadJson(file, rows, err); };
-            T_ModalDriver::Active().RunProgress(reading);
-        }
+        const bool read = ReadShowingProgress([&] { return binaer ? ReadDatabaseFile(file, rows, err) : ReadJson(file, rows, err); });
         // Formulas come in checked as the editors check them.
         if (!read || !ALU_FormelEditor::PruefeImport(rows, err)) {
             ShowErrors(err);

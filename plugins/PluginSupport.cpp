@@ -114,6 +114,15 @@ bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err
     return ok;
 }
 
+bool ReadShowingProgress(const std::function<bool()>& read) {
+    bool ok = false;
+    T_ProgressData reading;
+    reading.title = TGetResource().GetText(L"TST_IMPORT_LIEST");
+    reading.work = [&] { ok = read(); };
+    T_ModalDriver::Active().RunProgress(reading);
+    return ok;
+}
+
 bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
     T_LStringW tmp = TempFile(L"lesen", L"db");
     if (tmp.empty()) {

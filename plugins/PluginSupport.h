@@ -19,6 +19,9 @@ T_LStringW TempFile(const T_LStringW& prefix, const T_LStringW& extension);
 // Runs work in one transaction of the workspace after the write-access check; false (with the
 // errors shown) when refused or failed, and then nothing is changed.
 bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work);
+// Reads a file the user chose on a worker under the progress dialog "TST_IMPORT_LIEST" (a file
+// of hundreds of thousands of records takes seconds), the window repainting; read's answer.
+bool ReadShowingProgress(const std::function<bool()>& read);
 
 // The mark of a file that holds only the rows changed in a window, which no import takes: a key
 // of the text form, a table of the SQLite form.

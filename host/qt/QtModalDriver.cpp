@@ -28,6 +28,10 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <cstdlib>
+#include <unistd.h>
+#include <sys/stat.h>
+#include <QMainWindow>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <atomic>
@@ -399,6 +403,23 @@ bool T_QtModalDriver::RunColorDialog(T_ColorDialogData& data) {
     });
 }
 
+namespace {
+// For the benchmarks: a progress dialog shown before the first window is told on the descriptor
+// that the window will be told on (once; a pipe only: a descriptor named wrongly may be any open
+// file; after the window the descriptor is closed and its number may be anything's).
+void TellFirstProgress() {
+    static bool told = false;
+    const char* fd = std::getenv("PEXUM_FIRST_WINDOW_FD");
+    if (told || !fd || !*fd) return;
+    told = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return;
+    const int n = std::atoi(fd);
+    struct stat st {};
+    if (n > 2 && fstat(n, &st) == 0 && S_ISFIFO(st.st_mode)) (void)!write(n, "progress\n", 9);
+}
+}  // namespace
+
 void T_QtModalDriver::RunProgress(T_ProgressData& data) {
     if (qApp && QThread::currentThread() != qApp->thread()) {
         // A worker does not start another under a dialog of its own.
@@ -461,6 +482,7 @@ void T_QtModalDriver::RunProgress(T_ProgressData& data) {
     if (!finished) {
         update();
         dlg.show();
+        TellFirstProgress();
         loop.exec();
     }
     poll.stop();

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <condition_variable>
 #include <mutex>
+#include <fstream>
+#include <unistd.h>
 
 // Another program holds the database file locked: the window tells so within a moment, keeps
 // what the user typed, and shows the access as it is.
@@ -146,3 +148,89 @@ TEST_F(DesktopLockedFile, ASaveWhileAnotherProgramHoldsTheFileKeepsTheEditForThe
     EXPECT_FALSE(desktop->Window()->isWindowModified());
     EXPECT_TRUE(TGetProfUserManager().IsExclusiveAccess());
 }
+
+// ---- a file the program may not write
+
+namespace {
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The program on its own base (it finds the system entries shipped with it, which a start that
+// may write offers), started on its catalogue made unwritable; profiles another tool left
+// unfolded where asked.
+class DesktopOnAFileItMayNotWrite : public DesktopLockedFile, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {}
+    void TearDown() override {
+        DesktopLockedFile::TearDown();
+        if (!m_file.empty()) MakeUnwritable(m_file, false);
+    }
+    void StartOn(bool unfolded) {
+        PrepareFiles();
+        options.installBase.clear();
+        {
+            T_PexumHost first;
+            std::string error;
+            ASSERT_TRUE(first.Open(options, error)) << error;
+        }
+        if (unfolded) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(options.database.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''; PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr,
+                                   nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+        }
+        m_file = options.database;
+        MakeUnwritable(m_file, true);
+        ASSERT_NE(access(m_file.c_str(), W_OK), 0) << "the file cannot be made unwritable here";
+        m_bytes = ReadWhole(m_file);
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+        // Each message box of the start is read and answered as the user would: OK, or no.
+        std::vector<T_User::Step> answers(4, [this](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return false;
+            m_said.push_back(box->text());
+            (box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::No))->click();
+            return true;
+        });
+        T_User user(answers);
+        ASSERT_TRUE(desktop->Start());
+        desktop->Window()->resize(1280, 800);
+        Settle();
+    }
+    std::filesystem::path m_file;
+    std::string m_bytes;
+    QStringList m_said;
+};
+}  // namespace
+
+// The start tells in the window that the file can only be read, and offers nothing its first
+// click would refuse: no question about the shipped system entries, no upkeep of rows another
+// tool wrote. The lock stays released, the status bar says read-only, the lock refuses with the
+// reason, and the file keeps every byte.
+TEST_P(DesktopOnAFileItMayNotWrite, TheStartTellsTheFileCanOnlyBeReadAndOffersNothingToChange) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
+    EXPECT_EQ(m_said.join(QLatin1String("\n---\n")).toStdString(),
+              TGetResource().GetText(L"TST_MSG_DB_NUR_LESEN", T_LStringW::FromUtf8(m_file.string())).ToUtf8())
+        << "the messages of the start, in turn";
+    EXPECT_FALSE(Action(1214)->isChecked());
+    EXPECT_EQ(AccessShown(), Q(L"TST_STATUS_NUR_LESEN"));
+    EXPECT_FALSE(std::filesystem::exists(m_file.parent_path() / "LastAluSystemData.xml")) << "nothing offered, nothing recorded";
+    QString refused;
+    T_User lock({Press(QMessageBox::Ok, &refused)});
+    Trigger(1214);
+    EXPECT_TRUE(lock.Done());
+    EXPECT_EQ(refused, Q(L"STDPEXUM_MSG_NUR_LESEN"));
+    EXPECT_FALSE(Action(1214)->isChecked());
+    EXPECT_EQ(AccessShown(), Q(L"TST_STATUS_NUR_LESEN"));
+    desktop.reset();
+    host.StopModule();
+    Settle();
+    EXPECT_TRUE(ReadWhole(m_file) == m_bytes) << "the file keeps every byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnAndAnotherToolsRows, DesktopOnAFileItMayNotWrite, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "ProfilesAnotherToolWrote" : "TheProgramsOwnFile"; });

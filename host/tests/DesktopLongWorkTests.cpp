@@ -1,10 +1,12 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/testsupport/FaultInjection.h"
 #include <sqlite3.h>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 // Long work in the real window: the start's upkeep and the import show that they work, and a
 // file that is no master data is refused from its first bytes.
@@ -50,6 +52,26 @@ struct T_SeenProgress {
             return true;
         };
     }
+};
+
+// Work held on its thread until the user has seen what the test waits for (ten seconds at most,
+// so a dialog never shown cannot hang the run); once released, nothing waits any more.
+class T_Hold {
+public:
+    void Wait() {
+        std::unique_lock<std::mutex> l(m_mutex);
+        m_changed.wait_for(l, std::chrono::seconds(10), [this] { return m_released; });
+        m_released = true;
+    }
+    void Release() {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_released = false;
 };
 }  // namespace
 
@@ -106,22 +128,12 @@ TEST_F(DesktopProgram, TheImportWritesUnderAProgressDialogAndACancelKeepsTheCata
     // The write waits at its first insert until the user has seen the dialog and pressed Cancel.
     auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
     ASSERT_NE(ws, nullptr);
-    std::mutex m;
-    std::condition_variable cv;
-    bool released = false;
+    T_Hold hold;  // only the first insert waits
     ws->SetStatementHook([&](const std::string& sql, int result) {
-        if (result == -1 && sql.rfind("INSERT", 0) == 0) {
-            std::unique_lock<std::mutex> l(m);
-            cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
-            released = true;  // only the first insert waits
-        }
+        if (result == -1 && sql.rfind("INSERT", 0) == 0) hold.Wait();
         return SQLITE_OK;
     });
-    auto release = [&] {
-        std::lock_guard<std::mutex> l(m);
-        released = true;
-        cv.notify_all();
-    };
+    auto release = [&] { hold.Release(); };
     T_SeenProgress progress;
     QString replaces;
     T_User abbrechen({NoBackup(), PickFile(file), Press(QMessageBox::Yes, &replaces), progress.Look([&] {
@@ -144,6 +156,40 @@ TEST_F(DesktopProgram, TheImportWritesUnderAProgressDialogAndACancelKeepsTheCata
     EXPECT_EQ(Dump(env->WorkSpace(), manufacturers), before);
 }
 
+// The binary import reads its file under the same progress dialog (a file of a million rows
+// takes seconds to copy and read); declined afterwards, the catalogue stands as it was.
+TEST_F(DesktopProgram, TheBinaryImportReadsUnderAProgressDialog) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path file = env->Folder() / "katalog.pxdb";
+    QString said;
+    T_User exportieren({PickFile(file), Press(QMessageBox::Ok, &said)});
+    Trigger(1294);
+    ASSERT_TRUE(exportieren.Done());
+    ASSERT_TRUE(fs::exists(file));
+    const std::string manufacturers = "SELECT ID, KURZBEZ, BEZEICHNUNG FROM ALU_HERSTELLER ORDER BY ID";
+    const std::string before = Dump(env->WorkSpace(), manufacturers);
+
+    // The read waits at its first statement on another file than the program's until the user
+    // has seen the dialog (on the window's thread it would wait for nobody).
+    const std::thread::id window = std::this_thread::get_id();
+    const std::string own = options.database.filename().string();
+    T_Hold hold;
+    T_StatementLog statements([&](const T_StatementLog::Entry& e) {
+        if (std::this_thread::get_id() != window && fs::path(e.file).filename() != own) hold.Wait();
+    });
+    T_SeenProgress progress;
+    QString replaces;
+    T_User importieren({NoBackup(), PickFile(file), progress.Look([&] { hold.Release(); }), Press(QMessageBox::No, &replaces)});
+    const auto started = std::chrono::steady_clock::now();
+    Trigger(1293);
+    ASSERT_TRUE(importieren.Done()) << "the read shows a progress dialog, then the import asks";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(progress.label, ToQt(TGetResource().GetText(L"TST_IMPORT_LIEST")));
+    EXPECT_TRUE(replaces.contains(ToQt(TGetResource().GetText(L"TST_IMPORT_ERSETZT_ALLES")).section(QLatin1String("@("), 0, 0)))
+        << replaces.toStdString();
+    EXPECT_EQ(Dump(env->WorkSpace(), manufacturers), before) << "declined, nothing changed";
+}
+
 // A file the program made once and another tool changed since: the short names of every
 // profile left unfolded, as a tool that knows nothing of the folded column leaves them.
 class DesktopOnAFileAnotherToolWrote : public DesktopProgram {
@@ -155,40 +201,51 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(db);
         sqlite3_close(db);
+        // Every connection the program opens from here on tells its statements to the test.
+        statements = std::make_unique<T_StatementLog>([this](const T_StatementLog::Entry& e) {
+            std::function<void(const T_StatementLog::Entry&)> each;
+            {
+                std::lock_guard<std::mutex> l(m_eachMutex);
+                each = m_each;
+            }
+            if (each) each(e);
+        });
         ASSERT_NO_FATAL_FAILURE(OpenPrepared());
     }
+    void TearDown() override {
+        DesktopProgram::TearDown();
+        statements.reset();
+    }
+    // Told of each statement of the program's connections, on the thread that runs it.
+    void OnStatement(std::function<void(const T_StatementLog::Entry&)> each) {
+        std::lock_guard<std::mutex> l(m_eachMutex);
+        m_each = std::move(each);
+    }
+    std::unique_ptr<T_StatementLog> statements;
+private:
+    std::mutex m_eachMutex;
+    std::function<void(const T_StatementLog::Entry&)> m_each;
 };
 
 // The start folds those rows under a progress dialog that names the work (and offers no Cancel
-// it could not keep), the window shown afterwards.
-// Disabled: with several programs starting at once the dialog is sometimes never seen (about one
-// run in four with twelve at once; the others pass in under a second); kept until the start path
-// that skips it is found.
-TEST_F(DesktopOnAFileAnotherToolWrote, DISABLED_TheStartsUpkeepShowsItsProgress) {
+// it could not keep), the window shown afterwards. The window's first refresh, which comes while
+// the dialog waits, must not wait behind the folding: else the dialog never shows.
+TEST_F(DesktopOnAFileAnotherToolWrote, TheStartsUpkeepShowsItsProgress) {
     auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
     ASSERT_NE(ws, nullptr);
     ASSERT_NE(Dump(*ws, "SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), "0|\n");
-    // The folding waits until the user has seen the dialog.
-    std::mutex m;
-    std::condition_variable cv;
-    bool released = false;
-    ws->SetStatementHook([&](const std::string& sql, int result) {
-        if (result == -1 && sql.rfind("UPDATE", 0) == 0 && sql.find("PX_FOLD(") != std::string::npos) {
-            std::unique_lock<std::mutex> l(m);
-            cv.wait_for(l, std::chrono::seconds(10), [&] { return released; });
-            released = true;
-        }
-        return SQLITE_OK;
+    // The folding, on whichever connection, waits until the user has seen the dialog.
+    T_Hold hold;
+    OnStatement([&](const T_StatementLog::Entry& e) {
+        if (e.sql.rfind("UPDATE", 0) == 0 && e.sql.find("PX_FOLD(") != std::string::npos) hold.Wait();
     });
     T_SeenProgress progress;
-    T_User user({progress.Look([&] {
-        std::lock_guard<std::mutex> l(m);
-        released = true;
-        cv.notify_all();
-    })});
+    T_User user({progress.Look([&] { hold.Release(); })});
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(desktop->Start());
-    ws->SetStatementHook(nullptr);
+    OnStatement(nullptr);
     EXPECT_TRUE(user.Done()) << "the upkeep shows a progress dialog";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "the folding waited for a dialog never shown";
     EXPECT_EQ(progress.label, ToQt(TGetResource().GetText(L"TST_DB_WIRD_AUFBEREITET")));
     EXPECT_FALSE(progress.cancel) << "no Cancel that would do nothing";
     EXPECT_EQ(Dump(*ws, "SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), "0|\n") << "every row is folded";

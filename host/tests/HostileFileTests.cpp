@@ -5,8 +5,6 @@
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <csignal>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,20 +34,6 @@ T_Run Start(const fs::path& folder, const fs::path& db) {
     // Without a database the default one below the data folder.
     if (!db.empty()) argv.insert(argv.end(), {"--database", db.string()});
     return RunProgram(folder, argv, env);
-}
-
-// Not writable, also for root (who ignores the mode): the immutable flag where the file system has it.
-void MakeReadOnly(const fs::path& p, bool on) {
-    chmod(p.c_str(), on ? 0444 : 0644);
-    if (geteuid() != 0) return;
-    int fd = open(p.c_str(), O_RDONLY);
-    if (fd < 0) return;
-    int flags = 0;
-    if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    close(fd);
 }
 
 class HostileFiles : public ::testing::Test {
@@ -136,13 +120,13 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
              f.seekp(4096 * 2);
              for (int i = 0; i < 4096 * 3; ++i) f.put(static_cast<char>(i * 7));
          }, 1, "beschädigt"},
-        {"read-only", [](const fs::path& p) { MakeReadOnly(p, true); }, 0, "nur zum Lesen geöffnet"},
+        {"read-only", [](const fs::path& p) { MakeUnwritable(p, true); }, 0, "nur zum Lesen geöffnet"},
         // An overlong form, a lone surrogate and a terminal's colour sequence in a name: shown
         // replaced and escaped, never passed on (read-only, so that the start writes nothing).
         {"invalid UTF-8 in a name", [](const fs::path& p) {
              Sql(p, "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, BEZEICHNUNG) VALUES "
                     "(4000001, CAST(X'4DC0AF4EEDA0801B5B33316D58' AS TEXT), 'Bezeichnung')");
-             MakeReadOnly(p, true); },
+             MakeUnwritable(p, true); },
          0, "M\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
@@ -154,7 +138,7 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
         EXPECT_NE((r.err + r.out).find(c.says), std::string::npos) << r.err;
         EXPECT_EQ((r.err + r.out).find("\x1b"), std::string::npos);
         EXPECT_TRUE(ReadWhole(db) == before) << "the file is left as it was";
-        MakeReadOnly(db, false);
+        MakeUnwritable(db, false);
     }
 }
 
@@ -269,9 +253,9 @@ TEST_F(HostileFiles, AFirstStartThatRunsOutOfRoomLeavesNoHalfMadeDatabase) {
 // A file we may only read takes no session row (nothing to write, no error for it), and the log
 // files SQLite puts beside it are the user's alone.
 TEST_F(HostileFiles, AReadOnlyDatabaseWritesNoSessionAndItsLogFilesAreTheUsers) {
-    const fs::path db = Variant("nurlesen.db", [](const fs::path& p) { MakeReadOnly(p, true); });
+    const fs::path db = Variant("nurlesen.db", [](const fs::path& p) { MakeUnwritable(p, true); });
     T_Run r = Start(folder, db);
-    MakeReadOnly(db, false);
+    MakeUnwritable(db, false);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err.find("readonly"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(db.string() + "-shm"));

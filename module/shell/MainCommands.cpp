@@ -394,11 +394,18 @@ bool T_Pac_Ctrl_ALU_Pexum::DoBeforeStop() {
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::DoAfterStart() {
+    // A file that can only be read is told at the start, before anything is offered that its
+    // first click would refuse.
+    if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace(); ws && ws->IsReadOnly())
+        T_MessageBox(L"TST_MSG_DB_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok).With(ws->GetPath()).RunModal();
     CheckAndStartSystemEntryImport();
     return true;
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::CheckAndStartSystemEntryImport() {
+    // Nothing can be imported into a file opened for reading, nor in the read-only working mode:
+    // no question, and nothing recorded, so a start that can write offers the entries.
+    if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace(); (ws && ws->IsReadOnly()) || US().IsReadOnly()) return true;
     const fs::path shipped = FolderOf(TGetSettings().GetSystemDataFolder()) / "TarvoAluSystem.xml";
     const fs::path record = FolderOf(TGetSettings().GetUserDataFolder()) / "LastAluSystemData.xml";
     const T_DateTime exported = ReadStamp(shipped);
@@ -413,9 +420,6 @@ bool T_Pac_Ctrl_ALU_Pexum::CheckAndStartSystemEntryImport() {
         const bool held = US().IsUserExclusiv() && TGetProfUserManager().IsExclusiveAccess();
         if (held) {
             keep = OnCmd_SystemImport();
-        } else if (US().IsReadOnly()) {
-            T_MessageBox(L"TST_MSG_KEIN_SCHREIBZUGRIFF", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
-            keep = false;
         } else if (!RequestExclusiveAccess()) {
             keep = false;
         } else {

@@ -10,6 +10,7 @@
 #include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/data/BoFactory.h"
 #include "platform/data/SchemaRegistry.h"
+#include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
@@ -61,16 +62,23 @@ void T_Pac_ALU_Pexum::RegistriereDbTabellen() {
     if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace()) {
         T_Error err;
         bool ok = false;
-        auto work = [&] { ok = T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err); };
         // A file another tool filled (a million rows to fold and date) takes long here, before
         // any window: the work runs under a progress dialog, not behind a window that never comes.
         if (!T_SchemaRegistry::HasWork(*ws, AllTableDefs())) {
-            work();
+            ok = T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err);
         } else {
+            // The upkeep writes through a connection of its own: the window, refreshed while the
+            // dialog waits, reads what was committed through the workspace instead of waiting
+            // behind the upkeep's statements (and the dialog with it).
+            auto* sqlite = dynamic_cast<T_SqliteWorkSpace*>(ws);
             T_ProgressData data;
             data.title = TGetResource().GetText(L"TST_DB_WIRD_AUFBEREITET");
-            data.work = work;
+            data.work = [&] {
+                std::unique_ptr<T_SqliteWorkSpace> own = sqlite ? T_SqliteWorkSpace::Open(ws->GetPath(), err) : nullptr;
+                ok = (!sqlite || own) && T_SchemaRegistry::RegisterTables(own ? *own : *ws, AllTableDefs(), err);
+            };
             T_ModalDriver::Active().RunProgress(data);
+            ok = ok && T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err);
         }
         if (!ok) ShowErrors(err);
     }

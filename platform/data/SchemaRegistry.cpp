@@ -359,7 +359,11 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
             if (it == triggers.end() || it->second != trigger) return false;
         }
         if (def->foldedField < 0) continue;
-        if (!hasColumn(*def, def->foldColumn) || !has("trigger", std::string("TR_") + def->table + "_" + def->foldColumn) ||
+        if (!hasColumn(*def, def->foldColumn)) return false;
+        // A file opened for reading cannot take a folded name either: its rows are found by the
+        // short name itself, as those another tool wrote are.
+        if (ws.IsReadOnly()) continue;
+        if (!has("trigger", std::string("TR_") + def->table + "_" + def->foldColumn) ||
             !has("index", std::string("IX_") + def->table + "_" + def->foldColumn + "_OFFEN"))
             return false;
         // Rows another tool wrote or renamed (found through the partial index).

@@ -190,6 +190,7 @@ void T_ReadLog::Clear() {
 namespace {
 std::mutex g_statementLogMutex;
 std::vector<T_StatementLog::Entry> g_statementLog;
+std::function<void(const T_StatementLog::Entry&)> g_statementEach;
 
 int LogStatement(unsigned type, void*, void* statement, void* text) {
     if (type != SQLITE_TRACE_STMT) return 0;
@@ -200,8 +201,14 @@ int LogStatement(unsigned type, void*, void* statement, void* text) {
     sqlite3* db = sqlite3_db_handle(st);
     const char* file = sqlite3_db_filename(db, "main");
     const char* own = sqlite3_sql(st);
-    std::lock_guard<std::mutex> l(g_statementLogMutex);
-    g_statementLog.push_back({file ? file : "", db, own ? own : ""});
+    T_StatementLog::Entry entry{file ? file : "", db, own ? own : ""};
+    std::function<void(const T_StatementLog::Entry&)> each;
+    {
+        std::lock_guard<std::mutex> l(g_statementLogMutex);
+        g_statementLog.push_back(entry);
+        each = g_statementEach;
+    }
+    if (each) each(entry);
     return 0;
 }
 
@@ -214,12 +221,20 @@ using T_AutoExtension = void (*)();
 T_AutoExtension Extension() { return reinterpret_cast<T_AutoExtension>(&TraceConnection); }
 }  // namespace
 
-T_StatementLog::T_StatementLog() {
+T_StatementLog::T_StatementLog(std::function<void(const Entry&)> each) {
     Clear();
+    {
+        std::lock_guard<std::mutex> l(g_statementLogMutex);
+        g_statementEach = std::move(each);
+    }
     sqlite3_auto_extension(Extension());
 }
 
-T_StatementLog::~T_StatementLog() { sqlite3_cancel_auto_extension(Extension()); }
+T_StatementLog::~T_StatementLog() {
+    sqlite3_cancel_auto_extension(Extension());
+    std::lock_guard<std::mutex> l(g_statementLogMutex);
+    g_statementEach = nullptr;
+}
 
 std::vector<T_StatementLog::Entry> T_StatementLog::Entries() const {
     std::lock_guard<std::mutex> l(g_statementLogMutex);

@@ -86,7 +86,9 @@ public:
         const void* connection;
         std::string sql;
     };
-    T_StatementLog();
+    // each: also told of every statement as it begins, on the thread that runs it (a test holds
+    // a worker's statement there).
+    explicit T_StatementLog(std::function<void(const Entry&)> each = {});
     ~T_StatementLog();
     T_StatementLog(const T_StatementLog&) = delete;
     T_StatementLog& operator=(const T_StatementLog&) = delete;

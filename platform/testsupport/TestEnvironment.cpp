@@ -9,6 +9,10 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 #include <atomic>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef PEXUM_TEST_DATA_DIR
@@ -88,4 +92,17 @@ IWorkSpace& T_TestEnvironment::WorkSpace() { return *TGetProfApplication().GetWo
 std::unique_ptr<T_SqliteWorkSpace> T_TestEnvironment::OpenSecondConnection() {
     T_Error err;
     return T_SqliteWorkSpace::Open(DatabasePath(), err);
+}
+
+void MakeUnwritable(const std::filesystem::path& file, bool on) {
+    chmod(file.c_str(), on ? 0444 : 0644);
+    if (geteuid() != 0) return;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    int flags = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    close(fd);
 }

@@ -32,3 +32,7 @@ void ExpectEveryBindingHasItsWidget();
 
 // Resets the process-wide services between tests (use-case server, main window, settings).
 void ResetProcessServices();
+
+// Makes a file one the program may not write, or writable again: its mode, and for root (who
+// writes whatever the mode says) the immutable flag where the file system has it.
+void MakeUnwritable(const std::filesystem::path& file, bool on);

@@ -39,6 +39,8 @@ T_Widget::~T_Widget() {
     if (IWidgetObserver* o = GetObserver()) o->WidgetDestroyed(*this);
     // Children go first, while the parent chain is still whole.
     while (!m_children.empty()) m_children.pop_back();
+    // A child's peer, going, can hand the focus up to this one's (the toolkit moves it on).
+    if (s_focused == this) s_focused = nullptr;
 }
 
 void T_Widget::AdoptChild(std::unique_ptr<T_Widget> w) {

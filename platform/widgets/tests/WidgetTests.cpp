@@ -446,6 +446,23 @@ TEST(Focus, AKeeperGivesTheFocusBackUnlessItsWidgetIsGone) {
     EXPECT_TRUE(b->HasFocus()) << "a destroyed widget does not get the focus";
 }
 
+// A view that, as a toolkit does, moves the focus on to the parent when a child's peer goes.
+TEST(Focus, NoFocusIsLeftOnAWidgetThatWentWithItsChildren) {
+    struct HandsFocusUp : IWidgetObserver {
+        void WidgetChanged(T_Widget&) override {}
+        void ChildAdded(T_Widget&, T_Widget&) override {}
+        void WidgetDestroyed(T_Widget& w) override {
+            if (w.GetParent()) w.GetParent()->SetFocus();
+        }
+    } view;
+    auto page = std::make_unique<T_Panel>(nullptr, 1);
+    auto* edit = page->AddChild(std::make_unique<T_Edit>(page.get(), 2));
+    edit->SetObserver(&view);
+    edit->SetFocus();
+    page.reset();
+    EXPECT_EQ(T_Widget::GetFocused(), nullptr);
+}
+
 // A grid of one text column, one input column with a validator and one column with a choose button.
 namespace {
 struct GridEvents {
