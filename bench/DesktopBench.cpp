@@ -265,7 +265,18 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
                                  return true;
                              }});
         steps.push_back({"click the folder " + groupNode->GetText().ToUtf8(), [&] { return click(groupNode); }});
-        steps.push_back({"click its main profiles", [&] { return click(node) && list->GetRowCount() > 0; }});
+        // A long list shows its first rows at once and takes the others in while the window
+        // answers: a step that fills one lasts until the whole list is in.
+        auto filledTo = [&](int rows) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (list->GetRowCount() != rows) {
+                if (std::chrono::steady_clock::now() > end) return false;
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            }
+            Settle();
+            return true;
+        };
+        steps.push_back({"click its main profiles", [&] { return click(node) && filledTo(kinds[1]) && list->GetRowCount() > 0; }});
         // Another kind of the same group fills the list anew, and back: each a cold fill of the
         // list, beside a bare read of the same rows and columns shown in a plain view.
         T_TreeItem* beads = treeView->FindeKnoten(ALU_ExpListItemData(44, hersteller, gruppe, {}));
@@ -273,9 +284,9 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
             std::fprintf(stderr, "%s: no list of glazing beads in the tree\n", catalogue.c_str());
             return false;
         }
-        if (kaltFuellen) steps.push_back({"switch to its glazing beads", [&] { return click(beads) && list->GetRowCount() == kinds[2]; }, [&] { bareFill(2); },
+        if (kaltFuellen) steps.push_back({"switch to its glazing beads", [&] { return click(beads) && filledTo(kinds[2]); }, [&] { bareFill(2); },
                          [&] { bareShow(); }, "bare read and show of the same rows", false});
-        if (kaltFuellen) steps.push_back({"switch back to its main profiles", [&] { return click(node) && list->GetRowCount() == kinds[1]; },
+        if (kaltFuellen) steps.push_back({"switch back to its main profiles", [&] { return click(node) && filledTo(kinds[1]); },
                          [&] { bareFill(1); }, [&] { bareShow(); }, "bare read and show of the same rows", false});
         steps.push_back({"scroll the list to its end", [&] {
                              QTreeView* v = qtList();
