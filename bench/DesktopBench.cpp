@@ -7,6 +7,7 @@
 // printed above it.
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
+#include "bench/QtBench.h"
 #include "host/HostApp.h"
 #include "host/qt/Desktop.h"
 #include "host/qt/QtPeers.h"
@@ -29,13 +30,6 @@
 using namespace pexum_bench;
 
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 struct T_Step {
     std::string name;
@@ -376,12 +370,7 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
 
 int main(int argc, char** argv) {
     T_Options options = ParseOptions(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    char name[] = "pexum_bench_desktop";
-    char* qargv[] = {name, nullptr};
-    QApplication app(qargc, qargv);
-    T_Desktop::PrepareApplication();
+    T_QtBench qt("pexum_bench_desktop");
     // One catalogue per process: the module's process-wide state is set up once per run.
     bool demoOnly = false;
     for (int i = 1; i < argc; ++i) demoOnly = demoOnly || !std::strcmp(argv[i], "--demo");
