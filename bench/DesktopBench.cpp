@@ -7,6 +7,7 @@
 // printed above it.
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
+#include "bench/QtBench.h"
 #include "host/HostApp.h"
 #include "host/qt/Desktop.h"
 #include "host/qt/QtPeers.h"
@@ -29,13 +30,6 @@
 using namespace pexum_bench;
 
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 struct T_Step {
     std::string name;
@@ -265,7 +259,18 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
                                  return true;
                              }});
         steps.push_back({"click the folder " + groupNode->GetText().ToUtf8(), [&] { return click(groupNode); }});
-        steps.push_back({"click its main profiles", [&] { return click(node) && list->GetRowCount() > 0; }});
+        // A long list shows its first rows at once and takes the others in while the window
+        // answers: a step that fills one lasts until the whole list is in.
+        auto filledTo = [&](int rows) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (list->GetRowCount() != rows) {
+                if (std::chrono::steady_clock::now() > end) return false;
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            }
+            Settle();
+            return true;
+        };
+        steps.push_back({"click its main profiles", [&] { return click(node) && filledTo(kinds[1]) && list->GetRowCount() > 0; }});
         // Another kind of the same group fills the list anew, and back: each a cold fill of the
         // list, beside a bare read of the same rows and columns shown in a plain view.
         T_TreeItem* beads = treeView->FindeKnoten(ALU_ExpListItemData(44, hersteller, gruppe, {}));
@@ -273,9 +278,9 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
             std::fprintf(stderr, "%s: no list of glazing beads in the tree\n", catalogue.c_str());
             return false;
         }
-        if (kaltFuellen) steps.push_back({"switch to its glazing beads", [&] { return click(beads) && list->GetRowCount() == kinds[2]; }, [&] { bareFill(2); },
+        if (kaltFuellen) steps.push_back({"switch to its glazing beads", [&] { return click(beads) && filledTo(kinds[2]); }, [&] { bareFill(2); },
                          [&] { bareShow(); }, "bare read and show of the same rows", false});
-        if (kaltFuellen) steps.push_back({"switch back to its main profiles", [&] { return click(node) && list->GetRowCount() == kinds[1]; },
+        if (kaltFuellen) steps.push_back({"switch back to its main profiles", [&] { return click(node) && filledTo(kinds[1]); },
                          [&] { bareFill(1); }, [&] { bareShow(); }, "bare read and show of the same rows", false});
         steps.push_back({"scroll the list to its end", [&] {
                              QTreeView* v = qtList();
@@ -365,12 +370,7 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
 
 int main(int argc, char** argv) {
     T_Options options = ParseOptions(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    char name[] = "pexum_bench_desktop";
-    char* qargv[] = {name, nullptr};
-    QApplication app(qargc, qargv);
-    T_Desktop::PrepareApplication();
+    T_QtBench qt("pexum_bench_desktop");
     // One catalogue per process: the module's process-wide state is set up once per run.
     bool demoOnly = false;
     for (int i = 1; i < argc; ++i) demoOnly = demoOnly || !std::strcmp(argv[i], "--demo");

@@ -289,7 +289,10 @@ int main(int argc, char** argv) {
                           : side == kBare ? bare : side == kList ? listProgram : side == kListBare ? listBare : program,
                           list ? listEnv : env);
         ok = ok && s.ok;
-        if (list && s.rows != listRows) {
+        // The program shows a long list's first rows and takes the others in afterwards: its
+        // window is there with the first of them; the bare program shows every row.
+        const bool rowsShown = side == kList ? s.rows > 0 && s.rows <= listRows : s.rows == listRows;
+        if (list && !rowsShown) {
             std::fprintf(stderr, "%s showed %ld rows of the list's %ld\n", side == kList ? "the program" : "the bare program", s.rows,
                          listRows);
             listShown = false;

@@ -24,7 +24,7 @@ pexum_install_missing
 cmake -S "$top" -B "$build" -G Ninja -DPEXUM_BUILD_BENCH=ON >/dev/null
 # Several builds share the machine: three jobs at most.
 cmake --build "$build" -j 3 --target pexum_bench_tree pexum_bench_profile pexum_bench_chooser \
-  pexum_bench_copytree pexum_bench_seriescopy pexum_bench_coatercopy pexum_bench_priceimport pexum_bench_formulas pexum_bench_glazing pexum_bench_desktop \
+  pexum_bench_copytree pexum_bench_seriescopy pexum_bench_coatercopy pexum_bench_priceimport pexum_bench_formulas pexum_bench_glazing pexum_bench_desktop pexum_bench_longlist \
   pexum_bench_create pexum_bench_outerframe pexum_bench_compoundsash pexum_bench_sashtakeover pexum_bench_couplingtakeover pexum_bench_window pexum_bench_window_bare pexum_bench_headless_bare \
   pexum_bench_catalogue pexum_bench_finishes pexum_bench_bulkedit pexum_bench_comparison pexum_bench_printtextimport pexum_app >/dev/null
 export PEXUM_RESOURCES="$top/resources"
@@ -62,6 +62,9 @@ rows=(
   # The offscreen desktop through a user's steps (each step's times on stderr): the demo
   # catalogue, then the large one.
   "desktop-demo pexum_bench_desktop --demo" "desktop pexum_bench_desktop"
+  # A click on the tree's node of a long list: its first rows, and the whole list, against
+  # the list filled at once.
+  "longlist pexum_bench_longlist"
   # The program's first window, each start a process of its own, beside a bare Qt program.
   "window pexum_bench_window"
 )
@@ -71,7 +74,7 @@ rows=(
 # (docs/benchmarks.md).
 heavy=(formulas priceimport printtextimport couplingtakeover sashtakeover create coatercopy)
 alone=(tree profile chooser copytree seriescopy glazing outerframe compoundsash finishes bulkedit comparison
-  desktop-demo desktop window)
+  desktop-demo desktop longlist window)
 command_of() { local r; for r in "${rows[@]}"; do [ "${r%% *}" = "$1" ] && { echo "${r#* }"; return; }; done; }
 # run NAME [CORES]: one program with folders of its own; its RESULT lines, exit code and
 # seconds kept under its name, its errors on stderr when it ends.

@@ -11,6 +11,7 @@
 #include "platform/framework/Guard.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
+#include "platform/widgets/Modal.h"
 #include <QApplication>
 #include <QIcon>
 #include <QInputDialog>
@@ -368,6 +369,10 @@ void T_Desktop::PrepareApplication() {
     QString icon = QString::fromStdString((TGetResource().GetRoot() / "pictures" / "pexum.svg").string());
     QIcon own = QIcon::fromTheme(QStringLiteral("pexum"), QIcon(icon));
     QGuiApplication::setWindowIcon(own);
+    // Nothing a task throws may reach Qt's event loop; qApp lasts as long as the process runs tasks.
+    ALU_Fenster::SetPoster([](std::function<void()> task) {
+        QMetaObject::invokeMethod(qApp, [task = std::move(task)] { ALU_Guard::RunShowing(task); }, Qt::QueuedConnection);
+    });
 }
 
 void T_Desktop::LoadQtTranslations(const QString& language) {

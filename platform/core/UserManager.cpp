@@ -66,7 +66,25 @@ template <class F> bool InTransaction(T_SqliteWorkSpace& ws, F&& work) {
 
 T_ProfUserManager& TGetProfUserManager() {
     static T_ProfUserManager m;
+    // The session rows this manager writes change nothing a page shows: a list need not be read
+    // again for them (a heartbeat comes every half minute).
+    static const bool counted = [] {
+        T_SqliteWorkSpace::SetOthersCommits([](const T_LStringW& path) { return TGetProfUserManager().OthersCommits(path); });
+        return true;
+    }();
+    (void)counted;
     return m;
+}
+
+int64_t T_ProfUserManager::OthersCommits(const T_LStringW& path) {
+    // An entry still opening its connection is not waited for: the file's own count serves meanwhile.
+    {
+        std::lock_guard<std::mutex> l(m_entryMutex);
+        if (m_entry.valid() && m_entry.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return -1;
+    }
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    if (!m_ws || m_openPath != path) return -1;
+    return m_ws->OwnDataVersion();
 }
 
 T_ProfUserManager::T_ProfUserManager(const T_LStringW& databasePath, const T_LStringW& user, const T_LStringW& host)

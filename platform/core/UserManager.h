@@ -43,6 +43,9 @@ public:
     // Tells the others this session is alive; the desktop calls it now and then, every
     // operation of the manager does it too. False when the session is gone (it is entered anew).
     bool Heartbeat();
+    // The commits of other connections to the file at path as this manager's connection counts
+    // them (its own session writes not among them); -1 while it has none to that file.
+    int64_t OthersCommits(const T_LStringW& path);
 
     // A run that only prints what the module built takes no session: it cannot edit, holds no
     // access and is over before anyone would ask who works in the module, so it opens no

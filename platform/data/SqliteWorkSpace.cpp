@@ -1,4 +1,5 @@
 #include "platform/data/SqliteWorkSpace.h"
+#include <atomic>
 #include "platform/data/DatabaseCheck.h"
 #include "platform/runtime/FileName.h"
 #include <array>
@@ -916,7 +917,28 @@ int64_t T_SqliteWorkSpace::GetCommittedWrites() const {
     return m_committedWrites;
 }
 
+namespace {
+std::atomic<T_SqliteWorkSpace::T_OthersCommits> g_othersCommits{nullptr};
+}
+
+void T_SqliteWorkSpace::SetOthersCommits(T_OthersCommits counter) { g_othersCommits.store(counter); }
+
+int64_t T_SqliteWorkSpace::OwnDataVersion() {
+    std::lock_guard<std::mutex> l(m_mutex);
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!Run("PRAGMA data_version", {}, &rows, err) || rows.empty() || rows[0].empty()) return -1;
+    const int64_t* v = std::get_if<int64_t>(&rows[0][0]);
+    return v ? *v : -1;
+}
+
 int64_t T_SqliteWorkSpace::GetDataVersion() {
+    // Asked before this connection's lock is taken: the counter's connection has a lock of its own.
+    if (T_OthersCommits counter = g_othersCommits.load()) {
+        const int64_t others = counter(m_path);
+        std::lock_guard<std::mutex> l(m_mutex);
+        if (others >= 0) return others + sqlite3_total_changes64(m_db) + m_rolledBackWrites;
+    }
     std::lock_guard<std::mutex> l(m_mutex);
     // All three only grow: the rows this connection wrote, its rollbacks of written rows, and the
     // commits of other connections.

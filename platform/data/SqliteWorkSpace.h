@@ -61,6 +61,13 @@ public:
                    const std::function<void(const IRowReader&)>& each, T_Error& err) override;
     int64_t Changes() const override;
     int64_t GetDataVersion() override;
+    // Commits of other connections to the file at path as a connection of this program counts
+    // them that writes nothing but its own bookkeeping (the session rows, which no page shows):
+    // its writes then count as none. -1 where it has no connection to that file. Set once.
+    using T_OthersCommits = int64_t (*)(const T_LStringW& path);
+    static void SetOthersCommits(T_OthersCommits counter);
+    // The data version of this connection alone: it changes with every commit of another.
+    int64_t OwnDataVersion();
     std::optional<bool> HasColumn(const std::string& table, const std::string& column) override;
     int64_t GetCommittedWrites() const override;
     T_LStringW GetPath() const override;

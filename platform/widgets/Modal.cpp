@@ -67,6 +67,19 @@ namespace {
 std::atomic<int> g_waitIndicators{0};
 }
 
+namespace {
+std::atomic<ALU_Fenster::T_Poster> g_poster{nullptr};
+}
+
+void ALU_Fenster::SetPoster(T_Poster poster) { g_poster.store(poster); }
+bool ALU_Fenster::PostsTasks() { return g_poster.load() != nullptr; }
+bool ALU_Fenster::Post(std::function<void()> task) {
+    T_Poster poster = g_poster.load();
+    if (!poster) return false;
+    poster(std::move(task));
+    return true;
+}
+
 T_WaitIndicator::T_WaitIndicator(int kind) {
     (void)kind;
     if (g_waitIndicators.fetch_add(1) == 0) T_ModalDriver::Active().ShowWaitIndicator(true);

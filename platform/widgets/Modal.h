@@ -92,6 +92,18 @@ public:
     static void SetActive(T_ModalDriver* d);
 };
 
+// Work handed to the window's thread from any thread, run there after the events before it. The
+// program that runs an event loop sets the poster once for the process (it is never taken back:
+// a thread may post until the process ends); without one nothing runs later, and work meant for
+// later is done at once.
+namespace ALU_Fenster {
+using T_Poster = void (*)(std::function<void()> task);
+void SetPoster(T_Poster poster);
+bool PostsTasks();
+// False, and the task dropped, where no poster is set.
+bool Post(std::function<void()> task);
+}  // namespace ALU_Fenster
+
 // Shows the wait indicator while it lives (kind 0: the busy pointer). Nested indicators show
 // one: the first switches it on, the last to go switches it off.
 class T_WaitIndicator {

@@ -308,6 +308,14 @@ void T_ListView::SetRows(T_ListItemList rows) {
     m_selection.clear();
     Changed();
 }
+T_ListItemList T_ListView::TakeRows() {
+    ++m_revision;
+    T_ListItemList rows = std::move(m_rows);
+    m_rows.clear();
+    m_selection.clear();
+    Changed();
+    return rows;
+}
 void T_ListView::RemoveRow(int row) {
     if (row < 0 || row >= GetRowCount()) return;
     ++m_revision;

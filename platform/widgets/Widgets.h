@@ -317,6 +317,8 @@ public:
     void Clear();
     int AddRow(T_ListItem item);
     void SetRows(T_ListItemList rows);
+    // The rows handed out, the list left empty (a long list's rows go where freeing them holds nobody up).
+    T_ListItemList TakeRows();
     void RemoveRow(int row);
     int GetRowCount() const { return m_provider ? m_virtualCount : static_cast<int>(m_rows.size()); }
     const T_ListItem& GetRow(int row) const { return m_provider ? VirtualRow(row) : m_rows.at(row); }

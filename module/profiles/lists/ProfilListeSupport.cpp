@@ -53,9 +53,9 @@ struct T_Gelesen {
     std::vector<T_Zeile> zeilen;
     std::wstring texte;
 
-    void Add(const T_Velmar_ProfileAllg& r) {
-        const T_LStringW &kurz = r.GetKurzbezeichnung(), &bez = r.GetBezeichnung();
-        zeilen.push_back({r.GetID(), texte.size(), static_cast<uint32_t>(kurz.size()), static_cast<uint32_t>(bez.size()), r.GetAktiv()});
+    void Add(const T_Velmar_ProfileAllg& r) { Add(r.GetID(), r.GetKurzbezeichnung(), r.GetBezeichnung(), r.GetAktiv()); }
+    void Add(const T_ID& id, const T_LStringW& kurz, const T_LStringW& bez, int aktiv) {
+        zeilen.push_back({id, texte.size(), static_cast<uint32_t>(kurz.size()), static_cast<uint32_t>(bez.size()), aktiv});
         texte += kurz;
         texte += bez;
     }
@@ -92,28 +92,43 @@ struct T_Gelesen {
         return order;
     }
 };
+
+// The rows in the list's order, each row's texts made where the list's later passes over them
+// go next. keineLaenge: the length column's text until a connector's is read, null for none.
+T_ListItemList Reihen(const T_Gelesen& gelesen, const T_AktivTexte& aktiv, const T_LStringW* keineLaenge) {
+    T_ListItemList rows;
+    rows.reserve(gelesen.zeilen.size());
+    for (size_t i : gelesen.Reihenfolge()) {
+        const T_Gelesen::T_Zeile& z = gelesen.zeilen[i];
+        rows.push_back(ZeileAus(z.id, T_LStringW(gelesen.Kurz(i)), T_LStringW(gelesen.Bez(i)), aktiv(z.aktiv), keineLaenge,
+                                static_cast<int>(rows.size())));
+    }
+    return rows;
+}
+
+// A connector's length is read after the list: no statement runs inside another's read.
+void Laengen(T_Pac_Model_ALU_Pexum& model, T_ListView* list, T_ListItemList* rows) {
+    if (rows)
+        for (T_ListItem& row : *rows) row.texts[3] = Laenge(model.GetLaengeVerbinder(row.data.id));
+    for (int i = 0; list && i < list->GetRowCount(); ++i) list->SetCellText(i, 3, Laenge(model.GetLaengeVerbinder(list->GetRow(i).data.id)));
+}
+
+// The rows a long list shows while the others are read: a screen's worth and more.
+constexpr int kErsteZeilen = 200;
+// Rows read in one statement of a long list: the database is held for a moment each.
+constexpr int kZeilenJeTeil = 20000;
 }  // namespace
 
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
-    // The rows are read into one buffer and made in the list's order: each row's texts lie
-    // where the list's later passes over them go next.
+    // The rows are read into one buffer and made in the list's order.
     T_Gelesen gelesen;
     model.LiesListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), profilArt, [&](const T_Velmar_ProfileAllg& r) {
         if (!r.GetID().IsNull()) gelesen.Add(r);
     });
     // The length stays at zero until it is read below: formatted once, not once a row.
     const T_LStringW keineLaenge = mitLaenge ? Laenge(0.0) : T_LStringW();
-    const T_AktivTexte aktiv;
-    T_ListItemList rows;
-    rows.reserve(gelesen.zeilen.size());
-    for (size_t i : gelesen.Reihenfolge()) {
-        const T_Gelesen::T_Zeile& z = gelesen.zeilen[i];
-        rows.push_back(ZeileAus(z.id, T_LStringW(gelesen.Kurz(i)), T_LStringW(gelesen.Bez(i)), aktiv(z.aktiv),
-                                mitLaenge ? &keineLaenge : nullptr, static_cast<int>(rows.size())));
-    }
-    // A connector's length is read after the list: no statement runs inside another's read.
-    if (profilArt == 7 && mitLaenge)
-        for (T_ListItem& row : rows) row.texts[3] = Laenge(model.GetLaengeVerbinder(row.data.id));
+    T_ListItemList rows = Reihen(gelesen, T_AktivTexte(), mitLaenge ? &keineLaenge : nullptr);
+    if (profilArt == 7 && mitLaenge) Laengen(model, nullptr, &rows);
     return rows;
 }
 
@@ -123,8 +138,71 @@ T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg&
                     mitLaenge ? &laenge : nullptr, index);
 }
 
+namespace {
+// A long list: the first rows at once, the others read on a thread in parts.
+bool LangFuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
+                 T_ProfilListenStand& stand, T_ALU_LangeListe& lang, const T_ProfilListenStand& jetzt, const T_LStringW& kurz) {
+    IWorkSpace* ws = model.GetWorkSpace();
+    if (!ws || ws != jetzt.ws || !T_ALU_LangeListe::Moeglich()) return false;
+    const T_ID gruppe = model.GibIDProfilgruppeKurzbez(jetzt.wo.first, jetzt.wo.second);
+    int64_t anzahl = 0;
+    T_Error err;
+    if (gruppe.IsNull() || !T_Pac_Model_ALU_Pexum::ZaehleProfile(*ws, gruppe, profilArt, anzahl, err) || anzahl < T_ALU_LangeListe::kLang)
+        return false;
+    // The texts the rows share are taken here: the thread touches nothing but the database.
+    auto aktiv = std::make_shared<const T_AktivTexte>();
+    auto keineLaenge = std::make_shared<const T_LStringW>(mitLaenge ? Laenge(0.0) : T_LStringW());
+    T_ALU_LangeListe::T_Auftrag auftrag;
+    auftrag.erste = [=] {
+        T_Gelesen gelesen;
+        T_Error e;
+        T_Pac_Model_ALU_Pexum::LiesErsteProfile(*ws, gruppe, profilArt, kErsteZeilen,
+                                                [&](const T_ID& id, T_LStringW k, T_LStringW b, int a) { gelesen.Add(id, k, b, a); }, e);
+        return Reihen(gelesen, *aktiv, mitLaenge ? keineLaenge.get() : nullptr);
+    };
+    auftrag.alle = [=](T_ListItemList& rows, const std::atomic<bool>& halt) {
+        T_Gelesen gelesen;
+        gelesen.zeilen.reserve(static_cast<size_t>(anzahl));
+        T_ID nach(std::numeric_limits<int64_t>::min());
+        for (int n = kZeilenJeTeil; n == kZeilenJeTeil && !halt;) {
+            n = 0;
+            T_Error e;
+            const bool ok = T_Pac_Model_ALU_Pexum::LiesProfileAb(*ws, gruppe, profilArt, nach, kZeilenJeTeil,
+                                                                [&](const T_ID& id, T_LStringW k, T_LStringW b, int a) {
+                                                                    gelesen.Add(id, k, b, a);
+                                                                    nach = id;
+                                                                    ++n;
+                                                                },
+                                                                e);
+            if (!ok) return false;
+        }
+        if (halt) return false;
+        rows = Reihen(gelesen, *aktiv, mitLaenge ? keineLaenge.get() : nullptr);
+        return true;
+    };
+    auftrag.fertig = [&view, &list, &model, ws, profilArt, mitLaenge, &stand, &lang, jetzt, kurz](bool ganz) {
+        if (!ganz) return;
+        // Written meanwhile (the user deleted a row, say): the rows read may no longer be those stored.
+        if (ws != model.GetWorkSpace() || ws->GetDataVersion() != jetzt.datenstand) {
+            T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurz);
+            Fuellen(view, list, model, profilArt, mitLaenge, stand, lang);
+            return;
+        }
+        if (profilArt == 7 && mitLaenge) Laengen(model, &list, nullptr);
+        if (list.GetSelection().empty() && list.GetRowCount() > 0 && !kurz.empty()) view.SelektiereItemByStringColumn(kurz, list);
+        stand = jetzt;
+        stand.revision = list.GetContentRevision();
+    };
+    stand = {};
+    if (!lang.Fuellen(list, std::move(auftrag))) return false;
+    if (list.GetRowCount() > 0 && !kurz.empty() && !view.SelektiereItemByStringColumn(kurz, list)) list.SetSelection({});
+    T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(T_LStringW());
+    return true;
+}
+}  // namespace
+
 void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
-             T_ProfilListenStand& stand) {
+             T_ProfilListenStand& stand, T_ALU_LangeListe& lang) {
     T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
     IWorkSpace* ws = model.GetWorkSpace();
     T_ProfilListenStand jetzt{ws, {model.GibAktivenHersteller(), model.GibAktiveProfilgruppe()}, profilArt,
@@ -134,7 +212,10 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
         // The row the user comes back from is still the chosen one: the search below looks there
         // first, so the choice stays until it has found otherwise.
         if (kurz.empty()) list.SetSelection({});
+    } else if (LangFuellen(view, list, model, profilArt, mitLaenge, stand, lang, jetzt, kurz)) {
+        return;
     } else {
+        lang.Abbrechen();
         // Read anew, the rows keep the order the user chose; the first fill is by short name.
         const T_ListViewSortInfo sorted = list.GetSortInfo();
         list.Clear();

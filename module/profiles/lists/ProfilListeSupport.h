@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/LangeListe.h"
 #include "platform/kit/ProfilDialoge.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/shell/MainModel.h"
@@ -36,10 +37,11 @@ using T_ProfilListenStand = T_ListenStand<std::pair<T_LStringW, T_LStringW>>;
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
 // A row of one profile (index: its position in the list it came from).
 T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index);
-// Fills the list anew, selects the profile opened last and ends sorted by short name; a list
-// whose stand still holds keeps its rows and only selects.
+// Fills the list anew, selects the profile opened last and ends sorted by short name (or by the
+// order the user chose); a list whose stand still holds keeps its rows and only selects. A long
+// list shows its first rows at once and takes the others in when they are read (lang).
 void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
-             T_ProfilListenStand& stand);
+             T_ProfilListenStand& stand, T_ALU_LangeListe& lang);
 // The rows of the list take the query's content again, the selection stays.
 void Aktualisieren(T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
 // Appends the profile of that short name when the query finds exactly one of the shown kind.

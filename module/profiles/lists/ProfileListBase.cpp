@@ -229,7 +229,7 @@ void View::SetFocusOnPacWidget() {
 
 void View::ListeFuellen() {
     if (IsInValid() || !m_liste) return;
-    Fuellen(*this, *m_liste, *m_mainModel, m_profilArt, m_mitLaenge, m_stand);
+    Fuellen(*this, *m_liste, *m_mainModel, m_profilArt, m_mitLaenge, m_stand, m_lang);
 }
 
 void View::ListeUpdaten() {

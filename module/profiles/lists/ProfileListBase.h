@@ -149,4 +149,5 @@ private:
     const wchar_t* m_layoutKey;
     bool m_mitLaenge;
     ALU_ProfilListe::T_ProfilListenStand m_stand;
+    T_ALU_LangeListe m_lang;
 };

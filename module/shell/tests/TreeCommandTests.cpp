@@ -446,7 +446,7 @@ TEST_F(TreeCommands, ACopyThatFailsInTheDatabaseIsReportedAndLeavesItUnchanged) 
                           Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::NthStatement(1), true},
                           Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::FullDisk(), true},
                           Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthCommit(1), true},
-                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthStatement(2), false}}) {
+                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthStatement(1), false}}) {
         SCOPED_TRACE(c.fault.Describe());
         Click(c.kind, c.h, c.p, c.s);
         if (c.asks) AnswerName(c.dialog, L"KOPIE");

@@ -1,0 +1,170 @@
+// Lists in the real main window: coming back to a list shows what it showed, and a long list
+// shows its page and first rows at once, fills while the window answers, and what the user does
+// meanwhile and afterwards holds for the whole list.
+#include "host/tests/DesktopTestSupport.h"
+#include "module/shell/Pexum.h"
+#include <ctime>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kBeads = 200000;
+
+// Waits, handling events, until done() or a generous deadline.
+bool Until(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    Settle();
+    return true;
+}
+
+QString Cell(QTreeView* v, int row, int col) { return v->model()->index(row, col).data().toString(); }
+
+}  // namespace
+
+// The demo catalogue with a long list of glazing beads in the group AT-FENSTER: short names
+// "GL-000000" to "GL-199999" and designations "Leiste 000000" to "Leiste 199999", each in an
+// order other than the keys', beside the demo's own bead "GL-24" ("Glasleiste 24 mm").
+class DesktopLongList : public DesktopProgram {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PrepareCatalogue());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(options.database.c_str(), &db), SQLITE_OK);
+        const char* sql =
+            "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV, BREITE, KURZBEZ_FOLD) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+            "SELECT 900000000 + i, g.ID, printf('GL-%06d', (i * 7919) % 200000), printf('Leiste %06d', (i * 104729) % 200000), 2, 1, 24.0, "
+            "printf('GL-%06d', (i * 7919) % 200000) FROM n, ALU_PROFILGRUPPEN AS g JOIN ALU_HERSTELLER AS h ON h.ID = g.HERSTELLER_ID "
+            "WHERE h.KURZBEZ = 'ALUMUSTER' AND g.KURZBEZ = 'AT-FENSTER'";
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        EXPECT_EQ(sqlite3_changes(db), kBeads);
+        sqlite3_close(db);
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+        ASSERT_TRUE(desktop->Start());
+        desktop->Window()->resize(1280, 800);
+        Settle();
+    }
+    QTreeView* List() { return ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100))); }
+    // The user clicks the beads' node; the list shows its first rows then.
+    QTreeView* ClickBeads() {
+        ClickNode(KindNode(44, L"AT-FENSTER"));
+        return List();
+    }
+    bool Filled(QTreeView* v) { return v && v->model()->rowCount() == kBeads + 1; }
+    void ClickHeader(QTreeView* v, int col) {
+        QHeaderView* h = v->header();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(col) + 10, h->height() / 2));
+        Settle();
+    }
+    std::vector<QString> Selected(QTreeView* v) {
+        std::vector<QString> out;
+        for (const QModelIndex& i : v->selectionModel()->selectedRows()) out.push_back(Cell(v, i.row(), 0));
+        return out;
+    }
+};
+
+// A click on the node shows the page with the list's first rows at once, not the whole list yet;
+// meanwhile the tree takes another click; the list then fills whole, in short-name order, and
+// sorting and choosing work on all its rows.
+TEST_F(DesktopLongList, TheListShowsItsFirstRowsAtOnceAndTheWindowAnswersWhileItFills) {
+    QTreeView* v = ClickBeads();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(SelectionTree()->GetSelected(), KindNode(44, L"AT-FENSTER")) << "the tree shows the click";
+    ASSERT_GT(v->model()->rowCount(), 0) << "the first rows are shown";
+    EXPECT_LT(v->model()->rowCount(), kBeads + 1) << "the click came back before the whole list was read";
+    EXPECT_EQ(Cell(v, 0, 0), "GL-000000");
+    EXPECT_EQ(Cell(v, 1, 0), "GL-000001");
+    // The window answers: another node of the tree shows its own list.
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    EXPECT_EQ(SelectionTree()->GetSelected(), KindNode(43, L"AT-FENSTER"));
+    QTreeView* mains = List();
+    ASSERT_NE(mains, nullptr);
+    EXPECT_GT(mains->model()->rowCount(), 0);
+    EXPECT_LT(mains->model()->rowCount(), 100) << "the main profiles, not the beads";
+    EXPECT_EQ(RowOf(mains, "GL-000000"), -1);
+    // Back to the beads: the whole list comes.
+    v = ClickBeads();
+    ASSERT_TRUE(Until([&] { return Filled(List()); })) << "filled: " << (List() ? List()->model()->rowCount() : -1);
+    v = List();
+    EXPECT_EQ(Cell(v, 0, 0), "GL-000000");
+    EXPECT_EQ(Cell(v, kBeads - 1, 0), "GL-199999");
+    EXPECT_EQ(Cell(v, kBeads, 0), "GL-24");
+    // Sorted by designation: the whole list's order.
+    ClickHeader(v, 1);
+    EXPECT_EQ(Cell(v, 0, 1), "Glasleiste 24 mm");
+    EXPECT_EQ(Cell(v, 1, 1), "Leiste 000000");
+    EXPECT_EQ(Cell(v, kBeads, 1), "Leiste 199999");
+    // The last row chosen turns the commands on and stays chosen through another sort.
+    v->scrollToBottom();
+    Settle();
+    EXPECT_FALSE(ButtonsTurnedOnByClick(desktop->Window(), v, kBeads).empty()) << "a chosen row turns Edit on";
+    const QString chosen = Cell(v, kBeads, 0);
+    ClickHeader(v, 1);
+    EXPECT_EQ(Cell(v, 0, 1), "Leiste 199999");
+    EXPECT_EQ(Selected(v), std::vector<QString>{chosen});
+}
+
+// A sort and a choice the user makes on the first rows hold for the whole list once it is in.
+TEST_F(DesktopLongList, ASortAndAChoiceMadeWhileTheListFillsHoldForTheWholeList) {
+    QTreeView* v = ClickBeads();
+    ASSERT_NE(v, nullptr);
+    ASSERT_LT(v->model()->rowCount(), kBeads + 1) << "the click came back before the whole list was read";
+    ClickHeader(v, 1);
+    ClickRow(v, 3);
+    const QString chosen = Cell(v, 3, 0);
+    ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_TRUE(Until([&] { return Filled(List()); }));
+    v = List();
+    EXPECT_EQ(v->header()->sortIndicatorSection(), 1);
+    EXPECT_EQ(Cell(v, 0, 1), "Glasleiste 24 mm") << "sorted by designation over every row";
+    EXPECT_EQ(Cell(v, kBeads, 1), "Leiste 199999");
+    EXPECT_EQ(Selected(v), std::vector<QString>{chosen}) << "the row chosen stays chosen";
+}
+
+// Without the exclusive access the session's heartbeat writes its row now and then: back on the
+// folder page after a profile was opened, the list shows what it showed, in the user's order,
+// the row chosen still chosen, and is not read again for a write that changed no profile.
+TEST_F(DesktopProgram, BackOnTheFolderPageTheListIsNotReadAgainAfterAHeartbeat) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    ASSERT_FALSE(TGetProfUserManager().IsExclusiveAccess());
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    QTreeView* v = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+    ASSERT_NE(v, nullptr);
+    ASSERT_GT(v->model()->rowCount(), 2);
+    QHeaderView* h = v->header();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(1) + 10, h->height() / 2));
+    Settle();
+    std::vector<QString> shown;
+    for (int r = 0; r < v->model()->rowCount(); ++r) shown.push_back(v->model()->index(r, 0).data().toString());
+    DoubleClickViewRow(v, 1);
+    T_TabContainer* tabs = host.GetMain()->GetView()->GetTabContainer();
+    ASSERT_NE(tabs->GetActiveTab(), 1) << "the profile is open";
+    // The heartbeat's write a minute on, as the window's timer makes it.
+    TGetProfUserManager().SetClock([later = static_cast<int64_t>(std::time(nullptr)) + 60] { return later; });
+    const bool beat = TGetProfUserManager().Heartbeat();
+    TGetProfUserManager().SetClock({});
+    ASSERT_TRUE(beat);
+    int resets = 0, changes = 0;
+    QObject::connect(v->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(v->model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    auto* qtabs = Peer<QTabWidget>(tabs);
+    ASSERT_NE(qtabs, nullptr);
+    QTest::mouseClick(qtabs->tabBar(), Qt::LeftButton, {}, qtabs->tabBar()->tabRect(0).center());
+    Settle();
+    ASSERT_EQ(tabs->GetActiveTab(), 1);
+    EXPECT_EQ(resets + changes, 0) << "the list's rows were taken anew";
+    std::vector<QString> again;
+    for (int r = 0; r < v->model()->rowCount(); ++r) again.push_back(v->model()->index(r, 0).data().toString());
+    EXPECT_EQ(again, shown);
+    EXPECT_EQ(v->header()->sortIndicatorSection(), 1);
+    ASSERT_EQ(v->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(v->selectionModel()->selectedRows().front().row(), 1);
+}

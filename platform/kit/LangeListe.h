@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/widgets/Widgets.h"
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// A long list filled without holding the window: its first rows at once, every row read on a
+// thread of its own and taken in when they are there, while the window repaints and takes
+// clicks. Rows the user selected meanwhile stay selected (by key), and an order the user chose by
+// a heading meanwhile then holds for the whole list. Where nothing runs tasks later (a script),
+// the caller fills the list at once as ever.
+class T_ALU_LangeListe {
+public:
+    // A list of this many rows or more is long.
+    static constexpr int64_t kLang = 20000;
+    struct T_Auftrag {
+        // On the window's thread: the first rows, in the order of the whole list.
+        std::function<T_ListItemList()> erste;
+        // On the thread: every row in the list's order. Looks at halt now and then; false when
+        // stopped or failed (the list then keeps its first rows).
+        std::function<bool(T_ListItemList& rows, const std::atomic<bool>& halt)> alle;
+        // On the window's thread, when the list holds every row (true) or the read failed.
+        std::function<void(bool ganz)> fertig;
+    };
+    T_ALU_LangeListe() = default;
+    T_ALU_LangeListe(const T_ALU_LangeListe&) = delete;
+    T_ALU_LangeListe& operator=(const T_ALU_LangeListe&) = delete;
+    ~T_ALU_LangeListe();
+    static bool Moeglich();
+    // Starts the fill (a running one stops first); false, with the list untouched, where
+    // nothing runs tasks later.
+    bool Fuellen(T_ListView& list, T_Auftrag auftrag);
+    bool Laeuft() const { return m_lauf != nullptr; }
+    // Stops a running fill; the list keeps what it shows.
+    void Abbrechen();
+
+private:
+    struct T_Lauf;
+    std::shared_ptr<T_Lauf> m_lauf;
+    void Uebernehmen(const std::shared_ptr<T_Lauf>& lauf);
+};
