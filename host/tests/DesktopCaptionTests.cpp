@@ -306,13 +306,8 @@ TEST_P(DesktopCaptions, TheComparisonsScreensShowEveryCaptionWhole) {
                              kinds.push_back(*it);
                      EXPECT_FALSE(kinds.empty());
                      for (QTreeWidgetItem* kind : kinds) {
-                         tree->scrollToItem(kind);
-                         const QRect r = tree->visualItemRect(kind);
-                         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() + std::min(r.width() / 2, 40), r.center().y()));
-                         Settle();
                          QTreeView *entries = nullptr, *detail = nullptr;
-                         for (QTreeView* v : dlg->findChildren<QTreeView*>())
-                             if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
+                         ClickViewerKind(dlg, tree, kind, entries, detail);
                          if (!entries || !detail || entries->model()->rowCount() == 0) continue;
                          QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(entries->model()->index(0, 0)).center());
                          Settle();
@@ -631,13 +626,8 @@ TEST_P(DesktopCaptions, TheComparisonsDetailNamesCodedValuesAsTheEditorsDo) {
                          if ((*it)->childCount() == 0 && (*it)->text(0).startsWith(text(L"TST_DIFF_ART_ProfileAllg") + " (")) kind = *it;
                      EXPECT_NE(kind, nullptr) << "the profiles' node";
                      if (kind) {
-                         tree->scrollToItem(kind);
-                         const QRect r = tree->visualItemRect(kind);
-                         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() + std::min(r.width() / 2, 40), r.center().y()));
-                         Settle();
                          QTreeView *entries = nullptr, *detail = nullptr;
-                         for (QTreeView* v : dlg->findChildren<QTreeView*>())
-                             if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
+                         ClickViewerKind(dlg, tree, kind, entries, detail);
                          const int row = RowOf(entries, QStringLiteral("AT65-100"));
                          EXPECT_GE(row, 0) << "the changed profile is listed";
                          if (row >= 0 && detail) {

@@ -36,27 +36,6 @@ std::string OwnerOf(const T_Widget* w) {
 // A list by its component and id.
 std::string KeyOf(const T_ListView* list) { return OwnerOf(list) + "#" + std::to_string(list->GetId()); }
 
-// What a right-click at the point of the list opens; none when no menu opens.
-std::optional<Menu> RightClickAt(QTreeView* list, QPoint at) {
-    Menu ids;
-    bool opened = false;
-    T_User user({[&](QWidget* w) {
-        auto* menu = qobject_cast<QMenu*>(w);
-        if (!menu) return false;
-        opened = true;
-        for (QAction* a : menu->actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
-        menu->close();
-        return true;
-    }});
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &e);
-    Settle();
-    // A list that opens no menu leaves nothing to answer; a few turns are enough to tell.
-    for (int i = 0; i < 6 && !opened; ++i) Settle();
-    if (!opened) return std::nullopt;
-    return ids;
-}
-
 // A point of the list's viewport below its last row, null when the rows fill it.
 std::optional<QPoint> EmptySpace(QTreeView* list) {
     QAbstractItemModel* m = list->model();
@@ -258,11 +237,11 @@ protected:
                 if (auto at = EmptySpace(q)) {
                     q->clearSelection();
                     s.space = true;
-                    s.onEmpty = RightClickAt(q, *at);
+                    s.onEmpty = RightClickMenuAt(q, *at);
                 }
                 if (q->model()->rowCount() > 0) {
                     s.rows = true;
-                    s.onRow = RightClickAt(q, q->visualRect(q->model()->index(0, 0)).center());
+                    s.onRow = RightClickMenuAt(q, q->visualRect(q->model()->index(0, 0)).center());
                 }
                 found.emplace(key, s);
             }
@@ -369,24 +348,7 @@ TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {
         }
     });
     answer.start(50);
-    T_TreeView* tree = SelectionTree();
-    ASSERT_NE(tree, nullptr);
-    auto* qtTree = Peer<QTreeWidget>(tree);
-    auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
-    ASSERT_TRUE(qtTree && treePeer);
-    std::map<int, T_TreeItem*> kinds;
-    for (bool more = true; more;) {
-        more = false;
-        for (QTreeWidgetItemIterator it(qtTree); *it; ++it) {
-            if (T_TreeItem* item = treePeer->ItemOf(*it))
-                if (auto* data = dynamic_cast<ALU_ExpListItemData*>(item->GetData())) kinds.emplace(data->GetKennung(), item);
-            if ((*it)->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !(*it)->isExpanded()) {
-                qtTree->expandItem(*it);
-                more = true;
-            }
-        }
-        Settle();
-    }
+    const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
     for (const auto& [kind, node] : kinds) {
         const QString place = QStringLiteral("kind %1").arg(kind);
         BackToFolders();
