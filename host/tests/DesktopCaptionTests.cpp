@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSplitter>
+#include "platform/core/ProfApplication.h"
+#include <map>
 #include <set>
 #include <sqlite3.h>
 
@@ -304,13 +306,8 @@ TEST_P(DesktopCaptions, TheComparisonsScreensShowEveryCaptionWhole) {
                              kinds.push_back(*it);
                      EXPECT_FALSE(kinds.empty());
                      for (QTreeWidgetItem* kind : kinds) {
-                         tree->scrollToItem(kind);
-                         const QRect r = tree->visualItemRect(kind);
-                         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() + std::min(r.width() / 2, 40), r.center().y()));
-                         Settle();
                          QTreeView *entries = nullptr, *detail = nullptr;
-                         for (QTreeView* v : dlg->findChildren<QTreeView*>())
-                             if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
+                         ClickViewerKind(dlg, tree, kind, entries, detail);
                          if (!entries || !detail || entries->model()->rowCount() == 0) continue;
                          QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(entries->model()->index(0, 0)).center());
                          Settle();
@@ -714,4 +711,59 @@ TEST_P(DesktopCaptions, TheEditorsTheirChoosersAndGridsShowEveryCaptionWhole) {
     EXPECT_GT(editors, 5) << seen.join('|').toStdString();
     EXPECT_FALSE(choosers.empty());
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+// The comparison's detail names a coded value as the editors do: the supplier made a main
+// profile a glazing bead of one colour, and the detail shows the two kinds' and the two colour
+// codes' names, not their numbers.
+TEST_P(DesktopCaptions, TheComparisonsDetailNamesCodedValuesAsTheEditorsDo) {
+    TakeAccess();
+    sqlite3* supplier = nullptr;
+    ASSERT_EQ(sqlite3_open((env->Folder() / "pexum-lieferant.db").c_str(), &supplier), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(supplier, "UPDATE ALU_PROFILEALLG SET PROFILART = 2, FARBKZ = 2 WHERE KURZBEZ = 'AT65-100'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(supplier), 1);
+    sqlite3_close(supplier);
+    // What the working database holds: a main profile of two colours.
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(TGetProfApplication().GetWorkSpace()->Query("SELECT PROFILART, FARBKZ FROM ALU_PROFILEALLG WHERE KURZBEZ = 'AT65-100'", {},
+                                                            rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(std::get<int64_t>(rows[0][0]), 1);
+    ASSERT_EQ(std::get<int64_t>(rows[0][1]), 1);
+    auto text = [](const wchar_t* key) { return ToQt(TGetResource().GetText(key)); };
+    auto name = [](const wchar_t* key) { return TGetResource().GetText(key).ToUtf8(); };
+    std::map<QString, std::pair<std::string, std::string>> shown;  // field caption: working, second
+    T_User user({ChooseOnBothSides(QStringLiteral("ALUMUSTER")), [&](QWidget* w) {
+                     QTreeWidget* tree = OpenedViewerTree(w);
+                     if (!tree) return false;
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     QTreeWidgetItem* kind = nullptr;
+                     for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                         if ((*it)->childCount() == 0 && (*it)->text(0).startsWith(text(L"TST_DIFF_ART_ProfileAllg") + " (")) kind = *it;
+                     EXPECT_NE(kind, nullptr) << "the profiles' node";
+                     if (kind) {
+                         QTreeView *entries = nullptr, *detail = nullptr;
+                         ClickViewerKind(dlg, tree, kind, entries, detail);
+                         const int row = RowOf(entries, QStringLiteral("AT65-100"));
+                         EXPECT_GE(row, 0) << "the changed profile is listed";
+                         if (row >= 0 && detail) {
+                             ClickRow(entries, row);
+                             QAbstractItemModel* m = detail->model();
+                             for (int i = 0; i < m->rowCount(); ++i)
+                                 shown[m->index(i, 0).data().toString()] = {m->index(i, 1).data().toString().toStdString(),
+                                                                            m->index(i, 2).data().toString().toStdString()};
+                         }
+                     }
+                     QTest::keyClick(dlg, Qt::Key_Escape);
+                     return true;
+                 }});
+    Trigger(1770);
+    EXPECT_TRUE(user.Done()) << "the data selection and the viewer open";
+    const std::pair<std::string, std::string> kinds{name(L"TST_HAUPTPROFIL"), name(L"TST_PROFILART_GLASLEISTE")};
+    const std::pair<std::string, std::string> colours{name(L"TST_Farbkennzeichen_2Farbig"), name(L"TST_Farbkennzeichen_1Farbig")};
+    EXPECT_EQ(shown[text(L"TST_DIFF_FELD_ProfilArt")], kinds);
+    EXPECT_EQ(shown[text(L"TST_DIFF_FELD_Farbkennzeichen")], colours);
 }

@@ -25,22 +25,8 @@ void CloseModals() {
 // The command ids of the entries of the menu a right-click on the list's first row (or its
 // empty area) opens, separators as 0; empty when none opens.
 std::vector<int> RightClickMenu(QTreeView* list) {
-    std::vector<int> ids;
-    bool opened = false;
-    T_User user({[&](QWidget* w) {
-        auto* menu = qobject_cast<QMenu*>(w);
-        if (!menu) return false;
-        opened = true;
-        for (QAction* a : menu->actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
-        menu->close();
-        return true;
-    }});
     const QPoint at = list->model()->rowCount() > 0 ? list->visualRect(list->model()->index(0, 0)).center() : QPoint(10, 10);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &e);
-    Settle();
-    for (int i = 0; i < 20 && !opened; ++i) Settle();
-    return ids;
+    return RightClickMenuAt(list, at).value_or(std::vector<int>{});
 }
 
 // The menu button of the Uf editor's slot list shown by that Qt list; null when none.

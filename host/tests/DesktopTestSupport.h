@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -43,6 +44,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -139,6 +142,28 @@ inline QTreeView* ShownList(QWidget* in) {
     for (QTreeView* v : in->findChildren<QTreeView*>())
         if (v->isVisible() && !qobject_cast<QTreeWidget*>(v)) return v;
     return nullptr;
+}
+
+// The command ids of the menu a right-click at that point of the list opens, separators as 0;
+// none when no menu opens.
+inline std::optional<std::vector<int>> RightClickMenuAt(QTreeView* list, QPoint at) {
+    std::vector<int> ids;
+    bool opened = false;
+    T_User user({[&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu) return false;
+        opened = true;
+        for (QAction* a : menu->actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        menu->close();
+        return true;
+    }});
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &e);
+    Settle();
+    // A list that opens no menu leaves nothing to answer; a few turns are enough to tell.
+    for (int i = 0; i < 20 && !opened; ++i) Settle();
+    if (!opened) return std::nullopt;
+    return ids;
 }
 
 // The user clicks a list's row.
@@ -383,6 +408,41 @@ protected:
         const int x = std::clamp(r.left() + std::min(r.width() / 2, 40), 1, qtTree->viewport()->width() - 2);
         QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
         Settle();
+    }
+    // The user opens every folder of the selection tree: the first node of each kind.
+    std::map<int, T_TreeItem*> FirstNodeOfEachKind() {
+        std::map<int, T_TreeItem*> kinds;
+        T_TreeView* tree = SelectionTree();
+        auto* qtTree = tree ? Peer<QTreeWidget>(tree) : nullptr;
+        auto* treePeer = tree ? dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree)) : nullptr;
+        if (!qtTree || !treePeer) {
+            ADD_FAILURE() << "no selection tree";
+            return kinds;
+        }
+        for (bool opened = true; opened;) {
+            opened = false;
+            for (QTreeWidgetItemIterator it(qtTree); *it; ++it) {
+                QTreeWidgetItem* q = *it;
+                if (T_TreeItem* item = treePeer->ItemOf(q))
+                    if (auto* data = dynamic_cast<ALU_ExpListItemData*>(item->GetData())) kinds.emplace(data->GetKennung(), item);
+                if (q->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !q->isExpanded()) {
+                    qtTree->expandItem(q);
+                    opened = true;
+                }
+            }
+            Settle();
+        }
+        return kinds;
+    }
+    // In the comparison's viewer the user clicks a kind's node: its entry list and the detail.
+    static void ClickViewerKind(QDialog* dlg, QTreeWidget* tree, QTreeWidgetItem* kind, QTreeView*& entries, QTreeView*& detail) {
+        tree->scrollToItem(kind);
+        const QRect r = tree->visualItemRect(kind);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() + std::min(r.width() / 2, 40), r.center().y()));
+        Settle();
+        entries = detail = nullptr;
+        for (QTreeView* v : dlg->findChildren<QTreeView*>())
+            if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
     }
     // The user opens the folders until a node of the kind shows, and clicks it.
     void ClickKind(int kind) {

@@ -222,20 +222,7 @@ TEST_P(DesktopWalk, EveryNodeListAndEditorOpensByGesturesAndShowsItsRecord) {
     auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
     ASSERT_TRUE(qtTree && treePeer);
     // The user opens every folder; the first node of each kind is the one walked.
-    std::map<int, T_TreeItem*> kinds;
-    for (bool opened = true; opened;) {
-        opened = false;
-        for (QTreeWidgetItemIterator it(qtTree); *it; ++it) {
-            QTreeWidgetItem* q = *it;
-            if (T_TreeItem* item = treePeer->ItemOf(q))
-                if (auto* data = dynamic_cast<ALU_ExpListItemData*>(item->GetData())) kinds.emplace(data->GetKennung(), item);
-            if (q->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !q->isExpanded() ) {
-                qtTree->expandItem(q);
-                opened = true;
-            }
-        }
-        Settle();
-    }
+    const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
     // Every kind the tree knows is on the demo catalogue's tree: the folders, the records' nodes
     // and the two roots.
     std::set<int> known = {0, 6};

@@ -196,7 +196,8 @@ PGView::T_Pac_View_ALU_Preisgruppe_Beschichter(T_Pac_Basis* pac, M_Preisgruppe* 
                  150},
                 {L"TST_PREIS",
                  [](const T_Velmar_PreisgestaltungEntry& p) { return T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(p.GetPreis()); }, 80}},
-               {0, CMD_BEARBEITEN, 0, CMD_LOESCHEN, 0, 0},
+               // New is a length or a development price, each with its own command.
+               {0, CMD_BEARBEITEN, 0, CMD_LOESCHEN, 0, 0, {CMD_ABWICKLUNG, CMD_LAENGE, CMD_BEARBEITEN, CMD_LOESCHEN}},
                [pac, model](T_ALU_PreisElement& e) {
                    auto* ctrl = dynamic_cast<PGCtrl*>(pac->GetCtrlBasis());
                    if (!ctrl) return false;
@@ -381,7 +382,9 @@ APView::T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* mode
                    {L"ALU_SYSTEMOBERFLAECHE", [](const T_Velmar_AusfVariantenterm& v) { return v.GetOberflaeche(); }, 100},
                    {L"TST_PREISGRUPPE", [model](const T_Velmar_AusfVariantenterm& v) { return model->GetKurzbez_Preisgruppe(v.GetPreisgruppe()); },
                     100}},
-                  {CMD_NEU, CMD_BEARBEITEN, 0, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER},
+                  // The duplicate is the view's own command, offered beside edit.
+                  {CMD_NEU, CMD_BEARBEITEN, 0, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER,
+                   {CMD_NEU, CMD_BEARBEITEN, CMD_DUPLIZIEREN, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER}},
                   [pac, model](T_ALU_VarianteElement& e) {
                       model->m_aktuelleVariante = e.IsNew() ? -1 : e.IndexIn(model->GetAusfVariantentermListe());
                       T_Pac_ALU_AusfVarianten_Beschichter dlg(RunMode(L"ALU_AUSF_VARIANTE"), pac, e);

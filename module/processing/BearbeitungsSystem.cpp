@@ -85,7 +85,9 @@ View::T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten(T_Pac_Basis* pac, M_System* m
                  120},
                 {L"ALU_BEARBEITUNGSMAKRO", [model](const T_Velmar_BearbeitungsFilter& f) { return model->GetBearbeitungsMakroKey_ByKid(f.GetMakro()); },
                  150}},
-               {CMD_NEU, CMD_BEARBEITEN, CMD_DUPLIZIEREN, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER},
+               // The menu offers the duplicate beside new.
+               {CMD_NEU, CMD_BEARBEITEN, CMD_DUPLIZIEREN, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER,
+                {CMD_NEU, CMD_DUPLIZIEREN, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER}},
                [pac](T_ALU_Element<T_Velmar_BearbeitungsFilter>& e) {
                    auto* c = dynamic_cast<Ctrl*>(pac->GetCtrlBasis());
                    return c && c->FilterDialog(e);

@@ -69,13 +69,26 @@ int ShortNameField(const T_TableDef& t) {
     return -1;
 }
 
-// A record by its short name where it has one, the place beside it: the short name says which.
-T_LStringW Named(const T_LStringW& place, const T_LStringW& kurz) {
+}  // namespace
+
+T_LStringW ALU_NamedRecord(const T_LStringW& place, const T_LStringW& kurz) {
     const T_LStringW name = kurz.Trimmed();
     if (name.empty()) return place;
     return T_LStringW(name + L" (" + place + L")");
 }
-}  // namespace
+
+T_LStringW ALU_StoredShortName(IWorkSpace& ws, const T_TableDef& t, int64_t key, T_Error& err) {
+    const int kurz = ShortNameField(t);
+    if (kurz < 0 || t.keyIndex < 0) return {};
+    const T_FieldDef& f = t.fields[static_cast<size_t>(kurz)];
+    std::vector<T_Row> rows;
+    // No longer than it may be: a stored over-long name is not read whole.
+    const std::string sql = "SELECT substr(" + QuoteName(f.column) + ", 1, " + std::to_string(ALU_MaxTextLength(t, f)) + ") FROM " +
+                            QuoteName(t.table) + " WHERE " + QuoteName(t.fields[static_cast<size_t>(t.keyIndex)].column) + " = ?1";
+    if (!ws.Query(sql, {key}, rows, err) || rows.empty() || rows[0].empty()) return {};
+    const auto* name = std::get_if<T_LStringW>(&rows[0][0]);
+    return name ? *name : T_LStringW();
+}
 
 void ALU_SetNumberRangeDescriber(std::function<T_LStringW(const T_NumberRange&)> describe) { Describer() = std::move(describe); }
 
@@ -147,7 +160,7 @@ bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {
         const T_Value& key = rows[0][0];
         record = Numbered(static_cast<size_t>(std::holds_alternative<int64_t>(key) ? std::get<int64_t>(key) : 0));
         if (named && rows[0].size() > 1)
-            if (const auto* name = std::get_if<T_LStringW>(&rows[0][1])) record = Named(record, *name);
+            if (const auto* name = std::get_if<T_LStringW>(&rows[0][1])) record = ALU_NamedRecord(record, *name);
         return true;
     };
     for (const T_TableDef* def : AllTableDefs()) {
@@ -207,7 +220,7 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
     auto refuse = [&]() {
         const int k = ShortNameField(*refused.table);
         const bool named = k >= 0 && &refused.table->fields[static_cast<size_t>(k)] != refused.field;
-        const T_LStringW record = Named(Numbered(refused.record), named ? T_LStringW::FromUtf8(kurz) : T_LStringW());
+        const T_LStringW record = ALU_NamedRecord(Numbered(refused.record), named ? T_LStringW::FromUtf8(kurz) : T_LStringW());
         return refused.range ? RefuseNumber(err, *refused.table, record, *refused.field, *refused.range)
                              : RefuseText(err, *refused.table, record, *refused.field);
     };

@@ -27,6 +27,13 @@ T_NumberRange ALU_FieldRange(const T_TableDef& t, int field);
 T_LStringW ALU_DescribeNumberRange(const T_NumberRange& r);
 void ALU_SetNumberRangeDescriber(std::function<T_LStringW(const T_NumberRange&)> describe);
 
+// A record as the import refusals name it: its short name with its place (its key, or where it
+// stands in the file) in parentheses, "ALUMUSTER (1)"; the place alone without a short name.
+T_LStringW ALU_NamedRecord(const T_LStringW& place, const T_LStringW& kurz);
+// The stored short name of the record of that key; empty where the table has none or the record
+// is not there.
+T_LStringW ALU_StoredShortName(IWorkSpace& ws, const T_TableDef& t, int64_t key, T_Error& err);
+
 // Refuses a text longer than its field takes, naming table, record and field.
 bool ALU_CheckTextLength(const T_TableDef& t, const T_FieldDef& f, const T_LStringW& text, const T_LStringW& record, T_Error& err);
 // Refuses a number outside its field's range, naming table, record, field and the range.

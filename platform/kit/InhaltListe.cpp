@@ -1,4 +1,5 @@
 #include "platform/kit/InhaltListe.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/Doppelklick.h"
 #include "platform/settings/Formats.h"
@@ -92,14 +93,14 @@ void View::RegisterEvents() {
 
 void View::CreateMenuAndToolBar() {
     if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    std::vector<int> befehle = {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_KOPIEREN, CMD_UEBERNEHMEN};
+    // The take-over and the print texts only where the list has them.
+    std::vector<int> befehle = {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_KOPIEREN};
+    if (m_def.uebernehmen) befehle.push_back(CMD_UEBERNEHMEN);
     if (m_def.mitMassen) befehle.push_back(CMD_MASSEN);
-    befehle.push_back(CMD_DRUCKTEXT);
-    for (int c : befehle) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    menu->AppendSeparator();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
-    m_liste->SetContextMenu(std::move(menu));
+    if (m_def.drucktext) befehle.push_back(CMD_DRUCKTEXT);
+    befehle.push_back(0);
+    befehle.push_back(CMD_BERICHT);
+    m_liste->SetContextMenu(ALU_Befehlsmenue(befehle));
 }
 
 void View::LoadUserData() {

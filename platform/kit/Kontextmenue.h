@@ -7,13 +7,16 @@
 #include <vector>
 
 // A context menu of commands with their texts, in order; 0 stands for a separator.
-inline std::unique_ptr<T_PopupMenu> ALU_Befehlsmenue(std::initializer_list<int> befehle) {
+inline std::unique_ptr<T_PopupMenu> ALU_Befehlsmenue(const std::vector<int>& befehle) {
     auto menu = std::make_unique<T_PopupMenu>();
     for (int id : befehle) {
         if (id == 0) menu->AppendSeparator();
         else T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
     }
     return menu;
+}
+inline std::unique_ptr<T_PopupMenu> ALU_Befehlsmenue(std::initializer_list<int> befehle) {
+    return ALU_Befehlsmenue(std::vector<int>(befehle));
 }
 
 // A context menu of the commands of a panel's buttons, each entry with its button's text: one

@@ -1,4 +1,5 @@
 #include "platform/kit/ListPage.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/InhaltListe.h"
@@ -153,13 +154,18 @@ void View::RegisterEvents() {
 
 void View::CreateMenuAndToolBar() {
     if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_SPEICHERN_UNTER}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
-    menu->AppendSeparator();
-    for (const auto& b : m_art.befehle) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, b.id);
-    if (!m_art.befehle.empty()) menu->AppendSeparator();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
-    m_liste->SetContextMenu(std::move(menu));
+    std::vector<int> entries = m_art.menue;
+    if (entries.empty()) {
+        // What the page has a dialog for, its further commands, the report.
+        if (m_art.neu) entries.push_back(CMD_NEU);
+        if (m_art.bearbeiten || m_art.editor.oeffnen) entries.push_back(CMD_BEARBEITEN);
+        if (m_art.loeschen) entries.push_back(CMD_LOESCHEN);
+        if (m_art.kopieren && !m_art.speichernUnterVerborgen) entries.push_back(CMD_SPEICHERN_UNTER);
+        for (const auto& b : m_art.befehle) entries.push_back(b.id);
+        entries.push_back(0);
+        entries.push_back(CMD_BERICHT);
+    }
+    m_liste->SetContextMenu(ALU_Befehlsmenue(entries));
 }
 
 void View::LoadUserData() {

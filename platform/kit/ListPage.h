@@ -74,7 +74,17 @@ struct T_ALU_ListPageArt {
     const wchar_t* panel = L"ALU_ALLELISTENRECHTS";
     // The page hides its save-as button (6) instead of showing it disabled.
     bool speichernUnterVerborgen = false;
+    // The context menu's entries in their order, 0 a separator; none: new, edit, delete and save
+    // as where the page has their dialog (save as unless hidden), the further commands, a
+    // separator and the report.
+    std::vector<int> menue{};
 };
+
+// A page's row with a context menu of its own (entries in order, 0 a separator).
+inline T_ALU_ListPageArt ALU_MitMenue(T_ALU_ListPageArt art, std::vector<int> menue) {
+    art.menue = std::move(menue);
+    return art;
+}
 
 // Print texts from the names of the records of ids, after the user agreed: each by sync; done
 // is said only when every one was renewed, else the reasons.

@@ -1,4 +1,5 @@
 #include "module/profiles/finishes/ProfilAusfuehrungen.h"
+#include "platform/kit/Kontextmenue.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/prices/ChooserStangenlaenge.h"
 #include "module/prices/ProfilStangenlaenge.h"
@@ -253,6 +254,8 @@ public:
             e.SetProcessed();
         });
         Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
+        // The bar lengths' commands, as their buttons offer them.
+        ALU_Kontextmenue(m_liste, {1200, 1202, 4712, 4713, 1201});
         const std::pair<int, void (T_Pac_View_ALU_DialogProfAusfGrBearbeiten::*)()> knoepfe[] = {
             {ID_UEBERNEHMEN, &T_Pac_View_ALU_DialogProfAusfGrBearbeiten::Stangenlaengen_Uebernehmen},
             {ID_STANGE_BEARBEITEN, &T_Pac_View_ALU_DialogProfAusfGrBearbeiten::Bearbeiten},

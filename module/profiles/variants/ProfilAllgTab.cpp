@@ -1,5 +1,6 @@
 #include "module/profiles/variants/ProfilAllgTab.h"
 #include "platform/kit/TabSeite.h"
+#include "platform/business/common/CodeTexts.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "platform/kit/ProfilDialoge.h"
@@ -304,9 +305,7 @@ void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
 }
 
 T_LStringW View::GetProfilart(int art) {
-    static const wchar_t* const keys[] = {L"TST_HAUPTPROFIL", L"TST_PROFILART_GLASLEISTE", L"ALU_DICHTUNGSPROFIL", L"ALU_PROFILBAUGRUPPE",
-                                          L"TST_ZUSATZPROFIL", L"ALU_VERBUNDKOMPONENTE", L"ALU_VERBINDER", L"ROLL-ROLLLADENPROFIL"};
-    return Schluessel(art >= 1 && art <= 8 ? keys[art - 1] : nullptr);
+    return Schluessel(ALU_CodeTexts::ProfilartKey(art));
 }
 
 T_LStringW View::GetTextEinfgpunkt(int punkt) {

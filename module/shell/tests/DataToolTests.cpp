@@ -332,7 +332,8 @@ TEST_F(DataTools, AMalformedPrintTextFileIsRefusedWithItsLineAndChangesNothing) 
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 }
 
-// A record given twice is named with both its lines and nothing is taken; a byte-order mark
+// A record given twice is named by its short name and key with both its lines and nothing is
+// taken; a byte-order mark
 // before the header is read past; a folder given as the file is refused.
 TEST_F(DataTools, APrintTextFileWithARecordTwiceIsRefusedAMarkReadPastAndAFolderRefused) {
     const std::string key = "Profilgruppen:" + std::to_string(gruppe.GetValue());
@@ -347,7 +348,8 @@ TEST_F(DataTools, APrintTextFileWithARecordTwiceIsRefusedAMarkReadPastAndAFolder
     Modal().AnswerMessage(L"TST_DRUCKTEXT_DOPPELT", T_MessageBox::ResOk);
     Exec(1323);
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_NE(LastText().find(T_LStringW::FromUtf8(key + ": 2, 3")), T_LStringW::npos) << LastText().ToUtf8();
+    // Named as the other imports name a record: its short name, its key beside it.
+    EXPECT_NE(LastText().find(T_LStringW::FromUtf8("AT70 (" + key + "): 2, 3")), T_LStringW::npos) << LastText().ToUtf8();
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 
     std::ofstream(File("bom.txt"), std::ios::binary) << "\xEF\xBB\xBFKENNUNG\tBEZEICHNUNG\n" << key << "\tMit Marke\n";
@@ -810,7 +812,7 @@ TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
              Modal().AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
              Exec(1323);
          },
-         "Profilgruppen, " + gruppenKey + ", Bezeichnung, 80"},
+         "Profilgruppen, AT70 (" + gruppenKey + "), Bezeichnung, 80"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.where);

@@ -1,4 +1,5 @@
 #include "platform/business/comparison/VelmarDiffEngine.h"
+#include "platform/business/common/CodeTexts.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/DatabaseCheck.h"
 #include "platform/framework/Settings.h"
@@ -184,6 +185,9 @@ T_LStringW T_DiffSide::Shown(const std::vector<T_DiffKind>& kinds, int kind, int
         T_LStringW size = TGetResource().GetText(L"TST_DIFF_BINAERDATEN");
         return size.Replaced(L"@(1)", T_LStringW::Number(static_cast<long long>(b->size())));
     }
+    // A coded value by the name its editor shows for it.
+    if (auto* code = std::get_if<int64_t>(&v))
+        if (const wchar_t* key = ALU_CodeTexts::KeyOf(kinds[kind].def->name, f.name, *code)) return TGetResource().GetText(key);
     return Text(v);
 }
 

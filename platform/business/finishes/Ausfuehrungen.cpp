@@ -1,4 +1,5 @@
 #include "platform/business/finishes/Ausfuehrungen.h"
+#include "platform/business/common/CodeTexts.h"
 #include "platform/business/common/DruckText.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/framework/Settings.h"
@@ -22,14 +23,8 @@ const std::vector<int>& TechnKennungen() {
 }
 
 const wchar_t* TechnKennungText(int code) {
-    switch (code) {
-    case 0: return L"TST_FARBNEUTRAL";
-    case 1: return L"TST_2_FARBIG";
-    case 2: return L"TST_1_FARBIG";
-    case 3: return L"TST_FALZDICHTUNG";
-    case 5: return L"ALU_SONDER";
-    default: return L"";
-    }
+    const wchar_t* key = ALU_CodeTexts::TechnKennungKey(code);
+    return key ? key : L"";
 }
 
 T_LStringW GibTechnischeKennung(int code) { return TGetResource().GetText(TechnKennungText(code)); }

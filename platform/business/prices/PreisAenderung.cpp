@@ -72,16 +72,6 @@ double Runde(double preis, double faktor, int dezimalen) {
     return wert.GetValue();
 }
 
-const wchar_t* FarbkennzeichenKey(int farbkz) {
-    switch (farbkz) {
-    case 1: return L"TST_Farbkennzeichen_2Farbig";
-    case 2: return L"TST_Farbkennzeichen_1Farbig";
-    case 3: return L"TST_Farbkennzeichen_Dichtungen";
-    case 5: return L"TST_Farbkennzeichen_Sonderteile";
-    default: return L"TST_Farbkennzeichen_Farbneutral";
-    }
-}
-
 T_BackgroundJob Uebernahme(IWorkSpace& ws, const T_Auswahl& a, const T_ID& quelle, bool preis, bool rabatt) {
     auto sa = std::make_shared<const T_Auswahl>(a);
     return ProProfil(ws, L"TST_PREISDATEN_UEBERNEHMEN", a, [sa, quelle, preis, rabatt](T_JobStep& s, const T_ID& profil) {

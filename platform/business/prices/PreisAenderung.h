@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/CodeTexts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/BackgroundJob.h"
 #include <memory>
@@ -56,7 +57,7 @@ std::unique_ptr<T_Velmar_Rabattgruppen> GibRabattgruppeNachKurzbez(IWorkSpace& w
                                                                    T_Error& err);
 
 // The text key of a colour code (anything else: "TST_Farbkennzeichen_Farbneutral").
-const wchar_t* FarbkennzeichenKey(int farbkz);
+using ALU_CodeTexts::FarbkennzeichenKey;
 
 }  // namespace ALU_PreisAenderung
 

@@ -210,8 +210,15 @@ bool GetVorschauzeilen_ImportDatei(const T_LStringW& datei, T_String_Array& zeil
 
 namespace ALU_Drucktexte {
 
-bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& a, std::vector<Zeile>& out, T_Error& err) {
+bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& a, std::vector<Zeile>& out, T_Error& err, IWorkSpace* ws) {
     out.clear();
+    // A line's record as the other imports name it: its short name with its key in parentheses.
+    auto benannt = [&](const T_TableDef* def, const T_LStringW& schluessel, const T_LStringW& ort) {
+        long long id = 0;
+        if (!ws || !def || !schluessel.ToInt(id)) return ort;
+        T_Error egal;
+        return ALU_NamedRecord(ort, ALU_StoredShortName(*ws, *def, id, egal));
+    };
     auto fehler = [&err](const wchar_t* key, long long nummer) {
         err.AddTailErrKey(key, T_LStringW::Number(nummer));
         return false;
@@ -260,15 +267,20 @@ bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& a, std::vecto
             const std::string k = z.kennung.ToUtf8();
             const T_TableDef* def = FindTableDef(k.substr(0, k.find(':')));
             const int bez = def ? def->Resolve("Bezeichnung") : -1;
-            if (bez >= 0 && !ALU_CheckTextLength(*def, def->fields[static_cast<size_t>(bez)], z.bezeichnung,
-                                                 T_LStringW::FromUtf8(k.find(':') == std::string::npos ? std::string() : k.substr(k.find(':') + 1)),
-                                                 err))
+            const T_LStringW schluessel = T_LStringW::FromUtf8(k.find(':') == std::string::npos ? std::string() : k.substr(k.find(':') + 1));
+            if (bez >= 0 && z.bezeichnung.size() > ALU_MaxTextLength(*def, def->fields[static_cast<size_t>(bez)]) &&
+                !ALU_CheckTextLength(*def, def->fields[static_cast<size_t>(bez)], z.bezeichnung, benannt(def, schluessel, schluessel), err))
                 return false;
         }
         const auto [vorher, neu] = erste.emplace(Datensatz(z.kennung), std::pair{nummer, z.kennung});
         if (!neu) {
-            err.AddTailErrKey(L"TST_DRUCKTEXT_DOPPELT", vorher->second.second + L": " + T_LStringW::Number(vorher->second.first) +
-                                                            L", " + T_LStringW::Number(nummer));
+            const std::string k = Datensatz(z.kennung);
+            const size_t colon = k.find(':');
+            const T_TableDef* def = colon == std::string::npos ? nullptr : FindTableDef(k.substr(0, colon));
+            const T_LStringW record = benannt(def, colon == std::string::npos ? T_LStringW() : T_LStringW::FromUtf8(k.substr(colon + 1)),
+                                              vorher->second.second);
+            err.AddTailErrKey(L"TST_DRUCKTEXT_DOPPELT",
+                              record + L": " + T_LStringW::Number(vorher->second.first) + L", " + T_LStringW::Number(nummer));
             return false;
         }
         out.push_back(std::move(z));
@@ -405,7 +417,7 @@ T_BackgroundJob ImportJob(const T_DrucktextAuftrag& auftrag) {
             step.Errors().AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", a.datei);
             return false;
         }
-        return LeseDatei(bytes, a, *zeilen, step.Errors());
+        return LeseDatei(bytes, a, *zeilen, step.Errors(), &step.WorkSpace());
     };
     job.items.push_back({a.datei, [a, zeilen](T_JobStep& step) {
                              int n = 0;

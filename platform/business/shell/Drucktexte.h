@@ -66,8 +66,10 @@ struct Zeile {
 
 // Reads a whole import file by the request's mapping: every line or none. A line that is not
 // UTF-8, lacks a mapped column, has an unknown escape or an overlong field stops the reading
-// with its number in err. The header line (first field "KENNUNG") is skipped.
-bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& auftrag, std::vector<Zeile>& out, T_Error& err);
+// with its number in err. The header line (first field "KENNUNG") is skipped. With a workspace,
+// a refusal names the record by its short name, its key in parentheses.
+bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& auftrag, std::vector<Zeile>& out, T_Error& err,
+               IWorkSpace* ws = nullptr);
 // The records each selection kind exports, with the filters of its names; false when a name
 // (a manufacturer, a group, a series) is not there.
 std::string Schreibe(IWorkSpace& ws, const T_DrucktextAuftrag& auftrag, T_Error& err);

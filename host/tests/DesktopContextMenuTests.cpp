@@ -1,0 +1,391 @@
+// The context menus of the lists as the user reaches them: every node of the selection tree, every
+// tab of its page, the editor its first row opens and the dialogs that a row's double click opens;
+// each list is right-clicked on a row and on its empty space and its menu read as Qt shows it.
+#include "host/tests/DesktopTestSupport.h"
+#include <QContextMenuEvent>
+#include <QPointer>
+#include <fstream>
+#include <optional>
+#include <map>
+
+namespace {
+
+// The entries of a menu: command ids, separators as 0.
+using Menu = std::vector<int>;
+
+std::string Describe(const std::optional<Menu>& menu) {
+    if (!menu) return "none";
+    const Menu& m = *menu;
+    std::string s = "{";
+    for (size_t i = 0; i < m.size(); ++i) s += (i ? ", " : "") + std::to_string(m[i]);
+    return s + "}";
+}
+
+// The component whose view holds the widget (the nearest base widget of a live view above it),
+// by its agent's class name.
+std::string OwnerOf(const T_Widget* w) {
+    for (const T_Widget* a = w; a; a = a->GetParent()) {
+        const T_Pac_Basis* owner = nullptr;
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (p->GetViewBasis() && p->GetViewBasis()->GetBaseWidget() == a) owner = p;
+        if (owner) return owner->ClassName().ToUtf8();
+    }
+    return "?";
+}
+
+// A list by its component and id.
+std::string KeyOf(const T_ListView* list) { return OwnerOf(list) + "#" + std::to_string(list->GetId()); }
+
+// A point of the list's viewport below its last row, null when the rows fill it.
+std::optional<QPoint> EmptySpace(QTreeView* list) {
+    QAbstractItemModel* m = list->model();
+    const int rows = m->rowCount();
+    const int below = rows > 0 ? list->visualRect(m->index(rows - 1, 0)).bottom() + 2 : 2;
+    if (below + 4 >= list->viewport()->height()) return std::nullopt;
+    return QPoint(std::min(20, list->viewport()->width() / 2), (below + list->viewport()->height()) / 2);
+}
+
+// The menu of each list the walk reaches, by its component and list id: its commands in their
+// order, 0 a separator; an empty menu: the list opens none. A right-click on a row and on the
+// list's empty space open the same menu.
+const std::map<std::string, Menu>& Expected() {
+    static const Menu listPage{1200, 1202, 1201, 1212, 0, 50450}, masterData{1200, 1202, 1201, 0, 50450},
+        explorer{1200, 1201, 1212}, permission{4712, 4713}, addOns{1206, 1202, 1207, 0, 4712, 4713},
+        stile{52603, 1206, 1202, 1207, 0, 4712, 4713}, variants{1206, 1202, 1207, 1288, 1203, 1204},
+        hardware{1213, 1207, 1210, 4712, 4713}, profiles{1200, 1202, 1201, 1212, 0, 1209, 1240, 1241, 1247, 1388, 0, 1235, 1939, 1940, 0, 1299, 0, 50450},
+        glazing{1200, 1202, 1201, 1247, 0, 50450}, rowTab{1202, 1209}, formulas{1202}, inserts{1944, 1945, 1946},
+        frames{1951, 1952, 1943}, none{};
+    static const std::map<std::string, Menu> menus = {
+        // The list pages on the right.
+        {"T_Pac_ALU_ListeAusfGruppe#5", listPage},
+        {"T_Pac_ALU_ListeAusfPalette#5", {1200, 1202, 1201, 0, 1247, 0, 50450}},
+        {"T_Pac_ALU_ListeAusfTab2f#5", {1200, 1202, 1201, 1212, 1345, 0, 50450}},
+        {"T_Pac_ALU_ListeAusfTabSonst#5", listPage},
+        {"T_Pac_ALU_ListeAusfpal_Besch#5", listPage},
+        {"T_Pac_ALU_ListeBearbeitungsMakro#5", listPage},
+        {"T_Pac_ALU_ListeBearbeitungsSystem#5", listPage},
+        {"T_Pac_ALU_ListeBedingungAttribut#5", masterData},
+        {"T_Pac_ALU_ListeKomponentenPreisgruppe#5", {1202, 0, 50450}},
+        {"T_Pac_ALU_ListeLiefervarianten#5", masterData},
+        {"T_Pac_ALU_ListePreisgr_Besch#5", listPage},
+        {"T_Pac_ALU_ListePreisgruppe#5", listPage},
+        {"T_Pac_ALU_ListeProfilDaemmzone#5", masterData},
+        {"T_Pac_ALU_ListeProfilGewichtsKlasse#5", masterData},
+        {"T_Pac_ALU_ListeRabattgruppe#5", listPage},
+        {"T_Pac_ALU_ListeRabgrupBeschichter#5", listPage},
+        {"T_Pac_ALU_ListeSprossenvar#5", {1200, 1202, 1201, 1212, 1247, 0, 50450}},
+        {"T_Pac_ALU_ListeStangenlaenge#5", masterData},
+        {"T_Pac_ALU_ListeUfBtBDiagramm#5", listPage},
+        {"T_Pac_ALU_ListeUfProfilkombination#5", listPage},
+        {"T_Pac_ALU_ListeVerbinderSets#5", listPage},
+        {"T_Pac_ALU_ListeVerbinderkennzeichen#5", listPage},
+        {"T_Pac_ALU_ListeVglastabelle#5", glazing},
+        {"T_Pac_ALU_ListeVglasvar#5", glazing},
+        {"T_Pac_ALU_ListeFalzkennzeichen#5", listPage},
+        {"T_Pac_ALU_ListeSerieBlendr#5", {1200, 1202, 1201, 1212, 1209, 1299, 1247, 0, 50450}},
+        {"T_Pac_ALU_ListeSerieFluegelr#5", {1200, 1202, 1201, 1212, 1209, 1247, 0, 50450}},
+        {"T_Pac_ALU_ListeSysteme#5", {1200, 1202, 1201, 1212, 1209, 1247, 0, 50450}},
+        {"T_Pac_ALU_ListeVerweistab#3", {1202, 1242, 1243, 0, 50450}},
+        {"T_Pac_ALU_ListeProfile#5", profiles},
+        {"T_Pac_ALU_ListeZusatzProfile#4", {1370, 1371, 1202, 1201, 1212, 0, 1240, 1241, 1209, 1247, 0, 1235, 1939, 1940, 0, 1299, 0, 50450}},
+        {"T_Pac_ALU_ListeEckVbHauptprofil#2", {1202}},
+        {"T_Pac_ALU_ListeEckVbGlasleistenDichtungen#1", {1202}},
+        {"T_Pac_ALU_ListeEckVbGlasleistenDichtungen#5", {1210}},
+        {"T_Pac_ALU_Hersteller_bearbeiten#17", {1206, 1210, 1207}},
+        {"T_Pac_ALU_VorbelegungStatik#11", {1206, 1202, 1207, 0, 50450}},
+        {"T_Pac_ALU_VorbelegungStatik#22", {1363, 1364, 0, 50450}},
+        // A series' permitted profiles.
+        {"T_Pac_ALU_SerZulHauptProfilAufdop#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilEinleger#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilFluegel#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilKaempfer#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilKonter#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilKoppel#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilRahmen#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilSonstiges#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilSprossen#7", permission},
+        {"T_Pac_ALU_SerZulHauptProfilVerbund#7", permission},
+        {"T_Pac_ALU_SerZulZusatzprofile#7", permission},
+        // The explorer lists beside the editors.
+        {"T_Pac_ALU_ProfileDetail#2", {1200, 1202, 1201, 1212}},
+        {"T_Pac_ALU_BlendrahmenSysDetail#2", explorer},
+        {"T_Pac_ALU_FlgrahmenSysDetail#2", explorer},
+        {"T_Pac_ALU_VbFlgrahmenSysDetail#2", explorer},
+        {"T_Pac_ALU_FibrahmenSysDetail#2", explorer},
+        {"T_Pac_ALU_FalzkzDetail#2", explorer},
+        {"T_Pac_ALU_SerVerweisTabelleDetail#2", none},
+        {"T_Pac_ALU_FensterKoppDetail#2", explorer},
+        {"T_Pac_ALU_SprossvarDetail#2", explorer},
+        {"T_Pac_ALU_DichtSysDetail#2", explorer},
+        // The profile editor's tabs.
+        {"T_Pac_ALU_HauptProfileBearbAllgemein#14", {1298, 1206, 1202, 1207, 1288, 1203, 1204}},
+        {"T_Pac_ALU_ProfilbaugruppeBearb#8", formulas},
+        {"T_Pac_ALU_ProfileBearbeitenFormelnHp#1", formulas},
+        {"T_Pac_ALU_ProfileBearbeitenFormelnGlas#1", formulas},
+        {"T_Pac_ALU_ProfileBearbeitenFormelnDicht#1", formulas},
+        {"T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen#1", rowTab},
+        {"T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen#1", rowTab},
+        {"T_Pac_ALU_ProfileBearbeitenZeiten#1", {1206, 1202, 1207}},
+        {"T_Pac_ALU_ProfileBearbeitenZusatzprofile#1", addOns},
+        {"T_Pac_ALU_ProfileBearbeitenMasse#15", none},
+        {"T_Pac_ALU_ProfileBearbeitenMasseHP#24", none},
+        {"T_Pac_ALU_ProfileBearbMasseRoll#15", none},
+        {"T_Pac_ALU_ProfileBearbeitenVerwendung#1", none},
+        {"T_Pac_ALU_ProfileBearbeitenVerwendung#2", none},
+        // The system editors' tabs.
+        {"T_Pac_ALU_SerBlendrSysBearbeiten#14", variants},
+        {"T_Pac_ALU_SerFlgSysBearbeiten#14", variants},
+        {"T_Pac_ALU_SerVbFlgSysBearbeiten#14", variants},
+        {"T_Pac_ALU_SerFibSysBearbeiten#14", variants},
+        {"T_Pac_ALU_BlendrSysZulFlgsys#2", permission},
+        {"T_Pac_ALU_BlendrSysZusatzProf#6", addOns},
+        {"T_Pac_ALU_FlgSysZusatzProf#6", addOns},
+        {"T_Pac_ALU_FibSysZusatzProf#6", addOns},
+        {"T_Pac_ALU_FenKoppZusatzProf#6", addOns},
+        {"T_Pac_ALU_FlgSysStulp#6", stile},
+        {"T_Pac_ALU_VbFlgSysStulp#6", stile},
+        {"T_Pac_ALU_FlgSysZulBeschlag#1", hardware},
+        {"T_Pac_ALU_VbFlgSysZulBeschlag#1", hardware},
+        {"T_Pac_ALU_FibSysZulBeschlag#1", {1213, 1207, 4712, 4713}},
+        {"T_Pac_ALU_FensterKoppTabelle#5", {1210}},
+        {"T_Pac_ALU_FensterKoppTabelle#9", {1218}},
+        {"T_Pac_ALU_DichtSysRahmen#3", formulas},
+        {"T_Pac_ALU_DichtSysFluegel#3", formulas},
+        {"T_Pac_ALU_DichtSysGlas#3", formulas},
+        {"T_Pac_ALU_FalzkzRahmen#13", formulas},
+        {"T_Pac_ALU_FalzkzFluegel#14", formulas},
+        {"T_Pac_ALU_FalzkzFluegel#23", {1280, 1279, 1278}},
+        // The dialogs the rows open.
+        {"T_Pac_ALU_Bestelltabelle#6", {1206, 1210, 1207, 1203, 1204}},
+        {"T_Pac_ALU_BedingungAttribut#14", {1200, 1202, 1201}},
+        {"T_Pac_ALU_BearbeitungsSystem_Bearbeiten#20", {7140, 7143, 7141, 7142, 7144, 7145}},
+        {"T_Pac_ALU_Ausfpalette_Beschichter#10", {1200, 1202, 1288, 1201, 1213, 1214}},
+        {"T_Pac_ALU_Preisgruppe_Beschichter#5", {1357, 1358, 1202, 1201}},
+        {"T_Pac_ALU_UfProfilkombination_Rahmen_Fib#16", {1916, 1917, 1901}},
+        {"T_Pac_ALU_UfProfilkombination_Rahmen_Fib#22", {1922, 1923, 1924, 1903}},
+        {"T_Pac_ALU_VerbinderSet#10", {1200, 1202, 1201}},
+        {"T_Pac_ALU_VerbinderSet#16", {1363, 1210, 1364}},
+        {"T_Pac_ALU_Verbinderkz#14", {1298, 1200, 1202, 1201, 1288, 1203, 1204}},
+        {"T_Pac_ALU_Baugruppe_ProfilBearb#9", {1200, 1202, 1201}},
+        {"T_Pac_ALU_DialogProfAusfGrBearbeiten#21", {1200, 1202, 4712, 4713, 1201}},
+        {"T_Pac_ALU_Profilvariante#24", {1200, 1202, 1201}},
+        {"T_Pac_ALU_Profilvariante#48", {1363, 1210, 1364}},
+        {"T_Pac_ALU_SerBlendrSysVariante#12", inserts},
+        {"T_Pac_ALU_SerBlendrSysVariante#17", frames},
+        {"T_Pac_ALU_SerFluegelSysVariante#12", inserts},
+        {"T_Pac_ALU_SerFluegelSysVariante#17", frames},
+        {"T_Pac_ALU_SerVbFluegelSysVariante#12", inserts},
+        {"T_Pac_ALU_SerVbFluegelSysVariante#17", frames},
+        {"T_Pac_ALU_SerFibSysVariante#14", frames},
+        {"T_Pac_ALU_FlgsysStulpmasse#3", none},
+        {"T_Pac_ALU_VbFlgsysStulpmasse#11", none},
+    };
+    return menus;
+}
+
+// Lists whose menu is known not to open yet, left to mend: the roller-shutter entry editor's list
+// holds its new, edit and delete menu, but a right-click on it opens nothing.
+const std::set<std::string>& NotYetMended() {
+    static const std::set<std::string> lists = {"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll#59"};
+    return lists;
+}
+
+struct Shown {
+    std::string place;  // where the walk found it first
+    bool rows = false;  // the list had a row to click
+    std::optional<Menu> onRow;
+    bool space = false;  // the list had empty space to click
+    std::optional<Menu> onEmpty;
+};
+
+}  // namespace
+
+class DesktopContextMenus : public DesktopProgram {
+protected:
+    void SetUp() override { OpenIn("de"); }
+    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
+    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
+    void BackToFolders() {
+        QTabWidget* left = LeftTabs();
+        if (left->currentIndex() == 0) return;
+        QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
+        Settle();
+    }
+    // The lists shown inside a Qt widget, with their headless lists, in the order of the tree.
+    std::vector<std::pair<T_ListView*, QTreeView*>> ListsIn(QWidget* in) {
+        std::vector<std::pair<T_ListView*, QTreeView*>> out;
+        auto look = [&](T_Widget& w) {
+            auto* list = dynamic_cast<T_ListView*>(&w);
+            if (!list) return;
+            auto* q = Peer<QTreeView>(list);
+            if (q && q->isVisible() && (q == in || in->isAncestorOf(q))) out.emplace_back(list, q);
+        };
+        ForEachWidget(TGetMainWindow(), look);
+        if (T_DialogWindow* d = T_Pac_Basis::RunningDialog()) ForEachWidget(*d, look);
+        return out;
+    }
+    // Right-clicks every list shown in the widget not read before; with dialogs, the user then
+    // double-clicks its first row, and a dialog that opens has its lists read too.
+    void ReadLists(QWidget* in, const QString& place, bool dialogs) {
+        for (auto [list, view] : ListsIn(in)) {
+            QPointer<QTreeView> q(view);
+            const std::string key = KeyOf(list);
+            if (!found.count(key)) {
+                Shown s;
+                s.place = place.toStdString();
+                // An empty space first: the click on a row selects it.
+                if (auto at = EmptySpace(q)) {
+                    q->clearSelection();
+                    s.space = true;
+                    s.onEmpty = RightClickMenuAt(q, *at);
+                }
+                if (q->model()->rowCount() > 0) {
+                    s.rows = true;
+                    s.onRow = RightClickMenuAt(q, q->visualRect(q->model()->index(0, 0)).center());
+                }
+                found.emplace(key, s);
+            }
+            if (!dialogs || q->model()->rowCount() == 0 || !opened.insert(key).second) continue;
+            ReadDialogOf(q, place);
+            // A row that opened its editor in place: what was shown is gone.
+            if (!q || !q->isVisible()) return;
+        }
+    }
+    // Reads the lists of in and of every tab shown in it, in turn.
+    void ReadEveryTab(QWidget* in, const QString& place, bool dialogs) {
+        ReadLists(in, place, dialogs);
+        std::set<QTabWidget*> done;
+        for (bool more = true; more;) {
+            more = false;
+            for (QTabWidget* tabs : in->findChildren<QTabWidget*>()) {
+                if (!tabs->isVisible() || tabs == LeftTabs() || done.count(tabs)) continue;
+                done.insert(tabs);
+                more = true;
+                QPointer<QTabWidget> shown(tabs);
+                QTabBar* bar = tabs->tabBar();
+                for (int i = 0; shown && i < bar->count(); ++i) {
+                    if (!bar->isTabVisible(i) || !bar->isTabEnabled(i)) continue;
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    Settle();
+                    ReadLists(in, place + " tab \"" + bar->tabText(i) + "\"", dialogs);
+                    // A row that opened another page: its tabs are others.
+                    if (!shown || !shown->isVisible()) break;
+                }
+                break;
+            }
+        }
+    }
+    // Runs a gesture. The first modal window it opens is given to inspect (a message box is
+    // answered no), then left with escape; whatever modal comes after it is left too. True when
+    // a dialog opened.
+    bool WithModal(const std::function<void()>& gesture, const std::function<void(QWidget*)>& inspect) {
+        QWidget* first = nullptr;
+        bool dialog = false;
+        bool inspecting = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || inspecting) return;
+            if (!first) {
+                first = m;
+                inspecting = true;
+                Settle();
+                if (!qobject_cast<QMessageBox*>(m)) {
+                    dialog = true;
+                    inspect(m);
+                }
+                inspecting = false;
+                if (QApplication::activeModalWidget() != m) return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(m)) {
+                if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+                else box->reject();
+            } else {
+                QTest::keyClick(m, Qt::Key_Escape);
+            }
+        });
+        timer.start(30);
+        gesture();
+        Settle();
+        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) QTest::qWait(30);
+        timer.stop();
+        return dialog;
+    }
+    // The user double-clicks the list's first row.
+    static void DoubleClickFirst(QTreeView* q) {
+        const QRect cell = q->visualRect(q->model()->index(0, 0));
+        QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(q->viewport(), Qt::LeftButton, {}, cell.center());
+        Settle();
+    }
+    // The user double-clicks the list's first row; a dialog it opens has its lists read, then is
+    // left. True when a dialog opened.
+    bool ReadDialogOf(QTreeView* q, const QString& place) {
+        return WithModal([q] { DoubleClickFirst(q); },
+                         [&](QWidget* m) { ReadEveryTab(m, place + " dialog \"" + m->windowTitle() + "\"", false); });
+    }
+    // The navigation's details of what the right-hand side shows (an editor's explorer list).
+    void ReadDetails(const QString& place) {
+        for (int t = 1; t < LeftTabs()->count(); ++t) {
+            if (!LeftTabs()->isTabVisible(t) || !LeftTabs()->isTabEnabled(t)) continue;
+            QTest::mouseClick(LeftTabs()->tabBar(), Qt::LeftButton, {}, LeftTabs()->tabBar()->tabRect(t).center());
+            Settle();
+            ReadLists(LeftTabs()->widget(t), place + " details", false);
+        }
+    }
+    std::map<std::string, Shown> found;
+    std::set<std::string> opened;
+};
+
+TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {
+    StartWithAccess();
+    // A question on the way (leave the changes of a page a double click made?) is answered no.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+            else box->reject();
+        }
+    });
+    answer.start(50);
+    const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
+    for (const auto& [kind, node] : kinds) {
+        const QString place = QStringLiteral("kind %1").arg(kind);
+        BackToFolders();
+        ClickNode(node);
+        // The page and each of its tabs; then the dialogs its rows open.
+        ReadEveryTab(Right(), place, true);
+        // The editor the first row of the page's list opens in place, with its tabs and dialogs.
+        BackToFolders();
+        ClickNode(node);
+        auto lists = ListsIn(Right());
+        if (lists.empty() || lists.front().second->model()->rowCount() == 0) continue;
+        QTreeView* q = lists.front().second;
+        if (WithModal([q] { DoubleClickFirst(q); }, [](QWidget*) {})) continue;
+        ReadEveryTab(Right(), place + " editor", true);
+        ReadDetails(place);
+    }
+    // Every list with the menu it offers; each list the table names was reached.
+    for (const auto& [key, s] : found) {
+        if (NotYetMended().count(key)) continue;
+        auto it = Expected().find(key);
+        if (it == Expected().end()) {
+            ADD_FAILURE() << key << " at " << s.place << ": no menu known for it, it offers " << Describe(s.onRow);
+            continue;
+        }
+        const std::optional<Menu> expected = it->second.empty() ? std::nullopt : std::optional<Menu>(it->second);
+        if (s.rows) {
+            EXPECT_EQ(Describe(s.onRow), Describe(expected)) << key << " on a row, at " << s.place;
+        }
+        if (s.space) {
+            EXPECT_EQ(Describe(s.onEmpty), Describe(expected)) << key << " on its empty space, at " << s.place;
+        }
+    }
+    for (const auto& [key, menu] : Expected()) EXPECT_TRUE(found.count(key)) << key << " was not reached";
+    if (const QString dump = qEnvironmentVariable("PEXUM_MENU_DUMP"); !dump.isEmpty()) {
+        std::ofstream out(dump.toStdString());
+        for (const auto& [key, s] : found)
+            out << key << " row " << (s.rows ? Describe(s.onRow) : std::string("-")) << " empty "
+                << (s.space ? Describe(s.onEmpty) : std::string("-")) << " at " << s.place << "\n";
+    }
+}

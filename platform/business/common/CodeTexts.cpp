@@ -1,0 +1,58 @@
+#include "platform/business/common/CodeTexts.h"
+#include <cstring>
+
+namespace ALU_CodeTexts {
+
+const wchar_t* ProfilartKey(int art) {
+    static const wchar_t* const keys[] = {L"TST_HAUPTPROFIL",     L"TST_PROFILART_GLASLEISTE", L"ALU_DICHTUNGSPROFIL",
+                                          L"ALU_PROFILBAUGRUPPE", L"TST_ZUSATZPROFIL",         L"ALU_VERBUNDKOMPONENTE",
+                                          L"ALU_VERBINDER",       L"ROLL-ROLLLADENPROFIL"};
+    return art >= 1 && art <= 8 ? keys[art - 1] : nullptr;
+}
+
+const wchar_t* FarbkennzeichenKey(int farbkz) {
+    switch (farbkz) {
+    case 1: return L"TST_Farbkennzeichen_2Farbig";
+    case 2: return L"TST_Farbkennzeichen_1Farbig";
+    case 3: return L"TST_Farbkennzeichen_Dichtungen";
+    case 5: return L"TST_Farbkennzeichen_Sonderteile";
+    default: return L"TST_Farbkennzeichen_Farbneutral";
+    }
+}
+
+const wchar_t* TechnKennungKey(int code) {
+    switch (code) {
+    case 0: return L"TST_FARBNEUTRAL";
+    case 1: return L"TST_2_FARBIG";
+    case 2: return L"TST_1_FARBIG";
+    case 3: return L"TST_FALZDICHTUNG";
+    case 5: return L"ALU_SONDER";
+    default: return nullptr;
+    }
+}
+
+namespace {
+// A colour code as its editors offer it: a value outside the five is shown as it stands.
+const wchar_t* OfferedColour(int code) {
+    return code == 0 || code == 1 || code == 2 || code == 3 || code == 5 ? FarbkennzeichenKey(code) : nullptr;
+}
+}  // namespace
+
+const wchar_t* KeyOf(const char* table, const char* field, int64_t value) {
+    struct Coded {
+        const char* table;
+        const char* field;
+        const wchar_t* (*key)(int);
+    };
+    static const Coded coded[] = {
+        {"ProfileAllg", "ProfilArt", &ProfilartKey},      {"SerZulProf", "ProfilArt", &ProfilartKey},
+        {"ProfileAllg", "Farbkennzeichen", &OfferedColour}, {"Preisgruppe", "Farbkz", &OfferedColour},
+        {"ProfPreisgruppen", "AusfArt", &OfferedColour},  {"AusfGruppe", "Farbkz", &TechnKennungKey},
+    };
+    if (value < INT32_MIN || value > INT32_MAX) return nullptr;
+    for (const Coded& c : coded)
+        if (std::strcmp(c.table, table) == 0 && std::strcmp(c.field, field) == 0) return c.key(static_cast<int>(value));
+    return nullptr;
+}
+
+}  // namespace ALU_CodeTexts

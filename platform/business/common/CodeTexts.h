@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+// The text keys by which the editors name a coded value, shared by the editors and by whatever
+// shows a stored code to the user (the comparison's detail). Null where the code has no name.
+namespace ALU_CodeTexts {
+
+// A profile kind, 1 to 8 (main profile, glazing bead, seal, assembly, additional profile,
+// compound component, connector, roller-shutter profile).
+const wchar_t* ProfilartKey(int art);
+// A profile's or price's colour code (anything else: "TST_Farbkennzeichen_Farbneutral").
+const wchar_t* FarbkennzeichenKey(int farbkz);
+// A finish group's technical code.
+const wchar_t* TechnKennungKey(int code);
+
+// The key of a coded field of a table declaration ("ProfileAllg", "ProfilArt") for the value;
+// null when the field is not coded or the value has no name.
+const wchar_t* KeyOf(const char* table, const char* field, int64_t value);
+
+}  // namespace ALU_CodeTexts
