@@ -61,10 +61,12 @@ void T_Pac_ALU_Pexum::RegistriereDbTabellen() {
     if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace()) {
         T_Error err;
         bool ok = false;
-        auto work = [&] { ok = T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err); };
         // A file another tool filled (a million rows to fold and date) takes long here, before
         // any window: the work runs under a progress dialog, not behind a window that never comes.
-        if (!T_SchemaRegistry::HasWork(*ws, AllTableDefs())) {
+        // A file found complete is not read a second time by the registration.
+        const bool hasWork = T_SchemaRegistry::HasWork(*ws, AllTableDefs());
+        auto work = [&] { ok = T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err, !hasWork); };
+        if (!hasWork) {
             work();
         } else {
             T_ProgressData data;
