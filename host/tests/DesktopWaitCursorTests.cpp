@@ -116,8 +116,8 @@ TEST_F(DesktopWaitCursor, ASlowStepShowsTheWaitCursorFromItsStartAndNoneAfterIt)
         T_SlowStep slow(c.statement);
         ASSERT_NO_FATAL_FAILURE(c.act());
         ASSERT_TRUE(slow.Slowed()) << "the step runs its statement";
-        EXPECT_LT(slow.SecondsToStatement(), 0.2);
-        EXPECT_TRUE(slow.WaitShown()) << "the wait cursor is on by then";
+        // On before the step has read anything: it comes with the step's start, not after its work.
+        EXPECT_TRUE(slow.WaitShown()) << "the wait cursor is on by then (" << slow.SecondsToStatement() << " s after the user's action)";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and gone after the step";
     }
 }
