@@ -64,7 +64,6 @@ int main(int argc, char** argv) {
     if (!ws->Commit(err)) return 2;
     const int64_t rows = 1 + 2 * gruppen + 8 * gruppen + 9 * eintraege;
     T_Error e2;
-    const int64_t letzter = T_KidFactory::GetNewKid().GetValue();
 
     int copies = 0;
     bool copied = true;
@@ -80,8 +79,6 @@ int main(int argc, char** argv) {
                                 &T_Velmar_BeschichterPreisgruppe::StaticDef(), &T_Velmar_BeschichterPreis::StaticDef(),
                                 &T_Velmar_BeschichterAusfpal::StaticDef(),  &T_Velmar_BeschichterAusfVariante::StaticDef(),
                                 &T_Velmar_BeschichterAusfPaar::StaticDef()};
-    // The bare copies' keys lie far above every key the source and the copies are given.
-    int64_t key = letzter + (int64_t(1) << 40);
     std::map<const T_TableDef*, std::pair<int64_t, int64_t>> bereich;
     for (const T_TableDef* def : defs) {
         std::vector<T_Filter> none;
@@ -95,6 +92,16 @@ int main(int argc, char** argv) {
     }
     int bare = 0;
     g.baseline = [&] {
+        // The copies' keys come from the key sequence, as the job's do: each copy's rows are
+        // appended behind every row there is. Keys far above the sequence would make every
+        // later copy of the job insert below them, into the middle of the tables.
+        int64_t key = 0;
+        T_Error keys;
+        if (!ws->ReserveKeys(rows, key, keys)) {
+            copied = false;
+            return;
+        }
+        --key;
         T_BareTransaction t(*ws);
         sqlite3* db = t.db;
         ++bare;

@@ -1,6 +1,8 @@
 #include "host/qt/Desktop.h"
+#include "host/qt/BusyCursor.h"
 #include "platform/core/UserManager.h"
 #include <QTimer>
+#include <optional>
 #include "host/qt/QtPeers.h"
 #include "host/qt/DesktopCommands.h"
 #include "platform/core/ProfApplication.h"
@@ -259,7 +261,9 @@ void T_Desktop::InstallKeys() {
     QObject::connect(find, &QShortcut::activated, m_window, [this] {
         bool ok = false;
         const QString title = ToQt(TGetResource().GetText(L"TST_SUCHEN"));
+        std::optional<T_BusyCursor::UserWait> waiting(std::in_place);
         QString text = QInputDialog::getText(m_window, title, ToQt(TGetResource().GetText(L"TST_SUCHEN_TEXT")), QLineEdit::Normal, m_lastFind, &ok);
+        waiting.reset();
         if (!ok || text.trimmed().isEmpty()) return;
         m_lastFind = text;
         if (!FindInShown(text))

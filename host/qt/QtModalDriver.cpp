@@ -1,4 +1,5 @@
 #include "host/qt/QtModalDriver.h"
+#include "host/qt/BusyCursor.h"
 #include "platform/framework/Settings.h"
 #include "platform/widgets/Resource.h"
 #include <QDir>
@@ -160,6 +161,7 @@ int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
             m_lastInfo = data.text;
             m_lastInfoGesture = m_r.GestureSerial();
         }
+        T_BusyCursor::UserWait waiting;
         QWidget* parent = Parent();
         QMessageBox box(parent);
         switch (data.icon) {
@@ -244,6 +246,7 @@ void FitToScreen(QDialog& dlg, QBoxLayout& layout, QWidget* body, QSize kept) {
 
 bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
     return OnGui([&]() -> bool {
+        T_BusyCursor::UserWait waiting;
         T_ComponentDialog dlg(Parent());
         T_LStringW title = d.GetText();
         if (title.empty() && !d.GetCaptionKey().empty()) title = TGetResource().GetText(d.GetCaptionKey());
@@ -325,6 +328,7 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
 
 int T_QtModalDriver::RunPopupMenu(const T_PopupMenu& menu, const std::function<bool(int)>& enabled) {
     return OnGui([&]() -> int {
+        T_BusyCursor::UserWait waiting;
         QMenu popup(Parent());
         std::function<void(QMenu*, const std::vector<T_MenuItem>&)> add = [&](QMenu* m, const std::vector<T_MenuItem>& items) {
             for (const auto& item : items) {
@@ -378,6 +382,7 @@ QString T_QtModalDriver::StartFolder(const T_LStringW& asked) {
 
 bool T_QtModalDriver::RunFileDialog(T_FileDialogData& data) {
     return OnGui([&]() -> bool {
+        T_BusyCursor::UserWait waiting;
         QFileDialog dlg(Parent(), ToQt(data.title), StartFolder(data.folder), ToQt(data.filter));
         dlg.setAcceptMode(data.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(data.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -396,6 +401,7 @@ bool T_QtModalDriver::RunFileDialog(T_FileDialogData& data) {
 
 bool T_QtModalDriver::RunColorDialog(T_ColorDialogData& data) {
     return OnGui([&]() -> bool {
+        T_BusyCursor::UserWait waiting;
         QColor c = QColorDialog::getColor(QColor::fromRgb(data.color & 0xFFFFFF), Parent());
         if (!c.isValid()) return false;
         data.color = c.rgb() & 0xFFFFFF;
@@ -480,6 +486,8 @@ void T_QtModalDriver::RunProgress(T_ProgressData& data) {
     if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
     delay.stop();
     if (!finished) {
+        // Shown, the dialog tells the wait and offers its Cancel under the plain pointer.
+        T_BusyCursor::UserWait waiting;
         update();
         dlg.show();
         TellFirstProgress();
@@ -501,8 +509,8 @@ QString T_QtModalDriver::DocumentUrl(const T_LStringW& path, const T_LStringW& f
 
 void T_QtModalDriver::ShowWaitIndicator(bool on) {
     OnGui([on]() -> bool {
-        if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
-        else QApplication::restoreOverrideCursor();
+        if (on) T_BusyCursor::Enter();
+        else T_BusyCursor::Leave();
         return true;
     });
 }

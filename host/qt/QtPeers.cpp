@@ -959,7 +959,7 @@ public:
             int first = m_split->sizes().value(0);
             // The width the user gave the first pane stays: it no longer widens for its tree.
             m_split->setProperty(kDraggedProperty, true);
-            Gesture([s, first] { s->DragSplitter(first); });
+            Gesture([s, first] { s->DragSplitter(first); }, false);
         });
     }
     bool PlacesChildren() const override { return true; }

@@ -1,4 +1,5 @@
 #include "host/qt/QtRenderer.h"
+#include "host/qt/BusyCursor.h"
 #include "host/qt/QtPeers.h"
 #include "platform/framework/Guard.h"
 #include "platform/widgets/Resource.h"
@@ -6,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -185,7 +187,10 @@ void T_QtRenderer::RefreshCommandButtons() {
     --m_syncing;
 }
 
-void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gesture) {
+void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gesture, bool waitCursor) {
+    // The event loop is held until the step has ended and its peers are synced.
+    std::optional<T_BusyCursor::Step> busy;
+    if (waitCursor) busy.emplace();
     ++m_gestureSerial;
     ++m_gestureDepth;
     // Nothing the system's code throws may reach Qt's event loop.

@@ -53,8 +53,9 @@ public:
     void RefreshCommandButtons();
     bool IsSyncing() const { return m_syncing > 0; }
 
-    // Runs a user's gesture on the headless widget of origin, then brings the peers up to date.
-    void Gesture(T_Widget* origin, const std::function<void()>& gesture);
+    // Runs a user's gesture on the headless widget of origin, then brings the peers up to date,
+    // the wait cursor on meanwhile (waitCursor false: a drag's moves, which would flicker).
+    void Gesture(T_Widget* origin, const std::function<void()>& gesture, bool waitCursor = true);
     // Counts the user's gestures: what one gesture shows twice, the driver shows once.
     int GestureSerial() const { return m_gestureSerial; }
     bool InGesture() const { return m_gestureDepth > 0; }
@@ -129,7 +130,9 @@ public:
 protected:
     void SetWidget(QWidget* w);
     bool eventFilter(QObject* o, QEvent* e) override;
-    void Gesture(const std::function<void()>& f) { if (m_model && !m_r.IsSyncing()) m_r.Gesture(m_model, f); }
+    void Gesture(const std::function<void()>& f, bool waitCursor = true) {
+        if (m_model && !m_r.IsSyncing()) m_r.Gesture(m_model, f, waitCursor);
+    }
     bool Quiet() const { return !m_model || m_r.IsSyncing(); }
     // Before the user's choice on this peer changes what is shown: false when the user stays,
     // and the peer shows what its headless widget still has chosen.

@@ -141,8 +141,9 @@ TEST(HeadlessStart, AStopWritesOnlyTheSettingsThatChanged) {
 }
 
 // What `pexum --headless` does on the demo catalogue, statement by statement: the catalogue's
-// schema is read by one connection only (the print takes no session of its own), and neither the
-// catalogue nor the settings get a row written.
+// schema is read by one connection only (the print takes no session of its own), its indexes and
+// triggers once (the question whether the start has upkeep to show and the registration that
+// follows share the answer), and neither the catalogue nor the settings get a row written.
 TEST(HeadlessStart, APrintReadsTheSchemaOnceAndWritesNothing) {
     T_HeadlessFiles f("print");
     std::string error, print;
@@ -161,14 +162,16 @@ TEST(HeadlessStart, APrintReadsTheSchemaOnceAndWritesNothing) {
     const auto entries = log.Entries();
     const std::string catalogue = std::filesystem::weakly_canonical(f.options.database).string();
     std::set<const void*> connections;
-    int statements = 0;
+    int statements = 0, schemaReads = 0;
     for (const auto& e : entries)
         if (e.file == catalogue) {
             connections.insert(e.connection);
             ++statements;
+            if (e.sql.find("FROM sqlite_schema WHERE type IN ('index', 'trigger')") != std::string::npos) ++schemaReads;
         }
     EXPECT_EQ(connections.size(), 1u) << "connections that read the catalogue's schema";
     EXPECT_GT(statements, 0);
+    EXPECT_EQ(schemaReads, 1) << "reads of the schema's indexes and triggers";
     const auto catalogueWrites = WritesTo(entries, f.options.database);
     const auto settingsWrites = WritesTo(entries, f.options.settings);
     EXPECT_TRUE(catalogueWrites.empty()) << catalogueWrites.size() << " rows written, the first: " << (catalogueWrites.empty() ? "" : catalogueWrites[0]);

@@ -64,8 +64,9 @@ void T_Pac_ALU_Pexum::RegistriereDbTabellen() {
         bool ok = false;
         // A file another tool filled (a million rows to fold and date) takes long here, before
         // any window: the work runs under a progress dialog, not behind a window that never comes.
+        // A file found complete is not read a second time by the registration.
         if (!T_SchemaRegistry::HasWork(*ws, AllTableDefs())) {
-            ok = T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err);
+            ok = T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err, true);
         } else {
             // The upkeep writes through a connection of its own: the window, refreshed while the
             // dialog waits, reads what was committed through the workspace instead of waiting

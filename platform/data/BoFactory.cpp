@@ -6,8 +6,8 @@ T_ALUBoFactory& T_ALUBoFactory::GetBoFactory() {
     return factory;
 }
 
-bool T_ALUBoFactory::RegistriereDbTabellen(IWorkSpace& ws, T_Error& err) {
-    if (!T_SchemaRegistry::RegisterTables(ws, AllTableDefs(), err)) return false;
+bool T_ALUBoFactory::RegistriereDbTabellen(IWorkSpace& ws, T_Error& err, bool foundComplete) {
+    if (!T_SchemaRegistry::RegisterTables(ws, AllTableDefs(), err, foundComplete)) return false;
     auto source = std::make_unique<T_DbKidSource>(ws);
     T_KidFactory::SetSource(source.get());
     m_kidSource = std::move(source);

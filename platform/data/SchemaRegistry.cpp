@@ -383,10 +383,10 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
 
 bool T_SchemaRegistry::HasWork(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) { return !NothingToDo(ws, defs); }
 
-bool T_SchemaRegistry::RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err) {
+bool T_SchemaRegistry::RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err, bool foundComplete) {
     for (const T_TableDef* def : defs)
         if (!Check(*def, err)) return false;
-    if (NothingToDo(ws, defs)) return true;
+    if (foundComplete || NothingToDo(ws, defs)) return true;
     bool own = !ws.IsInTransaction();
     T_LockList locks;
     if (own && !ws.Begin(locks, err)) return false;

@@ -8,7 +8,9 @@
 // Every owner and reference column gets an index. Runs in one transaction unless one is open.
 class T_SchemaRegistry {
 public:
-    static bool RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err);
+    // foundComplete: HasWork has just answered false for these declarations on this workspace,
+    // so the file is not read a second time (the declarations are still checked).
+    static bool RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err, bool foundComplete = false);
     // Whether RegisterTables would write anything: a table, column, index or trigger missing, or
     // rows another tool wrote still to fold. Reads the schema only; any doubt answers true.
     static bool HasWork(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs);
