@@ -1,6 +1,8 @@
 // The commands of lists as the mouse reaches them: a list page shown without a selection, a row's
 // button that works though its press takes the focus, the context menus the lists offer.
 #include "host/tests/DesktopTestSupport.h"
+#include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "platform/data/DataTools.h"
 #include "module/systems/seal/DichtungsSystem.h"
 #include "platform/kit/ListPage.h"
 #include "platform/settings/UserSettings.h"
@@ -371,4 +373,66 @@ TEST_F(DesktopProgram, AProcessingSystemsFilterMovesByItsButtonsAfterTheRowsClic
     CloseModals();
     EXPECT_TRUE(seen) << "the row opens the system's dialog";
     EXPECT_TRUE(failed.empty()) << ::testing::PrintToString(failed);
+}
+
+namespace {
+// The number of rows of each table of the open file.
+std::map<std::string, std::string> RowCounts() {
+    std::map<std::string, std::string> out;
+    IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
+    std::vector<T_Row> tables;
+    T_Error err;
+    if (!ws || !ws->Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {}, tables, err)) return out;
+    for (const T_Row& t : tables) {
+        const auto* name = std::get_if<T_LStringW>(&t.at(0));
+        std::vector<T_Row> n;
+        if (name && ws->Query("SELECT COUNT(*) FROM \"" + name->ToUtf8() + "\"", {}, n, err) && !n.empty())
+            out[name->ToUtf8()] = ValueToText(n.front().at(0)).ToUtf8();
+    }
+    return out;
+}
+}  // namespace
+
+// The main profile's variants: Delete pressed in the list after a variant's click asks to delete
+// the chosen variant rows, its list's own delete, and yes deletes that variant and nothing else.
+TEST_F(DesktopProgram, DeleteInTheProfilesVariantListDeletesTheVariantNotTheProfile) {
+    StartWithAccess();
+    OpenMainProfile(L"AT65-100");
+    T_Pac_Basis* pac = nullptr;
+    for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+        if (dynamic_cast<T_Pac_ALU_HauptProfileBearbAllgemein*>(p)) pac = p;
+    ASSERT_TRUE(pac && pac->GetViewBasis());
+    T_ListView* variants = FindWidget<T_ListView>(*pac->GetViewBasis()->GetBaseWidget(), [](T_ListView& l) {
+        return l.GetId() == T_Pac_View_ALU_HauptProfileBearbAllgemein::ID_VARIANTEN;
+    });
+    ASSERT_NE(variants, nullptr);
+    auto* list = Peer<QTreeView>(variants);
+    ASSERT_TRUE(list && list->isVisible());
+    const int rows = list->model()->rowCount();
+    ASSERT_GE(rows, 2) << "the demo profile has a variant beside its base";
+    const std::map<std::string, std::string> before = RowCounts();
+    ClickRow(list, rows - 1);
+    QString asked;
+    // Yes only to the question of the rows; any other is answered no.
+    T_User user({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        asked = box->text();
+        const bool rowsQuestion = asked == Text(L"TST_selektierte_Zeilenloeschen");
+        if (QAbstractButton* b = box->button(rowsQuestion ? QMessageBox::Yes : QMessageBox::No)) b->click();
+        else QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    }});
+    QTest::keyClick(list, Qt::Key_Delete);
+    for (int i = 0; i < 20 && !user.Done(); ++i) Settle();
+    CloseModals();
+    EXPECT_EQ(asked, Text(L"TST_selektierte_Zeilenloeschen")) << "the key asks to delete the chosen variant";
+    EXPECT_EQ(list->model()->rowCount(), rows - 1) << "yes deletes the variant from the list";
+    // One variant less in the file, with its own rows; the profile and all else still there.
+    const std::map<std::string, std::string> after = RowCounts();
+    EXPECT_EQ(std::stoi(after.at("ALU_PROFILVARIANTEN")), std::stoi(before.at("ALU_PROFILVARIANTEN")) - 1);
+    std::vector<std::string> others;
+    for (const auto& [table, n] : after)
+        if (table.rfind("ALU_PROFILVAR", 0) != 0 && before.count(table) && before.at(table) != n) others.push_back(table);
+    EXPECT_TRUE(others.empty()) << "changed besides the variant's: " << ::testing::PrintToString(others);
 }
