@@ -1,4 +1,6 @@
 #include "host/qt/DesktopCommands.h"
+#include "host/qt/QtRenderer.h"
+#include "platform/widgets/Menu.h"
 #include <iterator>
 
 namespace {
@@ -26,6 +28,12 @@ QList<QKeySequence> T_DesktopCommand::Keys() const {
     QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut);
     if (keys.isEmpty() && fallback) keys.push_back(QKeySequence(QString::fromLatin1(fallback), QKeySequence::PortableText));
     return keys;
+}
+
+QList<QKeySequence> EntryKeys(const T_MenuItem& item) {
+    if (!item.key.empty()) return {QKeySequence(ToQt(item.key), QKeySequence::PortableText)};
+    const T_DesktopCommand* c = FindDesktopCommand(item.commandId);
+    return c ? c->Keys() : QList<QKeySequence>{};
 }
 
 QString TooltipKey(int id) { return QStringLiteral("TST_TOOLTIP_%1").arg(id); }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+struct T_MenuItem;
+
 // What the desktop adds to a module command: the freedesktop theme icon where a standard
 // action fits, the standard shortcut, the tooltip's text key and what the status bar says
 // once the command changed data. One row per command; a command without a row keeps its
@@ -21,6 +23,8 @@ struct T_DesktopCommand {
 
 // Null when the command has no row.
 const T_DesktopCommand* FindDesktopCommand(int id);
+// The keys of a context-menu entry: its own where it names one, else its command's.
+QList<QKeySequence> EntryKeys(const T_MenuItem& item);
 // The text key of a command's tooltip ("TST_TOOLTIP_<id>").
 QString TooltipKey(int id);
 // The status bar's text key for what a command did.

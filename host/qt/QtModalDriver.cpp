@@ -1,5 +1,6 @@
 #include "host/qt/QtModalDriver.h"
 #include "host/qt/BusyCursor.h"
+#include "host/qt/DesktopCommands.h"
 #include "platform/framework/Settings.h"
 #include "platform/widgets/Resource.h"
 #include <QDir>
@@ -340,6 +341,9 @@ int T_QtModalDriver::RunPopupMenu(const T_PopupMenu& menu, const std::function<b
                     QAction* a = m->addAction(m_r.Icon(item.pictureKey), ItemText(item));
                     a->setData(item.commandId);
                     a->setEnabled(enabled && enabled(item.commandId));
+                    // The key that runs the entry from its list, shown beside it.
+                    a->setShortcuts(EntryKeys(item));
+                    a->setShortcutVisibleInContextMenu(true);
                 }
             }
         };

@@ -1,9 +1,12 @@
 #include "host/qt/QtRenderer.h"
 #include "host/qt/BusyCursor.h"
 #include "host/qt/QtPeers.h"
+#include "host/qt/DesktopCommands.h"
 #include "platform/framework/Guard.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
+#include <QKeyEvent>
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
@@ -33,11 +36,49 @@ void T_QtPeer::Sync() {
     }
 }
 
+namespace {
+// The entry of the widget's context menu that the key runs; null when none. Lists, trees and
+// grids only: in a field the keys edit the text.
+const T_MenuItem* EntryOfKey(const T_Widget& w, const QKeyEvent& k) {
+    const T_PopupMenu* menu = w.GetContextMenu();
+    if (!menu || !(dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_TreeView*>(&w) || dynamic_cast<const T_Grid*>(&w)))
+        return nullptr;
+    const QKeySequence pressed(k.keyCombination());
+    std::function<const T_MenuItem*(const std::vector<T_MenuItem>&)> find = [&](const std::vector<T_MenuItem>& items) -> const T_MenuItem* {
+        for (const T_MenuItem& i : items) {
+            if (i.separator) continue;
+            if (i.IsSubMenu()) {
+                if (const T_MenuItem* f = find(i.children)) return f;
+            } else if (i.commandId != 0 && EntryKeys(i).contains(pressed)) {
+                return &i;
+            }
+        }
+        return nullptr;
+    };
+    return find(menu->items);
+}
+}  // namespace
+
 bool T_QtPeer::eventFilter(QObject* o, QEvent* e) {
     if (o == m_widget && e->type() == QEvent::FocusIn && !Quiet()) {
         T_Widget* w = m_model;
         if (!w->HasFocus()) Gesture([w] { w->SetFocus(); });
     }
+    // A key the widget's context menu offers runs that entry, in a dialog as in the main window;
+    // the widget the user is in takes it before a window's shortcut of the same key.
+    if (o == m_widget && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) && !Quiet())
+        if (const T_MenuItem* entry = EntryOfKey(*m_model, *static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            if (e->type() == QEvent::KeyPress) {
+                T_Widget* w = m_model;
+                const int id = entry->commandId;
+                // As the menu would run it: only while it is enabled.
+                Gesture([w, id] {
+                    if (ICommandTarget* t = ICommandTarget::Active(); t && t->IsCommandEnabledAt(w, id)) t->ExecuteCommand(id);
+                });
+            }
+            return true;
+        }
     return false;
 }
 

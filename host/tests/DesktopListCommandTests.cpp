@@ -1,6 +1,8 @@
 // The commands of lists as the mouse reaches them: a list page shown without a selection, a row's
 // button that works though its press takes the focus, the context menus the lists offer.
 #include "host/tests/DesktopTestSupport.h"
+#include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "platform/data/DataTools.h"
 #include "module/systems/seal/DichtungsSystem.h"
 #include "platform/kit/ListPage.h"
 #include "platform/settings/UserSettings.h"
@@ -78,24 +80,26 @@ TEST_F(DesktopProgram, AListPageIsShownWithoutASelection) {
 }
 
 // The Uf combination editors: the "none" row of a slot list clicked, its delete button turns on
-// and, clicked with the mouse (or chosen in the list's selection menu), empties the list, so that
-// OK refuses the empty slot.
+// and, clicked with the mouse (or chosen in the list's selection menu, or the Delete key pressed in
+// the list), empties the list, so that OK refuses the empty slot.
 TEST_F(DesktopProgram, AUfSlotsDeleteTakesTheClickedRowThoughThePressTakesTheFocus) {
     StartWithAccess();
     auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
     ASSERT_TRUE(tree && tree->GetView());
     auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
     ASSERT_NE(area, nullptr);
+    enum How { byButton, byMenu, byKey };
     struct Case {
         int node;
-        bool byMenu;
+        How how;
     };
-    // Every kind whose demo row holds a "none" row; kinds 2 and 5 both ways.
-    const std::vector<Case> cases = {{71, false}, {72, false}, {73, false}, {73, true}, {74, false},
-                                     {75, false}, {76, false}, {76, true}, {77, false}, {78, false}};
+    // Every kind whose demo row holds a "none" row; kinds 2 and 5 every way.
+    const std::vector<Case> cases = {{71, byButton}, {72, byButton}, {73, byButton}, {73, byMenu}, {73, byKey}, {74, byButton},
+                                     {75, byButton}, {76, byButton}, {76, byMenu},  {76, byKey}, {77, byButton}, {78, byButton}};
+    const char* const ways[] = {" by the button", " by the menu", " by the Delete key"};
     const QString none = Text(L"ALU_OHNE");
     for (const Case& c : cases) {
-        SCOPED_TRACE("node kind " + std::to_string(c.node) + (c.byMenu ? " by the menu" : " by the button"));
+        SCOPED_TRACE("node kind " + std::to_string(c.node) + ways[c.how]);
         ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(c.node, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
         QTreeView* list = ShownList(area);
         ASSERT_NE(list, nullptr);
@@ -121,7 +125,11 @@ TEST_F(DesktopProgram, AUfSlotsDeleteTakesTheClickedRowThoughThePressTakesTheFoc
             Settle();
             const std::vector<QPushButton*> turnedOn = ButtonsTurnedOnByClick(dlg, slot, 0);
             EXPECT_EQ(turnedOn.size(), 1u) << "the row's click turns its delete button on";
-            if (c.byMenu) {
+            if (c.how == byKey) {
+                // The key goes to the list the row's click gave the focus.
+                QTest::keyClick(slot, Qt::Key_Delete);
+                Settle();
+            } else if (c.how == byMenu) {
                 // The slot's menu button beside it: the one whose press opens a menu.
                 more.push_back(std::make_unique<T_User>(std::vector<T_User::Step>{[&](QWidget* m) {
                     auto* menu = qobject_cast<QMenu*>(m);
@@ -241,9 +249,9 @@ TEST_F(DesktopProgram, TheSystemEntryListsOfferTheirMenuAndCaptionTheirEditDialo
     }
 }
 
-// The coupling editor's table tab: with the focus in its list, Save as on the tool bar opens the
-// save-as of the system opened, as from the list beside.
-TEST_F(DesktopProgram, SaveAsFromTheCouplingTableTabOpensTheSaveAs) {
+// The coupling editor's tabs: with the focus in the table tab's list, or in a field of the general
+// tab, Save as on the tool bar opens the save-as of the system opened, as from the list beside.
+TEST_F(DesktopProgram, SaveAsFromTheCouplingTabsOpensTheSaveAs) {
     StartWithAccess();
     ClickKind(57);
     auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
@@ -251,32 +259,166 @@ TEST_F(DesktopProgram, SaveAsFromTheCouplingTableTabOpensTheSaveAs) {
     ASSERT_NE(systems, nullptr);
     ASSERT_GT(systems->model()->rowCount(), 0) << "the demo has a coupling system";
     DoubleClickViewRow(systems, 0);
-    QTabWidget* tabs = nullptr;
-    int table = -1;
-    for (QTabWidget* t : area->findChildren<QTabWidget*>())
-        for (int i = 0; t->isVisible() && i < t->count(); ++i)
-            if (QString(t->tabText(i)).remove('&') == Text(L"TST_Tabelle")) tabs = t, table = i;
-    ASSERT_NE(tabs, nullptr) << "the editor shows its table tab";
-    tabs->setCurrentIndex(table);
-    Settle();
-    QTreeView* list = ShownList(tabs->currentWidget());
-    ASSERT_NE(list, nullptr);
-    if (list->model()->rowCount() > 0) ClickRow(list, 0);
-    else list->setFocus();
-    Settle();
-    ASSERT_TRUE(list->hasFocus());
-    QAction* saveAs = MenuAction(desktop->Window(), 1212);
-    ASSERT_NE(saveAs, nullptr);
-    EXPECT_TRUE(saveAs->isEnabled());
-    QString opened;
+    for (const wchar_t* tab : {L"TST_Tabelle", L"TST_Allgemein"}) {
+        SCOPED_TRACE(Text(tab).toStdString());
+        // The window the closed dialog left is the user's again.
+        desktop->Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
+        QTabWidget* tabs = nullptr;
+        int index = -1;
+        for (QTabWidget* t : area->findChildren<QTabWidget*>())
+            for (int i = 0; t->isVisible() && i < t->count(); ++i)
+                if (QString(t->tabText(i)).remove('&') == Text(tab)) tabs = t, index = i;
+        ASSERT_NE(tabs, nullptr) << "the editor shows the tab";
+        tabs->setCurrentIndex(index);
+        Settle();
+        QWidget* focus = ShownList(tabs->currentWidget());
+        if (auto* list = qobject_cast<QTreeView*>(focus); list && list->model()->rowCount() > 0) {
+            ClickRow(list, 0);
+        } else {
+            // The general tab: a field the user clicks into.
+            if (!focus)
+                for (QLineEdit* e : tabs->currentWidget()->findChildren<QLineEdit*>())
+                    if (!focus && e->isVisible() && e->isEnabled()) focus = e;
+            ASSERT_NE(focus, nullptr);
+            QTest::mouseClick(focus, Qt::LeftButton);
+            focus->setFocus();
+        }
+        Settle();
+        ASSERT_TRUE(focus->hasFocus());
+        QAction* saveAs = MenuAction(desktop->Window(), 1212);
+        ASSERT_NE(saveAs, nullptr);
+        EXPECT_TRUE(saveAs->isEnabled());
+        QString opened;
+        T_User user({[&](QWidget* w) {
+            if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
+            opened = w->windowTitle();
+            QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+            return true;
+        }});
+        saveAs->trigger();
+        Settle();
+        CloseModals();
+        EXPECT_FALSE(opened.isEmpty()) << "Save as opens its dialog";
+    }
+}
+
+// A processing system's filters: a row clicked, then Up or Down clicked with the mouse moves the
+// row, though the press takes the focus from the list; the moved row stays chosen.
+TEST_F(DesktopProgram, AProcessingSystemsFilterMovesByItsButtonsAfterTheRowsClick) {
+    StartWithAccess();
+    ClickKind(37);
+    auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    QTreeView* systems = ShownList(area);
+    ASSERT_NE(systems, nullptr);
+    ASSERT_GT(systems->model()->rowCount(), 0) << "the page lists a processing system";
+    // The dialog's button bound to the command.
+    auto button = [this](QWidget* dlg, int command) -> QPushButton* {
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (auto* m = dynamic_cast<T_PushButton*>(desktop->Renderer().ModelOf(b)); m && m->GetCommandId() == command && b->isVisible()) return b;
+        return nullptr;
+    };
+    enum { DUPLICATE = 7143, UP = 7144, DOWN = 7145 };
+    struct Move {
+        int from, command, to;
+    };
+    std::vector<std::string> failed;
+    bool seen = false;
     T_User user({[&](QWidget* w) {
-        if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
-        opened = w->windowTitle();
-        QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+        seen = true;
+        QTreeView* filters = ShownList(dlg);
+        QPushButton* duplicate = button(dlg, DUPLICATE);
+        EXPECT_TRUE(filters && duplicate && button(dlg, UP) && button(dlg, DOWN)) << "the filter list and its buttons";
+        if (!filters || !duplicate || filters->model()->rowCount() == 0) {
+            EscapeAndDrop(w);
+            return true;
+        }
+        // Two rows at least, the second a copy of the first.
+        ClickRow(filters, 0);
+        QTest::mouseClick(duplicate, Qt::LeftButton);
+        Settle();
+        EXPECT_GE(filters->model()->rowCount(), 2) << "duplicate adds a row";
+        for (const Move& m : {Move{1, UP, 0}, Move{0, DOWN, 1}}) {
+            ClickRow(filters, m.from);
+            QPushButton* b = button(dlg, m.command);
+            if (!b || !b->isEnabled()) {
+                failed.push_back(std::to_string(m.command) + " off after the row's click");
+                continue;
+            }
+            QTest::mouseClick(b, Qt::LeftButton);
+            Settle();
+            const QModelIndexList chosen = filters->selectionModel()->selectedRows();
+            if (chosen.size() != 1 || chosen.front().row() != m.to) failed.push_back(std::to_string(m.command) + " did not move row " + std::to_string(m.from));
+        }
+        EscapeAndDrop(w);
         return true;
     }});
-    saveAs->trigger();
-    Settle();
+    DoubleClickViewRow(systems, 0);
     CloseModals();
-    EXPECT_FALSE(opened.isEmpty()) << "Save as opens its dialog";
+    EXPECT_TRUE(seen) << "the row opens the system's dialog";
+    EXPECT_TRUE(failed.empty()) << ::testing::PrintToString(failed);
+}
+
+namespace {
+// The number of rows of each table of the open file.
+std::map<std::string, std::string> RowCounts() {
+    std::map<std::string, std::string> out;
+    IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
+    std::vector<T_Row> tables;
+    T_Error err;
+    if (!ws || !ws->Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {}, tables, err)) return out;
+    for (const T_Row& t : tables) {
+        const auto* name = std::get_if<T_LStringW>(&t.at(0));
+        std::vector<T_Row> n;
+        if (name && ws->Query("SELECT COUNT(*) FROM \"" + name->ToUtf8() + "\"", {}, n, err) && !n.empty())
+            out[name->ToUtf8()] = ValueToText(n.front().at(0)).ToUtf8();
+    }
+    return out;
+}
+}  // namespace
+
+// The main profile's variants: Delete pressed in the list after a variant's click asks to delete
+// the chosen variant rows, its list's own delete, and yes deletes that variant and nothing else.
+TEST_F(DesktopProgram, DeleteInTheProfilesVariantListDeletesTheVariantNotTheProfile) {
+    StartWithAccess();
+    OpenMainProfile(L"AT65-100");
+    T_Pac_Basis* pac = nullptr;
+    for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+        if (dynamic_cast<T_Pac_ALU_HauptProfileBearbAllgemein*>(p)) pac = p;
+    ASSERT_TRUE(pac && pac->GetViewBasis());
+    T_ListView* variants = FindWidget<T_ListView>(*pac->GetViewBasis()->GetBaseWidget(), [](T_ListView& l) {
+        return l.GetId() == T_Pac_View_ALU_HauptProfileBearbAllgemein::ID_VARIANTEN;
+    });
+    ASSERT_NE(variants, nullptr);
+    auto* list = Peer<QTreeView>(variants);
+    ASSERT_TRUE(list && list->isVisible());
+    const int rows = list->model()->rowCount();
+    ASSERT_GE(rows, 2) << "the demo profile has a variant beside its base";
+    const std::map<std::string, std::string> before = RowCounts();
+    ClickRow(list, rows - 1);
+    QString asked;
+    // Yes only to the question of the rows; any other is answered no.
+    T_User user({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        asked = box->text();
+        const bool rowsQuestion = asked == Text(L"TST_selektierte_Zeilenloeschen");
+        if (QAbstractButton* b = box->button(rowsQuestion ? QMessageBox::Yes : QMessageBox::No)) b->click();
+        else QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    }});
+    QTest::keyClick(list, Qt::Key_Delete);
+    for (int i = 0; i < 20 && !user.Done(); ++i) Settle();
+    CloseModals();
+    EXPECT_EQ(asked, Text(L"TST_selektierte_Zeilenloeschen")) << "the key asks to delete the chosen variant";
+    EXPECT_EQ(list->model()->rowCount(), rows - 1) << "yes deletes the variant from the list";
+    // One variant less in the file, with its own rows; the profile and all else still there.
+    const std::map<std::string, std::string> after = RowCounts();
+    EXPECT_EQ(std::stoi(after.at("ALU_PROFILVARIANTEN")), std::stoi(before.at("ALU_PROFILVARIANTEN")) - 1);
+    std::vector<std::string> others;
+    for (const auto& [table, n] : after)
+        if (table.rfind("ALU_PROFILVAR", 0) != 0 && before.count(table) && before.at(table) != n) others.push_back(table);
+    EXPECT_TRUE(others.empty()) << "changed besides the variant's: " << ::testing::PrintToString(others);
 }

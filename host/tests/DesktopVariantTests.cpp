@@ -130,6 +130,105 @@ TEST_F(DesktopVariants, EveryVariantButtonOpensItsDialogWhenClickedAfterTheRow) 
     }
 }
 
+// The Delete key pressed in a dialog's list after a row's click does what the list's delete does:
+// in the variant dialog of outer-frame and sash systems each list asks to empty the chosen
+// positions and yes empties them; in the position dialog of an edge it asks to delete the chosen
+// insert row and yes deletes it.
+TEST_F(DesktopVariants, TheDeleteKeyInADialogsListDoesWhatItsDeleteDoes) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const QString emptying = ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen"));
+    auto rowText = [](QTreeView* list, int row) {
+        QStringList cells;
+        for (int c = 0; c < list->model()->columnCount(); ++c) cells << list->model()->index(row, c).data().toString();
+        return cells.join('|').toStdString();
+    };
+    // The key pressed in the list after its row's click, the question answered yes: what it asked.
+    auto deleteByKey = [](QTreeView* list, int row) {
+        ButtonsOfTheRow(list->window(), list, row);
+        QString asked;
+        T_User answer({Press(QMessageBox::Yes, &asked)});
+        QTest::keyClick(list, Qt::Key_Delete);
+        Settle();
+        for (int i = 0; i < 20 && !answer.Done(); ++i) Settle();
+        return asked;
+    };
+    struct Case { const char* name; int kind; };
+    int insertLists = 0;
+    for (const Case& c : {Case{"outer frames", 82}, Case{"sashes", 83}}) {
+        SCOPED_TRACE(c.name);
+        QTreeView* variants = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFirstSystem(c.kind, variants));
+        const std::vector<QPushButton*> buttons = ButtonsOfTheRow(Right(), variants, 0);
+        ASSERT_FALSE(buttons.empty());
+        int lists = 0, emptied = 0, insertRows = -1, insertRowsAfter = -1;
+        QString insertAsked;
+        bool opened = false;
+        T_User user({[&](QWidget* w) {
+            if (!qobject_cast<QDialog*>(w) || Lists(w).empty()) return false;
+            opened = true;
+            // First the position dialog of an edge that holds inserts (before the edges are
+            // emptied): its Edit edge button after the edge's row.
+            QTreeView* edges = Lists(w).front();
+            QPushButton* edit = nullptr;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isVisible() && QString(b->text()).remove('&') == ToQt(TGetResource().GetText(L"TST_BEFEHL_1951")).remove('&')) edit = b;
+            EXPECT_NE(edit, nullptr);
+            for (int edge = 0; edit && insertRows <= 0 && edge < edges->model()->rowCount(); ++edge) {
+                ClickRow(edges, edge);
+                T_User inner({[&](QWidget* d) {
+                    if (d == w || !qobject_cast<QDialog*>(d) || qobject_cast<QMessageBox*>(d)) return false;
+                    QTreeView* inserts = ShownList(d);
+                    if (inserts && inserts->model()->rowCount() > 0) {
+                        insertRows = inserts->model()->rowCount();
+                        insertAsked = deleteByKey(inserts, 0);
+                        insertRowsAfter = inserts->model()->rowCount();
+                    }
+                    QTimer::singleShot(0, d, [d] { QTest::keyClick(d, Qt::Key_Escape); });
+                    return true;
+                }});
+                QTest::mouseClick(edit, Qt::LeftButton);
+                Settle();
+                EXPECT_TRUE(inner.Done()) << "Edit edge opens the position dialog";
+                for (int i = 0; i < 5 && QApplication::activeModalWidget() && QApplication::activeModalWidget() != w; ++i) {
+                    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+                    Settle();
+                }
+            }
+            // Then in each list a position that holds a profile.
+            for (QTreeView* list : Lists(w)) {
+                ++lists;
+                SCOPED_TRACE("list " + std::to_string(lists));
+                int row = 0;
+                while (row + 1 < list->model()->rowCount() && rowText(list, row).find_first_not_of('|', rowText(list, row).find('|')) == std::string::npos) ++row;
+                const std::string before = rowText(list, row);
+                EXPECT_EQ(deleteByKey(list, row).toStdString(), emptying.toStdString()) << "the key asks to empty the chosen position";
+                if (rowText(list, row) != before) ++emptied;
+            }
+            for (int i = 0; i < 5 && QApplication::activeModalWidget() && QApplication::activeModalWidget() != w; ++i) {
+                QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+                Settle();
+            }
+            EscapeAndDrop(w);
+            return true;
+        }});
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(opened) << "Edit opens the variant's dialog";
+        EXPECT_GE(lists, 2) << "the dialog shows its two lists";
+        EXPECT_GT(emptied, 0) << "yes empties a position that held a profile";
+        if (insertRows > 0) {
+            ++insertLists;
+            EXPECT_FALSE(insertAsked.isEmpty()) << "the key in the inserts asks to delete the row";
+            EXPECT_EQ(insertRowsAfter, insertRows - 1) << "yes deletes it";
+        }
+        for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) {
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+            Settle();
+        }
+    }
+    EXPECT_GT(insertLists, 0) << "an edge's position dialog holds an insert row";
+}
+
 // A sash system's positions as the mouse reaches them, in both languages: in the variant dialog
 // and in the position dialog its Edit edge opens, each button a row's click turns on does its
 // work when clicked, and a list's context menu names what its buttons name (inserts, not the

@@ -185,7 +185,8 @@ void T_Pac_View_VelmarDiffViewerTree::UpdateCommand(int id, bool& handled, bool&
     case 1803: handled = true; enabled = m_diff->GetDiffViewMode() != DIFF_VIEW_ERMITTLUNG && m_diff->IsTreeItem_ForDataAction(node); return;
     case 4904:
     case 52550: handled = true; enabled = true; return;
-    case 50450: handled = Baum() && Baum()->HasFocus(); enabled = handled; return;
+    // The report prints what the view shows, wherever the focus went (a button pressed takes it).
+    case 50450: handled = Baum() && Baum()->IsShown(); enabled = handled; return;
     default: return;
     }
 }
@@ -459,7 +460,7 @@ void T_Pac_View_VelmarDiffViewerListe::UpdateCommand(int id, bool& handled, bool
     case 4954:
     case 52550: handled = true; enabled = true; return;
     case 4952: handled = true; enabled = false; return;
-    case 50450: handled = Liste() && Liste()->HasFocus(); enabled = handled; return;
+    case 50450: handled = Liste() && Liste()->IsShown(); enabled = handled; return;
     default: return;
     }
 }
@@ -650,7 +651,7 @@ void T_Pac_View_VelmarDiffViewerDetail::UpdateCommand(int id, bool& handled, boo
     case 4955:
     case 4956: handled = true; enabled = IsListRow(); return;
     case 4957: handled = true; enabled = IsTableRow(); return;
-    case 50450: handled = Liste() && Liste()->HasFocus(); enabled = handled; return;
+    case 50450: handled = Liste() && Liste()->IsShown(); enabled = handled; return;
     default: return;
     }
 }

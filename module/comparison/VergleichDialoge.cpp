@@ -268,7 +268,8 @@ void T_ALU_DiffAktionsView::UpdateCommand(int id, bool& handled, bool& enabled) 
         handled = true;
         enabled = !Selected(Liste()).empty();
     } else if (id == 50450 && m_art.bericht) {
-        handled = Liste() && Liste()->HasFocus();
+        // The report prints the list, wherever the focus went.
+        handled = Liste() && Liste()->IsShown();
         enabled = handled;
     }
 }

@@ -262,9 +262,11 @@ void View::Letzte(int liste) {
     if (auto* l = Get<T_ListView>(liste); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
 }
 
-bool View::HatFokus(int liste) const {
-    const auto* l = Get<T_ListView>(liste);
-    return l && l->HasFocus();
+int View::ZuletztGewaehlt() const {
+    const T_ListView* v = Get<T_ListView>(ID_VERBINDER);
+    const T_ListView* z = Get<T_ListView>(ID_ZUSATZ);
+    const T_ListView* l = T_ListView::ChosenLast({v, z});
+    return !l ? 0 : l == v ? ID_VERBINDER : ID_ZUSATZ;
 }
 
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
@@ -276,11 +278,12 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     case View::CMD_Z_NEU: OnCmd_ZusatzprofilNew(); break;
     case View::CMD_Z_LOESCHEN: OnCmd_ZusatzprofilKill(); break;
     case View::CMD_Z_BEARBEITEN: OnCmd_ZusatzprofilEdit(); break;
-    // The generic list commands act on the list that has the focus.
+    // The generic list commands act on the list the user chose in last.
     case T_ALU_GenericIds::LOESCHEN:
     case T_ALU_GenericIds::NEU:
     case T_ALU_GenericIds::BEARBEITEN: {
-        const int art = m_sicht->VerbinderListViewHasFocus() ? 7 : m_sicht->ZusatzprofilListViewHasFocus() ? 5 : 0;
+        const int liste = m_sicht->ZuletztGewaehlt();
+        const int art = liste == View::ID_VERBINDER ? 7 : liste == View::ID_ZUSATZ ? 5 : 0;
         if (art == 0) break;
         const int cmd = id == T_ALU_GenericIds::LOESCHEN ? (art == 7 ? View::CMD_V_LOESCHEN : View::CMD_Z_LOESCHEN)
                         : id == T_ALU_GenericIds::NEU    ? (art == 7 ? View::CMD_V_NEU : View::CMD_Z_NEU)

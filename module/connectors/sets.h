@@ -40,8 +40,8 @@ public:
     void SetSelektItemZusatzprofil(int i) { Waehle(ID_ZUSATZ, i); }
     void SelectNewVerbinder() { Letzte(ID_VERBINDER); }
     void SelectNewZusatzprofil() { Letzte(ID_ZUSATZ); }
-    bool VerbinderListViewHasFocus() const { return HatFokus(ID_VERBINDER); }
-    bool ZusatzprofilListViewHasFocus() const { return HatFokus(ID_ZUSATZ); }
+    // Of the two lists, the one the user chose in last: ID_VERBINDER, ID_ZUSATZ, or 0 for neither.
+    int ZuletztGewaehlt() const;
     const T_ID& GetProfilgruppeID() const { return m_profilgruppe; }
     void SetzeChooseButton_Rabattgruppe(const T_LStringW& kurzbez);
 
@@ -52,7 +52,6 @@ public:
     bool Gewaehlt(int liste, T_ListItemList& rows) const;
     void Waehle(int liste, int i);
     void Letzte(int liste);
-    bool HatFokus(int liste) const;
 
 private:
     M_VerbinderSets* m_modell;

@@ -263,7 +263,8 @@ public:
     int GetSelectedIdx() const;
     void GetIdxOfSelectedListItems(T_Int32_Array& out) const;
     void GetIdxOfSelectedListItemsStuetzweitenraster(T_Int32_Array& out) const;
-    bool HasRahmenDurchbiegungListeTheFocus() const;
+    // Whether the user chose in the wind-load rows after the support distances.
+    bool WindlastZuletztGewaehlt() const;
     void RefreshListeRahmendurchbiegung(int index);
     void RefreshListeStuetzweitenraster();
     void ListenFuellen();

@@ -157,9 +157,8 @@ void View::SetPacWidgetAccessState(int state) {
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
+    // Up and down by the selected row, wherever the focus is: the button pressed takes it.
     m_filter.UpdateCommand(id, handled, enabled);
-    // Moving needs the list's focus, as a keyboard user moves what he looks at.
-    if (handled && (id == CMD_HOCH || id == CMD_RUNTER) && !(GetListe() && GetListe()->HasFocus())) enabled = false;
 }
 
 void View::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }

@@ -78,7 +78,9 @@ void T_ALU_ProfilDialogView::RichteZeilenlisteEin(T_ListView* l) {
         T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
         menue.emplace_back(Get<T_PushButton>(k.button), k.command);
     }
-    l->SetContextMenu(ALU_Knopfmenue(menue));
+    auto menu = ALU_Knopfmenue(menue);
+    menu->SetKey(1942, T_MenuItem::kDeleteKey);
+    l->SetContextMenu(std::move(menu));
 }
 
 std::vector<T_ListView::Column> ALU_ProfilDialog::ZeilenSpalten() {

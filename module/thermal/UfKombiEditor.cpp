@@ -84,6 +84,7 @@ void View::CreateContextMenu() {
         if (s.ohne) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, s.ohne);
         T_TSTCommandFactory::AddCommandToPopupmenu(*menu, s.waehlen);
         T_TSTCommandFactory::AddCommandToPopupmenu(*menu, s.loeschBefehl);
+        menu->SetKey(s.loeschBefehl, T_MenuItem::kDeleteKey);
         m_listen[i]->SetContextMenu(std::move(menu));
     }
 }

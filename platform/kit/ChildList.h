@@ -240,6 +240,7 @@ public:
                 if (id) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
                 else menu->AppendSeparator();
         }
+        if (m_cmd.loeschen) menu->SetKey(m_cmd.loeschen, T_MenuItem::kDeleteKey);
         l->SetContextMenu(std::move(menu));
         m_view.Listen(l, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
             if (e.key != EVC_LIST_DBLCLICK) return;

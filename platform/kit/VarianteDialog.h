@@ -97,8 +97,15 @@ public:
         Zweitliste()->SetMultiSelect(true);
         if (auto* e = Get<T_Edit>(m_dlg.idKurzbez)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
         for (auto [button, command] : m_dlg.knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
-        if (auto* l = Rahmenliste()) l->SetContextMenu(Knopfmenue({1951, 1952, 1943}));
-        Zweitliste()->SetContextMenu(Knopfmenue({m_dlg.zweiteBearbeiten, m_dlg.zweiteLeeren, m_dlg.zweiteUebernehmen}));
+        // Delete empties the selected positions of the list it is pressed in.
+        if (auto* l = Rahmenliste()) {
+            auto menu = Knopfmenue({1951, 1952, 1943});
+            menu->SetKey(1952, T_MenuItem::kDeleteKey);
+            l->SetContextMenu(std::move(menu));
+        }
+        auto menu = Knopfmenue({m_dlg.zweiteBearbeiten, m_dlg.zweiteLeeren, m_dlg.zweiteUebernehmen});
+        menu->SetKey(m_dlg.zweiteLeeren, T_MenuItem::kDeleteKey);
+        Zweitliste()->SetContextMenu(std::move(menu));
         return true;
     }
     // A double click edits the row.
@@ -195,9 +202,10 @@ public:
     // The one selected row of a list; false (index untouched) for none or several.
     bool EinzelnRahmen(int& index) const { return Einzeln(Rahmenliste(), index); }
     bool EinzelnZweite(int& index) const { return Einzeln(Zweitliste(), index); }
-    bool FokusAufZweiter() const {
+    // Whether the user chose in the second list after the first.
+    bool ZweiteZuletztGewaehlt() const {
         auto* l = Zweitliste();
-        return l && l->HasFocus();
+        return l && T_ListView::ChosenLast({l, Rahmenliste()}) == l;
     }
     void FuelleRahmen() {
         if (Var* v = Variante()) Fuelle(Rahmenliste(), RahmenZeilen(*v));
@@ -282,7 +290,7 @@ private:
 };
 
 // The variant dialog's controller: the commands of both lists (delete and edit of the tool bar go
-// to the list with the focus), emptying after a question, the take-over source, the short-name
+// to the list the user chose in last), emptying after a question, the take-over source, the short-name
 // check, save of this variant only and cancel, which puts the variant back with everything the
 // sub-dialogs changed in it.
 // View: the kind's dialog view, which the kind's controller asks for more.
@@ -302,9 +310,9 @@ public:
             if (id == 50040) id = m_dlg.zweiteLeeren;
             if (id == 50042) id = m_dlg.zweiteBearbeiten;
         } else if (id == 50040) {
-            id = m_sicht->FokusAufZweiter() ? m_dlg.zweiteLeeren : 1952;
+            id = m_sicht->ZweiteZuletztGewaehlt() ? m_dlg.zweiteLeeren : 1952;
         } else if (id == 50042) {
-            id = m_sicht->FokusAufZweiter() ? m_dlg.zweiteBearbeiten : 1951;
+            id = m_sicht->ZweiteZuletztGewaehlt() ? m_dlg.zweiteBearbeiten : 1951;
         }
         if (id == m_dlg.zweiteBearbeiten) ZweiteBearbeiten();
         else if (id == m_dlg.zweiteLeeren) ZweiteLeeren();
@@ -381,11 +389,11 @@ private:
 
 // A kind's names of its variant dialog's second list, in one line of its view:
 //   PX_VARIANTE_ZWEITE(GibIndex, FokusAufListe, ListeFuellen, Leersetzen, Overtake);
-// its one selected row, whether it has the focus, filled again; and the two the kind writes: its
+// its one selected row, whether the user chose in it last, filled again; and the two the kind writes: its
 // selected positions emptied, the take-over into them.
 #define PX_VARIANTE_ZWEITE(Index, Fokus, Fuellen, Leeren, Uebernehmen)                       \
     bool Index(int& index) const { return EinzelnZweite(index); }                            \
-    bool Fokus() const { return FokusAufZweiter(); }                                         \
+    bool Fokus() const { return ZweiteZuletztGewaehlt(); }                                   \
     void Fuellen() { FuelleZweite(); }                                                       \
     void Leeren();                                                                           \
     void Uebernehmen();                                                                      \

@@ -11,6 +11,10 @@ struct T_MenuItem {
     T_LStringW textKey;
     T_LStringW text;
     T_LStringW pictureKey;
+    // The key that runs the entry while its widget has the focus, written as "Del" or
+    // "Ctrl+N"; empty: the key the desktop gives the command, where it gives one.
+    T_LStringW key;
+    static constexpr const wchar_t* kDeleteKey = L"Del";
     bool separator = false;
     std::vector<T_MenuItem> children;
     bool IsSubMenu() const { return !children.empty(); }
@@ -24,6 +28,10 @@ public:
     void Append(T_MenuItem item) { items.push_back(std::move(item)); }
     void AppendCommand(int id, const T_LStringW& textKey) { T_MenuItem m; m.commandId = id; m.textKey = textKey; items.push_back(m); }
     void AppendSeparator() { T_MenuItem m; m.separator = true; items.push_back(m); }
+    // Gives the entry of the command its key (no entry: nothing).
+    void SetKey(int id, const T_LStringW& key) {
+        if (T_MenuItem* m = FindCommand(id)) m->key = key;
+    }
     // Every command id in the menu, depth first.
     std::vector<int> AllCommands() const;
 };

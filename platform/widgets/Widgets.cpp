@@ -480,10 +480,20 @@ void T_ListView::AddRowSorted(T_ListItem item) {
     m_sortedRevision = m_revision;
     Changed();
 }
+uint64_t T_ListView::s_choices = 0;
+
+const T_ListView* T_ListView::ChosenLast(std::initializer_list<const T_ListView*> lists) {
+    const T_ListView* last = nullptr;
+    for (const T_ListView* l : lists)
+        if (l && l->m_chosen > 0 && (!last || l->m_chosen > last->m_chosen)) last = l;
+    return last;
+}
+
 bool T_ListView::SelectRows(const std::vector<int>& rows) {
     if (!IsEnabled() || !IsShown()) return false;
     for (int r : rows)
         if (r < 0 || r >= GetRowCount()) return false;
+    m_chosen = ++s_choices;
     SetFocus();
     SetSelection(rows);
     T_NotifyEvent e(this, EV_SELCHANGED);
@@ -524,6 +534,7 @@ bool T_ListView::ClickColumnHeader(int col) {
 bool T_ListView::RightClickRow(int row) {
     if (!IsEnabled() || !IsShown()) return false;
     if (row >= 0 && row < GetRowCount() && !IsSelected(row)) SelectRows({row});
+    m_chosen = ++s_choices;
     // A right click takes the focus, so the menu's commands reach the list's component.
     SetFocus();
     OpenContextMenu();

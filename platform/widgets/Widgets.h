@@ -3,6 +3,7 @@
 #include "platform/widgets/Widget.h"
 #include "platform/runtime/Id.h"
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -377,8 +378,15 @@ public:
     bool CheckRow(int row, bool checked);
     bool ClickColumnHeader(int col);
     bool RightClickRow(int row);
+    // Of these lists, the one the user chose rows in or right-clicked last; null when he did
+    // neither in any. What a command of several lists acts on, wherever the focus went since (a
+    // button pressed takes it).
+    static const T_ListView* ChosenLast(std::initializer_list<const T_ListView*> lists);
 
 private:
+    // Counts the users' choices in every list; a list keeps the count of its last one.
+    static uint64_t s_choices;
+    uint64_t m_chosen = 0;
     std::vector<Column> m_columns;
     T_ListItemList m_rows;
     std::set<int> m_selection;

@@ -115,7 +115,8 @@ public:
     bool GibIndexForSelektItemIxWert(int& index) const;
     T_ListItemList GibSelektItemListe() const;
     T_ListItemList GibSelektItemListeIxWerte() const;
-    bool HasProfilkomponentenListeTheFocus() const;
+    // Whether the user chose in the shown component list after the Ix rows.
+    bool KomponentenZuletztGewaehlt() const;
     void ListeFuellen();
     void ListeFuellenIxWerte();
     void SelektNeuesItem();

@@ -219,6 +219,16 @@ void T_ALU_KoppAllgView::Update(T_Observable* source, IMvcMsg* msg) {
     else if (msg->Find(L"206")) Refresh();
 }
 
+void T_ALU_KoppAllgView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    T_ALU_AllgTabView::UpdateCommand(id, handled, enabled);
+    // Save as runs the editor's save-as of the system opened, as from the list beside: the tab
+    // the user works in does not turn it off.
+    if (!m_anlegen && id == 1212) {
+        handled = true;
+        enabled = US().IsUserExclusiv();
+    }
+}
+
 void T_Pac_Ctrl_ALU_FensterKoppBearbeiten::DispatchCommand(int id, bool& handled, bool) {
     handled = false;
     if (IsInValid() || id != 1212) return;
@@ -576,7 +586,9 @@ void T_Pac_View_ALU_FensterKoppTabelle::SetzeFokusOnListitem(int& index) {
         }
 }
 
-bool T_Pac_View_ALU_FensterKoppTabelle::HasListviewRahmenTheFocus() const { return Rahmenliste() && Rahmenliste()->HasFocus(); }
+bool T_Pac_View_ALU_FensterKoppTabelle::RahmenlisteZuletztGewaehlt() const {
+    return Rahmenliste() && T_ListView::ChosenLast({Rahmenliste(), Kopplungsliste()}) == Rahmenliste();
+}
 
 void T_Pac_View_ALU_FensterKoppTabelle::EntferneItem(int index) {
     if (T_ListView* l = Kopplungsliste(); l && index >= 0 && index < l->GetRowCount()) l->RemoveRow(index);
@@ -593,7 +605,7 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::DispatchCommand(int id, bool& handled, b
     case T_ALU_GenericIds::LOESCHEN: T_TSTCommandFactory::SendCommand(1207); break;
     case T_ALU_GenericIds::NEU: T_TSTCommandFactory::SendCommand(1206); break;
     case T_ALU_GenericIds::BEARBEITEN:
-        T_TSTCommandFactory::SendCommand(m_sicht->HasListviewRahmenTheFocus() ? T_Pac_View_ALU_FensterKoppTabelle::CMD_RAHMEN
+        T_TSTCommandFactory::SendCommand(m_sicht->RahmenlisteZuletztGewaehlt() ? T_Pac_View_ALU_FensterKoppTabelle::CMD_RAHMEN
                                                                               : T_Pac_View_ALU_FensterKoppTabelle::CMD_KOPPLUNG);
         break;
     case T_ALU_GenericIds::KOPIEREN: T_TSTCommandFactory::SendCommand(52603); break;

@@ -120,7 +120,8 @@ public:
     // The first selected correction row, 0 for none; all selected, in the list's order.
     int GetSelectedIdx() const;
     void GetIdxOfSelectedListItems(std::vector<int>& out) const;
-    bool ListViweKorrkturmassHasFocus() const;
+    // Whether the user chose in the correction list after the seal rows.
+    bool KorrekturenZuletztGewaehlt() const;
     bool GibIndexFuerSelektItem(int& index) const { return m_zeilen.GibIndexFuerSelektItem(index); }
     bool GibTexteFuerSelektItem(T_LStringW& bezeichnung, T_LStringW& zuordnung) const;
     bool GibPositionFuerSelektItem(int& position) const { return m_zeilen.GibPositionFuerSelektItem(position); }

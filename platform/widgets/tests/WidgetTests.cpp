@@ -266,6 +266,26 @@ TEST(Gestures, ADateFieldGivesTheDayTypedAndNoDateForWhatIsNone) {
     EXPECT_FALSE(e.HoldsDate());
 }
 
+// Of several lists, the one the user chose rows in or right-clicked last: the program's own
+// selection and a focus moved elsewhere (a button pressed) do not count.
+TEST(Gestures, TheListChosenInLastIsTheUsersChoiceNotTheFocus) {
+    T_ListView a(nullptr, 1), b(nullptr, 2);
+    for (T_ListView* l : {&a, &b}) {
+        l->SetColumns({{L"Name"}});
+        l->AddRow(T_ListItem({L"x"}));
+        l->AddRow(T_ListItem({L"y"}));
+    }
+    EXPECT_EQ(T_ListView::ChosenLast({&a, &b}), nullptr) << "before any choice";
+    EXPECT_TRUE(a.SelectRows({0}));
+    b.SetSelection({1});
+    EXPECT_EQ(T_ListView::ChosenLast({&a, &b}), &a) << "the program's selection chooses nothing";
+    EXPECT_TRUE(b.RightClickRow(1));
+    EXPECT_EQ(T_ListView::ChosenLast({&a, &b}), &b);
+    a.SetFocus();
+    EXPECT_EQ(T_ListView::ChosenLast({&a, &b}), &b) << "the focus chooses nothing";
+    EXPECT_EQ(T_ListView::ChosenLast({&a, nullptr}), &a);
+}
+
 TEST(Gestures, ListSelectionDoubleClickAndSortKeepRowsTogether) {
     T_ListView list(nullptr, 1);
     list.SetColumns({{L"Name"}, {L"Nr", 50, true}});
