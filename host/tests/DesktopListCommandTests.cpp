@@ -249,8 +249,8 @@ TEST_F(DesktopProgram, TheSystemEntryListsOfferTheirMenuAndCaptionTheirEditDialo
     }
 }
 
-// The coupling editor's tabs: with the focus in the table tab's list, or in a field of the general
-// tab, Save as on the tool bar opens the save-as of the system opened, as from the list beside.
+// The coupling editor's tabs: with the focus in the table tab's list Save as on the tool bar opens
+// the save-as of the system opened, as from the list beside; the general tab keeps it off.
 TEST_F(DesktopProgram, SaveAsFromTheCouplingTabsOpensTheSaveAs) {
     StartWithAccess();
     ClickKind(57);
@@ -259,7 +259,7 @@ TEST_F(DesktopProgram, SaveAsFromTheCouplingTabsOpensTheSaveAs) {
     ASSERT_NE(systems, nullptr);
     ASSERT_GT(systems->model()->rowCount(), 0) << "the demo has a coupling system";
     DoubleClickViewRow(systems, 0);
-    for (const wchar_t* tab : {L"TST_Tabelle", L"TST_Allgemein"}) {
+    for (auto [tab, offered] : {std::pair{L"TST_Tabelle", true}, std::pair{L"TST_Allgemein", false}}) {
         SCOPED_TRACE(Text(tab).toStdString());
         // The window the closed dialog left is the user's again.
         desktop->Window()->activateWindow();
@@ -288,7 +288,8 @@ TEST_F(DesktopProgram, SaveAsFromTheCouplingTabsOpensTheSaveAs) {
         ASSERT_TRUE(focus->hasFocus());
         QAction* saveAs = MenuAction(desktop->Window(), 1212);
         ASSERT_NE(saveAs, nullptr);
-        EXPECT_TRUE(saveAs->isEnabled());
+        EXPECT_EQ(saveAs->isEnabled(), offered);
+        if (!offered) continue;
         QString opened;
         T_User user({[&](QWidget* w) {
             if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;

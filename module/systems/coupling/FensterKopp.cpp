@@ -219,16 +219,6 @@ void T_ALU_KoppAllgView::Update(T_Observable* source, IMvcMsg* msg) {
     else if (msg->Find(L"206")) Refresh();
 }
 
-void T_ALU_KoppAllgView::UpdateCommand(int id, bool& handled, bool& enabled) {
-    T_ALU_AllgTabView::UpdateCommand(id, handled, enabled);
-    // Save as runs the editor's save-as of the system opened, as from the list beside: the tab
-    // the user works in does not turn it off.
-    if (!m_anlegen && id == 1212) {
-        handled = true;
-        enabled = US().IsUserExclusiv();
-    }
-}
-
 void T_Pac_Ctrl_ALU_FensterKoppBearbeiten::DispatchCommand(int id, bool& handled, bool) {
     handled = false;
     if (IsInValid() || id != 1212) return;

@@ -49,7 +49,7 @@ public:
     enum { ID_KURZBEZ = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_ONLINE = 7, ID_VORLAGE = 8, ID_LAGE = 9, ID_DRUCKTEXT = 11, ID_LAGE_NEU = 11 };
     T_ALU_KoppAllgView(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, bool anlegen);
     static const T_ALU_AllgTabArt& TabArt();
-    PX_HOOKS(Create, Refresh, UpdateModelData, SetPacWidgetAccessState, Update, RegisterEvents, UpdateCommand)
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetPacWidgetAccessState, Update, RegisterEvents)
     KoppsysImport3D* GetKoppsysImport3D() { return &m_vorlage; }
     void SetChooseButton_Vorlage(const T_LStringW& text);
 
