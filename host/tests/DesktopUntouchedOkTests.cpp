@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "module/presets/Vorbelegung.h"
 #include <QTreeView>
 
 // A dialog confirmed as it opened writes nothing: not a value it only shows, not a stored value
@@ -221,3 +222,61 @@ TEST_F(DesktopUntouchedOk, ASealsCornerConnectionChooserOpensOnTheCodeHeld) {
     EXPECT_EQ(selected, QStringList{"AD-5"});
     EXPECT_EQ(DumpDiff(before, Tables()), "");
 }
+
+// The presets' corner-connection buttons: each chooser opens on the code the button holds (one
+// of its list, one of no kind it offers, one of no list at all: shown as it is), an untouched OK
+// leaves the button as it was, and leaving the presets asks nothing and writes nothing.
+TEST_F(DesktopUntouchedOk, ThePresetsCornerChoosersOpenOnTheCodeHeld) {
+    const struct {
+        int button;
+        const char* column;  // set before the presets are shown; null: the demo's code
+        const char* code;
+    } cases[] = {
+        {21, nullptr, nullptr},         // the demo's code, the list's first row
+        {23, "FLUEGELECKELU", "GK"},    // a code below the list's first row
+        {26, nullptr, nullptr},         // a code of a kind the mullion chooser does not offer
+        {7, "BOCKWAAGERECHT", "XX-9"},  // a code of no kind at all
+        {72, "GLASLEISTE90", "SD"},     // the glazing-bead chooser
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        T_Error err;
+        if (c.column) {
+            ASSERT_TRUE(env->WorkSpace().Execute(std::string("UPDATE ALU_VORBELEG_ANSCHL SET ") + c.column + " = '" + c.code + "'", {}, err));
+        }
+        ClickNode(KindNode(59, L"AT-FENSTER"));
+        auto* presets = host.GetMain()->FindSubPac<T_Pac_ALU_Vorbelegung>();
+        ASSERT_NE(presets, nullptr);
+        auto* page = presets->FindSubPac<T_Pac_ALU_VorbelegungAnschluss>();
+        ASSERT_TRUE(page && page->GetView());
+        auto* view = dynamic_cast<T_Pac_View_ALU_VorbelegungAnschluss*>(page->GetView());
+        ASSERT_NE(view, nullptr);
+        auto* button = Peer<QPushButton>(view->GetChooseButton(c.button));
+        ASSERT_TRUE(button && button->isVisible());
+        const QString held = button->text();
+        if (c.code) {
+            EXPECT_EQ(held, QString::fromUtf8(c.code));
+        }
+        ASSERT_FALSE(held.isEmpty());
+        const std::vector<std::string> before = Tables();
+        QStringList selected;
+        auto look = [&](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            if (!rows || !rows->isVisible()) return false;
+            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) selected << i.data().toString();
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+        Run({look}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        EXPECT_EQ(selected, QStringList{held}) << "the chooser opens on the code held";
+        EXPECT_EQ(button->text(), held);
+        bool asked = false;
+        T_User yes({Confirm(&asked)});
+        ClickNode(KindNode(27, L"AT-FENSTER"));
+        Settle();
+        EXPECT_FALSE(asked) << "nothing was changed";
+        EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
+}
+
