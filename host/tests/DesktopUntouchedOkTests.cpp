@@ -280,3 +280,67 @@ TEST_F(DesktopUntouchedOk, ThePresetsCornerChoosersOpenOnTheCodeHeld) {
     }
 }
 
+// A connector code's condition holding two profile entries: one entry changed through its dialog
+// is updated in place, keeping its key and its row, and nothing else is written: not the other
+// entry, not the condition's attributes, not the other condition.
+TEST_F(DesktopUntouchedOk, AChangedNestedRowIsUpdatedInPlace) {
+    T_Error err;
+    // A second entry of the first condition, after the demo's one.
+    ASSERT_TRUE(env->WorkSpace().Execute(
+        "INSERT INTO ALU_VERBINDERKZ_PROFIL (ID, BEDINGUNG_ID, REIHENFOLGE, PROFIL_ID, GESETZT, WINKEL_AB, WINKEL_BIS, EINHEIT, ZUORDNUNG, "
+        "AKTIV, LAGE, EIGENE_LAENGE, LAENGE, FORMEL, ONLINE) SELECT 990000001, p.BEDINGUNG_ID, 1, z.ID, 1, 0, 180, 0, 2, 1, 0, 0, 0, '', '' "
+        "FROM ALU_VERBINDERKZ_PROFIL p, ALU_PROFILEALLG z WHERE p.REIHENFOLGE = 0 AND z.KURZBEZ = 'ZP-ABDECK' AND p.BEDINGUNG_ID = "
+        "(SELECT ID FROM ALU_VERBINDERKZ_BEDINGUNG WHERE BEZEICHNUNG = 'Innen weiß')",
+        {}, err));
+    // Every write of a nested row is noted.
+    ASSERT_TRUE(env->WorkSpace().Execute("CREATE TABLE TEST_WRITES (WHAT TEXT, ROW_ID INTEGER)", {}, err));
+    for (const char* table : {"ALU_VERBINDERKZ_PROFIL", "ALU_VERBINDERKZ_ATTRIBUT"})
+        for (auto [what, row] : {std::pair{"INSERT", "NEW"}, {"UPDATE", "NEW"}, {"DELETE", "OLD"}})
+            ASSERT_TRUE(env->WorkSpace().Execute(std::string("CREATE TRIGGER TEST_") + what + "_" + table + " AFTER " + what + " ON " + table +
+                                                     " BEGIN INSERT INTO TEST_WRITES VALUES ('" + what + " " + table + "', " + row + ".ID); END",
+                                                 {}, err));
+    auto writes = [&] {
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(env->WorkSpace().Query(
+            "SELECT w.WHAT, COALESCE(p.BEDINGUNG_ID = (SELECT ID FROM ALU_VERBINDERKZ_BEDINGUNG WHERE BEZEICHNUNG = 'Innen weiß') "
+            "AND p.REIHENFOLGE = 0, 0) FROM TEST_WRITES w LEFT JOIN ALU_VERBINDERKZ_PROFIL p ON p.ID = w.ROW_ID ORDER BY w.rowid",
+            {}, rows, err));
+        std::vector<std::string> out;
+        for (const T_Row& r : rows)
+            out.push_back(std::get<T_LStringW>(r.at(0)).ToUtf8() + (std::get<int64_t>(r.at(1)) ? " (the entry changed)" : ""));
+        return out;
+    };
+    const std::vector<std::string> before = Tables();
+    const int64_t changed = [&] {
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT ID FROM ALU_VERBINDERKZ_PROFIL WHERE WINKEL_BIS = 360 AND BEDINGUNG_ID = "
+                                           "(SELECT ID FROM ALU_VERBINDERKZ_BEDINGUNG WHERE BEZEICHNUNG = 'Innen weiß')",
+                                           {}, rows, err));
+        return rows.size() == 1 ? std::get<int64_t>(rows[0].at(0)) : int64_t(0);
+    }();
+    ASSERT_NE(changed, 0);
+    // In the entry's dialog the user sets the angle's upper bound from 360 to 270.
+    auto change = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg || !Shows(dlg, "VB-ECK")) return false;
+        for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->text() == "360") {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, "270");
+                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                return true;
+            }
+        return false;
+    };
+    Run({OpenRow("Innen weiß"), OpenRow("VB-ECK"), change, OkOn("Innen weiß"), OkOn("VK-ECK")}, [&] { Open(32, L"", "VK-ECK"); });
+    std::vector<std::string> after = Tables();
+    std::erase_if(after, [](const std::string& l) { return l.starts_with("TEST_WRITES:"); });
+    const std::string diff = DumpDiff(before, after);
+    // One row changed, under its key, in one field: the line it was and the line it is.
+    ASSERT_EQ(std::count(diff.begin(), diff.end(), '\n'), 2) << diff;
+    EXPECT_NE(diff.find("- ALU_VERBINDERKZ_PROFIL:" + std::to_string(changed) + "|"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("+ ALU_VERBINDERKZ_PROFIL:" + std::to_string(changed) + "|"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("|270|"), std::string::npos) << diff;
+    EXPECT_EQ(writes(), std::vector<std::string>{"UPDATE ALU_VERBINDERKZ_PROFIL (the entry changed)"}) << "only the changed row is written";
+}
