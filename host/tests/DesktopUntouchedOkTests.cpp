@@ -344,3 +344,43 @@ TEST_F(DesktopUntouchedOk, AChangedNestedRowIsUpdatedInPlace) {
     EXPECT_NE(diff.find("|270|"), std::string::npos) << diff;
     EXPECT_EQ(writes(), std::vector<std::string>{"UPDATE ALU_VERBINDERKZ_PROFIL (the entry changed)"}) << "only the changed row is written";
 }
+
+// A coupling row's corner-connection buttons: the chooser opens on the code the row holds (one
+// below the list's first row, one of no kind at all), and the row and the system confirmed as
+// shown write nothing.
+TEST_F(DesktopUntouchedOk, ACouplingRowsCornerChoosersOpenOnTheCodeHeld) {
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_KOPPTAB_KOPPLUNG SET VERBINDUNG_LU = 'SL2', VERBINDUNG_RO = 'XX-9'", {}, err));
+    Open(57, L"", "KS-MUSTER");
+    const std::vector<std::string> before = Tables();
+    for (const char* code : {"SL2", "XX-9"}) {
+        SCOPED_TRACE(code);
+        QStringList selected;
+        auto choose = [code](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg) return false;
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == code) {
+                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    return true;
+                }
+            return false;
+        };
+        auto look = [&](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            if (!rows || !rows->isVisible() || Shows(dlg, code)) return false;
+            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) selected << i.data().toString();
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+        // The coupling table lists the row with its codes.
+        Run({choose, look, OkOn(code)}, [&] { DoubleClickRow(code); });
+        EXPECT_EQ(selected, QStringList{code}) << "the chooser opens on the code held";
+    }
+    bool asked = false;
+    T_User yes({Confirm(&asked)});
+    ClickNode(KindNode(27, L"AT-FENSTER"));
+    Settle();
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
