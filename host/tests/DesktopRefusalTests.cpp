@@ -243,3 +243,53 @@ TEST_F(DesktopProgram, ARefusedSeriesSaveAsKeepsTheTypedFields) {
         EXPECT_EQ(std::get<T_LStringW>(rows[0].at(0)).ToUtf8(), *c.bezeichnung ? std::string(c.bezeichnung) : bezeichnungAT65);
     }
 }
+
+// A system's Save as (the one-field dialog) refused for a short name taken keeps the name typed;
+// the OK after it stores the copy under the new name with the source's designation.
+TEST_F(DesktopProgram, ARefusedSystemSaveAsKeepsTheTypedName) {
+    StartWithAccess();
+    ClickKind(56);
+    auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    QTreeView* systems = ShownList(area);
+    ASSERT_NE(systems, nullptr);
+    const int row = RowOf(systems, "DS-MUSTER");
+    ASSERT_GE(row, 0);
+    ClickRow(systems, row);
+    QAction* saveAs = MenuAction(desktop->Window(), 1212);
+    ASSERT_TRUE(saveAs && saveAs->isEnabled());
+    QString told, kept, logged;
+    T_User user({
+        [&](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+            auto edits = ShownEdits(dlg);
+            if (edits.size() != 1) return false;
+            TypeInto(edits[0], "DS-MUSTER-HI");
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        },
+        Press(QMessageBox::Ok, &told),
+        [&](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+            auto edits = ShownEdits(dlg);
+            if (edits.size() != 1) return false;
+            kept = edits[0]->text();
+            TypeInto(edits[0], "DS-KOPIE");
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        },
+        // The copy's job log is shown; where no viewer opens it the program says where it is.
+        Press(QMessageBox::Ok, &logged),
+    });
+    saveAs->trigger();
+    Settle();
+    CloseModals();
+    EXPECT_FALSE(told.isEmpty()) << "the taken name is refused";
+    EXPECT_EQ(kept, "DS-MUSTER-HI") << "the refusal keeps the name typed";
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_SYSTEMEALLG WHERE KURZBEZ = 'DS-KOPIE'", {}, rows, err));
+    ASSERT_EQ(rows.size(), 1u) << "the copy is stored";
+    EXPECT_EQ(std::get<T_LStringW>(rows[0].at(0)).ToUtf8(), "Dichtungssystem Muster");
+}
