@@ -172,6 +172,19 @@ void TypeInto(QLineEdit* e, const QString& text) {
     if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
     else QTest::keyClicks(e, text);
 }
+// In the dialog of that many shown line edits (top to bottom), the user does what type does with
+// them and presses OK.
+T_User::Step TypeAndOk(size_t count, std::function<void(const std::vector<QLineEdit*>&)> type) {
+    return [count, type](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+        auto edits = ShownEdits(dlg);
+        if (edits.size() != count) return false;
+        type(edits);
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+}
 }  // namespace
 
 // A series' Save as refused (a short name taken, none given) keeps what the user typed in both
@@ -207,27 +220,17 @@ TEST_F(DesktopProgram, ARefusedSeriesSaveAsKeepsTheTypedFields) {
         QString told;
         QStringList kept;
         T_User user({
-            [&](QWidget* w) {
-                auto* dlg = qobject_cast<QDialog*>(w);
-                if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
-                auto edits = ShownEdits(dlg);
-                if (edits.size() != 2) return false;
-                TypeInto(edits[0], QString::fromUtf8(c.kurz));
-                TypeInto(edits[1], QString::fromUtf8(c.bezeichnung));
-                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                return true;
-            },
+            TypeAndOk(2,
+                      [&](const std::vector<QLineEdit*>& e) {
+                          TypeInto(e[0], QString::fromUtf8(c.kurz));
+                          TypeInto(e[1], QString::fromUtf8(c.bezeichnung));
+                      }),
             Press(QMessageBox::Ok, &told),
-            [&](QWidget* w) {
-                auto* dlg = qobject_cast<QDialog*>(w);
-                if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
-                auto edits = ShownEdits(dlg);
-                if (edits.size() != 2) return false;
-                kept << edits[0]->text() << edits[1]->text();
-                TypeInto(edits[0], QString::fromUtf8(c.neu));
-                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                return true;
-            },
+            TypeAndOk(2,
+                      [&](const std::vector<QLineEdit*>& e) {
+                          kept << e[0]->text() << e[1]->text();
+                          TypeInto(e[0], QString::fromUtf8(c.neu));
+                      }),
         });
         saveAs->trigger();
         Settle();
@@ -259,26 +262,13 @@ TEST_F(DesktopProgram, ARefusedSystemSaveAsKeepsTheTypedName) {
     ASSERT_TRUE(saveAs && saveAs->isEnabled());
     QString told, kept, logged;
     T_User user({
-        [&](QWidget* w) {
-            auto* dlg = qobject_cast<QDialog*>(w);
-            if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
-            auto edits = ShownEdits(dlg);
-            if (edits.size() != 1) return false;
-            TypeInto(edits[0], "DS-MUSTER-HI");
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        },
+        TypeAndOk(1, [](const std::vector<QLineEdit*>& e) { TypeInto(e[0], "DS-MUSTER-HI"); }),
         Press(QMessageBox::Ok, &told),
-        [&](QWidget* w) {
-            auto* dlg = qobject_cast<QDialog*>(w);
-            if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
-            auto edits = ShownEdits(dlg);
-            if (edits.size() != 1) return false;
-            kept = edits[0]->text();
-            TypeInto(edits[0], "DS-KOPIE");
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        },
+        TypeAndOk(1,
+                  [&](const std::vector<QLineEdit*>& e) {
+                      kept = e[0]->text();
+                      TypeInto(e[0], "DS-KOPIE");
+                  }),
         // The copy's job log is shown; where no viewer opens it the program says where it is.
         Press(QMessageBox::Ok, &logged),
     });

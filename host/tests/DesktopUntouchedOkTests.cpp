@@ -94,6 +94,32 @@ protected:
             return true;
         };
     }
+    // In the dialog, the user clicks the button reading text; the dialog it opens runs after
+    // this step.
+    static T_User::Step ClickButtonOn(const QString& text) {
+        return [text](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg) return false;
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == text) {
+                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    return true;
+                }
+            return false;
+        };
+    }
+    // In a chooser (a dialog with a list that does not show opener on a field or button), the
+    // user reads the first column of the selected rows into selected and presses OK.
+    static T_User::Step ChooserOk(QStringList* selected, const QString& opener = {}) {
+        return [selected, opener](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            if (!rows || !rows->isVisible() || (!opener.isEmpty() && Shows(dlg, opener))) return false;
+            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) *selected << i.data().toString();
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+    }
     // The user answers a message box with its first button of the role given (Yes, or OK).
     static T_User::Step Confirm(bool* asked) {
         return [asked](QWidget* w) {
@@ -200,16 +226,6 @@ TEST_F(DesktopUntouchedOk, ASealsCornerConnectionChooserOpensOnTheCodeHeld) {
     Open(56, L"", "DS-MUSTER");
     const std::vector<std::string> before = Tables();
     QStringList selected;
-    auto choose = [](QWidget* w) {
-        QDialog* dlg = Dialog(w);
-        if (!dlg) return false;
-        for (QPushButton* b : dlg->findChildren<QPushButton*>())
-            if (b->isVisible() && b->text() == "AD-5") {
-                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-                return true;
-            }
-        return false;
-    };
     auto look = [&](QWidget* w) {
         QDialog* dlg = Dialog(w);
         QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
@@ -218,7 +234,7 @@ TEST_F(DesktopUntouchedOk, ASealsCornerConnectionChooserOpensOnTheCodeHeld) {
         QTest::keyClick(rows, Qt::Key_Escape);
         return true;
     };
-    Run({choose, look, OkOn("AD-5")}, [&] { DoubleClickRow("AD-5"); });
+    Run({ClickButtonOn("AD-5"), look, OkOn("AD-5")}, [&] { DoubleClickRow("AD-5"); });
     EXPECT_EQ(selected, QStringList{"AD-5"});
     EXPECT_EQ(DumpDiff(before, Tables()), "");
 }
@@ -260,15 +276,7 @@ TEST_F(DesktopUntouchedOk, ThePresetsCornerChoosersOpenOnTheCodeHeld) {
         ASSERT_FALSE(held.isEmpty());
         const std::vector<std::string> before = Tables();
         QStringList selected;
-        auto look = [&](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
-            if (!rows || !rows->isVisible()) return false;
-            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) selected << i.data().toString();
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        };
-        Run({look}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        Run({ChooserOk(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         EXPECT_EQ(selected, QStringList{held}) << "the chooser opens on the code held";
         EXPECT_EQ(button->text(), held);
         bool asked = false;
@@ -356,26 +364,8 @@ TEST_F(DesktopUntouchedOk, ACouplingRowsCornerChoosersOpenOnTheCodeHeld) {
     for (const char* code : {"SL2", "XX-9"}) {
         SCOPED_TRACE(code);
         QStringList selected;
-        auto choose = [code](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            if (!dlg) return false;
-            for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                if (b->isVisible() && b->text() == code) {
-                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-                    return true;
-                }
-            return false;
-        };
-        auto look = [&](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
-            if (!rows || !rows->isVisible() || Shows(dlg, code)) return false;
-            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) selected << i.data().toString();
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        };
         // The coupling table lists the row with its codes.
-        Run({choose, look, OkOn(code)}, [&] { DoubleClickRow(code); });
+        Run({ClickButtonOn(code), ChooserOk(&selected, code), OkOn(code)}, [&] { DoubleClickRow(code); });
         EXPECT_EQ(selected, QStringList{code}) << "the chooser opens on the code held";
     }
     bool asked = false;
