@@ -16,14 +16,6 @@ namespace {
 
 QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
 
-// Whatever a step left open is closed.
-void CloseModals() {
-    for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
-        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-        Settle();
-    }
-}
-
 // The command ids of the entries of the menu a right-click on the list's first row (or its
 // empty area) opens, separators as 0; empty when none opens.
 std::vector<int> RightClickMenu(QTreeView* list) {
@@ -42,13 +34,6 @@ T_Widget* UfMenuButton(const QTreeView* list, const std::function<QWidget*(const
     return nullptr;
 }
 #pragma pop_macro("slots")
-
-QAction* MenuAction(QMainWindow* window, int id) {
-    for (QMenu* m : window->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
-    for (QAction* a : window->findChildren<QAction*>())
-        if (a->data().toInt() == id && !a->menu()) return a;
-    return nullptr;
-}
 
 }  // namespace
 

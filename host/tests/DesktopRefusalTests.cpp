@@ -1,6 +1,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/settings/Validators.h"
+#include <algorithm>
 
 // A value a field refuses is told once: one box, however many pages hold the field.
 
@@ -152,4 +153,133 @@ TEST_F(DesktopRefusals, ACoatersWholeNumberFieldsRefuseADecimal) {
         EXPECT_EQ(Stored(c.stored), before) << "nothing but the value shown is stored";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+namespace {
+// The shown line edits of a dialog, top to bottom.
+std::vector<QLineEdit*> ShownEdits(QWidget* dlg) {
+    std::vector<QLineEdit*> edits;
+    for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+        if (e->isVisible()) edits.push_back(e);
+    std::sort(edits.begin(), edits.end(), [dlg](QLineEdit* a, QLineEdit* b) {
+        return a->mapTo(dlg, QPoint()).y() < b->mapTo(dlg, QPoint()).y();
+    });
+    return edits;
+}
+void TypeInto(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    else QTest::keyClicks(e, text);
+}
+// In the dialog of that many shown line edits (top to bottom), the user does what type does with
+// them and presses OK.
+T_User::Step TypeAndOk(size_t count, std::function<void(const std::vector<QLineEdit*>&)> type) {
+    return [count, type](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+        auto edits = ShownEdits(dlg);
+        if (edits.size() != count) return false;
+        type(edits);
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+}
+}  // namespace
+
+// A series' Save as refused (a short name taken, none given) keeps what the user typed in both
+// fields; the OK after it stores the copy with the designation typed, and a designation left
+// empty is the original's, never an empty one.
+TEST_F(DesktopProgram, ARefusedSeriesSaveAsKeepsTheTypedFields) {
+    StartWithAccess();
+    const struct {
+        const char* kurz;         // typed first: refused
+        const char* bezeichnung;  // typed with it
+        const char* neu;          // the short name of the second OK
+        const wchar_t* refusal;
+    } cases[] = {
+        {"AT 65", "Kopie der AT 65", "AT 65K", L"TST_MSG_vorhanden"},
+        {"", "Zweite Kopie", "AT 65Z", L"TST_MSG_Kurzbez_Fehlt"},
+        {"AT 65", "", "AT 65L", L"TST_MSG_vorhanden"},
+    };
+    auto original = [&] {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_SERIENALLG WHERE KURZBEZ = 'AT 65'", {}, rows, err));
+        return rows.size() == 1 ? std::get<T_LStringW>(rows[0].at(0)).ToUtf8() : std::string();
+    };
+    const std::string bezeichnungAT65 = original();
+    ASSERT_FALSE(bezeichnungAT65.empty()) << "the demo's series has a designation";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.neu);
+        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        ASSERT_TRUE(baum && baum->GetView());
+        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(61, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+        QAction* saveAs = MenuAction(desktop->Window(), 1212);
+        ASSERT_TRUE(saveAs && saveAs->isEnabled());
+        QString told;
+        QStringList kept;
+        T_User user({
+            TypeAndOk(2,
+                      [&](const std::vector<QLineEdit*>& e) {
+                          TypeInto(e[0], QString::fromUtf8(c.kurz));
+                          TypeInto(e[1], QString::fromUtf8(c.bezeichnung));
+                      }),
+            Press(QMessageBox::Ok, &told),
+            TypeAndOk(2,
+                      [&](const std::vector<QLineEdit*>& e) {
+                          kept << e[0]->text() << e[1]->text();
+                          TypeInto(e[0], QString::fromUtf8(c.neu));
+                      }),
+        });
+        saveAs->trigger();
+        Settle();
+        CloseModals();
+        EXPECT_TRUE(user.Done());
+        EXPECT_EQ(told, ToQt(TGetResource().GetText(c.refusal)).replace("@(1)", QString::fromUtf8(c.kurz))) << "the refusal is told";
+        EXPECT_EQ(kept, (QStringList{QString::fromUtf8(c.kurz), QString::fromUtf8(c.bezeichnung)})) << "the refusal keeps what was typed";
+        std::vector<T_Row> rows;
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_SERIENALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW::FromUtf8(c.neu))},
+                                           rows, err));
+        ASSERT_EQ(rows.size(), 1u) << "the copy is stored";
+        EXPECT_EQ(std::get<T_LStringW>(rows[0].at(0)).ToUtf8(), *c.bezeichnung ? std::string(c.bezeichnung) : bezeichnungAT65);
+    }
+}
+
+// A system's Save as (the one-field dialog) refused for a short name taken keeps the name typed;
+// the OK after it stores the copy under the new name with the source's designation.
+TEST_F(DesktopProgram, ARefusedSystemSaveAsKeepsTheTypedName) {
+    StartWithAccess();
+    ClickKind(56);
+    auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    QTreeView* systems = ShownList(area);
+    ASSERT_NE(systems, nullptr);
+    const int row = RowOf(systems, "DS-MUSTER");
+    ASSERT_GE(row, 0);
+    ClickRow(systems, row);
+    QAction* saveAs = MenuAction(desktop->Window(), 1212);
+    ASSERT_TRUE(saveAs && saveAs->isEnabled());
+    QString told, kept, logged;
+    T_User user({
+        TypeAndOk(1, [](const std::vector<QLineEdit*>& e) { TypeInto(e[0], "DS-MUSTER-HI"); }),
+        Press(QMessageBox::Ok, &told),
+        TypeAndOk(1,
+                  [&](const std::vector<QLineEdit*>& e) {
+                      kept = e[0]->text();
+                      TypeInto(e[0], "DS-KOPIE");
+                  }),
+        // The copy's job log is shown; where no viewer opens it the program says where it is.
+        Press(QMessageBox::Ok, &logged),
+    });
+    saveAs->trigger();
+    Settle();
+    CloseModals();
+    EXPECT_FALSE(told.isEmpty()) << "the taken name is refused";
+    EXPECT_EQ(kept, "DS-MUSTER-HI") << "the refusal keeps the name typed";
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_SYSTEMEALLG WHERE KURZBEZ = 'DS-KOPIE'", {}, rows, err));
+    ASSERT_EQ(rows.size(), 1u) << "the copy is stored";
+    EXPECT_EQ(std::get<T_LStringW>(rows[0].at(0)).ToUtf8(), "Dichtungssystem Muster");
 }

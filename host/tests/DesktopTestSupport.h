@@ -211,6 +211,22 @@ inline void ClickOk(QWidget* dlg) {
     QTest::keyClick(dlg, Qt::Key_Escape);
 }
 
+// Whatever a step left open is closed.
+inline void CloseModals() {
+    for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        Settle();
+    }
+}
+
+// The window's menu entry of a command (its menus asked to fill first); null when none.
+inline QAction* MenuAction(QMainWindow* window, int id) {
+    for (QMenu* m : window->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->data().toInt() == id && !a->menu()) return a;
+    return nullptr;
+}
+
 template <class W> W* FindWidget(T_Widget& root, const std::function<bool(W&)>& pred = {}) {
     if (auto* w = dynamic_cast<W*>(&root); w && (!pred || pred(*w))) return w;
     for (const auto& c : root.GetChildren())

@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "module/presets/Vorbelegung.h"
 #include <QTreeView>
 
 // A dialog confirmed as it opened writes nothing: not a value it only shows, not a stored value
@@ -89,6 +90,32 @@ protected:
             QDialog* dlg = Dialog(w);
             if (!dlg || !Shows(dlg, text)) return false;
             if (look) look(dlg);
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+    }
+    // In the dialog, the user clicks the button reading text; the dialog it opens runs after
+    // this step.
+    static T_User::Step ClickButtonOn(const QString& text) {
+        return [text](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg) return false;
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == text) {
+                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    return true;
+                }
+            return false;
+        };
+    }
+    // In a chooser (a dialog with a list that does not show opener on a field or button), the
+    // user reads the first column of the selected rows into selected and presses OK.
+    static T_User::Step ChooserOk(QStringList* selected, const QString& opener = {}) {
+        return [selected, opener](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            if (!rows || !rows->isVisible() || (!opener.isEmpty() && Shows(dlg, opener))) return false;
+            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) *selected << i.data().toString();
             QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
             return true;
         };
@@ -199,16 +226,6 @@ TEST_F(DesktopUntouchedOk, ASealsCornerConnectionChooserOpensOnTheCodeHeld) {
     Open(56, L"", "DS-MUSTER");
     const std::vector<std::string> before = Tables();
     QStringList selected;
-    auto choose = [](QWidget* w) {
-        QDialog* dlg = Dialog(w);
-        if (!dlg) return false;
-        for (QPushButton* b : dlg->findChildren<QPushButton*>())
-            if (b->isVisible() && b->text() == "AD-5") {
-                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-                return true;
-            }
-        return false;
-    };
     auto look = [&](QWidget* w) {
         QDialog* dlg = Dialog(w);
         QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
@@ -217,7 +234,143 @@ TEST_F(DesktopUntouchedOk, ASealsCornerConnectionChooserOpensOnTheCodeHeld) {
         QTest::keyClick(rows, Qt::Key_Escape);
         return true;
     };
-    Run({choose, look, OkOn("AD-5")}, [&] { DoubleClickRow("AD-5"); });
+    Run({ClickButtonOn("AD-5"), look, OkOn("AD-5")}, [&] { DoubleClickRow("AD-5"); });
     EXPECT_EQ(selected, QStringList{"AD-5"});
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
+// The presets' corner-connection buttons: each chooser opens on the code the button holds (one
+// of its list, one of no kind it offers, one of no list at all: shown as it is), an untouched OK
+// leaves the button as it was, and leaving the presets asks nothing and writes nothing.
+TEST_F(DesktopUntouchedOk, ThePresetsCornerChoosersOpenOnTheCodeHeld) {
+    const struct {
+        int button;
+        const char* column;  // set before the presets are shown; null: the demo's code
+        const char* code;
+    } cases[] = {
+        {21, nullptr, nullptr},         // the demo's code, the list's first row
+        {23, "FLUEGELECKELU", "GK"},    // a code below the list's first row
+        {26, nullptr, nullptr},         // a code of a kind the mullion chooser does not offer
+        {7, "BOCKWAAGERECHT", "XX-9"},  // a code of no kind at all
+        {72, "GLASLEISTE90", "SD"},     // the glazing-bead chooser
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        T_Error err;
+        if (c.column) {
+            ASSERT_TRUE(env->WorkSpace().Execute(std::string("UPDATE ALU_VORBELEG_ANSCHL SET ") + c.column + " = '" + c.code + "'", {}, err));
+        }
+        ClickNode(KindNode(59, L"AT-FENSTER"));
+        auto* presets = host.GetMain()->FindSubPac<T_Pac_ALU_Vorbelegung>();
+        ASSERT_NE(presets, nullptr);
+        auto* page = presets->FindSubPac<T_Pac_ALU_VorbelegungAnschluss>();
+        ASSERT_TRUE(page && page->GetView());
+        auto* view = dynamic_cast<T_Pac_View_ALU_VorbelegungAnschluss*>(page->GetView());
+        ASSERT_NE(view, nullptr);
+        auto* button = Peer<QPushButton>(view->GetChooseButton(c.button));
+        ASSERT_TRUE(button && button->isVisible());
+        const QString held = button->text();
+        if (c.code) {
+            EXPECT_EQ(held, QString::fromUtf8(c.code));
+        }
+        ASSERT_FALSE(held.isEmpty());
+        const std::vector<std::string> before = Tables();
+        QStringList selected;
+        Run({ChooserOk(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        EXPECT_EQ(selected, QStringList{held}) << "the chooser opens on the code held";
+        EXPECT_EQ(button->text(), held);
+        bool asked = false;
+        T_User yes({Confirm(&asked)});
+        ClickNode(KindNode(27, L"AT-FENSTER"));
+        Settle();
+        EXPECT_FALSE(asked) << "nothing was changed";
+        EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
+}
+
+// A connector code's condition holding two profile entries: one entry changed through its dialog
+// is updated in place, keeping its key and its row, and nothing else is written: not the other
+// entry, not the condition's attributes, not the other condition.
+TEST_F(DesktopUntouchedOk, AChangedNestedRowIsUpdatedInPlace) {
+    T_Error err;
+    // A second entry of the first condition, after the demo's one.
+    ASSERT_TRUE(env->WorkSpace().Execute(
+        "INSERT INTO ALU_VERBINDERKZ_PROFIL (ID, BEDINGUNG_ID, REIHENFOLGE, PROFIL_ID, GESETZT, WINKEL_AB, WINKEL_BIS, EINHEIT, ZUORDNUNG, "
+        "AKTIV, LAGE, EIGENE_LAENGE, LAENGE, FORMEL, ONLINE) SELECT 990000001, p.BEDINGUNG_ID, 1, z.ID, 1, 0, 180, 0, 2, 1, 0, 0, 0, '', '' "
+        "FROM ALU_VERBINDERKZ_PROFIL p, ALU_PROFILEALLG z WHERE p.REIHENFOLGE = 0 AND z.KURZBEZ = 'ZP-ABDECK' AND p.BEDINGUNG_ID = "
+        "(SELECT ID FROM ALU_VERBINDERKZ_BEDINGUNG WHERE BEZEICHNUNG = 'Innen weiß')",
+        {}, err));
+    // Every write of a nested row is noted.
+    ASSERT_TRUE(env->WorkSpace().Execute("CREATE TABLE TEST_WRITES (WHAT TEXT, ROW_ID INTEGER)", {}, err));
+    for (const char* table : {"ALU_VERBINDERKZ_PROFIL", "ALU_VERBINDERKZ_ATTRIBUT"})
+        for (auto [what, row] : {std::pair{"INSERT", "NEW"}, {"UPDATE", "NEW"}, {"DELETE", "OLD"}})
+            ASSERT_TRUE(env->WorkSpace().Execute(std::string("CREATE TRIGGER TEST_") + what + "_" + table + " AFTER " + what + " ON " + table +
+                                                     " BEGIN INSERT INTO TEST_WRITES VALUES ('" + what + " " + table + "', " + row + ".ID); END",
+                                                 {}, err));
+    auto writes = [&] {
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(env->WorkSpace().Query(
+            "SELECT w.WHAT, COALESCE(p.BEDINGUNG_ID = (SELECT ID FROM ALU_VERBINDERKZ_BEDINGUNG WHERE BEZEICHNUNG = 'Innen weiß') "
+            "AND p.REIHENFOLGE = 0, 0) FROM TEST_WRITES w LEFT JOIN ALU_VERBINDERKZ_PROFIL p ON p.ID = w.ROW_ID ORDER BY w.rowid",
+            {}, rows, err));
+        std::vector<std::string> out;
+        for (const T_Row& r : rows)
+            out.push_back(std::get<T_LStringW>(r.at(0)).ToUtf8() + (std::get<int64_t>(r.at(1)) ? " (the entry changed)" : ""));
+        return out;
+    };
+    const std::vector<std::string> before = Tables();
+    const int64_t changed = [&] {
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT ID FROM ALU_VERBINDERKZ_PROFIL WHERE WINKEL_BIS = 360 AND BEDINGUNG_ID = "
+                                           "(SELECT ID FROM ALU_VERBINDERKZ_BEDINGUNG WHERE BEZEICHNUNG = 'Innen weiß')",
+                                           {}, rows, err));
+        return rows.size() == 1 ? std::get<int64_t>(rows[0].at(0)) : int64_t(0);
+    }();
+    ASSERT_NE(changed, 0);
+    // In the entry's dialog the user sets the angle's upper bound from 360 to 270.
+    auto change = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg || !Shows(dlg, "VB-ECK")) return false;
+        for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->text() == "360") {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, "270");
+                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                return true;
+            }
+        return false;
+    };
+    Run({OpenRow("Innen weiß"), OpenRow("VB-ECK"), change, OkOn("Innen weiß"), OkOn("VK-ECK")}, [&] { Open(32, L"", "VK-ECK"); });
+    std::vector<std::string> after = Tables();
+    std::erase_if(after, [](const std::string& l) { return l.starts_with("TEST_WRITES:"); });
+    const std::string diff = DumpDiff(before, after);
+    // One row changed, under its key, in one field: the line it was and the line it is.
+    ASSERT_EQ(std::count(diff.begin(), diff.end(), '\n'), 2) << diff;
+    EXPECT_NE(diff.find("- ALU_VERBINDERKZ_PROFIL:" + std::to_string(changed) + "|"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("+ ALU_VERBINDERKZ_PROFIL:" + std::to_string(changed) + "|"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("|270|"), std::string::npos) << diff;
+    EXPECT_EQ(writes(), std::vector<std::string>{"UPDATE ALU_VERBINDERKZ_PROFIL (the entry changed)"}) << "only the changed row is written";
+}
+
+// A coupling row's corner-connection buttons: the chooser opens on the code the row holds (one
+// below the list's first row, one of no kind at all), and the row and the system confirmed as
+// shown write nothing.
+TEST_F(DesktopUntouchedOk, ACouplingRowsCornerChoosersOpenOnTheCodeHeld) {
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_KOPPTAB_KOPPLUNG SET VERBINDUNG_LU = 'SL2', VERBINDUNG_RO = 'XX-9'", {}, err));
+    Open(57, L"", "KS-MUSTER");
+    const std::vector<std::string> before = Tables();
+    for (const char* code : {"SL2", "XX-9"}) {
+        SCOPED_TRACE(code);
+        QStringList selected;
+        // The coupling table lists the row with its codes.
+        Run({ClickButtonOn(code), ChooserOk(&selected, code), OkOn(code)}, [&] { DoubleClickRow(code); });
+        EXPECT_EQ(selected, QStringList{code}) << "the chooser opens on the code held";
+    }
+    bool asked = false;
+    T_User yes({Confirm(&asked)});
+    ClickNode(KindNode(27, L"AT-FENSTER"));
+    Settle();
     EXPECT_EQ(DumpDiff(before, Tables()), "");
 }

@@ -58,6 +58,14 @@ void LView::ListeFuellen() {
             at = static_cast<int>(i);
             break;
         }
+    // A held code the list lacks (another group's, an older file's) is never swapped for the
+    // first row: it stays what an untouched OK gives back.
+    if (!m_gehalten.empty() && (at < 0 || rows[static_cast<size_t>(at)].Text(0) != m_gehalten)) {
+        T_ListItem held({m_gehalten, Text(L"ALU_ECKVB_NICHT_IM_ANGEBOT"), T_LStringW()});
+        held.SetIndex(-1);
+        rows.insert(rows.begin(), std::move(held));
+        at = 0;
+    }
     l->SetRows(std::move(rows));
     l->SetSelection(at >= 0 ? std::vector<int>{at} : std::vector<int>{});
 }
@@ -89,9 +97,13 @@ void LView::Update(T_Observable* source, IMvcMsg*) {
 using HView = T_Pac_View_ALU_F1ListeEckVbHauptprofil;
 
 T_Pac_ALU_F1ListeEckVbHauptprofil::T_Pac_ALU_F1ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl,
-                                                                     const T_ID& profil)
+                                                                     const T_ID& profil, const T_LStringW& gehalten)
     : T_ALU_Agent(runMode, parent), m_auswahl(auswahl), m_profil(profil) {
-    Installiere(auswahl, profil);
+    Installiere(auswahl, profil, gehalten);
+}
+
+bool T_Pac_ALU_F1ListeEckVbHauptprofil::WaehleAnderen() {
+    return GetView() && Start() && GetView()->HatGewaehlt() && GebeBezeichnung() != GetView()->Gehalten();
 }
 
 T_LStringW T_Pac_ALU_F1ListeEckVbHauptprofil::GebeBezeichnung() const { return GetView() ? GetView()->GebeBezeichnung() : T_LStringW(); }
@@ -100,8 +112,9 @@ T_LStringW T_Pac_ALU_F1ListeEckVbHauptprofil::GebeLangBezeichnung() const {
 }
 
 HView::T_Pac_View_ALU_F1ListeEckVbHauptprofil(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int auswahl,
-                                               const T_ID& profil)
+                                               const T_ID& profil, const T_LStringW& gehalten)
     : T_ALU_EckVbListeView(pac, model, base, L"DLG_ALU_LISTEECKVB", L"LISTEECKVB"), m_auswahl(auswahl), m_profil(profil) {
+    SetGehalten(gehalten);
     static_assert(ALU_EckVb::kHauptprofil.size() + 1 == std::tuple_size_v<decltype(m_texte)>);
     for (size_t i = 0; i < ALU_EckVb::kHauptprofil.size(); ++i) m_texte[i] = Text(ALU_EckVb::kHauptprofil[i].textKey);
     m_texte.back() = Text(ALU_EckVb::kUnbekannt);
@@ -138,6 +151,10 @@ T_Pac_ALU_F1ListeEckVbGlasleiste::T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode*
                                                                    const T_LStringW& gehalten)
     : T_ALU_Agent(runMode, parent) {
     Installiere(dichtung, gehalten);
+}
+
+bool T_Pac_ALU_F1ListeEckVbGlasleiste::WaehleAnderen() {
+    return GetView() && Start() && !GebeBezeichnung().empty() && GebeBezeichnung() != GetView()->Gehalten();
 }
 
 T_LStringW T_Pac_ALU_F1ListeEckVbGlasleiste::GebeBezeichnung() const { return GetView() ? GetView()->GebeBezeichnung() : T_LStringW(); }

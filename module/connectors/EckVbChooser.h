@@ -8,8 +8,10 @@
 // (main profiles by selection value and profile; glazing beads or seals by a flag). They edit
 // nothing; the caller reads the chosen code after a confirmed Start.
 
-// What both choosers' views are: the list of one panel, filled from the main model with the first
-// row selected, a double click confirming, placement and layout kept under the kind's keys.
+// What both choosers' views are: the list of one panel, filled from the main model, a double click
+// confirming, placement and layout kept under the kind's keys. The list opens on the code the
+// caller holds; a held code the list lacks is shown as it is in a row of its own at the top, so an
+// untouched OK gives back what was held.
 class T_ALU_EckVbListeView : public T_ALU_ViewBasis {
 public:
     enum { ID_TITEL = 4, ID_LISTE = 6 };
@@ -21,8 +23,9 @@ public:
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void ListeFuellen();
     T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
-    // The code the caller holds: its row is the one selected at opening (else the first).
+    // The code the caller holds: its row is the one selected at opening (none held: the first).
     void SetGehalten(const T_LStringW& code) { m_gehalten = code; }
+    const T_LStringW& Gehalten() const { return m_gehalten; }
 
 protected:
     // The rows of the kind, each with its place in the model's list as index.
@@ -59,7 +62,12 @@ class T_Pac_ALU_F1ListeEckVbHauptprofil
     : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_F1ListeEckVbHauptprofil, T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil, ALU_Agent::StopLeer> {
     PX_CLASS(T_Pac_ALU_F1ListeEckVbHauptprofil)
 public:
-    T_Pac_ALU_F1ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl, const T_ID& profil);
+    // gehalten: the code held, on which the chooser opens.
+    T_Pac_ALU_F1ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl, const T_ID& profil,
+                                      const T_LStringW& gehalten = {});
+    // Runs the chooser: true only when a code other than the one held was confirmed (an
+    // untouched OK changes nothing).
+    bool WaehleAnderen();
     // The chosen code (column 0) and its designation (column 2); empty before a confirmation.
     T_LStringW GebeBezeichnung() const;
     T_LStringW GebeLangBezeichnung() const;
@@ -75,7 +83,7 @@ class T_Pac_View_ALU_F1ListeEckVbHauptprofil : public T_ALU_EckVbListeView {
     PX_CLASS(T_Pac_View_ALU_F1ListeEckVbHauptprofil)
 public:
     T_Pac_View_ALU_F1ListeEckVbHauptprofil(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int auswahl,
-                                           const T_ID& profil);
+                                           const T_ID& profil, const T_LStringW& gehalten);
     void UpdateModelData() override;
     // True when exactly one row was selected on confirmation (its code and designation taken).
     bool HatGewaehlt() const { return m_gewaehlt; }
@@ -106,6 +114,8 @@ class T_Pac_ALU_F1ListeEckVbGlasleiste
 public:
     // dichtung: the seals' corner connections, else the glazing beads'; gehalten: the code held.
     T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung, const T_LStringW& gehalten = {});
+    // As the main-profile chooser's.
+    bool WaehleAnderen();
     T_LStringW GebeBezeichnung() const;
 };
 

@@ -51,11 +51,13 @@ bool HoleProfil(const A& a, M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& t
     return true;
 }
 
-// A corner connection from the chooser of the page's kind of corners.
+// A corner connection from the chooser of the page's kind of corners, opened on the code held
+// (text); false when it was kept.
 bool HoleEckverbindung(const A& a, M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
     T_Pac_ALU_F1ListeEckVbHauptprofil chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Eckverbindungen"), pac,
-                                              Konstruktion() ? a.eckAuswahl : a.eckAuswahlOhne, a.getProfil ? (x.*a.getProfil)() : T_ID());
-    if (!chooser.Start()) return false;
+                                              Konstruktion() ? a.eckAuswahl : a.eckAuswahlOhne, a.getProfil ? (x.*a.getProfil)() : T_ID(),
+                                              text);
+    if (!chooser.WaehleAnderen()) return false;
     text = chooser.GebeBezeichnung();
     wert = T_Value(std::in_place_type<T_LStringW>, text);
     return true;

@@ -145,6 +145,11 @@ T_PictureViewer* T_Pac_View_ALU_VorbelegungAnschluss::SichtbaresBild() const {
     return nullptr;
 }
 
+T_LStringW T_Pac_View_ALU_VorbelegungAnschluss::GehaltenerCode(int button) const {
+    const T_ChooseButton* b = GetChooseButton(m_panelId + button);
+    return b ? b->GetText() : T_LStringW();
+}
+
 bool T_Pac_View_ALU_VorbelegungAnschluss::SetzeTextChooseButton(const T_LStringW& text, int button) {
     if (!m_bind.SetChosen(button, T_Value(text), text)) return false;
     OnEnterDataChangedState();
@@ -155,17 +160,19 @@ void T_Pac_Ctrl_ALU_VorbelegungAnschluss::HoleEckverbindung(int button) {
     const int auswahl = T_Pac_View_ALU_VorbelegungAnschluss::AuswahlVon(button);
     // A read-only tab takes no choice: the chooser is not even offered.
     if (auswahl < 0 || !m_sicht || m_sicht->GetAccessState() != 0) return;
+    const T_LStringW gehalten = m_sicht->GehaltenerCode(button);
     T_LStringW code;
     bool ok = false;
     if (auswahl == 0) {
-        T_Pac_ALU_F1ListeEckVbGlasleiste dlg(US().GetDlgRunMode(L"TST_Eckverbindungen"), m_pac, false);
-        ok = dlg.Start();
+        T_Pac_ALU_F1ListeEckVbGlasleiste dlg(US().GetDlgRunMode(L"TST_Eckverbindungen"), m_pac, false, gehalten);
+        ok = dlg.WaehleAnderen();
         code = dlg.GebeBezeichnung();
     } else {
-        T_Pac_ALU_F1ListeEckVbHauptprofil dlg(US().GetDlgRunMode(L"TST_Eckverbindungen"), m_pac, auswahl, T_ID());
-        ok = dlg.Start();
+        T_Pac_ALU_F1ListeEckVbHauptprofil dlg(US().GetDlgRunMode(L"TST_Eckverbindungen"), m_pac, auswahl, T_ID(), gehalten);
+        ok = dlg.WaehleAnderen();
         code = dlg.GebeBezeichnung();
     }
+    // The code held confirmed again is no change.
     if (ok && !code.empty()) m_sicht->SetzeTextChooseButton(code, button);
 }
 

@@ -157,6 +157,8 @@ public:
     void SetFocusOnPacWidget() override { SetInitialFocus(7); }
     // False when the button may not take a choice now (read-only, not shown).
     bool SetzeTextChooseButton(const T_LStringW& text, int button);
+    // The code a button shows now (stored or chosen, empty for none): what its chooser opens on.
+    T_LStringW GehaltenerCode(int button) const;
     void OnChooseButtonClick(T_Event& e);
     void OnChooseButtonGetFocus(T_Event& e);
     // The picture key of a button's illustration; null for none.

@@ -28,6 +28,9 @@ public:
     void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
     void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) { SetzeKnopf(m_felder.lu, text); }
     void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) { SetzeKnopf(m_felder.ro, text); }
+    // What the connection buttons show.
+    T_LStringW LU() const { return KnopfText(m_felder.lu); }
+    T_LStringW RO() const { return KnopfText(m_felder.ro); }
 
 protected:
     // The stored profile shown and held (a dialog's first fill).
@@ -40,8 +43,6 @@ protected:
     // the menu of the row commands (new 1947, edit 1941, delete 1942, duplicate 1948, up 1949,
     // down 1950).
     void RichteZeilenlisteEin(T_ListView* l);
-    T_LStringW LU() const { return KnopfText(m_felder.lu); }
-    T_LStringW RO() const { return KnopfText(m_felder.ro); }
     bool m_ersteFuellung = true;
     T_ID m_profil;
 
@@ -115,12 +116,13 @@ public:
         (void)code;
         return false;
     }
+    // code holds what the button shows: the chooser opens on it.
     void OnButtonSelectEckvbLU() {
-        T_LStringW code;
+        T_LStringW code = m_sicht->LU();
         if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
     }
     void OnButtonSelectEckvbRO() {
-        T_LStringW code;
+        T_LStringW code = m_sicht->RO();
         if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
     }
 

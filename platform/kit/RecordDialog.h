@@ -106,8 +106,9 @@ template <class M> struct T_ALU_RecordDef {
     std::function<void(M&)> laden = {};
     std::vector<T_ALU_RecordAktion<M>> aktionen = {};
     std::vector<T_ALU_RecordHaken<M>> haken = {};
-    // Choose buttons: a click runs the chooser (the dialog's agent as parent); true with the
-    // chosen value and the text the button shows, false (cancelled) changes nothing.
+    // Choose buttons: a click runs the chooser (the dialog's agent as parent), text holding what
+    // the button shows (the chooser may open on it); true with the chosen value and the text the
+    // button shows, false (cancelled) changes nothing.
     using Waehlen = std::function<bool(M&, T_Pac_Basis*, T_Value&, T_LStringW&)>;
     std::vector<std::pair<int, Waehlen>> waehlen = {};
     std::vector<T_ALU_RecordFarbe> farben = {};
@@ -195,8 +196,9 @@ public:
             Listen(id, EVT_NOTIFY, EVC_BUTTON, [this, id, waehlen](T_Event& e) {
                 e.SetProcessed();
                 if (!m_modell || !waehlen) return;
+                // The chooser learns what the button holds (its text) and may open on it.
                 T_Value wert;
-                T_LStringW text;
+                T_LStringW text = GetWidget(id) ? GetWidget(id)->GetText() : T_LStringW();
                 if (waehlen(*m_modell, GetPac(), wert, text)) m_bind.SetChosen(id, wert, text);
             });
         }

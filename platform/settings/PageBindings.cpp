@@ -333,6 +333,8 @@ bool T_PageBinder::SetChosen(int id, const T_Value& value, const T_LStringW& tex
         if (r.id != id || r.kind != T_BindKind::Choose) continue;
         T_Widget* w = WidgetOf(id);
         if (!w || !w->AcceptsInput() || !w->IsShown()) return false;
+        // The value shown chosen again changes nothing: the page stays as read.
+        if (!m_shown[i].chosen && value == m_shown[i].value) return true;
         m_shown[i].value = value;
         m_shown[i].chosen = true;
         w->SetText(text);

@@ -251,7 +251,8 @@ public:
     bool DiffersFromRead() const override;
     void TakeAsRead() override;
     // What a choose dialog gave for a button: shown, written back by UpdateModelData, and the
-    // page counts as changed. False when the button may not be used now.
+    // page counts as changed (the value shown given again: nothing). False when the button may
+    // not be used now.
     bool SetChosen(int id, const T_Value& value, const T_LStringW& text);
     T_Widget* WidgetOf(int id) const { return m_view.GetWidget(m_baseId + id); }
 

@@ -190,9 +190,10 @@ void Ctrl::OnButtonSelectEckVerbGruppenProfile(T_Event* e) {
     if (IsInValid() || !e) return;
     const int id = T_View_Basis::GetWidgetID(*e);
     const T_ID profil = m_modell ? m_modell->GetProfilID() : T_ID();
+    auto* b = m_dlg->Get<T_PushButton>(id);
     T_Pac_ALU_F1ListeEckVbHauptprofil chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Eckverbindungen"), m_pac,
-                                              id == View::ID_GRUPPENPROFIL ? 10 : 11, profil);
-    if (chooser.Start()) m_dlg->SetEckVerbGruppenProfil(chooser.GebeBezeichnung(), id, chooser.GebeLangBezeichnung());
+                                              id == View::ID_GRUPPENPROFIL ? 10 : 11, profil, b ? b->GetText() : T_LStringW());
+    if (chooser.WaehleAnderen()) m_dlg->SetEckVerbGruppenProfil(chooser.GebeBezeichnung(), id, chooser.GebeLangBezeichnung());
 }
 
 void Ctrl::OnButtonSelectFormel(T_Event* e) {

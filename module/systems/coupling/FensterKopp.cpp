@@ -828,6 +828,7 @@ void T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::OnButtonSelectProfile() {
     if (chooser.Start()) m_sicht->SetzeProfilbezeichnung(chooser.GetNewKurzbez());
 }
 
+// code: the code held on entry, on which the chooser opens; false when it was kept.
 bool T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::HoleEckverbindung(T_LStringW& code) {
     T_ID profil;
     const bool ks = US().IsKonstruktionsicherheit();
@@ -838,19 +839,21 @@ bool T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::HoleEckverbindung(T_LStringW& cod
             return false;
         }
     }
-    T_Pac_ALU_F1ListeEckVbHauptprofil chooser(US().GetDlgRunMode(L"TST_Eckverbindungen"), m_pac, ks ? 5 : 6, profil);
-    if (!chooser.Start()) return false;
+    T_Pac_ALU_F1ListeEckVbHauptprofil chooser(US().GetDlgRunMode(L"TST_Eckverbindungen"), m_pac, ks ? 5 : 6, profil, code);
+    if (!chooser.WaehleAnderen()) return false;
     code = chooser.GebeBezeichnung();
     return true;
 }
 
 void T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::OnButtonSelectEckvbLU() {
-    T_LStringW code;
+    auto* b = m_sicht->Get<T_PushButton>(T_Pac_View_ALU_FensterKopp_KopplungBearb::ID_LU);
+    T_LStringW code = b ? b->GetText() : T_LStringW();
     if (!IsInValid() && US().IsUserExclusiv() && HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
 }
 
 void T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::OnButtonSelectEckvbRO() {
-    T_LStringW code;
+    auto* b = m_sicht->Get<T_PushButton>(T_Pac_View_ALU_FensterKopp_KopplungBearb::ID_RO);
+    T_LStringW code = b ? b->GetText() : T_LStringW();
     if (!IsInValid() && US().IsUserExclusiv() && HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
 }
 

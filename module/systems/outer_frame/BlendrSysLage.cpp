@@ -26,8 +26,8 @@ bool WaehleEckverbindung(T_Pac_Basis* parent, const T_ID& profil, int mitProfil,
         return false;
     }
     T_Pac_ALU_F1ListeEckVbHauptprofil chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Eckverbindungen"), parent,
-                                              sicherheit ? mitProfil : ohneProfil, sicherheit ? profil : T_ID());
-    if (!chooser.Start()) return false;
+                                              sicherheit ? mitProfil : ohneProfil, sicherheit ? profil : T_ID(), code);
+    if (!chooser.WaehleAnderen()) return false;
     code = chooser.GebeBezeichnung();
     return true;
 }
@@ -257,7 +257,9 @@ void PCtrl::OnButtonSelectProfile() {
 }
 
 void PCtrl::OnButtonSelectVerbindung(int slot) {
-    T_LStringW code;
+    if (slot < 0 || slot >= 12) return;
+    auto* b = m_sicht->Get<T_PushButton>(PView::kKnoepfe[slot]);
+    T_LStringW code = b ? b->GetText() : T_LStringW();
     if (ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 1, 2, code)) m_sicht->SetzeVerbindung(slot, code);
 }
 
@@ -344,7 +346,8 @@ void DCtrl::OnButtonSelectProfile() {
 }
 
 void DCtrl::OnButtonSelectEckvb(bool lu) {
-    T_LStringW code;
+    auto* b = m_sicht->Get<T_PushButton>(lu ? DView::ID_LU : DView::ID_RO);
+    T_LStringW code = b ? b->GetText() : T_LStringW();
     if (!ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 8, 9, code)) return;
-    if (auto* b = m_sicht->Get<T_PushButton>(lu ? DView::ID_LU : DView::ID_RO)) b->SetText(code);
+    if (b) b->SetText(code);
 }

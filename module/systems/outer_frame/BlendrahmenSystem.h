@@ -223,6 +223,8 @@ public:
 // chooser (under construction safety only once a profile is chosen).
 namespace ALU_BlendrahmenWahl {
 bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id);
+// code: the code held on entry (the chooser opens on it), the one chosen after; false when
+// cancelled or when the code held was confirmed again.
 bool WaehleEckverbindung(T_Pac_Basis* parent, const T_ID& profil, int mitProfil, int ohneProfil, T_LStringW& code);
 T_LStringW Text(const wchar_t* key);
 }  // namespace ALU_BlendrahmenWahl

@@ -347,12 +347,14 @@ void LCtrl::OnButtonSelectProfile_Aussen() {
 }
 
 void LCtrl::OnButtonSelectEckvbLU_Aussen() {
-    T_LStringW code;
+    auto* b = m_sicht->Get<T_PushButton>(LView::ID_LU_AUSSEN);
+    T_LStringW code = b ? b->GetText() : T_LStringW();
     if (HoleEckverbindung(m_sicht->GibProfilIDAussen(), code)) m_sicht->SetzeTextChooseButtonEvkvbLU_Aussen(code);
 }
 
 void LCtrl::OnButtonSelectEckvbRO_Aussen() {
-    T_LStringW code;
+    auto* b = m_sicht->Get<T_PushButton>(LView::ID_RO_AUSSEN);
+    T_LStringW code = b ? b->GetText() : T_LStringW();
     if (HoleEckverbindung(m_sicht->GibProfilIDAussen(), code)) m_sicht->SetzeTextChooseButtonEvkvbRO_Aussen(code);
 }
 

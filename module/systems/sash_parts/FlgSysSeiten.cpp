@@ -1155,7 +1155,8 @@ void T_Pac_Ctrl_ALU_FlgStulpVerwendung::OnButtonSelectProfile() {
 }
 
 void T_Pac_Ctrl_ALU_FlgStulpVerwendung::HoleEckverbindung(int button) {
-    T_LStringW code;
+    auto* b = m_dlg->Get<T_PushButton>(button);
+    T_LStringW code = b ? b->GetText() : T_LStringW();
     if (!ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_dlg->Profil(), 5, 6, code)) return;
     m_dlg->SetzeEckverbindung(button, code);
 }

@@ -28,10 +28,10 @@ template <class Dlg> bool StarteDialog(T_Pac_Basis* parent) {
 }
 
 // The corner connection chosen for a seal (kurz: the one held, on which the chooser opens); false
-// when cancelled.
+// when cancelled or kept.
 bool WaehleEckverbindung(T_Pac_Basis* parent, T_LStringW& kurz) {
     T_Pac_ALU_F1ListeEckVbGlasleiste chooser(US().GetDlgRunMode(L"TST_Eckverbindungen"), parent, true, kurz);
-    if (!chooser.Start()) return false;
+    if (!chooser.WaehleAnderen()) return false;
     kurz = chooser.GebeBezeichnung();
     return true;
 }

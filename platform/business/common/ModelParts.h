@@ -103,6 +103,46 @@ bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fi
 T_LStringW RecordName(const T_Record& rec);
 // The refusal of a part written for another root than it was read for.
 bool RefuseOtherRoot(const T_TableDef& def, T_Error& err);
+// Writes rows, the whole set of rows of N that owner owns through ownerField, in place in the
+// caller's transaction: a stored row gone from the set is deleted with what it owns (first, so
+// that a row taking its place meets nothing of it), a row keeps its key, a row as stored is not
+// written, a changed one is updated, one without a stored row is inserted (one without a key
+// gets one). orderField (none: std::nullopt) is written as each row's position in rows.
+template <class N, class L>
+bool StoreOwnedRows(IWorkSpace& ws, L& rows, std::type_identity_t<T_FieldOf<N>> ownerField,
+                    std::optional<std::type_identity_t<T_FieldOf<N>>> orderField, const T_ID& owner, T_Error& err) {
+    auto stored = T_RecordStore::SelectAs<N>(ws, {{ownerField, owner}}, {}, err);
+    if (err.HasErrors()) return false;
+    std::set<T_ID> kept;
+    for (auto& r : rows) {
+        // Two rows of one key (a copy that kept it) are two rows.
+        if (r.GetID().IsNull() || kept.count(r.GetID())) r.SetID(T_KidFactory::GetNewKid());
+        kept.insert(r.GetID());
+    }
+    std::map<T_ID, const N*> byKey;
+    std::vector<T_ID> gone;
+    for (const auto& s : stored) {
+        byKey.emplace(s->GetID(), s.get());
+        if (!kept.count(s->GetID())) gone.push_back(s->GetID());
+    }
+    if (!gone.empty()) {
+        T_RecordList owned;
+        if (!ALU_CollectWithOwned(ws, N::StaticDef(), gone, owned, err) || !ALU_DeleteRows(ws, owned, err)) return false;
+    }
+    int32_t i = 0;
+    for (auto& r : rows) {
+        r.Set(ownerField, T_Value(owner));
+        if (orderField) r.Set(*orderField, T_Value(std::in_place_type<int32_t>, i));
+        ++i;
+        auto was = byKey.find(r.GetID());
+        if (was == byKey.end()) {
+            if (!T_RecordStore::Insert(ws, r, err)) return false;
+        } else if (!(static_cast<const T_Record&>(r) == static_cast<const T_Record&>(*was->second))) {
+            if (!T_RecordStore::Update(ws, r, err)) return false;
+        }
+    }
+    return true;
+}
 // The rows of def whose field ownerField holds owner, with what they own, into out.
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err);
 }  // namespace ALU_Parts
@@ -259,21 +299,9 @@ T_NestedRows<R> ALU_Nested(L& (R::*get)(), const L& (R::*cget)() const,
         for (auto& r : rows) list.push_back(std::move(*r));
         return true;
     };
-    // The nested rows are written anew with the row: their set is small and has no identity
-    // of its own outside the row.
+    // In place: a nested row keeps its key, only changed rows are written.
     n.store = [=](IWorkSpace& ws, R& row, T_Error& err) {
-        int64_t gone = 0;
-        if (!T_RecordStore::DeleteWhereAs<N>(ws, {{ownerField, row.GetID()}}, gone, err))
-            return false;
-        int i = 0;
-        for (auto& r : (row.*get)()) {
-            r.Set(ownerField, T_Value(row.GetID()));
-            if (orderField) r.Set(*orderField, T_Value(std::in_place_type<int32_t>, i));
-            ++i;
-            if (r.GetID().IsNull()) r.SetID(T_KidFactory::GetNewKid());
-            if (!T_RecordStore::Insert(ws, r, err)) return false;
-        }
-        return true;
+        return ALU_Parts::StoreOwnedRows<N>(ws, (row.*get)(), ownerField, orderField, row.GetID(), err);
     };
     n.drop = [=](IWorkSpace& ws, const T_ID& row, T_Error& err) {
         int64_t gone = 0;

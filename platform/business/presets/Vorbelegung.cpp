@@ -140,23 +140,10 @@ bool Model::UpdateVorbelegungStatik() {
         // written, a changed one is updated in place, one gone from the list is deleted.
         using W = T_Velmar_VorbelegWindlast;
         using S = T_Velmar_VorbelegStuetzweite;
-        auto windlast = T_RecordStore::SelectAs<W>(ws, {{W::F_Statik, owner}}, {}, e);
-        if (e.HasErrors()) return false;
+        if (!ALU_Parts::StoreOwnedRows<W>(ws, m_windlast, W::F_Statik, W::F_Position, owner, e)) return false;
         auto raster = T_RecordStore::SelectAs<S>(ws, {{S::F_Statik, owner}}, {}, e);
         if (e.HasErrors()) return false;
-        std::set<T_ID> bleibt;
-        int32_t pos = 0;
-        for (auto& w : m_windlast) {
-            if (w.GetID().IsNull()) w.SetID(T_KidFactory::GetNewKid());
-            w.SetStatik(owner);
-            w.SetPosition(pos++);
-            bleibt.insert(w.GetID());
-            W rec = w;
-            if (!ALU_Parts::Upsert(ws, rec, e)) return false;
-        }
         int64_t gone = 0;
-        for (const auto& r : windlast)
-            if (!bleibt.count(r->GetID()) && !T_RecordStore::DeleteWhereAs<W>(ws, {{W::F_ID, r->GetID()}}, gone, e)) return false;
         std::set<int32_t> gespeichert;
         for (const auto& r : raster) {
             if (m_raster.Contains(r->GetStuetzweite()) && gespeichert.insert(r->GetStuetzweite()).second) continue;

@@ -91,6 +91,14 @@ TEST_F(GeraetTest, ReloadUnderAnOpenRowDialogThenConfirmAndCancel) {
     EXPECT_EQ(model->Teile().Current(), nullptr);
 }
 
+namespace {
+T_Velmar_TestTeilNotiz Notiz(const wchar_t* text) {
+    T_Velmar_TestTeilNotiz n;
+    n.SetText(text);
+    return n;
+}
+}  // namespace
+
 // A write touches only rows that differ from what is stored: new, changed, moved and deleted
 // rows, and the notes of a part whose notes changed. Each edit is made on the stored device and
 // the database then holds exactly what the model shows.
@@ -107,9 +115,17 @@ TEST_F(GeraetTest, AWriteTouchesOnlyNewChangedMovedAndDeletedRows) {
         {"root", [](T_TestGeraetModel& m) { m.Geraet().SetKurzbez(L"G2"); }, {{"UPDATE", geraet}}},
         {"one-row record", [](T_TestGeraetModel& m) { m.Masse().SetHoehe(41.0); }, {{"UPDATE", mass}}},
         {"rename", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A2"); }, {{"UPDATE", teil}}},
-        // A changed note list is written anew, its part row stays.
-        {"note", [](T_TestGeraetModel& m) { m.Teile().At(2)->Notizen()[0].SetText(L"neu"); },
-         {{"DELETE", notiz}, {"INSERT", notiz}}},
+        // A changed note is updated in place, the other notes and its part row stay.
+        {"note", [](T_TestGeraetModel& m) { m.Teile().At(2)->Notizen()[0].SetText(L"neu"); }, {{"UPDATE", notiz}}},
+        // A note added after the others is the one row written; one before them moves them.
+        {"note added", [](T_TestGeraetModel& m) { m.Teile().At(2)->Notizen().push_back(Notiz(L"zwei")); }, {{"INSERT", notiz}}},
+        {"note added first",
+         [](T_TestGeraetModel& m) {
+             auto& n = m.Teile().At(2)->Notizen();
+             n.insert(n.begin(), Notiz(L"null"));
+         },
+         {{"INSERT", notiz}, {"UPDATE", notiz}}},
+        {"note removed", [](T_TestGeraetModel& m) { m.Teile().At(2)->Notizen().clear(); }, {{"DELETE", notiz}}},
         {"move", [](T_TestGeraetModel& m) { m.Teile().Move(3, -1); }, {{"UPDATE", teil}, {"UPDATE", teil}}},
         {"add", [](T_TestGeraetModel& m) { m.Teile().Add().SetName(L"D"); }, {{"INSERT", teil}}},
         // The deleted part's notes go with it.
