@@ -188,8 +188,7 @@ T_User::Step TypeAndOk(size_t count, std::function<void(const std::vector<QLineE
 }  // namespace
 
 // A series' Save as refused (a short name taken, none given) keeps what the user typed in both
-// fields; the OK after it stores the copy with the designation typed, and a designation left
-// empty is the original's, never an empty one.
+// fields; the OK after it stores the copy with the designation typed, also one left empty.
 TEST_F(DesktopProgram, ARefusedSeriesSaveAsKeepsTheTypedFields) {
     StartWithAccess();
     const struct {
@@ -202,14 +201,6 @@ TEST_F(DesktopProgram, ARefusedSeriesSaveAsKeepsTheTypedFields) {
         {"", "Zweite Kopie", "AT 65Z", L"TST_MSG_Kurzbez_Fehlt"},
         {"AT 65", "", "AT 65L", L"TST_MSG_vorhanden"},
     };
-    auto original = [&] {
-        std::vector<T_Row> rows;
-        T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_SERIENALLG WHERE KURZBEZ = 'AT 65'", {}, rows, err));
-        return rows.size() == 1 ? std::get<T_LStringW>(rows[0].at(0)).ToUtf8() : std::string();
-    };
-    const std::string bezeichnungAT65 = original();
-    ASSERT_FALSE(bezeichnungAT65.empty()) << "the demo's series has a designation";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.neu);
         auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
@@ -243,7 +234,7 @@ TEST_F(DesktopProgram, ARefusedSeriesSaveAsKeepsTheTypedFields) {
         ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_SERIENALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW::FromUtf8(c.neu))},
                                            rows, err));
         ASSERT_EQ(rows.size(), 1u) << "the copy is stored";
-        EXPECT_EQ(std::get<T_LStringW>(rows[0].at(0)).ToUtf8(), *c.bezeichnung ? std::string(c.bezeichnung) : bezeichnungAT65);
+        EXPECT_EQ(std::get<T_LStringW>(rows[0].at(0)).ToUtf8(), std::string(c.bezeichnung));
     }
 }
 

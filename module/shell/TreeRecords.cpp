@@ -286,8 +286,7 @@ T_WorkerThread_BeschichterCopy::T_WorkerThread_BeschichterCopy(T_ALU_Beschichter
         if (it == map.end() || !it->second.copy) return;
         auto& c = static_cast<T_VelmarBO_Beschichter&>(*it->second.copy);
         c.Rec().SetKurzbezeichnung(neu);
-        // The dialog starts without a designation: one left empty keeps the source's.
-        if (!bez.Trimmed().empty()) c.Rec().SetBezeichnung(bez);
+        c.Rec().SetBezeichnung(bez);
         // A manufacturer has one coater of its own: the copy of a system supplier's coater is
         // linked to none, else neither it nor its source could be saved again.
         if (c.Rec().GetBeschichterArt() == 1) c.Rec().SetHerstellerRefKey(T_ID());
@@ -466,8 +465,7 @@ T_WorkerThread_SerieKopieren::T_WorkerThread_SerieKopieren(T_VelmarBOBase& serie
         if (it == map.end() || !it->second.copy) return;
         auto& c = static_cast<T_VelmarBO_SerienAllg&>(*it->second.copy);
         c.Rec().SetKurzbezeichnung(neu);
-        // The dialog starts without a designation: one left empty keeps the source's.
-        if (!bez.Trimmed().empty()) c.Rec().SetBezeichnung(bez);
+        c.Rec().SetBezeichnung(bez);
     };
     titleKey = L"TST_SERIENKOPIEREN";
     T_ALU_SaveAsCopy::AddTo(*this, steps);

@@ -266,7 +266,7 @@ TEST_F(TreeCommands, CopyingACoaterAppendsTheCopyAndUsesOneControllerPerProcess)
     EXPECT_EQ(copies[0]->GetRecord().GetHerstellerRefKey(), alumuster) << "the manufacturer is not copied";
     auto second = Rows<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", T_LStringW(L"KOPIE2")}});
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0]->GetRecord().GetBezeichnung(), L"Beschichtung") << "a designation left empty is the source's";
+    EXPECT_EQ(second[0]->GetRecord().GetBezeichnung(), L"") << "the copy carries the designation typed";
     T_Error err;
     auto source = T_VelmarBO_Beschichter::Load(WorkSpace(), besch, err);
     ASSERT_NE(source, nullptr);
