@@ -149,12 +149,15 @@ TEST_F(DesktopProgram, BackOnTheFolderPageTheListIsNotReadAgainAfterAHeartbeat) 
     ASSERT_NE(tabs->GetActiveTab(), 1) << "the profile is open";
     // The heartbeat's write a minute on, as the window's timer makes it.
     TGetProfUserManager().SetClock([later = static_cast<int64_t>(std::time(nullptr)) + 60] { return later; });
-    const bool beat = TGetProfUserManager().Heartbeat();
+    // The session's row may still be on its way at a busy start: the first beat then writes it.
+    const bool beat = Until([] { return TGetProfUserManager().Heartbeat(); });
     TGetProfUserManager().SetClock({});
     ASSERT_TRUE(beat);
     int resets = 0, changes = 0;
-    QObject::connect(v->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
-    QObject::connect(v->model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    // The counters live on this frame: the connections go with it, also when an assertion returns.
+    QObject watching;
+    QObject::connect(v->model(), &QAbstractItemModel::modelReset, &watching, [&] { ++resets; });
+    QObject::connect(v->model(), &QAbstractItemModel::dataChanged, &watching, [&] { ++changes; });
     auto* qtabs = Peer<QTabWidget>(tabs);
     ASSERT_NE(qtabs, nullptr);
     QTest::mouseClick(qtabs->tabBar(), Qt::LeftButton, {}, qtabs->tabBar()->tabRect(0).center());
