@@ -1,6 +1,7 @@
 // The context menus of the lists as the user reaches them: every node of the selection tree, every
-// tab of its page, the editor its first row opens and the dialogs that a row's double click opens;
-// each list is right-clicked on a row and on its empty space and its menu read as Qt shows it.
+// tab of its page, the editor its first row opens, the dialogs that a row's double click opens and
+// those that a row of such a dialog opens; each list is right-clicked on a row and on its empty
+// space and its menu read as Qt shows it.
 #include "host/tests/DesktopTestSupport.h"
 #include <QContextMenuEvent>
 #include <QPointer>
@@ -54,7 +55,7 @@ const std::map<std::string, Menu>& Expected() {
         stile{52603, 1206, 1202, 1207, 0, 4712, 4713}, variants{1206, 1202, 1207, 1288, 1203, 1204},
         hardware{1213, 1207, 1210, 4712, 4713}, profiles{1200, 1202, 1201, 1212, 0, 1209, 1240, 1241, 1247, 1388, 0, 1235, 1939, 1940, 0, 1299, 0, 50450},
         glazing{1200, 1202, 1201, 1247, 0, 50450}, rowTab{1202, 1209}, formulas{1202}, inserts{1944, 1945, 1946},
-        frames{1951, 1952, 1943}, none{};
+        frames{1951, 1952, 1943}, edgeRows{1947, 1941, 1942, 1948, 1949, 1950}, none{};
     static const std::map<std::string, Menu> menus = {
         // The list pages on the right.
         {"T_Pac_ALU_ListeAusfGruppe#5", listPage},
@@ -177,17 +178,21 @@ const std::map<std::string, Menu>& Expected() {
         {"T_Pac_ALU_SerVbFluegelSysVariante#12", inserts},
         {"T_Pac_ALU_SerVbFluegelSysVariante#17", frames},
         {"T_Pac_ALU_SerFibSysVariante#14", frames},
+        {"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll#59", {1200, 1202, 1201}},
         {"T_Pac_ALU_FlgsysStulpmasse#3", none},
         {"T_Pac_ALU_VbFlgsysStulpmasse#11", none},
+        // The dialogs the dialogs' rows open.
+        {"T_Pac_ALU_AusfVarianten_Beschichter#34", {1200, 1202, 1201}},
+        {"T_Pac_ALU_BearbeitungsFilterEdit#9", {7150, 7152, 7151, 7153, 7154}},
+        {"T_Pac_ALU_VerbindKz_Bedingung#24", {1200, 1202, 1201, 1288, 1203, 1204}},
+        {"T_Pac_ALU_BlendrSysLageRahmen#7", edgeRows},
+        {"T_Pac_ALU_FluegelSysLageRahmen#7", edgeRows},
+        {"T_Pac_ALU_VbFluegelSysLageRahmen#7", edgeRows},
+        {"T_Pac_ALU_FluegelSysLageEinleger#7", edgeRows},
+        {"T_Pac_ALU_VbFluegelSysLageEinleger#7", edgeRows},
+        {"T_Pac_ALU_FibSysLageEinleger#7", edgeRows},
     };
     return menus;
-}
-
-// Lists whose menu is known not to open yet, left to mend: the roller-shutter entry editor's list
-// holds its new, edit and delete menu, but a right-click on it opens nothing.
-const std::set<std::string>& NotYetMended() {
-    static const std::set<std::string> lists = {"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll#59"};
-    return lists;
 }
 
 struct Shown {
@@ -224,9 +229,10 @@ protected:
         if (T_DialogWindow* d = T_Pac_Basis::RunningDialog()) ForEachWidget(*d, look);
         return out;
     }
-    // Right-clicks every list shown in the widget not read before; with dialogs, the user then
-    // double-clicks its first row, and a dialog that opens has its lists read too.
-    void ReadLists(QWidget* in, const QString& place, bool dialogs) {
+    // Right-clicks every list shown in the widget not read before; for each level of dialogs
+    // asked, the user then double-clicks its first row, and a dialog that opens has its lists
+    // read too.
+    void ReadLists(QWidget* in, const QString& place, int dialogs) {
         for (auto [list, view] : ListsIn(in)) {
             QPointer<QTreeView> q(view);
             const std::string key = KeyOf(list);
@@ -245,14 +251,14 @@ protected:
                 }
                 found.emplace(key, s);
             }
-            if (!dialogs || q->model()->rowCount() == 0 || !opened.insert(key).second) continue;
-            ReadDialogOf(q, place);
+            if (dialogs <= 0 || q->model()->rowCount() == 0 || !opened.insert(key).second) continue;
+            ReadDialogOf(q, place, dialogs - 1);
             // A row that opened its editor in place: what was shown is gone.
             if (!q || !q->isVisible()) return;
         }
     }
     // Reads the lists of in and of every tab shown in it, in turn.
-    void ReadEveryTab(QWidget* in, const QString& place, bool dialogs) {
+    void ReadEveryTab(QWidget* in, const QString& place, int dialogs) {
         ReadLists(in, place, dialogs);
         std::set<QTabWidget*> done;
         for (bool more = true; more;) {
@@ -276,16 +282,17 @@ protected:
         }
     }
     // Runs a gesture. The first modal window it opens is given to inspect (a message box is
-    // answered no), then left with escape; whatever modal comes after it is left too. True when
-    // a dialog opened.
+    // answered no), then left with escape; whatever modal comes after it is left too. The dialog
+    // the gesture was made in stays. True when a dialog opened.
     bool WithModal(const std::function<void()>& gesture, const std::function<void(QWidget*)>& inspect) {
+        QWidget* const within = QApplication::activeModalWidget();
         QWidget* first = nullptr;
         bool dialog = false;
         bool inspecting = false;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             QWidget* m = QApplication::activeModalWidget();
-            if (!m || inspecting) return;
+            if (!m || m == within || inspecting) return;
             if (!first) {
                 first = m;
                 inspecting = true;
@@ -307,7 +314,7 @@ protected:
         timer.start(30);
         gesture();
         Settle();
-        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) QTest::qWait(30);
+        for (int i = 0; i < 20 && QApplication::activeModalWidget() && QApplication::activeModalWidget() != within; ++i) QTest::qWait(30);
         timer.stop();
         return dialog;
     }
@@ -318,11 +325,11 @@ protected:
         QTest::mouseDClick(q->viewport(), Qt::LeftButton, {}, cell.center());
         Settle();
     }
-    // The user double-clicks the list's first row; a dialog it opens has its lists read, then is
-    // left. True when a dialog opened.
-    bool ReadDialogOf(QTreeView* q, const QString& place) {
+    // The user double-clicks the list's first row; a dialog it opens has its lists read (and
+    // those its lists open, as many levels as asked), then is left. True when a dialog opened.
+    bool ReadDialogOf(QTreeView* q, const QString& place, int dialogs) {
         return WithModal([q] { DoubleClickFirst(q); },
-                         [&](QWidget* m) { ReadEveryTab(m, place + " dialog \"" + m->windowTitle() + "\"", false); });
+                         [&](QWidget* m) { ReadEveryTab(m, place + " dialog \"" + m->windowTitle() + "\"", dialogs); });
     }
     // The navigation's details of what the right-hand side shows (an editor's explorer list).
     void ReadDetails(const QString& place) {
@@ -330,7 +337,7 @@ protected:
             if (!LeftTabs()->isTabVisible(t) || !LeftTabs()->isTabEnabled(t)) continue;
             QTest::mouseClick(LeftTabs()->tabBar(), Qt::LeftButton, {}, LeftTabs()->tabBar()->tabRect(t).center());
             Settle();
-            ReadLists(LeftTabs()->widget(t), place + " details", false);
+            ReadLists(LeftTabs()->widget(t), place + " details", 0);
         }
     }
     std::map<std::string, Shown> found;
@@ -354,7 +361,7 @@ TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {
         BackToFolders();
         ClickNode(node);
         // The page and each of its tabs; then the dialogs its rows open.
-        ReadEveryTab(Right(), place, true);
+        ReadEveryTab(Right(), place, 2);
         // The editor the first row of the page's list opens in place, with its tabs and dialogs.
         BackToFolders();
         ClickNode(node);
@@ -362,15 +369,14 @@ TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {
         if (lists.empty() || lists.front().second->model()->rowCount() == 0) continue;
         QTreeView* q = lists.front().second;
         if (WithModal([q] { DoubleClickFirst(q); }, [](QWidget*) {})) continue;
-        ReadEveryTab(Right(), place + " editor", true);
+        ReadEveryTab(Right(), place + " editor", 2);
         ReadDetails(place);
     }
     // Every list with the menu it offers; each list the table names was reached.
     for (const auto& [key, s] : found) {
-        if (NotYetMended().count(key)) continue;
         auto it = Expected().find(key);
         if (it == Expected().end()) {
-            ADD_FAILURE() << key << " at " << s.place << ": no menu known for it, it offers " << Describe(s.onRow);
+            ADD_FAILURE() << key << " at " << s.place << ": no menu known for it, it offers " << Describe(s.rows ? s.onRow : s.onEmpty);
             continue;
         }
         const std::optional<Menu> expected = it->second.empty() ? std::nullopt : std::optional<Menu>(it->second);
@@ -388,4 +394,74 @@ TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {
             out << key << " row " << (s.rows ? Describe(s.onRow) : std::string("-")) << " empty "
                 << (s.space ? Describe(s.onEmpty) : std::string("-")) << " at " << s.place << "\n";
     }
+}
+
+// The references of the entry that has one: a right-click on its row and on the list's empty
+// space open new, edit and delete.
+TEST_F(DesktopContextMenus, AnEntrysRollerShutterReferencesOpenTheirMenu) {
+    StartWithAccess();
+    ClickKind(69);
+    auto entries = ListsIn(Right());
+    ASSERT_FALSE(entries.empty());
+    T_ListView* list = entries.front().first;
+    const int row = list->FindRowByText(0, L"1001");
+    ASSERT_GE(row, 0);
+    DoubleClickViewRow(entries.front().second, row);
+    QTreeView* refs = nullptr;
+    for (auto [l, q] : ListsIn(Right()))
+        if (KeyOf(l) == "T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll#59") refs = q;
+    ASSERT_NE(refs, nullptr);
+    ASSERT_EQ(refs->model()->rowCount(), 1);
+    const std::optional<Menu> expected = Menu{1200, 1202, 1201};
+    EXPECT_EQ(Describe(RightClickMenuAt(refs, refs->visualRect(refs->model()->index(0, 0)).center())), Describe(expected));
+    auto space = EmptySpace(refs);
+    ASSERT_TRUE(space);
+    EXPECT_EQ(Describe(RightClickMenuAt(refs, *space)), Describe(expected));
+}
+
+// A processing system's filter: the user right-clicks a condition and chooses delete in its menu;
+// the condition is gone from the dialog's list.
+TEST_F(DesktopContextMenus, AFiltersConditionIsDeletedFromItsMenu) {
+    StartWithAccess();
+    ClickKind(37);
+    auto systems = ListsIn(Right());
+    ASSERT_FALSE(systems.empty());
+    ASSERT_GT(systems.front().second->model()->rowCount(), 0);
+    int before = -1, after = -1;
+    std::optional<Menu> offered;
+    auto inFilter = [&](QWidget* dlg) {
+        QTreeView* conditions = nullptr;
+        for (auto [l, q] : ListsIn(dlg))
+            if (KeyOf(l) == "T_Pac_ALU_BearbeitungsFilterEdit#9") conditions = q;
+        if (!conditions || conditions->model()->rowCount() == 0) return;
+        before = conditions->model()->rowCount();
+        offered.emplace();
+        T_User user({[&](QWidget* w) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu) return false;
+            for (QAction* a : menu->actions()) {
+                offered->push_back(a->isSeparator() ? 0 : a->data().toInt());
+                if (a->data().toInt() == 7152 && a->isEnabled()) menu->setActiveAction(a);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+            return true;
+        }});
+        const QPoint at = conditions->visualRect(conditions->model()->index(0, 0)).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, conditions->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(conditions->viewport(), &e);
+        for (int i = 0; i < 20 && !user.Done(); ++i) Settle();
+        after = conditions->model()->rowCount();
+    };
+    const bool system = WithModal([&] { DoubleClickFirst(systems.front().second); }, [&](QWidget* dlg) {
+        for (auto [l, q] : ListsIn(dlg))
+            if (KeyOf(l) == "T_Pac_ALU_BearbeitungsSystem_Bearbeiten#20" && q->model()->rowCount() > 0) {
+                QTreeView* filters = q;
+                WithModal([filters] { DoubleClickFirst(filters); }, inFilter);
+                break;
+            }
+    });
+    ASSERT_TRUE(system);
+    ASSERT_GT(before, 0) << "no filter with a condition reached";
+    EXPECT_EQ(Describe(offered), Describe(Menu{7150, 7152, 7151, 7153, 7154}));
+    EXPECT_EQ(after, before - 1);
 }

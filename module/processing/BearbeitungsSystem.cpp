@@ -5,6 +5,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/QueryObjectEditor.h"
 #include "platform/kit/DialogLayout.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/kit/Module.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -323,6 +324,10 @@ void FView::CreatePacCommands() {
     for (auto [button, command] : {std::pair{ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN}, {ID_HOCH, CMD_HOCH},
                                    {ID_RUNTER, CMD_RUNTER}, {ID_NEU, CMD_NEU}})
         T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+}
+
+void FView::CreateMenuAndToolBar() {
+    ALU_Kontextmenue(GetListe(), {CMD_NEU, CMD_LOESCHEN, CMD_BEARBEITEN, CMD_HOCH, CMD_RUNTER});
 }
 
 void FView::InitEnumData() {

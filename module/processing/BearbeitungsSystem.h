@@ -115,7 +115,7 @@ public:
     enum { CMD_NEU = 7150, CMD_BEARBEITEN = 7151, CMD_LOESCHEN = 7152, CMD_HOCH = 7153, CMD_RUNTER = 7154, CMD_NEU_WERT = 52608,
            CMD_NEU_TERM = 52609, CMD_NEU_FELD = 52610 };
     T_Pac_View_ALU_BearbeitungsFilterEdit(T_Pac_Basis* pac, M_System* model, T_WidgetContainer* base, T_ALU_FilterElement& filter);
-    PX_HOOKS(Create, CreatePacCommands, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
     int GetSelected_Filter() const;
     void SetSelected_FilterIdx(int i);
     void SetButtonBearbeitungsMakro(const T_LStringW& text);

@@ -9,8 +9,6 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
-#include <chrono>
-#include <thread>
 
 namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
@@ -472,9 +470,7 @@ void EView::ListeFuellen() {
         const T_Velmar_VerweistabelleRollladen& r = *refs.At(i);
         if (m_geloescht.count(r.GetID())) continue;
         std::vector<T_LStringW> t{r.GetHersteller(), auswahl.GetAusfuehrungsBezeichnung(L"R", r.GetHersteller(), r.GetRollladenFuehrung())};
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         t.push_back(auswahl.GetAusfuehrungsBezeichnung(L"K", r.GetHersteller(), r.GetKasten()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         t.push_back(auswahl.GetAusfuehrungsBezeichnung(L"K", r.GetHersteller(), r.GetKastenBlende()));
         T_ListItem row(std::move(t));
         row.data.id = r.GetID();
