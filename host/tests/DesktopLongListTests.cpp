@@ -261,7 +261,7 @@ TEST_F(DesktopLongChooser, TheChooserOverALongGroupOpensAtOnceAndTakesARowOfTheW
     Settle();
     ASSERT_TRUE(user.Done());
     EXPECT_GT(ersteZeilen, 2) << "the first rows are shown";
-    EXPECT_LT(ersteZeilen, kBeads + 2) << "the chooser opened before the whole group was read";
+    EXPECT_LE(ersteZeilen, 201) << "the chooser opened before the whole group was read";
     EXPECT_EQ(zeile0, Text(L"TST_KeinEintrag"));
     EXPECT_EQ(zeile1, "AT65-100") << "the demo's first main profile";
     EXPECT_EQ(gewaehltBeimOeffnen, "AT65-100");
