@@ -126,6 +126,17 @@ int main(int argc, char** argv) {
             Settle();
             ALU_Fenster::SetPoster(later ? g_poster : nullptr);
         };
+        // Both sides once untimed, then in turn, the order swapped every repetition: a the
+        // side filled later, b the side filled at once.
+        auto InTurn = [&](const std::function<double(bool)>& side, std::vector<double>& a, std::vector<double>& b) {
+            side(true);
+            side(false);
+            for (int r = 0; r < o.reps; ++r) {
+                const bool first = r % 2 == 0;
+                (first ? a : b).push_back(side(first));
+                (first ? b : a).push_back(side(!first));
+            }
+        };
         const std::string rows = std::to_string(beads + 1);
         for (bool all : {false, true}) {
             auto one = [&](bool later) {
@@ -135,14 +146,8 @@ int main(int argc, char** argv) {
                     if (all) whole();
                 });
             };
-            one(true);
-            one(false);
             std::vector<double> a, b;
-            for (int r = 0; r < o.reps; ++r) {
-                const bool first = r % 2 == 0;
-                (first ? a : b).push_back(one(first));
-                (first ? b : a).push_back(one(!first));
-            }
+            InTurn(one, a, b);
             if (failed) break;
             const T_Stats s = Summarise(a), base = Summarise(b);
             const double rmin = base.min > 0 ? s.min / base.min : 0, rmed = base.median > 0 ? s.median / base.median : 0;
@@ -182,14 +187,8 @@ int main(int argc, char** argv) {
                 if (shownRows < 2) failed = true;
                 return ms;
             };
-            chooser(true);
-            chooser(false);
             std::vector<double> a, b;
-            for (int r = 0; r < o.reps; ++r) {
-                const bool first = r % 2 == 0;
-                (first ? a : b).push_back(chooser(first));
-                (first ? b : a).push_back(chooser(!first));
-            }
+            InTurn(chooser, a, b);
             if (!failed) {
                 const T_Stats s = Summarise(a), base = Summarise(b);
                 const double rmin = base.min > 0 ? s.min / base.min : 0, rmed = base.median > 0 ? s.median / base.median : 0;
