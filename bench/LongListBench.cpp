@@ -2,18 +2,24 @@
 // scale in one group, a million at scale 10): the time until the list's first rows are shown,
 // and until the whole list is in, against the same click with the list filled at once as the
 // window did before (no poster: nothing runs later, so the list is read whole before the click
-// returns). Both sides in one run, in turn, the order swapped every repetition.
+// returns). Both sides in one run, in turn, the order swapped every repetition. Then the
+// profile chooser over that group (Take over data › From profile): the time until its first rows
+// are in and the dialog's loop runs, against the chooser filled whole at once.
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "bench/QtBench.h"
 #include "host/HostApp.h"
 #include "host/qt/Desktop.h"
 #include "host/qt/QtPeers.h"
+#include "module/choosers/ListenSplitbar.h"
+#include "platform/settings/UserSettings.h"
 #include "module/profiles/lists/ListeProfile.h"
 #include "module/shell/AuswahlBaum.h"
 #include "platform/business/shell/ExpListItemData.h"
 #include "platform/widgets/Modal.h"
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -120,6 +126,17 @@ int main(int argc, char** argv) {
             Settle();
             ALU_Fenster::SetPoster(later ? g_poster : nullptr);
         };
+        // Both sides once untimed, then in turn, the order swapped every repetition: a the
+        // side filled later, b the side filled at once.
+        auto InTurn = [&](const std::function<double(bool)>& side, std::vector<double>& a, std::vector<double>& b) {
+            side(true);
+            side(false);
+            for (int r = 0; r < o.reps; ++r) {
+                const bool first = r % 2 == 0;
+                (first ? a : b).push_back(side(first));
+                (first ? b : a).push_back(side(!first));
+            }
+        };
         const std::string rows = std::to_string(beads + 1);
         for (bool all : {false, true}) {
             auto one = [&](bool later) {
@@ -129,14 +146,8 @@ int main(int argc, char** argv) {
                     if (all) whole();
                 });
             };
-            one(true);
-            one(false);
             std::vector<double> a, b;
-            for (int r = 0; r < o.reps; ++r) {
-                const bool first = r % 2 == 0;
-                (first ? a : b).push_back(one(first));
-                (first ? b : a).push_back(one(!first));
-            }
+            InTurn(one, a, b);
             if (failed) break;
             const T_Stats s = Summarise(a), base = Summarise(b);
             const double rmin = base.min > 0 ? s.min / base.min : 0, rmed = base.median > 0 ? s.median / base.median : 0;
@@ -147,6 +158,46 @@ int main(int argc, char** argv) {
                         all ? "<= 1.5x" : "<= 100 ms", pass ? "PASS" : "FAIL");
             std::fflush(stdout);
             if (!pass) rc = 1;
+        }
+        // The chooser over the beads' group, as the take-over dialog opens it (the group active).
+        if (!failed) {
+            ALU_Fenster::SetPoster(g_poster);
+            click(beadsNode);
+            whole();
+            auto chooser = [&](bool later) {
+                ALU_Fenster::SetPoster(later ? g_poster : nullptr);
+                QElapsedTimer t;
+                double ms = -1;
+                int shownRows = 0;
+                QTimer::singleShot(0, qApp, [&] {
+                    ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+                    if (QWidget* m = QApplication::activeModalWidget()) {
+                        if (auto* v = m->findChild<QTreeView*>()) shownRows = v->model()->rowCount();
+                        QTest::keyClick(m, Qt::Key_Escape);
+                    }
+                });
+                t.start();
+                {
+                    T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_PROFILE"), host.GetMain(), 2, 0,
+                                                 T_ID(), T_ID(), T_LStringW(), false);
+                    dlg.Start();
+                }
+                Settle();
+                ALU_Fenster::SetPoster(g_poster);
+                if (shownRows < 2) failed = true;
+                return ms;
+            };
+            std::vector<double> a, b;
+            InTurn(chooser, a, b);
+            if (!failed) {
+                const T_Stats s = Summarise(a), base = Summarise(b);
+                const double rmin = base.min > 0 ? s.min / base.min : 0, rmed = base.median > 0 ? s.median / base.median : 0;
+                const bool pass = s.median <= 100.0;
+                std::printf("RESULT|desktop, profile chooser over %d profiles, first rows shown / the same chooser filled at once|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%s|%s\n",
+                            beads, s.min, s.median, base.min, base.median, rmin, rmed, "<= 100 ms", pass ? "PASS" : "FAIL");
+                std::fflush(stdout);
+                if (!pass) rc = 1;
+            }
         }
         ALU_Fenster::SetPoster(g_poster);
         click(mainNode);

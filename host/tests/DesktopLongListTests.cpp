@@ -3,6 +3,8 @@
 // meanwhile and afterwards holds for the whole list.
 #include "host/tests/DesktopTestSupport.h"
 #include "module/shell/Pexum.h"
+#include <QGridLayout>
+#include <QLayoutItem>
 #include <ctime>
 #include <sqlite3.h>
 
@@ -22,6 +24,7 @@ bool Until(const std::function<bool()>& done) {
 }
 
 QString Cell(QTreeView* v, int row, int col) { return v->model()->index(row, col).data().toString(); }
+QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
 
 }  // namespace
 
@@ -34,14 +37,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PrepareCatalogue());
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(options.database.c_str(), &db), SQLITE_OK);
-        const char* sql =
+        const std::string sql =
             "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV, BREITE, KURZBEZ_FOLD) "
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
-            "SELECT 900000000 + i, g.ID, printf('GL-%06d', (i * 7919) % 200000), printf('Leiste %06d', (i * 104729) % 200000), 2, 1, 24.0, "
+            "SELECT 900000000 + i, g.ID, printf('GL-%06d', (i * 7919) % 200000), printf('Leiste %06d', (i * 104729) % 200000), " +
+            std::to_string(Art()) + ", 1, 24.0, "
             "printf('GL-%06d', (i * 7919) % 200000) FROM n, ALU_PROFILGRUPPEN AS g JOIN ALU_HERSTELLER AS h ON h.ID = g.HERSTELLER_ID "
             "WHERE h.KURZBEZ = 'ALUMUSTER' AND g.KURZBEZ = 'AT-FENSTER'";
         char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
         sqlite3_free(error);
         EXPECT_EQ(sqlite3_changes(db), kBeads);
         sqlite3_close(db);
@@ -50,6 +54,8 @@ protected:
         desktop->Window()->resize(1280, 800);
         Settle();
     }
+    // The profile kind of the long list's rows: glazing beads.
+    virtual int Art() const { return 2; }
     QTreeView* List() { return ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100))); }
     // The user clicks the beads' node; the list shows its first rows then.
     QTreeView* ClickBeads() {
@@ -170,4 +176,103 @@ TEST_F(DesktopProgram, BackOnTheFolderPageTheListIsNotReadAgainAfterAHeartbeat) 
     EXPECT_EQ(v->header()->sortIndicatorSection(), 1);
     ASSERT_EQ(v->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(v->selectionModel()->selectedRows().front().row(), 1);
+}
+
+// The same long list as main profiles: the take-over dialog and its chooser list them.
+class DesktopLongChooser : public DesktopLongList {
+protected:
+    int Art() const override { return 1; }
+};
+
+// Take over data › From profile on a main profile of the long group: the chooser opens with the group's
+// first rows before the whole group is read; a pattern searched for meanwhile narrows the rows in
+// at once and, once the group is in, the whole group, with the first match chosen; a row beyond
+// the first ones chosen and confirmed is the profile the dialog takes over from.
+TEST_F(DesktopLongChooser, TheChooserOverALongGroupOpensAtOnceAndTakesARowOfTheWholeGroup) {
+    TakeAccess();
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    ASSERT_TRUE(Until([&] { return List() && List()->model()->rowCount() > kBeads; }));
+    QTreeView* v = List();
+    ClickRow(v, RowOf(v, "GL-000000"));
+    QPushButton* vonProfil = nullptr;
+    int ersteZeilen = -1;
+    QString zeile0, zeile1, gewaehltBeimOeffnen, gewaehlt, gezeigt;
+    QStringList waehrend, danach;
+    auto zeilen = [](QTreeView* t) {
+        QStringList out;
+        for (int r = 0; r < t->model()->rowCount() && r < 50; ++r) out.push_back(Cell(t, r, 0));
+        return out;
+    };
+    auto auswahl = [](QTreeView* t) {
+        const QModelIndexList rows = t->selectionModel()->selectedRows();
+        return rows.size() == 1 ? Cell(t, rows.front().row(), 0) : QString("%1 rows").arg(rows.size());
+    };
+    T_User user({[&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     if (!dlg || dlg->findChild<QTreeView*>()) return false;
+                     // The button beside the label "From profile".
+                     for (QLabel* l : dlg->findChildren<QLabel*>())
+                         if (l->text() == Text(L"TST_VONPROFIL"))
+                             if (auto* grid = qobject_cast<QGridLayout*>(l->parentWidget()->layout())) {
+                                 int row, col, rs, cs;
+                                 grid->getItemPosition(grid->indexOf(l), &row, &col, &rs, &cs);
+                                 if (QLayoutItem* item = grid->itemAtPosition(row, col + 1))
+                                     vonProfil = qobject_cast<QPushButton*>(item->widget());
+                             }
+                     if (!vonProfil) return false;
+                     QTimer::singleShot(0, vonProfil, [b = vonProfil] { QTest::mouseClick(b, Qt::LeftButton); });
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     QTreeView* t = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+                     QLineEdit* muster = dlg ? dlg->findChild<QLineEdit*>() : nullptr;
+                     if (!t || !muster) return false;
+                     ersteZeilen = t->model()->rowCount();
+                     zeile0 = Cell(t, 0, 0);
+                     zeile1 = Cell(t, 1, 0);
+                     gewaehltBeimOeffnen = auswahl(t);
+                     // Searched for while the group is read: rows beyond the first ones.
+                     muster->setFocus();
+                     muster->setText("GL-19999[0-9]");
+                     QTest::keyClick(muster, Qt::Key_Return);
+                     Settle();
+                     waehrend = zeilen(t);
+                     // The group in: the pattern holds for all of it.
+                     Until([&] { return t->model()->rowCount() > 1; });
+                     danach = zeilen(t);
+                     gewaehlt = auswahl(t);
+                     t->scrollToBottom();
+                     Settle();
+                     ClickRow(t, t->model()->rowCount() - 1);
+                     ClickOk(dlg);
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     if (!dlg || dlg->findChild<QTreeView*>() || !vonProfil) return false;
+                     gezeigt = vonProfil->text();
+                     QTest::keyClick(dlg, Qt::Key_Escape);
+                     return true;
+                 }});
+    const std::vector<std::string> vorher = WholeDatabase(*env);
+    QPushButton* daten = nullptr;
+    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text() == Text(L"TST_BEFEHL_1209")) daten = b;
+    ASSERT_TRUE(daten && daten->isEnabled());
+    QTest::mouseClick(daten, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(user.Done());
+    EXPECT_GT(ersteZeilen, 2) << "the first rows are shown";
+    EXPECT_LE(ersteZeilen, 201) << "the chooser opened before the whole group was read";
+    EXPECT_EQ(zeile0, Text(L"TST_KeinEintrag"));
+    EXPECT_EQ(zeile1, "AT65-100") << "the demo's first main profile";
+    EXPECT_EQ(gewaehltBeimOeffnen, "AT65-100");
+    EXPECT_EQ(waehrend.join('|').toStdString(), Text(L"TST_KeinEintrag").toStdString()) << "no first row matches";
+    QStringList erwartet{Text(L"TST_KeinEintrag")};
+    for (int i = 0; i < 10; ++i) erwartet.push_back(QString("GL-19999%1").arg(i));
+    EXPECT_EQ(danach.join('|').toStdString(), erwartet.join('|').toStdString()) << "the pattern over the whole group";
+    EXPECT_EQ(gewaehlt.toStdString(), "GL-199990") << "the first match chosen";
+    EXPECT_EQ(gezeigt.toStdString(), "GL-199999");
+    EXPECT_EQ(DumpDiff(vorher, WholeDatabase(*env)), "") << "choosing writes nothing";
 }

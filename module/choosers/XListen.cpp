@@ -6,8 +6,15 @@
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Report.h"
 #include "platform/kit/Doppelklick.h"
+#include "platform/widgets/Modal.h"
 
 using ALU_Chooser::Text;
+
+namespace {
+// A long list shows this many rows at once, in the order of the whole list.
+constexpr int kErsteZeilen = 200;
+constexpr int64_t kZeilenJeTeil = 20000;
+}  // namespace
 
 // ---- agent
 
@@ -109,7 +116,11 @@ void T_Pac_View_ALU_XListen::RegisterEvents() {
         Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventItKontaktContextMenu(e); });
 }
 
-void T_Pac_View_ALU_XListen::UnRegisterEvents() { T_ALU_ViewBasis::UnRegisterEvents(); }
+void T_Pac_View_ALU_XListen::UnRegisterEvents() {
+    // A closed chooser reads no more.
+    m_lang.Abbrechen();
+    T_ALU_ViewBasis::UnRegisterEvents();
+}
 
 void T_Pac_View_ALU_XListen::UpdateCommand(int id, bool& handled, bool& enabled) {
     if (id != CMD_REPORT) return;
@@ -175,10 +186,100 @@ bool T_Pac_View_ALU_XListen::ContentToReport() {
     return T_ReportViewer::ViewReport(report, Text(L"TST_PROFIL"), nullptr, 2, nullptr, nullptr);
 }
 
-T_LStringW T_Pac_View_ALU_XListen::Druckentext(const std::vector<uint8_t>& blob) const {
+T_LStringW T_Pac_View_ALU_XListen::Druckentext(const std::vector<uint8_t>& blob, const T_LStringW& sprache) {
     T_MultiLanguageRTFText rtf(2);
     if (!rtf.SetFromMultiLanguageText(blob)) return {};
-    return rtf.GetText(TGetSettings().GetLanguage());
+    return rtf.GetText(sprache);
+}
+
+T_Pac_View_ALU_XListen::Zeile T_Pac_View_ALU_XListen::ProfilZeile(const T_Velmar_ProfileAllg& r, bool aktiv, const T_LStringW& sprache) {
+    return {{r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText(), sprache)}, r.GetID(), true,
+            aktiv ? (r.GetAktiv() != 0 ? 1 : 0) : -1};
+}
+
+bool T_Pac_View_ALU_XListen::LangLaden(const std::function<T_ListItemList()>& zeilen) {
+    m_lang.Abbrechen();
+    IWorkSpace* ws = m_listenModel->GetWorkSpace();
+    if (m_listenart != 0 || !ws || !T_ALU_LangeListe::Moeglich()) return false;
+    const T_Pac_Model_ALU_Listen::T_ProfilAbfrage abfrage = m_listenModel->ProfilAbfrage(m_sortierung, m_filter, m_aktiv ? 0 : 1);
+    int64_t anzahl = 0;
+    // The parts go by short name; profiles of several kinds are sorted out after the read.
+    if (abfrage.sort != 1 || abfrage.kinds.size() > 1) return false;
+    if (!m_listenModel->ZaehleProfile(abfrage, anzahl) || anzahl < T_ALU_LangeListe::kLang) return false;
+    // The thread touches nothing but the database: texts and language are taken here.
+    const T_LStringW sprache = TGetSettings().GetLanguage(), ja = Text(L"TST_Ja"), nein = Text(L"TST_Nein");
+    const bool aktiv = m_aktiv;
+    std::vector<Zeile> erste;
+    T_Error err;
+    if (!T_Pac_Model_ALU_Listen::LiesProfile(*ws, abfrage, kErsteZeilen,
+                                             [&](const T_Velmar_ProfileAllg& r) { erste.push_back(ProfilZeile(r, aktiv, sprache)); }, err)) {
+        ReportErrors(err);
+        return false;
+    }
+    m_quelle = std::move(erste);
+    m_quelleGeladen = true;
+    m_keineListe = false;
+    auto quelle = std::make_shared<std::vector<Zeile>>();
+    auto fehler = std::make_shared<T_Error>();
+    T_ALU_LangeListe::T_Auftrag auftrag;
+    auftrag.ordnen = false;
+    auftrag.erste = zeilen;
+    auftrag.alle = [ws, abfrage, anzahl, aktiv, sprache, ja, nein, kopf = ErsteZeile(), quelle, fehler](T_ListItemList& rows,
+                                                                                                  const std::atomic<bool>& halt) {
+        quelle->reserve(static_cast<size_t>(anzahl));
+        // In parts by short name from the last one read on, so that a stop waits for one part at
+        // most; the rows of that short name read already come again and are passed over.
+        T_LStringW letzte;
+        int64_t letzteId = 0, gleiche = 0;
+        for (bool weiter = true; weiter;) {
+            if (halt) return false;
+            T_Pac_Model_ALU_Listen::T_ProfilAbfrage teil = abfrage;
+            if (!quelle->empty()) teil.where.push_back({"Kurzbezeichnung", T_Value(letzte), T_Filter::Ge});
+            const int64_t grenze = kZeilenJeTeil + gleiche;
+            int64_t gelesen = 0;
+            if (!T_Pac_Model_ALU_Listen::LiesProfile(*ws, teil, grenze, [&](const T_Velmar_ProfileAllg& r) {
+                    ++gelesen;
+                    const T_LStringW& k = r.GetKurzbezeichnung();
+                    if (!quelle->empty() && k == letzte && r.GetID().GetValue() <= letzteId) return;
+                    gleiche = k == letzte ? gleiche + 1 : 1;
+                    letzte = k;
+                    letzteId = r.GetID().GetValue();
+                    quelle->push_back(ProfilZeile(r, aktiv, sprache));
+                }, *fehler))
+                return false;
+            weiter = gelesen == grenze;
+        }
+        if (halt) return false;
+        rows.reserve(quelle->size() + 1);
+        rows.push_back(Reihe(kopf, 0, ja, nein));
+        for (const Zeile& z : *quelle) rows.push_back(Reihe(z, static_cast<int>(rows.size()), ja, nein));
+        return true;
+    };
+    auftrag.fertig = [this, quelle, fehler](bool ganz) { LangFertig(ganz, *quelle, *fehler); };
+    return m_lang.Fuellen(*m_liste, std::move(auftrag));
+}
+
+void T_Pac_View_ALU_XListen::LangFertig(bool ganz, std::vector<Zeile>& quelle, const T_Error& err) {
+    if (!ganz) {
+        // The list keeps its first rows; the user learns why the rest stays out.
+        if (err.HasErrors()) ReportErrors(err);
+        return;
+    }
+    m_quelle = std::move(quelle);
+    const std::vector<T_ID> gewaehlt = GewaehlteIds();
+    const bool vorgabe = gewaehlt == m_vorgabe;
+    // The rows came without the pattern: a pattern searched for meanwhile narrows the whole list now.
+    if (!m_suchmuster.Trimmed().empty()) {
+        ListeFuellen();
+        if (vorgabe) return;
+        std::vector<int> rows;
+        for (const T_ID& id : gewaehlt)
+            if (int row = m_liste->FindRowById(id); row >= 0) rows.push_back(row);
+        if (!rows.empty()) m_liste->SetSelection(rows);
+        return;
+    }
+    // The kit kept the user's choice; the opening's choice is made over the whole list.
+    if (vorgabe) VorgabeWaehlen(m_liste->GetRowCount());
 }
 
 void T_Pac_View_ALU_XListen::QuelleLaden() {
@@ -189,13 +290,13 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
         m_quelle.push_back({std::move(texte), id, true, aktiv});
     };
     T_Pac_Model_ALU_Listen& m = *m_listenModel;
+    const T_LStringW sprache = TGetSettings().GetLanguage();
+    auto druck = [&](const std::vector<uint8_t>& blob) { return Druckentext(blob, sprache); };
     switch (m_listenart) {
     case 0:
         // Straight from the rows: a group may hold a great many profiles.
         if (!m.LiesProfile(m_sortierung, m_filter, m_aktiv ? 0 : 1, [&](const T_Velmar_ProfileAllg& r) {
-                std::vector<T_LStringW> t{r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())};
-                if (m_aktiv) add(std::move(t), r.GetID(), r.GetAktiv() != 0 ? 1 : 0);
-                else add(std::move(t), r.GetID());
+                m_quelle.push_back(ProfilZeile(r, m_aktiv, sprache));
             }))
             m_quelle.clear();
         break;
@@ -233,14 +334,14 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
             for (const auto& bo : *list) {
                 const auto& r = bo->GetRecord();
                 if (r.GetTyp() != 1) continue;
-                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())}, bo->GetKid());
+                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), druck(r.GetDruckText())}, bo->GetKid());
             }
         break;
     case 10:
         if (auto list = m.GibListeAktiverVglasVarianten())
             for (const auto& bo : *list) {
                 const auto& r = bo->GetRecord();
-                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())}, bo->GetKid());
+                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), druck(r.GetDruckText())}, bo->GetKid());
             }
         break;
     case 12: {
@@ -270,7 +371,7 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
         else
             for (const auto& bo : *list) {
                 const auto& r = bo->GetRecord();
-                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())}, bo->GetKid());
+                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), druck(r.GetDruckText())}, bo->GetKid());
             }
         break;
     }
@@ -285,7 +386,7 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
             for (const auto& bo : *list) {
                 if (bo->GetKid() == m_id2) continue;
                 const auto& r = bo->GetRecord();
-                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())}, bo->GetKid());
+                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), druck(r.GetDruckText())}, bo->GetKid());
             }
         break;
     case 23:
@@ -296,7 +397,7 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
         if (auto list = m.GetSystemFarbenListe())
             for (const auto& bo : *list) {
                 const auto& r = bo->GetRecord();
-                add({r.GetKurzBez(), r.GetLangBez(), Druckentext(m.GetSystemFarbenDruckText(T_Archive(r.GetDruckText())))}, bo->GetKid());
+                add({r.GetKurzBez(), r.GetLangBez(), druck(m.GetSystemFarbenDruckText(T_Archive(r.GetDruckText())))}, bo->GetKid());
             }
         break;
     case 25: case 26: case 27: case 32: case 33: {
@@ -312,7 +413,7 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
             for (const auto& bo : *list) {
                 const auto& r = bo->GetRecord();
                 if (m_listenart >= 32) add({r.GetKurzBez(), r.GetLangBez(), r.GetBasisKey()}, bo->GetKid());
-                else add({r.GetKurzBez(), r.GetLangBez(), Druckentext(m.GetSystemFarbenDruckText(T_Archive(r.GetDruckText()))), r.GetBasisKey()},
+                else add({r.GetKurzBez(), r.GetLangBez(), druck(m.GetSystemFarbenDruckText(T_Archive(r.GetDruckText()))), r.GetBasisKey()},
                          bo->GetKid());
             }
         break;
@@ -343,43 +444,64 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
     }
 }
 
+T_ListItem T_Pac_View_ALU_XListen::Reihe(const Zeile& z, int index, const T_LStringW& ja, const T_LStringW& nein) {
+    T_ListItem item(z.texte, T_ListItemData{z.id, index});
+    if (z.aktiv >= 0) item.texts.push_back(index == 0 ? T_LStringW() : (z.aktiv ? ja : nein));
+    return item;
+}
+
 void T_Pac_View_ALU_XListen::ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const {
     if (z.gefiltert && !muster.IsEmpty() && muster.Match(z.texte.front()) < 0) return;
-    T_ListItem item(z.texte, T_ListItemData{z.id, index});
-    if (z.aktiv >= 0) item.texts.push_back(index == 0 ? T_LStringW() : Text(z.aktiv ? L"TST_Ja" : L"TST_Nein"));
-    rows.push_back(std::move(item));
+    rows.push_back(Reihe(z, index, Text(L"TST_Ja"), Text(L"TST_Nein")));
     ++index;
+}
+
+T_Pac_View_ALU_XListen::Zeile T_Pac_View_ALU_XListen::ErsteZeile() const {
+    Zeile z{{Text(L"TST_KeinEintrag"), T_LStringW()}, T_ID(), false, -1};
+    z.texte.resize(m_listenart == 0 && m_aktiv ? SpaltenAnzahl() - 1 : SpaltenAnzahl());
+    if (m_listenart == 0 && m_aktiv) z.aktiv = 0;
+    return z;
 }
 
 void T_Pac_View_ALU_XListen::ListeFuellen() {
     if (!m_liste || !m_listenModel) return;
-    if (!m_quelleGeladen) QuelleLaden();
     // Blanks around the pattern do not count; only blanks is no pattern.
     T_LStringW pattern = m_suchmuster.Trimmed();
     T_RegExp muster(pattern, false, true);
     muster.SetBudget(T_RegExp::kFillBudget);
-    bool literal = muster.IsLiteral();
-    bool first = m_listenart != 2 && m_listenart != 3 && m_listenart != 5 && m_listenart != 21 && m_listenart != 29;
-    T_ListItemList rows;
-    for (int pass = 0; pass < 2; ++pass) {
-        rows.clear();
-        int index = 0;
-        if (first) {
-            Zeile z{{Text(L"TST_KeinEintrag"), T_LStringW()}, T_ID(), false, -1};
-            z.texte.resize(m_listenart == 0 && m_aktiv ? SpaltenAnzahl() - 1 : SpaltenAnzahl());
-            if (m_listenart == 0 && m_aktiv) z.aktiv = 0;
-            ZeileFuellen(z, index, muster, rows);
+    const bool first = m_listenart != 2 && m_listenart != 3 && m_listenart != 5 && m_listenart != 21 && m_listenart != 29;
+    auto zeilen = [&] {
+        bool literal = muster.IsLiteral();
+        T_ListItemList rows;
+        for (int pass = 0; pass < 2; ++pass) {
+            rows.clear();
+            int index = 0;
+            if (first) ZeileFuellen(ErsteZeile(), index, muster, rows);
+            for (const Zeile& z : m_quelle) ZeileFuellen(z, index, muster, rows);
+            // A pattern that ran out of steps halfway is taken as text from then on: judge every
+            // row alike by going over the rows once more.
+            if (literal == muster.IsLiteral()) break;
+            literal = true;
         }
-        for (const Zeile& z : m_quelle) ZeileFuellen(z, index, muster, rows);
-        // A pattern that ran out of steps halfway is taken as text from then on: judge every
-        // row alike by going over the rows once more.
-        if (literal == muster.IsLiteral()) break;
-        literal = true;
+        return rows;
+    };
+    // While a long list is read on, a new pattern narrows the rows in; the whole list is narrowed
+    // once it is in.
+    if (m_quelleGeladen || !LangLaden(zeilen)) {
+        if (!m_quelleGeladen) QuelleLaden();
+        m_liste->SetRows(zeilen());
     }
-    int count = static_cast<int>(rows.size());
-    m_liste->SetRows(std::move(rows));
     if (muster.IsBudgetExhausted()) ALU_Chooser::SuchmusterAlsText(pattern);
+    VorgabeWaehlen(m_liste->GetRowCount());
+}
 
+std::vector<T_ID> T_Pac_View_ALU_XListen::GewaehlteIds() const {
+    std::vector<T_ID> ids;
+    for (int row : m_liste->GetSelection()) ids.push_back(m_liste->GetRow(row).data.id);
+    return ids;
+}
+
+void T_Pac_View_ALU_XListen::VorgabeWaehlen(int count) {
     int select = -1;
     switch (m_listenart) {
     case 0: case 1: case 4: case 9: case 12: case 13: case 23: case 24: case 25: case 26: case 27: case 28:
@@ -405,4 +527,5 @@ void T_Pac_View_ALU_XListen::ListeFuellen() {
     // kinds without a first row and no rows).
     if (select >= 0 && select < m_liste->GetRowCount()) m_liste->SetSelection({select});
     else m_liste->SetSelection({});
+    m_vorgabe = GewaehlteIds();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/choosers/Listen.h"
+#include "platform/kit/LangeListe.h"
 #include "platform/runtime/RegExp.h"
 #include "platform/settings/UserSettings.h"
 
@@ -69,10 +70,20 @@ private:
         int aktiv = -1;  // the active form: -1 none, 0 inactive, 1 active
     };
     void QuelleLaden();
+    // A long profile list: its first rows now, the rest on a thread (false where it is short or
+    // nothing runs later). zeilen makes the shown rows of the source.
+    bool LangLaden(const std::function<T_ListItemList()>& zeilen);
+    void LangFertig(bool ganz, std::vector<Zeile>& quelle, const T_Error& err);
     void ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const;
+    static T_ListItem Reihe(const Zeile& z, int index, const T_LStringW& ja, const T_LStringW& nein);
+    Zeile ErsteZeile() const;
+    static Zeile ProfilZeile(const T_Velmar_ProfileAllg& r, bool aktiv, const T_LStringW& sprache);
+    // The row the kind selects at opening, among count rows.
+    void VorgabeWaehlen(int count);
+    std::vector<T_ID> GewaehlteIds() const;
     int SpaltenAnzahl() const;
     void LayoutKeys(T_LStringW& sizeKey, T_LStringW& layoutKey) const;
-    T_LStringW Druckentext(const std::vector<uint8_t>& blob) const;
+    static T_LStringW Druckentext(const std::vector<uint8_t>& blob, const T_LStringW& sprache);
 
     T_Pac_Model_ALU_Listen* m_listenModel;
     T_ListView* m_liste = nullptr;
@@ -89,6 +100,10 @@ private:
     std::vector<Zeile> m_quelle;
     bool m_quelleGeladen = false;
     bool m_keineListe = false;  // the model returned no list (kind 19)
+    // A long list is read on: m_quelle holds its first rows until the whole list is in.
+    T_ALU_LangeListe m_lang;
+    // The rows VorgabeWaehlen chose: while they are chosen, the user chose none.
+    std::vector<T_ID> m_vorgabe;
 };
 
 class T_Pac_Ctrl_ALU_XListen : public T_Ctrl_Basis {

@@ -270,14 +270,14 @@ bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vect
 
 bool T_RecordStore::ForEach(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
                             const std::vector<T_Order>& order, T_Record& rec, const std::function<void(const T_Record&)>& each,
-                            T_Error& err, const std::vector<std::string>& fields) {
+                            T_Error& err, const std::vector<std::string>& fields, int64_t limit) {
     return Read(ws, def, where, order, fields,
                 [&](const IRowReader& row, const std::vector<int>* map) {
                     T_ReadFault fault = rec.ReadRow(row, map);
                     if (!fault) each(rec);
                     return fault;
                 },
-                err);
+                err, limit);
 }
 
 namespace {
@@ -352,13 +352,15 @@ std::shared_ptr<const T_ReadSql> ReadSql(const T_TableDef& def, const std::vecto
 
 bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
                          const std::vector<T_Order>& order, const std::vector<std::string>& fields,
-                         const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err) {
-    return ALU_ReadRows(ws, def, where, order, fields, each, err);
+                         const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err,
+                         int64_t limit) {
+    return ALU_ReadRows(ws, def, where, order, fields, each, err, limit);
 }
 
 bool ALU_ReadRows(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where, const std::vector<T_Order>& order,
                   const std::vector<std::string>& fields,
-                  const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err) {
+                  const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err,
+                  int64_t limit) {
     if (!HasKey(def, err)) return false;
     // A full read brings the time of the last write with it (T_Record::GetChangeDate). A file
     // opened for reading only was not registered and may be of a version without it.
@@ -374,10 +376,11 @@ bool ALU_ReadRows(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Fil
         params.push_back(f.op == T_Filter::Like ? T_Value(LikeToGlob(std::get<T_LStringW>(f.value))) : f.value);
         if (q->folded[i]) params.push_back(f.value);
     }
+    if (limit >= 0) params.push_back(T_Value(limit));
     const std::vector<int>* map = q->only.empty() ? nullptr : &q->only;
     T_ReadFault fault;
     T_LStringW row;
-    const bool ran = ws.QueryRows(q->sql, params, [&](const IRowReader& r) {
+    const bool ran = ws.QueryRows(limit >= 0 ? q->sql + " LIMIT ?" : q->sql, params, [&](const IRowReader& r) {
         if (fault) return;
         fault = each(r, map);
         if (fault) row = RowKey(def, r, map);

@@ -82,9 +82,9 @@ public:
     }
     template <class R> static bool ForEachAs(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where,
         const std::vector<T_OrderOf<R>>& order, R& rec, const std::function<void(const R&)>& each, T_Error& err,
-        const std::vector<T_FieldOf<R>>& fields = {}) {
+        const std::vector<T_FieldOf<R>>& fields = {}, int64_t limit = -1) {
         return ForEach(ws, R::StaticDef(), Where(where), Order(order), rec,
-                       [&](const T_Record&) { each(rec); }, err, Names(fields));
+                       [&](const T_Record&) { each(rec); }, err, Names(fields), limit);
     }
 
     // The typed conditions, orders and field lists as the untyped ones name them.
@@ -114,10 +114,11 @@ public:
         const std::vector<std::string>& fields = {});
 
     // The same select read row after row into the one record rec, handed to each while it holds
-    // the row: a long list is read without an object per row.
+    // the row: a long list is read without an object per row. A limit of 0 or more reads that
+    // many rows at most (a long list's first rows).
     static bool ForEach(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
         const std::vector<T_Order>& order, T_Record& rec, const std::function<void(const T_Record&)>& each, T_Error& err,
-        const std::vector<std::string>& fields = {});
+        const std::vector<std::string>& fields = {}, int64_t limit = -1);
 
 private:
     static T_Filter KeyFilter(const T_TableDef& def, T_ID id);
@@ -125,5 +126,6 @@ private:
     // A value each refuses ends the read: false, with table, row and column named.
     static bool Read(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
         const std::vector<T_Order>& order, const std::vector<std::string>& fields,
-        const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err);
+        const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err,
+        int64_t limit = -1);
 };

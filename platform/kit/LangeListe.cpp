@@ -38,7 +38,7 @@ bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
     T_ListItemList alt = list.TakeRows();
     list.SetRows(lauf->auftrag.erste ? lauf->auftrag.erste() : T_ListItemList());
     if (sortierung.HasColumn()) list.SortItems(sortierung);
-    else list.SortByColumn(0, true);
+    else if (lauf->auftrag.ordnen) list.SortByColumn(0, true);
     m_lauf = lauf;
     T_Lauf* l = lauf.get();
     std::weak_ptr<T_Lauf> weak = lauf;
@@ -70,7 +70,7 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
     const T_ListViewSortInfo sortierung = list.GetSortInfo();
     list.SetRows(std::move(lauf->rows));
     if (sortierung.HasColumn()) list.SortItems(sortierung);
-    else list.SortByColumn(0, true);
+    else if (lauf->auftrag.ordnen) list.SortByColumn(0, true);
     if (!gewaehlt.empty()) {
         std::vector<int> rows;
         for (int i = 0; i < list.GetRowCount(); ++i)

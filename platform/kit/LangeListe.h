@@ -7,7 +7,8 @@
 // A long list filled without holding the window: its first rows at once, every row read on a
 // thread of its own and taken in when they are there, while the window repaints and takes
 // clicks. Rows the user selected meanwhile stay selected (by key), and an order the user chose by
-// a heading meanwhile then holds for the whole list. Where nothing runs tasks later (a script),
+// a heading meanwhile then holds for the whole list; else the rows are by the first column, or as
+// given. Where nothing runs tasks later (a script),
 // the caller fills the list at once as ever.
 class T_ALU_LangeListe {
 public:
@@ -21,6 +22,9 @@ public:
         std::function<bool(T_ListItemList& rows, const std::atomic<bool>& halt)> alle;
         // On the window's thread, when the list holds every row (true) or the read failed.
         std::function<void(bool ganz)> fertig;
+        // False: the rows stay in the order given (a chooser's first row stands before the
+        // rest), unless the user chose one by a heading.
+        bool ordnen = true;
     };
     T_ALU_LangeListe() = default;
     T_ALU_LangeListe(const T_ALU_LangeListe&) = delete;

@@ -86,19 +86,35 @@ T_ALU_BOListPtr<T_VelmarBO_ProfileAllg> T_Pac_Model_ALU_Listen::GibListeProfile(
     return list;
 }
 
+T_Pac_Model_ALU_Listen::T_ProfilAbfrage T_Pac_Model_ALU_Listen::ProfilAbfrage(TST::AT_Sortierung sort, int filter, int nurAktive) {
+    T_ProfilAbfrage a;
+    a.where = ProfilFilter(filter, nurAktive, a.kinds);
+    a.sort = sort;
+    return a;
+}
+
+bool T_Pac_Model_ALU_Listen::ZaehleProfile(const T_ProfilAbfrage& abfrage, int64_t& anzahl) {
+    anzahl = 0;
+    T_Error err;
+    return m_ws && T_RecordStore::CountAs<T_Velmar_ProfileAllg>(*m_ws, abfrage.where, anzahl, err);
+}
+
+bool T_Pac_Model_ALU_Listen::LiesProfile(IWorkSpace& ws, const T_ProfilAbfrage& abfrage, int64_t anzahl,
+                                         const std::function<void(const T_Velmar_ProfileAllg&)>& each, T_Error& err) {
+    T_Velmar_ProfileAllg rec;
+    bool ok = T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(ws, abfrage.where, ByShortName<T_Velmar_ProfileAllg>(abfrage.sort), rec,
+                                     [&](const T_Velmar_ProfileAllg&) {
+                                         if (EineDerArten(abfrage.kinds, rec)) each(rec);
+                                     },
+                                     err, kProfilFelder, anzahl);
+    return ok && !err.HasErrors();
+}
+
 bool T_Pac_Model_ALU_Listen::LiesProfile(TST::AT_Sortierung sort, int filter, int nurAktive,
                                          const std::function<void(const T_Velmar_ProfileAllg&)>& each) {
     if (!m_ws) return false;
-    std::vector<int> kinds;
-    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where = ProfilFilter(filter, nurAktive, kinds);
-    T_Velmar_ProfileAllg rec;
     T_Error err;
-    bool ok = T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(*m_ws, where, ByShortName<T_Velmar_ProfileAllg>(sort), rec,
-                                     [&](const T_Velmar_ProfileAllg&) {
-                                         if (EineDerArten(kinds, rec)) each(rec);
-                                     },
-                                     err, kProfilFelder);
-    if (!ok || err.HasErrors()) {
+    if (!LiesProfile(*m_ws, ProfilAbfrage(sort, filter, nurAktive), -1, each, err)) {
         // A damaged page or an I/O error: the user learns why the list stays empty.
         ReportErrors(err);
         return false;

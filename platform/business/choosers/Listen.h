@@ -71,6 +71,18 @@ public:
     // holds the row (a chooser over a great many profiles builds no object per row). False, with
     // the errors shown, when the read failed; the rows handed before then are incomplete.
     bool LiesProfile(TST::AT_Sortierung sort, int filter, int nurAktive, const std::function<void(const T_Velmar_ProfileAllg&)>& each);
+    // The same read in parts for a long list: the query is taken on the window's thread, the
+    // rows may then be read on any thread, at most anzahl of them when it is 0 or more. Errors go
+    // to err, not to the user.
+    struct T_ProfilAbfrage {
+        std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where;
+        std::vector<int> kinds;
+        TST::AT_Sortierung sort = 1;
+    };
+    T_ProfilAbfrage ProfilAbfrage(TST::AT_Sortierung sort, int filter, int nurAktive);
+    bool ZaehleProfile(const T_ProfilAbfrage& abfrage, int64_t& anzahl);
+    static bool LiesProfile(IWorkSpace& ws, const T_ProfilAbfrage& abfrage, int64_t anzahl,
+                            const std::function<void(const T_Velmar_ProfileAllg&)>& each, T_Error& err);
     T_ALU_BOListPtr<T_VelmarBO_FalzkzAllg> GibListeFalzkz(TST::AT_Sortierung sort, int nurAktive);
     // The finish group standing for every group, or null; the model keeps it.
     T_VelmarBO_AusfGruppe* GetAusfGruppeSterneintrag();
