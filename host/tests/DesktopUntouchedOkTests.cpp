@@ -139,6 +139,16 @@ protected:
         Settle();
         EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
     }
+    // The user leaves the presets for another page: no question comes, and every table is as it
+    // was before.
+    void LeaveUnchanged(const std::vector<std::string>& before) {
+        bool asked = false;
+        T_User yes({Confirm(&asked)});
+        ClickNode(KindNode(27, L"AT-FENSTER"));
+        Settle();
+        EXPECT_FALSE(asked) << "nothing was changed";
+        EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
     // The user double-clicks a row of the shown editor's list (on the tab that lists it).
     void DoubleClickRow(const QString& row) {
         auto [list, r] = TabListing(row);
@@ -279,12 +289,7 @@ TEST_F(DesktopUntouchedOk, ThePresetsCornerChoosersOpenOnTheCodeHeld) {
         Run({ChooserOk(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         EXPECT_EQ(selected, QStringList{held}) << "the chooser opens on the code held";
         EXPECT_EQ(button->text(), held);
-        bool asked = false;
-        T_User yes({Confirm(&asked)});
-        ClickNode(KindNode(27, L"AT-FENSTER"));
-        Settle();
-        EXPECT_FALSE(asked) << "nothing was changed";
-        EXPECT_EQ(DumpDiff(before, Tables()), "");
+        LeaveUnchanged(before);
     }
 }
 
@@ -443,11 +448,6 @@ TEST_F(DesktopUntouchedOk, ThePresetsFinishChoosersOpenOnWhatIsHeld) {
         Run({untouched}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         EXPECT_EQ(selected, expected.isEmpty() ? QStringList{} : QStringList{expected}) << "the chooser opens on what is held";
         EXPECT_EQ(button->text(), held);
-        bool asked = false;
-        T_User yes({Confirm(&asked)});
-        ClickNode(KindNode(27, L"AT-FENSTER"));
-        Settle();
-        EXPECT_FALSE(asked) << "nothing was changed";
-        EXPECT_EQ(DumpDiff(before, Tables()), "");
+        LeaveUnchanged(before);
     }
 }
