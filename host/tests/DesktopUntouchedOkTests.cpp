@@ -139,6 +139,16 @@ protected:
         Settle();
         EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
     }
+    // The user leaves the presets for another page: no question comes, and every table is as it
+    // was before.
+    void LeaveUnchanged(const std::vector<std::string>& before) {
+        bool asked = false;
+        T_User yes({Confirm(&asked)});
+        ClickNode(KindNode(27, L"AT-FENSTER"));
+        Settle();
+        EXPECT_FALSE(asked) << "nothing was changed";
+        EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
     // The user double-clicks a row of the shown editor's list (on the tab that lists it).
     void DoubleClickRow(const QString& row) {
         auto [list, r] = TabListing(row);
@@ -279,12 +289,7 @@ TEST_F(DesktopUntouchedOk, ThePresetsCornerChoosersOpenOnTheCodeHeld) {
         Run({ChooserOk(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         EXPECT_EQ(selected, QStringList{held}) << "the chooser opens on the code held";
         EXPECT_EQ(button->text(), held);
-        bool asked = false;
-        T_User yes({Confirm(&asked)});
-        ClickNode(KindNode(27, L"AT-FENSTER"));
-        Settle();
-        EXPECT_FALSE(asked) << "nothing was changed";
-        EXPECT_EQ(DumpDiff(before, Tables()), "");
+        LeaveUnchanged(before);
     }
 }
 
@@ -373,4 +378,76 @@ TEST_F(DesktopUntouchedOk, ACouplingRowsCornerChoosersOpenOnTheCodeHeld) {
     ClickNode(KindNode(27, L"AT-FENSTER"));
     Settle();
     EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
+// The presets' finishes tab: the finish-table buttons and, in glass-product mode, the muntin
+// colour buttons open their chooser on what the button holds (a table or colour of the list, no
+// table: the no-entry row, a key or colour the list does not have: no row), an untouched OK leaves
+// the button as it was, and leaving the presets asks nothing and writes nothing.
+TEST_F(DesktopUntouchedOk, ThePresetsFinishChoosersOpenOnWhatIsHeld) {
+    using V = T_Pac_View_ALU_VorbelegungAusf;
+    const struct {
+        int button;
+        const char* set;  // the preset row's column set before the presets are shown; null: the demo's
+        bool glassProducts;
+        QString expected;  // the row the chooser opens on; "=": the button's number
+    } cases[] = {
+        {V::ID_DICHTUNG, nullptr, false, "="},                                        // the demo's seal table
+        {V::ID_SONDERTEIL, "AUSF_SONDERTEIL_ID = NULL", false, Text(L"TST_KeinEintrag")},  // none held
+        {V::ID_DICHTUNG, "AUSF_DICHTUNG_ID = 987654321", false, {}},                   // a key of no table
+        {V::ID_SPROSSE5, "SPROSSE_TYP5 = 'SF-TIEFSCHWARZ'", true, "SF-TIEFSCHWARZ"},   // below the first colour
+        {V::ID_SPROSSE6, "SPROSSE_TYP6 = 'XX-9'", true, {}},                           // a colour of no list
+    };
+    T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
+    // The mode as the settings file gave it, back after the test however it ends.
+    std::unique_ptr<T_TSTUserSettings, std::function<void(T_TSTUserSettings*)>> restore(
+        &us, [glass = us.IsGlasprodukt()](T_TSTUserSettings* u) { u->SetGlasprodukt(glass); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        T_Error err;
+        if (c.set) {
+            ASSERT_TRUE(env->WorkSpace().Execute(std::string("UPDATE ALU_VORBELEG_AUSF SET ") + c.set, {}, err));
+        }
+        us.SetGlasprodukt(c.glassProducts);
+        ClickNode(KindNode(59, L"AT-FENSTER"));
+        auto* presets = host.GetMain()->FindSubPac<T_Pac_ALU_Vorbelegung>();
+        ASSERT_NE(presets, nullptr);
+        auto* page = presets->FindSubPac<T_Pac_ALU_VorbelegungAusf>();
+        ASSERT_TRUE(page && page->GetView());
+        // The user chooses the presets' tabs until the finishes tab shows the button.
+        auto shown = [&] {
+            auto* b = Peer<QPushButton>(page->GetView()->GetWidget(c.button));
+            return b && b->isVisible() ? b : nullptr;
+        };
+        auto* tabs = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(9300));
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count() && !shown(); ++i) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            Settle();
+        }
+        QPushButton* button = shown();
+        ASSERT_NE(button, nullptr);
+        const QString held = button->text();
+        const QString expected = c.expected == "=" ? held.section(" | ", 0, 0) : c.expected;
+        const std::vector<std::string> before = Tables();
+        QStringList selected;
+        // The user reads the selected rows and presses OK; with no row selected (nothing to
+        // confirm) the user cancels.
+        auto untouched = [&](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            if (!rows || !rows->isVisible()) return false;
+            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) selected << i.data().toString();
+            if (!selected.isEmpty()) QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            else
+                for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+                    for (QAbstractButton* b : box->buttons())
+                        if (box->buttonRole(b) == QDialogButtonBox::RejectRole) QTimer::singleShot(0, b, [b] { b->click(); });
+            return true;
+        };
+        Run({untouched}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        EXPECT_EQ(selected, expected.isEmpty() ? QStringList{} : QStringList{expected}) << "the chooser opens on what is held";
+        EXPECT_EQ(button->text(), held);
+        LeaveUnchanged(before);
+    }
 }

@@ -107,6 +107,8 @@ public:
     T_LStringW GetNewBezeichnung() const { return m_liste ? m_liste->GetNewBezeichnung() : T_LStringW(); }
     T_LStringW GetNewBasiskey() const { return m_liste ? m_liste->GetNewBasiskey() : T_LStringW(); }
     void SetHersteller(const T_LStringW& h) { if (m_liste) m_liste->SetHersteller(h); }
+    // Before Start: the row the caller holds, which the list opens on (see T_Pac_ALU_XListen).
+    void SetGehalten(const T_ID& id) { m_gehalten = id; }
     T_ListItemList GetListProfilgruppeImportV6() const { return m_liste ? m_liste->GetListProfilgruppeImportV6() : T_ListItemList(); }
 
     T_Pac_ALU_XListen* GetListe() const { return m_liste; }
@@ -119,6 +121,7 @@ private:
     T_ID m_id1, m_id2;
     T_LStringW m_text;
     bool m_aktiv;
+    std::optional<T_ID> m_gehalten;
     T_Pac_ALU_XListen* m_liste = nullptr;
 };
 

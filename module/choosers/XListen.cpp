@@ -34,6 +34,7 @@ T_LStringW T_Pac_ALU_XListen::GetNewBezeichnung() const { return m_viewX ? m_vie
 T_LStringW T_Pac_ALU_XListen::GetNewBasiskey() const { return m_viewX ? m_viewX->getBasiskey() : T_LStringW(); }
 T_ID T_Pac_ALU_XListen::GetSelectID() const { return m_viewX ? m_viewX->GetID() : T_ID(); }
 void T_Pac_ALU_XListen::SetHersteller(const T_LStringW& h) { if (m_viewX) m_viewX->SetHersteller(h); }
+void T_Pac_ALU_XListen::SetGehalten(const T_ID& id) { if (m_viewX) m_viewX->SetGehalten(id); }
 T_ListItemList T_Pac_ALU_XListen::GetListProfilgruppeImportV6() const {
     return m_viewX ? m_viewX->GetListProfilgruppeImportV6() : T_ListItemList();
 }
@@ -522,6 +523,16 @@ void T_Pac_View_ALU_XListen::VorgabeWaehlen(int count) {
         break;
     default:
         break;
+    }
+    // What the caller holds, not the first row: confirmed untouched it is no change. A value
+    // the list does not offer leaves the list without a selection.
+    if (m_gehalten) {
+        select = -1;
+        for (int i = 0; i < m_liste->GetRowCount(); ++i)
+            if (m_liste->GetRow(i).data.id == *m_gehalten) {
+                select = i;
+                break;
+            }
     }
     // A row the list does not have is not selected (kinds 14 to 16 with every fixed row filtered,
     // kinds without a first row and no rows).

@@ -2,6 +2,7 @@
 #include "platform/business/choosers/Listen.h"
 #include "platform/kit/LangeListe.h"
 #include "platform/runtime/RegExp.h"
+#include <optional>
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_XListen;
@@ -19,6 +20,9 @@ public:
     T_LStringW GetNewBasiskey() const;
     T_ID GetSelectID() const;
     void SetHersteller(const T_LStringW& hersteller);
+    // The row the caller holds (a null id: the no-entry row): the list opens on it, or on no row
+    // when it lists none such.
+    void SetGehalten(const T_ID& id);
     T_ListItemList GetListProfilgruppeImportV6() const;
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
@@ -56,6 +60,7 @@ public:
     const T_LStringW& getBasiskey() const { return m_basiskey; }
     const T_ID& GetID() const { return m_id; }
     void SetHersteller(const T_LStringW& h) { m_hersteller = h; }
+    void SetGehalten(const T_ID& id) { m_gehalten = id; }
     const T_ListItemList& GetListProfilgruppeImportV6() const { return m_importV6; }
     T_ListView* GetListView() const { return m_liste; }
     int GetListenart() const { return m_listenart; }
@@ -104,6 +109,7 @@ private:
     T_ALU_LangeListe m_lang;
     // The rows VorgabeWaehlen chose: while they are chosen, the user chose none.
     std::vector<T_ID> m_vorgabe;
+    std::optional<T_ID> m_gehalten;
 };
 
 class T_Pac_Ctrl_ALU_XListen : public T_Ctrl_Basis {

@@ -184,8 +184,8 @@ T_Pac_ALU_VorbelegungAusf::T_Pac_ALU_VorbelegungAusf(T_PacRunMode* r, T_Pac_Basi
     if (M* m = Modell())
         m->SetSystemFarbeChooser([this](T_LStringW& name, T_LStringW& text) {
             auto* uc = UseCase();
-            // The chooser starts on the first colour, whatever the field holds.
-            T_LStringW gewaehlt, bez;
+            // The chooser opens on the colour the button holds (name).
+            T_LStringW gewaehlt = name, bez;
             if (!ALU_WaehleSystemFarbe(this, uc ? uc->GetWorkSpace() : nullptr, gewaehlt, bez)) return false;
             name = gewaehlt;
             text = bez;
@@ -321,7 +321,11 @@ bool T_Pac_View_ALU_VorbelegungAusf::ChooseButton_SprosseTyp6_HasFocus() const {
 void T_Pac_Ctrl_ALU_VorbelegungAusf::Tabelle(int filter, const wchar_t* key, bool dichtung) {
     if (!m_sicht || m_sicht->GetAccessState() != 0) return;
     T_Pac_ALU_ListenSplitbar dlg(US().GetDlgRunMode(key), m_pac, filter, 4, T_ID(), T_ID(), T_LStringW(), false);
+    const T_ID gehalten = m_sicht->GibTabelle(dichtung);
+    dlg.SetGehalten(gehalten);
     if (!dlg.Start()) return;
+    // The table held confirmed again, or no row chosen (the held one is not listed): no change.
+    if (dlg.GetSelectID() == gehalten || (dlg.GetSelectID().IsNull() && dlg.GetNewKurzbez().empty())) return;
     if (dichtung) m_sicht->SetzeChooseButtonAusfDichtung(dlg.GetNewKurzbez(), dlg.GetSelectID());
     else m_sicht->SetzeChooseButtonAusfSonder(dlg.GetNewKurzbez(), dlg.GetSelectID());
 }
@@ -340,7 +344,11 @@ void T_Pac_Ctrl_ALU_VorbelegungAusf::Sprosse(bool typ5) {
     if (!m_sicht || m_sicht->GetAccessState() != 0 || !m_modell) return;
     T_LStringW nummer, text;
     if (US().IsGlasprodukt()) {
+        const T_LStringW aktuell = m_sicht->GibSprosse(typ5);
+        nummer = aktuell;
         if (!m_modell->ChooseSystem_Profilfarbe(nummer, text)) return;
+        // The colour it held: nothing changed (not even the text kept beside it).
+        if (nummer == aktuell) return;
         text.clear();
     } else {
         const T_LStringW aktuell = m_sicht->GibSprosse(typ5);

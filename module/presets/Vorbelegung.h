@@ -207,6 +207,8 @@ public:
     bool ChooseButton_SprosseTyp5_HasFocus() const;
     // The inner-muntin colour number the type-5 or type-6 button holds.
     const T_LStringW& GibSprosse(bool typ5) const { return typ5 ? m_sprosse5 : m_sprosse6; }
+    // The finish table the seal or the special-parts button holds.
+    const T_ID& GibTabelle(bool dichtung) const { return dichtung ? m_dichtung : m_sonderteil; }
     bool ChooseButton_SprosseTyp6_HasFocus() const;
     // number " | " text; the separator only with a text.
     static T_LStringW ButtonText(const T_LStringW& nummer, const T_LStringW& text);

@@ -444,7 +444,9 @@ bool ALU_WaehleSystemFarbe(T_Pac_Basis* pac, IWorkSpace* ws, T_LStringW& name, T
     if (ws)
         for (auto& f : T_RecordStore::SelectAs<T_Velmar_SystemFarbe>(*ws, {}, {{"KurzBez"}}, err))
             rows.emplace_back(std::vector<T_LStringW>{f->GetKurzBez(), f->GetLangBez()});
-    int select = 0;
+    // On the colour held; none held or one not listed selects no row: an untouched OK takes
+    // nothing.
+    int select = -1;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
         if (!name.empty() && rows[i].Text(0) == name) select = i;
     T_ALU_ListenAuswahl dlg(US().GetDlgRunMode(L"TST_SYSTEMFARBEN"), pac, {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},

@@ -208,6 +208,6 @@ private:
 // ---- the system colours
 
 // The chooser of system colours (short name and name, by short name) on the row of the short
-// name in name (else the first); false unless the user confirmed a row, whose short name and
+// name in name (else on no row); false unless the user confirmed a row, whose short name and
 // name it gives.
 bool ALU_WaehleSystemFarbe(T_Pac_Basis* pac, IWorkSpace* ws, T_LStringW& name, T_LStringW& text);
