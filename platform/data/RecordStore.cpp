@@ -376,7 +376,7 @@ bool ALU_ReadRows(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Fil
         params.push_back(f.op == T_Filter::Like ? T_Value(LikeToGlob(std::get<T_LStringW>(f.value))) : f.value);
         if (q->folded[i]) params.push_back(f.value);
     }
-    if (limit >= 0) params.push_back(T_Value(limit));
+    if (limit >= 0) params.emplace_back(limit);
     const std::vector<int>* map = q->only.empty() ? nullptr : &q->only;
     T_ReadFault fault;
     T_LStringW row;
