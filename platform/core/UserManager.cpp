@@ -84,7 +84,9 @@ int64_t T_ProfUserManager::OthersCommits(const T_LStringW& path) {
     }
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     if (!m_ws || m_openPath != path) return -1;
-    return m_ws->OwnDataVersion();
+    // A new connection's count starts again: the connection's number keeps two counts apart.
+    const int64_t own = m_ws->OwnDataVersion();
+    return own < 0 ? -1 : (m_opened << 40) + own;
 }
 
 T_ProfUserManager::T_ProfUserManager(const T_LStringW& databasePath, const T_LStringW& user, const T_LStringW& host)
@@ -145,6 +147,7 @@ T_SqliteWorkSpace* T_ProfUserManager::Connection(const T_LStringW& path) {
     m_givingBack = false;
     T_Error err;
     m_ws = T_SqliteWorkSpace::Open(path, err);
+    if (m_ws) ++m_opened;
     // A session row need not outlive a crash (its process is gone with it): its commits do not
     // wait for the disk. The log stays consistent; only the last rows may be lost.
     if (m_ws) m_ws->Execute("PRAGMA synchronous = NORMAL", {}, err);

@@ -78,6 +78,7 @@ private:
     T_LStringW m_module = L"pexum";
     T_LStringW m_openPath;
     std::unique_ptr<T_SqliteWorkSpace> m_ws;
+    int64_t m_opened = 0;  // connections opened: each counts commits from its own start
     T_LStringW m_token;
     // The access was given up while another program held the file locked: the row is not yet
     // written, and the next heartbeat or question writes it.

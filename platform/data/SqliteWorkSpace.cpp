@@ -934,10 +934,19 @@ int64_t T_SqliteWorkSpace::OwnDataVersion() {
 
 int64_t T_SqliteWorkSpace::GetDataVersion() {
     // Asked before this connection's lock is taken: the counter's connection has a lock of its own.
+    // Each count only grows, but the two bases differ: a switch between them (the session's
+    // connection still opening, then there) moves the version past every value it had.
+    auto counted = [this](int basis, int64_t others) {
+        if (basis != m_versionBasis) {
+            if (m_versionBasis >= 0) ++m_versionSwitches;
+            m_versionBasis = basis;
+        }
+        return (m_versionSwitches << 56) + others + sqlite3_total_changes64(m_db) + m_rolledBackWrites;
+    };
     if (T_OthersCommits counter = g_othersCommits.load()) {
         const int64_t others = counter(m_path);
         std::lock_guard<std::mutex> l(m_mutex);
-        if (others >= 0) return others + sqlite3_total_changes64(m_db) + m_rolledBackWrites;
+        if (others >= 0) return counted(1, others);
     }
     std::lock_guard<std::mutex> l(m_mutex);
     // All three only grow: the rows this connection wrote, its rollbacks of written rows, and the
@@ -946,7 +955,7 @@ int64_t T_SqliteWorkSpace::GetDataVersion() {
     T_Error err;
     if (!Run("PRAGMA data_version", {}, &rows, err) || rows.empty() || rows[0].empty()) return -1;
     const int64_t* others = std::get_if<int64_t>(&rows[0][0]);
-    return others ? *others + sqlite3_total_changes64(m_db) + m_rolledBackWrites : -1;
+    return others ? counted(0, *others) : -1;
 }
 
 std::optional<bool> T_SqliteWorkSpace::HasColumn(const std::string& table, const std::string& column) {

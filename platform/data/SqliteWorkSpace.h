@@ -119,6 +119,10 @@ private:
     std::string m_text;  // the UTF-8 of a text being bound
     int64_t m_changesAtBegin = 0, m_committedWrites = 0;  // what the status bar reports
     int64_t m_rolledBackWrites = 0;  // transactions with changed rows that were rolled back
+    // What the data version counted by last (the session's counter or this connection) and how
+    // often that changed: two counts are never compared as one.
+    int m_versionBasis = -1;
+    int64_t m_versionSwitches = 0;
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     std::function<int(const std::string&, int)> m_statementHook;
     std::shared_ptr<T_PageWalk> m_walk;  // shared by the workspaces of one file in this process

@@ -514,6 +514,31 @@ TEST_F(DataTest, TheDataVersionMovesWithEveryChangeAReaderMayHaveSeen) {
     }
 }
 
+// The session's own connection counts other programs' commits once it is open; until then the
+// file's connection counts them. Another program's commit while the session's connection comes
+// into being moves the version, also where the new connection's count stands where the file's
+// connection's stood before.
+TEST_F(DataTest, AnotherProgramsCommitMovesTheVersionWhileTheSessionsCounterComesIntoBeing) {
+    auto* sqlite = dynamic_cast<T_SqliteWorkSpace*>(ws.get());
+    ASSERT_NE(sqlite, nullptr);
+    static int64_t sessionCount = -1;  // -1: the session's connection is still opening
+    sessionCount = -1;
+    T_SqliteWorkSpace::SetOthersCommits([](const T_LStringW&) { return sessionCount; });
+    const int64_t fileCount = sqlite->OwnDataVersion();
+    const int64_t before = ws->GetDataVersion();
+    ASSERT_GE(before, 0);
+    auto other = OpenWorkSpace(ws->GetPath());
+    ASSERT_TRUE(other);
+    T_Velmar_Muster m = Named("fremd");
+    m.SetID(T_ID(9100000));
+    T_Error err;
+    EXPECT_TRUE(T_RecordStore::Insert(*other, m, err)) << Describe(err);
+    sessionCount = fileCount;
+    const int64_t after = ws->GetDataVersion();
+    T_SqliteWorkSpace::SetOthersCommits(nullptr);
+    EXPECT_NE(after, before) << "the commit is seen";
+}
+
 // Reads held together see one state of the file: another program's commit meanwhile shows only
 // after the scope. A write or a transaction inside the scope is committed as it would be
 // without it, and the scope's end leaves the connection as it found it.
