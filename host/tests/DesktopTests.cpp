@@ -594,7 +594,8 @@ TEST_F(QtPeers, ATreeIsReadAgainAfterAGestureOnlyWhenAnItemChanged) {
     ASSERT_NE(qt, nullptr);
     ASSERT_NE(qButton, nullptr);
     int changes = 0;
-    QObject::connect(qt->model(), &QAbstractItemModel::dataChanged, qt, [&] { ++changes; });
+    QObject counting;  // goes before the counter, whichever way the test returns
+    QObject::connect(qt->model(), &QAbstractItemModel::dataChanged, &counting, [&] { ++changes; });
 
     QTest::mouseClick(qButton, Qt::LeftButton);
     Settle();
