@@ -79,6 +79,18 @@ bool T_QtPeer::eventFilter(QObject* o, QEvent* e) {
             }
             return true;
         }
+    // Delete on a focused button empties the choose field it is, where its page offers that
+    // (a button the key means nothing to lets it pass).
+    if (o == m_widget && e->type() == QEvent::KeyPress && !Quiet() && dynamic_cast<T_PushButton*>(m_model))
+        if (auto* k = static_cast<QKeyEvent*>(e); k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
+            ICommandTarget* t = ICommandTarget::Active();
+            if (t && t->IsCommandEnabledAt(m_model, T_PushButton::kClearChoiceCommand)) {
+                Gesture([] {
+                    if (ICommandTarget* t = ICommandTarget::Active()) t->ExecuteCommand(T_PushButton::kClearChoiceCommand);
+                });
+                return true;
+            }
+        }
     return false;
 }
 

@@ -614,3 +614,67 @@ TEST_F(DesktopShownValuesKS, TheCouplingActivationHeadsItsListOuterFrameSystems)
     EXPECT_TRUE(labels.contains(Text(L"TST_BLENDRAHMENSYSTEME"))) << labels.join("|").toStdString();
     EXPECT_FALSE(labels.contains(Text(L"TST_Fluegelsysteme")));
 }
+
+// The condition of an additional profile: Delete on its focused attribute button empties the
+// attribute; Delete while the formula field has the focus leaves it.
+TEST_F(DesktopShownValues, DeleteOnAFocusedChooseButtonEmptiesItsChoice) {
+    TakeAccess();
+    OpenMainProfile(L"AT65-100");
+    ClickTab(Text(L"TST_Zusatzprofile"));
+    auto [list, row] = ShownRow(1, "ZP-ABDECK");
+    ASSERT_NE(list, nullptr);
+    const QString none = Text(L"TST_KeinEintrag");
+    QPushButton* attribut = nullptr;
+    QString chosen, afterChoice, afterDeleteElsewhere, afterDelete;
+    auto button = [this](int id) -> QPushButton* {
+        T_DialogWindow* dlg = T_Pac_Basis::RunningDialog();
+        T_PushButton* b = dlg ? FindWidget<T_PushButton>(*dlg, [id](T_PushButton& p) { return p.GetId() == id; }) : nullptr;
+        return b ? Peer<QPushButton>(b) : nullptr;
+    };
+    T_User user({
+        [&](QWidget* w) {
+            if (!qobject_cast<QDialog*>(w) || !(attribut = button(24))) return false;
+            // The chooser opens from the press, outside this step.
+            QTimer::singleShot(0, attribut, [b = attribut] { QTest::mouseClick(b, Qt::LeftButton); });
+            return true;
+        },
+        [&](QWidget* w) {
+            QTreeView* rows = ShownList(w);
+            if (!rows || w == attribut->window() || rows->model()->rowCount() == 0) return false;
+            const int last = rows->model()->rowCount() - 1;
+            chosen = rows->model()->index(last, 0).data().toString();
+            ClickRow(rows, last);
+            ClickOk(w);
+            return true;
+        },
+        [&](QWidget* w) {
+            if (w != attribut->window()) return false;
+            Settle();
+            afterChoice = attribut->text();
+            QLineEdit* field = nullptr;
+            for (QLineEdit* l : w->findChildren<QLineEdit*>())
+                if (l->isVisible() && l->isEnabled() && !l->isReadOnly()) field = l;
+            if (field) {
+                field->setFocus(Qt::TabFocusReason);
+                field->end(false);
+                QTest::keyClick(field, Qt::Key_Delete);
+                Settle();
+            }
+            afterDeleteElsewhere = attribut->text();
+            attribut->setFocus(Qt::TabFocusReason);
+            Settle();
+            QTest::keyClick(attribut, Qt::Key_Delete);
+            Settle();
+            afterDelete = attribut->text();
+            EscapeAndDrop(w);
+            return true;
+        },
+    });
+    DoubleClickViewRow(list, row);
+    Settle();
+    ASSERT_TRUE(user.Done()) << "the dialog, its attribute chooser and the key were all reached";
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(afterChoice, chosen) << "the button shows the attribute chosen";
+    EXPECT_EQ(afterDeleteElsewhere, chosen) << "Delete in another field leaves the attribute";
+    EXPECT_EQ(afterDelete, none) << "Delete on the focused button empties it";
+}

@@ -160,6 +160,9 @@ public:
     void SetChooser(bool c) { if (c != m_chooser) { m_chooser = c; Changed(); } }
     bool IsChooser() const { return m_chooser; }
     T_LStringW GetShownText() const;
+    // The command that empties the choose field holding the focus; the Delete key on a focused
+    // button issues it where the page offers it.
+    static constexpr int kClearChoiceCommand = 50312;
 private:
     bool m_default = false;
     bool m_chooser = false;
