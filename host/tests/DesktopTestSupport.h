@@ -129,11 +129,13 @@ inline T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool
 }
 
 // The user leaves a dialog with Escape; the question whether to drop what was typed is
-// answered no.
+// answered no. Only a question of that dialog, and only while it lives: a box the test opens
+// after the dialog has gone (a delete's question in the next dialog) is not this answer's.
 inline void EscapeAndDrop(QWidget* w) {
     QTest::keyClick(w, Qt::Key_Escape);
-    QTimer::singleShot(300, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    QTimer::singleShot(300, w, [w] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->parentWidget() && box->parentWidget()->window() == w->window()) box->reject();
     });
 }
 

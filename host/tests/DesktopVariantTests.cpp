@@ -134,9 +134,7 @@ TEST_F(DesktopVariants, EveryVariantButtonOpensItsDialogWhenClickedAfterTheRow) 
 // in the variant dialog of outer-frame and sash systems each list asks to empty the chosen
 // positions and yes empties them; in the position dialog of an edge it asks to delete the chosen
 // insert row and yes deletes it.
-// Set aside: built with clang (the sanitizer build) the key in the variant dialog's lists asks
-// nothing, built with gcc it passes; the cause is not found yet.
-TEST_F(DesktopVariants, DISABLED_TheDeleteKeyInADialogsListDoesWhatItsDeleteDoes) {
+TEST_F(DesktopVariants, TheDeleteKeyInADialogsListDoesWhatItsDeleteDoes) {
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     const QString emptying = ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen"));
     auto rowText = [](QTreeView* list, int row) {
