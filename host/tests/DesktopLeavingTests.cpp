@@ -2,9 +2,12 @@
 #include "module/systems/coupling/FensterKopp.h"
 #include "host/tests/DesktopTestSupport.h"
 #include "module/presets/Vorbelegung.h"
+#include "module/comparison/Vergleich.h"
 #include "module/profiles/dimensions/ProfileBearbeitenMasseHP.h"
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
 #include "module/profiles/variants/Profilvariante.h"
+#include "platform/framework/ChooseMemberList.h"
+#include "platform/framework/Settings.h"
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
@@ -828,6 +831,29 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              EXPECT_TRUE(user.Done()) << "the variant's dialog came";
          },
          true},
+        // The conditions are rows of each variant, written with the page.
+        {"a main profile's conditions confirmed as they were, or one condition added",
+         [&] {
+             ClickFolders();
+             OpenMainProfile(L"AT65-100");
+             ASSERT_TRUE(ChooseTabWhere([&] { return ProfileVariants() != nullptr; })) << "the variant list";
+         },
+         [&](bool back) {
+             using Chooser = T_Pac_View_ChooseMemberList;
+             auto* page = ShownView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();
+             ASSERT_NE(page, nullptr);
+             Press(page->GetWidget(T_Pac_View_ALU_HauptProfileBearbAllgemein::ID_BTN_BEDINGUNGEN),
+                   {InDialog<Chooser>([this, back](Chooser& v) {
+                       auto* pool = Peer<QTreeView>(v.GetPoolList());
+                       auto* add = Peer<QPushButton>(v.GetWidget(Chooser::ID_ADD));
+                       if (!pool || !add || !pool->isVisible()) return false;
+                       if (back) return true;
+                       if (pool->model()->rowCount() == 0) return false;
+                       ClickRow(pool, 0);
+                       QTest::mouseClick(add, Qt::LeftButton);
+                       return true;
+                   })});
+         }},
         {"a finish of the series reference table chosen and the old one chosen again",
          [&] {
              ClickFolders();
@@ -974,4 +1000,38 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
             if (back) EXPECT_EQ(DumpDiff(before, Tables()), "");
             else EXPECT_NE(DumpDiff(before, Tables()), "") << "the change is saved";
         }
+}
+
+// The import presets, a kind switched off and on again and confirmed, keep what they held and
+// write nothing; switched off only, the preset is kept.
+TEST_F(DesktopTakenBack, ImportPresetsSwitchedBackWriteNothing) {
+    using Presets = T_Pac_View_VelmarDiffImportVorgaben;
+    const auto kept = [] {
+        T_Archive a;
+        const bool has = TGetSettings().GetUserSettings().ReadArchive(L"MASTER2D", L"IMPORTVORGABEN", a);
+        return std::pair{has, a.GetBytes()};
+    };
+    for (bool back : {true, false}) {
+        SCOPED_TRACE(back ? "taken back" : "kept");
+        const auto before = kept();
+        QString shown;
+        T_User user({InDialog<Presets>([&](Presets& v) {
+            auto* list = Peer<QTreeView>(v.Liste());
+            auto* off = Peer<QPushButton>(v.GetWidget(Presets::ID_AUS));
+            auto* on = Peer<QPushButton>(v.GetWidget(Presets::ID_EIN));
+            if (!list || !list->isVisible() || !off || !on) return false;
+            const int row = RowOf(list, ToQt(TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg")));
+            if (row < 0) return false;
+            ClickRow(list, row);
+            QTest::mouseClick(off, Qt::LeftButton);
+            if (back) QTest::mouseClick(on, Qt::LeftButton);
+            shown = list->model()->index(row, 2).data().toString();
+            return true;
+        })});
+        ASSERT_NO_FATAL_FAILURE(Trigger(1800));
+        EXPECT_TRUE(user.Done()) << "the presets came and were confirmed";
+        EXPECT_EQ(shown, ToQt(TGetResource().GetText(back ? L"TST_DIFF_IV_1" : L"TST_DIFF_IV_0")));
+        if (back) EXPECT_EQ(kept(), before) << "nothing is written";
+        else EXPECT_NE(kept(), before) << "the preset is kept";
+    }
 }
