@@ -710,6 +710,12 @@ protected:
         auto* l = v ? Peer<QTreeView>(v->GetListe()) : nullptr;
         return l && l->isVisible() ? l : nullptr;
     }
+    // The user opens the main profile AT65-100 on its variant list.
+    void OpenProfileVariants() {
+        ClickFolders();
+        OpenMainProfile(L"AT65-100");
+        ASSERT_TRUE(ChooseTabWhere([&] { return ProfileVariants() != nullptr; })) << "the variant list";
+    }
     // The variant list of the main profile AT65-100.
     QTreeView* ProfileVariants() {
         auto* v = ShownView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();
@@ -809,11 +815,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              }
          }},
         {"a main profile's variant confirmed in its dialog as it came, or with its designation changed (stored by the dialog)",
-         [&] {
-             ClickFolders();
-             OpenMainProfile(L"AT65-100");
-             ASSERT_TRUE(ChooseTabWhere([&] { return ProfileVariants() != nullptr; })) << "the variant list";
-         },
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
          [&](bool back) {
              QTreeView* list = ProfileVariants();
              ASSERT_NE(list, nullptr);
@@ -833,11 +835,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
          true},
         // The conditions are rows of each variant, written with the page.
         {"a main profile's conditions confirmed as they were, or one condition added",
-         [&] {
-             ClickFolders();
-             OpenMainProfile(L"AT65-100");
-             ASSERT_TRUE(ChooseTabWhere([&] { return ProfileVariants() != nullptr; })) << "the variant list";
-         },
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
          [&](bool back) {
              using Chooser = T_Pac_View_ChooseMemberList;
              auto* page = ShownView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();

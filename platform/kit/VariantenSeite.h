@@ -21,8 +21,8 @@
 // what its view does and its variant dialog.
 namespace ALU_VariantenSeite {
 // 1202 edit (any access), 1214 exclusive access (no unsaved change), with the exclusive access
-// 1206 new, 1288 duplicate, 1207 delete, 1203 up, 1204 down. Rows count only while the list has
-// the focus.
+// 1206 new, 1288 duplicate, 1207 delete, 1203 up, 1204 down. The selected rows decide, wherever
+// the focus is.
 void UpdateCommand(const T_ListView* l, bool seiteGeaendert, int id, bool& handled, bool& enabled);
 
 struct Sicht {
