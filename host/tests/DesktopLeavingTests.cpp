@@ -2,7 +2,14 @@
 #include "module/systems/coupling/FensterKopp.h"
 #include "host/tests/DesktopTestSupport.h"
 #include "module/presets/Vorbelegung.h"
+#include "module/comparison/Vergleich.h"
 #include "module/profiles/dimensions/ProfileBearbeitenMasseHP.h"
+#include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "module/profiles/variants/Profilvariante.h"
+#include "platform/framework/ChooseMemberList.h"
+#include "platform/framework/Settings.h"
+#include "module/series/Verweistabelle.h"
+#include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -670,6 +677,51 @@ protected:
         walk(host.GetMain());
         return found;
     }
+    // The view of that class anywhere, a running dialog's too.
+    template <class V> static V* AnyView() {
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (auto* v = p ? dynamic_cast<V*>(p->GetViewBasis()) : nullptr) return v;
+        return nullptr;
+    }
+    // In the dialog of view V the user does what act does (true: done), then presses OK.
+    template <class V> static T_User::Step InDialog(std::function<bool(V&)> act) {
+        return [act](QWidget* w) {
+            QDialog* dlg = DialogOf(w);
+            V* v = dlg ? AnyView<V>() : nullptr;
+            if (!v || !act(*v)) return false;
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+    }
+    // The outer-frame system BR-65 opened, with a third variant beside its base and BR-65-OHNE,
+    // as another tool would leave it (its edges come with the read).
+    void OpenFrameSystem() {
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Execute(
+            "INSERT OR IGNORE INTO ALU_SERBLD_VARIANTE (ID, SERBLD_ID, REIHENFOLGE, KURZBEZ, BEZEICHNUNG) "
+            "SELECT 9000002, SERBLD_ID, 2, 'BR-65-DRITT', 'Blendrahmen 65 dritte' FROM ALU_SERBLD_VARIANTE WHERE KURZBEZ = 'BR-65-OHNE'",
+            {}, err))
+            << (err.HasErrors() ? err.GetEntries().front().text.ToUtf8() : std::string());
+        ASSERT_NO_FATAL_FAILURE(Open(EditorsBesideLists()[1]));
+        ASSERT_NE(FrameVariants(), nullptr) << "the frame system's variant list";
+    }
+    QTreeView* FrameVariants() {
+        auto* v = ShownView<T_Pac_View_ALU_SerBlendrSysBearbeiten>();
+        auto* l = v ? Peer<QTreeView>(v->GetListe()) : nullptr;
+        return l && l->isVisible() ? l : nullptr;
+    }
+    // The user opens the main profile AT65-100 on its variant list.
+    void OpenProfileVariants() {
+        ClickFolders();
+        OpenMainProfile(L"AT65-100");
+        ASSERT_TRUE(ChooseTabWhere([&] { return ProfileVariants() != nullptr; })) << "the variant list";
+    }
+    // The variant list of the main profile AT65-100.
+    QTreeView* ProfileVariants() {
+        auto* v = ShownView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();
+        auto* l = v ? Peer<QTreeView>(v->GetVariantenListe()) : nullptr;
+        return l && l->isVisible() ? l : nullptr;
+    }
     // Every table but the key source's block, which a key asked for may move on.
     std::vector<std::string> Tables() {
         std::vector<std::string> out = WholeDatabase(*env);
@@ -709,8 +761,134 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
         const char* what;
         std::function<void()> open;
         std::function<void(bool back)> change;
+        // The dialog stores the change itself and the page reads it again: nothing is left to ask.
+        bool storedByDialog = false;
     };
+    using Frame = T_Pac_View_ALU_SerBlendrSysBearbeiten;
+    using FrameVariant = T_Pac_View_ALU_SerBlendrSysVariante;
+    using ProfileVariant = T_Pac_View_ALU_Profilvariante;
+    using Verweise = T_Pac_View_ALU_SerVerweisTabelleBearbeitenNewRolll;
     const std::vector<Case> cases = {
+        {"a frame variant moved down and up again, or down only",
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenFrameSystem()); },
+         [&](bool back) {
+             QTreeView* list = FrameVariants();
+             ASSERT_NE(list, nullptr);
+             ASSERT_EQ(list->model()->rowCount(), 3);
+             ClickRow(list, 1);
+             Frame* v = ShownView<Frame>();
+             Press(v->GetWidget(11));
+             ASSERT_EQ(list->model()->index(2, 0).data().toString(), "BR-65-OHNE") << "moved down";
+             if (back) Press(v->GetWidget(10));
+             ASSERT_EQ(list->model()->index(back ? 1 : 2, 0).data().toString(), "BR-65-OHNE");
+         }},
+        // The dialog stores its variant itself; the page still tells a change in an edge only.
+        {"a frame variant confirmed in its dialog as it came, or with one edge emptied",
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenFrameSystem()); },
+         [&](bool back) {
+             QTreeView* list = FrameVariants();
+             ASSERT_NE(list, nullptr);
+             // The variant with edges that hold profiles (a case before may have moved it).
+             ASSERT_GE(RowOf(list, "BR-65-OHNE"), 1);
+             ClickRow(list, RowOf(list, "BR-65-OHNE"));
+             std::vector<T_User::Step> steps;
+             QString said;
+             if (back) {
+                 steps.push_back(InDialog<FrameVariant>([](FrameVariant&) { return true; }));
+             } else {
+                 // The first edge chosen and emptied, the question answered yes, then OK.
+                 steps.push_back([this](QWidget* w) {
+                     auto* v = DialogOf(w) ? AnyView<FrameVariant>() : nullptr;
+                     auto* edges = v ? Peer<QTreeView>(v->GetWidget(FrameVariant::ID_RAHMEN)) : nullptr;
+                     auto* empty = v ? Peer<QPushButton>(v->GetWidget(9)) : nullptr;
+                     if (!edges || !empty || edges->model()->rowCount() == 0) return false;
+                     ClickRow(edges, 0);
+                     QTimer::singleShot(0, empty, [empty] { QTest::mouseClick(empty, Qt::LeftButton); });
+                     return true;
+                 });
+                 steps.push_back(::Press(QMessageBox::Yes, &said));
+                 steps.push_back(InDialog<FrameVariant>([](FrameVariant&) { return true; }));
+             }
+             Press(ShownView<Frame>()->GetWidget(8), std::move(steps));
+             if (!back) {
+                 EXPECT_EQ(said, ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen"))) << "asked to empty the edge";
+             }
+         }},
+        {"a main profile's variant confirmed in its dialog as it came, or with its designation changed (stored by the dialog)",
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
+         [&](bool back) {
+             QTreeView* list = ProfileVariants();
+             ASSERT_NE(list, nullptr);
+             const int row = RowOf(list, "AT65-100-W");
+             ASSERT_GE(row, 0);
+             T_User user({InDialog<ProfileVariant>([this, back](ProfileVariant& v) {
+                 auto* field = Peer<QLineEdit>(v.GetWidget(ProfileVariant::ID_BEZEICHNUNG));
+                 if (!field || !field->isVisible()) return false;
+                 const QString was = field->text();
+                 AddY(field);
+                 if (back) Retype(field, was);
+                 return true;
+             })});
+             DoubleClickViewRow(list, row);
+             EXPECT_TRUE(user.Done()) << "the variant's dialog came";
+         },
+         true},
+        // The conditions are rows of each variant, written with the page.
+        {"a main profile's conditions confirmed as they were, or one condition added",
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
+         [&](bool back) {
+             using Chooser = T_Pac_View_ChooseMemberList;
+             auto* page = ShownView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();
+             ASSERT_NE(page, nullptr);
+             Press(page->GetWidget(T_Pac_View_ALU_HauptProfileBearbAllgemein::ID_BTN_BEDINGUNGEN),
+                   {InDialog<Chooser>([this, back](Chooser& v) {
+                       auto* pool = Peer<QTreeView>(v.GetPoolList());
+                       auto* add = Peer<QPushButton>(v.GetWidget(Chooser::ID_ADD));
+                       if (!pool || !add || !pool->isVisible()) return false;
+                       if (back) return true;
+                       if (pool->model()->rowCount() == 0) return false;
+                       ClickRow(pool, 0);
+                       QTest::mouseClick(add, Qt::LeftButton);
+                       return true;
+                   })});
+         }},
+        {"a finish of the series reference table chosen and the old one chosen again",
+         [&] {
+             ClickFolders();
+             ClickNode(Node(TGetResource().GetText(L"TST_Verweistabelle_2-farbige_Ausfuehrungen")));
+             int row = -1;
+             QTreeView* entries = nullptr;
+             for (QTreeView* t : desktop->Window()->centralWidget()->findChildren<QTreeView*>())
+                 if (t->isVisible() && !qobject_cast<QTreeWidget*>(t) && t->model() && t->model()->rowCount() > 0) entries = t, row = 0;
+             ASSERT_NE(entries, nullptr) << "the reference table's entries";
+             DoubleClick(entries, row);
+             Verweise* v = ShownView<Verweise>();
+             ASSERT_NE(v, nullptr) << "the entry's page";
+             // The demo's entry holds no finish: one is chosen and saved first.
+             T_Widget* button = v->GetWidget(20);
+             ASSERT_NE(button, nullptr);
+             if (!button->GetText().empty()) return;
+             // The chooser's first row is the empty choice: the one after it is a finish.
+             QString empty, chosen;
+             ASSERT_NO_FATAL_FAILURE(Press(button, {[&empty](QWidget* w) {
+                 QDialog* dlg = DialogOf(w);
+                 QTreeView* list = dlg ? ShownList(dlg) : nullptr;
+                 if (!list || list->model()->rowCount() < 2) return false;
+                 empty = list->model()->index(0, 0).data().toString();
+                 QTimer::singleShot(0, dlg, [dlg] { QTest::keyClick(dlg, Qt::Key_Escape); });
+                 return true;
+             }}));
+             ASSERT_NO_FATAL_FAILURE(Press(button, {ChooseRow({}, empty, &chosen)}));
+             ASSERT_FALSE(button->GetText().empty()) << "a finish is chosen";
+             ASSERT_NO_FATAL_FAILURE(Trigger(T_CommandManager::CMD_SAVE_PAGE));
+             ASSERT_FALSE(Marked()) << "saved";
+         },
+         [&](bool back) {
+             Verweise* v = ShownView<Verweise>();
+             T_Widget* button = v->GetWidget(20);
+             ASSERT_TRUE(button && button->IsShown()) << "the outer base finish";
+             ChooseOnButton(button, [](const QString& shown) { return shown.section(" | ", 0, 0); }, back);
+         }},
         {"a support distance of the statics presets deleted and added again",
          [&] { ASSERT_NO_FATAL_FAILURE(OpenStatics()); },
          [&](bool back) {
@@ -808,7 +986,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
             const std::vector<std::string> before = Tables();
             ASSERT_NO_FATAL_FAILURE(c.change(back));
             Settle();
-            const bool asks = !back;
+            const bool asks = !back && !c.storedByDialog;
             EXPECT_EQ(Marked(), asks) << "the title's '*'";
             EXPECT_EQ(Offered(T_CommandManager::CMD_REJECT_PAGE), asks) << "Discard";
             T_OneQuestion leaving(QMessageBox::Yes);
@@ -820,4 +998,38 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
             if (back) EXPECT_EQ(DumpDiff(before, Tables()), "");
             else EXPECT_NE(DumpDiff(before, Tables()), "") << "the change is saved";
         }
+}
+
+// The import presets, a kind switched off and on again and confirmed, keep what they held and
+// write nothing; switched off only, the preset is kept.
+TEST_F(DesktopTakenBack, ImportPresetsSwitchedBackWriteNothing) {
+    using Presets = T_Pac_View_VelmarDiffImportVorgaben;
+    const auto kept = [] {
+        T_Archive a;
+        const bool has = TGetSettings().GetUserSettings().ReadArchive(L"MASTER2D", L"IMPORTVORGABEN", a);
+        return std::pair{has, a.GetBytes()};
+    };
+    for (bool back : {true, false}) {
+        SCOPED_TRACE(back ? "taken back" : "kept");
+        const auto before = kept();
+        QString shown;
+        T_User user({InDialog<Presets>([&](Presets& v) {
+            auto* list = Peer<QTreeView>(v.Liste());
+            auto* off = Peer<QPushButton>(v.GetWidget(Presets::ID_AUS));
+            auto* on = Peer<QPushButton>(v.GetWidget(Presets::ID_EIN));
+            if (!list || !list->isVisible() || !off || !on) return false;
+            const int row = RowOf(list, ToQt(TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg")));
+            if (row < 0) return false;
+            ClickRow(list, row);
+            QTest::mouseClick(off, Qt::LeftButton);
+            if (back) QTest::mouseClick(on, Qt::LeftButton);
+            shown = list->model()->index(row, 2).data().toString();
+            return true;
+        })});
+        ASSERT_NO_FATAL_FAILURE(Trigger(1800));
+        EXPECT_TRUE(user.Done()) << "the presets came and were confirmed";
+        EXPECT_EQ(shown, ToQt(TGetResource().GetText(back ? L"TST_DIFF_IV_1" : L"TST_DIFF_IV_0")));
+        if (back) EXPECT_EQ(kept(), before) << "nothing is written";
+        else EXPECT_NE(kept(), before) << "the preset is kept";
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/comparison/VelmarDiff.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/NamedEditor.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
@@ -318,9 +319,17 @@ public:
     T_ListView* Liste() const { return Get<T_ListView>(m_art.liste); }
     const T_ALU_DiffAktionsArt& Aktionen() const { return m_art; }
     bool IstAktion(int id) const;
+    // An action the user gives the rows; where it changes the content, it counts while the rows
+    // show something else than they read (an action and its opposite on the same rows: none).
+    template <class F> void Aendere(F&& setzen) {
+        if (m_art.inhaltGeaendert) m_gehalten.Aendere(std::forward<F>(setzen));
+        else std::forward<F>(setzen)();
+    }
 
 private:
+    std::vector<std::vector<T_LStringW>> Gezeigt() const;
     const T_ALU_DiffAktionsArt& m_art;
+    T_ALU_Gehalten<std::vector<std::vector<T_LStringW>>> m_gehalten{*this, [this] { return Gezeigt(); }};
 };
 
 class T_ALU_DiffAktionsCtrl : public T_ALU_DiffCtrl {
@@ -353,7 +362,8 @@ class T_Pac_Ctrl_VelmarDiffImportVorgaben : public T_ALU_DiffAktionsCtrl {
 public:
     using T_ALU_DiffAktionsCtrl::T_ALU_DiffAktionsCtrl;
     bool DoAfterStart() override;
-    bool SaveData() override { return !IsInValid() && m_modell->SaveDiffImportVorgabenItemListe(); }
+    // Presets switched and switched back are kept as they were: nothing is written.
+    bool SaveData() override { return !IsInValid() && (!m_aktionen->IsContentChanged() || m_modell->SaveDiffImportVorgabenItemListe()); }
     bool RejectData() override;
 };
 

@@ -262,6 +262,14 @@ void T_ALU_DiffAktionsView::Refresh() {
     Liste()->SetSelection(keep);
 }
 
+std::vector<std::vector<T_LStringW>> T_ALU_DiffAktionsView::Gezeigt() const {
+    std::vector<std::vector<T_LStringW>> rows;
+    // Panes whose actions change no content compare nothing.
+    if (!m_diff || !m_art.inhaltGeaendert) return rows;
+    for (const T_ListItem& row : m_art.zeilen(*m_diff)) rows.push_back(row.texts);
+    return rows;
+}
+
 void T_ALU_DiffAktionsView::UpdateCommand(int id, bool& handled, bool& enabled) {
     if (IsBlocked()) return;
     if (IstAktion(id)) {
@@ -295,8 +303,7 @@ void T_ALU_DiffAktionsCtrl::DispatchCommand(int id, bool& handled, bool) {
         handled = true;
         std::vector<int> rows = Selected(m_aktionen->Liste());
         if (rows.empty()) return;
-        art.setzen(*m_modell, rows, id);
-        if (art.inhaltGeaendert) m_view->SetContentChanged(true);
+        m_aktionen->Aendere([&] { art.setzen(*m_modell, rows, id); });
         m_modell->SetChanged(art.geaendert);
     } else if (id == 50450 && art.bericht) {
         handled = true;

@@ -611,6 +611,13 @@ void EView::LoescheVerweise(const T_ListItemList& rows) {
         if (m_model->GetVerweistabelleRollladenListe().IndexOf(it->data.GetKIDData()) >= 0) m_geloescht.insert(it->data.GetKIDData());
 }
 
+EView::Gehalten EView::Gehalten_() const {
+    Gehalten g{m_kopie, m_sprosseName, m_sprosseBez, ALU_Gezeigt(*this, {ID_SPROSSE6_AUSSEN, ID_SPROSSE6_INNEN}), m_geloescht, {}};
+    const RListe& refs = m_model->GetVerweistabelleRollladenListe();
+    for (int i = 0; i < refs.Count(); ++i) g.verweise.push_back(*refs.At(i));
+    return g;
+}
+
 void EView::RefreshVerweistabelleRollladen() {
     ListeFuellen();
     OnEnterDataChangedState();
@@ -647,6 +654,7 @@ bool ECtrl::RejectData() {
 void ECtrl::OnChooseButtonSelect(int button) {
     const EView::Knopf* k = EView::FindeKnopf(button);
     if (!k || !k->art) return;
+    m_seite->VorAenderung();
     T_Pac_ALU_ListenSplitbar chooser(US().GetDlgRunMode(L"TST_Ausfuehrungen"), m_pac, k->art, 17, T_ID(), T_ID(), T_LStringW(), false);
     if (!chooser.Start()) return;
     const T_ID id = chooser.GetSelectID();
@@ -654,6 +662,7 @@ void ECtrl::OnChooseButtonSelect(int button) {
 }
 
 void ECtrl::OnChooseButtonSprosseTyp5oderTyp6(int button) {
+    m_seite->VorAenderung();
     if (US().IsGlasprodukt()) {
         T_LStringW name, aussen, innen;
         if (button == EView::ID_SPROSSE5) m_seite->GetSprossenSysteme_Typ5(name, aussen, innen);
@@ -679,6 +688,7 @@ void ECtrl::OnChooseButtonSprosseTyp5oderTyp6(int button) {
 }
 
 void ECtrl::OnCmd_NewRollladenVerweis() {
+    m_seite->VorAenderung();
     int index = -1;
     T_Pac_ALU_SerVerweistabelleBearbeitenEditRollladen dlg(US().GetDlgRunMode(L"ALU_ROLLLADENVERWEISE"), m_pac, index);
     dlg.Start();
@@ -688,6 +698,7 @@ void ECtrl::OnCmd_NewRollladenVerweis() {
 void ECtrl::OnCmd_EditRollladenVerweis() {
     int index = m_seite->GetSelectItemVerweistabelleRollladen();
     if (index < 0) return;
+    m_seite->VorAenderung();
     T_Pac_ALU_SerVerweistabelleBearbeitenEditRollladen dlg(US().GetDlgRunMode(L"ALU_ROLLLADENVERWEISE"), m_pac, index);
     if (dlg.Start()) m_seite->RefreshVerweistabelleRollladen();
 }
@@ -696,6 +707,7 @@ void ECtrl::OnCmd_KillRollladenVerweis() {
     T_ListItemList rows;
     m_seite->GibSelektItemListe(rows);
     if (rows.empty()) return;
+    m_seite->VorAenderung();
     m_seite->LoescheVerweise(rows);
     m_seite->RefreshVerweistabelleRollladen();
 }

@@ -2,6 +2,7 @@
 #include "module/muntins/Choosers.h"
 #include "platform/business/series/SerVerweisTabelle.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/Named.h"
 #include "platform/settings/Auswaehler.h"
 #include "platform/settings/UserSettings.h"
@@ -161,7 +162,10 @@ public:
     // References deleted on the page: gone from the list, written when the page is saved.
     void LoescheVerweise(const T_ListItemList& rows);
     void RefreshVerweistabelleRollladen();
-    void OnEnterDataChangedState() { SetContentChanged(true); }
+    void OnEnterDataChangedState() { m_gehalten.NachAenderung(); }
+    // Before a choice or a command of the reference list: without a mark of change the page
+    // holds what it read.
+    void VorAenderung() { m_gehalten.VorAenderung(); }
     void OnListviewDblClicked(T_Event& e);
     T_ListView* GetListe() const { return m_liste; }
     T_ID GetArbeitskopie(Seite s, int pos) const { return m_kopie[s][pos]; }
@@ -175,6 +179,18 @@ private:
     std::array<std::array<T_ID, T_Pac_Model_ALU_SerVerweisTabelle::POSITIONEN>, 3> m_kopie{};
     std::array<T_LStringW, 2> m_sprosseName, m_sprosseBez;  // types 5 and 6
     std::set<T_ID> m_geloescht;
+    // The finishes chosen, the muntin colours with what the type-6 fields show, the references
+    // with the ones deleted: a finish chosen and chosen back is no change, a reference changed is.
+    struct Gehalten {
+        std::array<std::array<T_ID, T_Pac_Model_ALU_SerVerweisTabelle::POSITIONEN>, 3> kopie;
+        std::array<T_LStringW, 2> sprosseName, sprosseBez;
+        std::vector<T_LStringW> gezeigt;
+        std::set<T_ID> geloescht;
+        std::vector<T_Velmar_VerweistabelleRollladen> verweise;
+        friend bool operator==(const Gehalten&, const Gehalten&) = default;
+    };
+    Gehalten Gehalten_() const;
+    T_ALU_Gehalten<Gehalten> m_gehalten{*this, [this] { return Gehalten_(); }, {ID_SPROSSE6_AUSSEN, ID_SPROSSE6_INNEN}};
 };
 
 class T_Pac_Ctrl_ALU_SerVerweisTabelleBearbeitenNewRolll

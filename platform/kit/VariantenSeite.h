@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/framework/UseCase.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/widgets/Menu.h"
@@ -20,8 +21,8 @@
 // what its view does and its variant dialog.
 namespace ALU_VariantenSeite {
 // 1202 edit (any access), 1214 exclusive access (no unsaved change), with the exclusive access
-// 1206 new, 1288 duplicate, 1207 delete, 1203 up, 1204 down. Rows count only while the list has
-// the focus.
+// 1206 new, 1288 duplicate, 1207 delete, 1203 up, 1204 down. The selected rows decide, wherever
+// the focus is.
 void UpdateCommand(const T_ListView* l, bool seiteGeaendert, int id, bool& handled, bool& enabled);
 
 struct Sicht {
@@ -286,8 +287,10 @@ public:
         T_ListView* l = GetListe();
         if (!l || !m_modell) return;
         ALU_VariantenSeite::Fuelle(l, m_modell->GetRahmenVariantenListe(), [this](const Variante& v) { return Hat(v); });
-        if (changed) SetContentChanged(true);
+        if (changed) m_gehalten.NachAenderung();
     }
+    // Before a command of the list: what the page holds when it has no mark of change is what it read.
+    void VorAenderung() { m_gehalten.VorAenderung(); }
     void Reload() {
         m_reload = true;
         Refresh();
@@ -314,8 +317,18 @@ protected:
     T_PageBindings<M> m_bind;
 
 private:
+    // The variants with their nested rows (edges, positions, permissions): a row moved down and
+    // up again or a variant confirmed as it came is no change, one nested row changed is.
+    std::vector<Variante> Varianten() const {
+        std::vector<Variante> out;
+        if (!m_modell) return out;
+        const auto& liste = m_modell->GetRahmenVariantenListe();
+        for (int i = 0; i < liste.GetCount(); ++i) out.push_back(*liste.pElement(i));
+        return out;
+    }
     T_ALU_VariantenTabArt m_tab;
     bool m_reload = true;
+    T_ALU_Gehalten<std::vector<Variante>> m_gehalten{*this, [this] { return Varianten(); }};
 };
 
 // The general tab's controller: the variant list's commands, save (the kind's write of general
@@ -330,6 +343,7 @@ public:
     virtual void Befehl(int id, bool& handled, bool& changed) { handled = ALU_VariantenSeite::Befehl(*this, id, changed); }
     void DispatchCommand(int id, bool& handled, bool) override {
         bool changed = false;
+        m_tabSicht->VorAenderung();
         Befehl(id, handled, changed);
     }
     bool ValidateData() override { return true; }

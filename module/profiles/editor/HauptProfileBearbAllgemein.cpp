@@ -21,6 +21,7 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
         handled = false;
         return;
     }
+    m_viewAllg->VorAenderung();
     // The framework's tool-bar ids stand for delete, new, edit and duplicate here, 1200 for new.
     switch (id == CMD_NEU ? CMD_VARIANTE_NEU : m_viewAllg->Varianten().Own(id)) {
     case CMD_VARIANTE_NEU: Profilvariante_Anlegen(changed); break;
@@ -277,7 +278,7 @@ T_ALU_ChildListArt<T_Velmar_ProfilVariante> View::VariantenArt() {
     dialoge.prepare = [ctrl](int quelle) { return ctrl() ? ctrl()->VarianteVorbereiten(quelle) : -1; };
     dialoge.dialog = [ctrl](T_ALU_Element<V>& e, T_ALU_RowArt art) { return ctrl() && ctrl()->VariantenDialog(e, art); };
     dialoge.deleted = [ctrl] { if (ctrl()) ctrl()->NachLoeschen(); };
-    dialoge.changed = [this] { OnEnterDataChangedState(); };
+    dialoge.changed = [this] { m_gehalten.NachAenderung(); };
     dialoge.access = [] { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); };
     dialoge.editToShow = true;
     return {ID_VARIANTEN,
@@ -413,7 +414,15 @@ void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_modelPro
 void View::ListeFuellen(bool changed) {
     if (IsInValid()) return;
     m_varianten.Fill();
-    if (changed) OnEnterDataChangedState();
+    if (changed) m_gehalten.NachAenderung();
+}
+
+std::vector<T_Velmar_ProfilVariante> View::GehalteneVarianten() const {
+    std::vector<T_Velmar_ProfilVariante> out;
+    if (!m_modelProfil) return out;
+    const T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
+    for (int i = 0; i < liste.GetCount(); ++i) out.push_back(*liste.GetAt(i));
+    return out;
 }
 
 void View::UpdateModelData() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Gehalten.h"
 #include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/kit/ChildList.h"
@@ -92,6 +93,8 @@ public:
     T_LStringW GetTextLiefervariante(int art) const;
     T_ListView* GetVariantenListe() const { return m_liste; }
     T_ALU_ChildList<T_Velmar_ProfilVariante>& Varianten() { return m_varianten; }
+    // Before a command of the variant list: without a mark of change the page holds what it read.
+    void VorAenderung() { m_gehalten.VorAenderung(); }
     bool IsInValid() const { return !m_base || !m_modelProfil || !GetCtrl(); }
 
 private:
@@ -114,4 +117,8 @@ private:
     T_ID m_anzeigeGewichtsklasse;
     T_ALU_PartRows<T_Velmar_ProfilVariante> m_variantenRows;
     T_ALU_ChildList<T_Velmar_ProfilVariante> m_varianten;
+    // The variants with their conditions, compound components and Ix values: a row moved down
+    // and up again is no change, a condition changed in one variant is.
+    std::vector<T_Velmar_ProfilVariante> GehalteneVarianten() const;
+    T_ALU_Gehalten<std::vector<T_Velmar_ProfilVariante>> m_gehalten{*this, [this] { return GehalteneVarianten(); }};
 };

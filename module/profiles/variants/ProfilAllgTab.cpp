@@ -114,6 +114,8 @@ void Ctrl::OnEdit_3DVorlage() {
     } else {
         param.variantenNummern = {0};
     }
+    // The editor may change the rebate codes: what the page held is taken before it runs.
+    m_tab->VorSkizze();
     if (!m_profil->Edit3DVorlage(m_art.vorlagenArt, vorlage, false, &param)) return;
     m_tab->GetImport3D()->Set(param);
     m_tab->SetT3TecBlob(param.vorlage, param.bild);
@@ -276,7 +278,17 @@ void View::SetzeBaugruppen(const ProfilImport3D& param) {
 
 void View::UpdateBaugruppen() {
     ListeFuellen();
-    T_View_Basis::SetContentChanged(true);
+    m_skizze.NachAenderung();
+}
+
+View::Skizze View::GehalteneSkizze() const {
+    Skizze s{m_vorlage, m_bild, {}, {}, {}};
+    if (!m_profil) return s;
+    s.falzkzInn = m_profil->GetFalzkzInn();
+    s.falzkzAus = m_profil->GetFalzkzAus();
+    const auto& glieder = m_profil->GetListeBaugruppen();
+    for (int i = 0; i < glieder.Count(); ++i) s.glieder.push_back(*glieder.At(i));
+    return s;
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
@@ -300,7 +312,7 @@ T_LStringW View::GetKurzbezeichnung() const { return GetWidget(m_art.idKurzbez) 
 
 void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
     VorlageUebernehmen(vorlage, bild);
-    T_View_Basis::SetContentChanged(true);
+    m_skizze.NachAenderung();
     ZeigeBild();
 }
 

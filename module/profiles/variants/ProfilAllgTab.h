@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/kit/ChildList.h"
+#include "platform/kit/Gehalten.h"
 #include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
@@ -80,6 +81,8 @@ public:
     T_LStringW GetKurzbezeichnung() const;
     // A sketch the editor gave: shown, kept for the save, and its dimensions taken over then.
     void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
+    // Before a sketch edit: without a mark of change the page holds what it read.
+    void VorSkizze() { m_skizze.VorAenderung(); }
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_ProfilAllgTabArt& Art() const { return m_art; }
@@ -100,6 +103,16 @@ private:
     T_ALU_ChildList<T_Velmar_Baugruppen_Profil> m_glieder;
     T_ListView* m_liste = nullptr;
     bool m_felderFaellig = false;
+    // What a sketch edit changes: the template and its picture, the rebate codes and the members
+    // rebuilt from it. The same sketch again is no change, one member placed otherwise is.
+    struct Skizze {
+        X_Blob vorlage, bild;
+        T_ID falzkzInn, falzkzAus;
+        std::vector<T_Velmar_Baugruppen_Profil> glieder;
+        friend bool operator==(const Skizze&, const Skizze&) = default;
+    };
+    Skizze GehalteneSkizze() const;
+    T_ALU_Gehalten<Skizze> m_skizze{*this, [this] { return GehalteneSkizze(); }};
 };
 
 // The view and controller of each kind by its own name: the general tab is one for both kinds.

@@ -219,9 +219,10 @@ TEST_F(ReferenceTable, AnEntryRoundTrip) {
     EXPECT_EQ(Verweise(eintrag), (V{{L"ROLLO-B", L"RB-1", L"KB-1", L"KB-1"}, {L"ROLLO-A", L"RA-1", L"KA-1", L"KA-1"}}));
     EXPECT_EQ(Modell().GetVerweistabelleRollladenListe().Count(), 2);
 
-    // The entry of the other finish has none: the first one is stored with the entry. The page
-    // counts as changed since the new command (also when cancelled): leaving it asks first.
-    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResNo);
+    // The refused and cancelled new reference left the references as the page read them: the
+    // page holds no change and leaving it asks nothing.
+    EXPECT_FALSE(Seite()->IsContentChanged());
+    // The entry of the other finish has none: the first one is stored with the entry.
     ASSERT_TRUE(Explorer()->GibAktuelleListView()->SelectRows({Explorer()->GibAktuelleListView()->FindRowById(a1002)}));
     Modal().AnswerDialog(L"ALU_ROLLLADENVERWEISE", [](T_DialogWindow& w) {
         return w.Find<T_PushButton>(D::ID_HERSTELLER)->Click() && w.Find<T_PushButton>(D::ID_FUEHRUNG)->Click();

@@ -49,6 +49,11 @@ public:
 
     void Store(T_Archive& a) const;
     bool Load(T_Archive& a);
+    // The same values with the same conditions, compound components and Ix values.
+    bool operator==(const T_Velmar_ProfilVariante& o) const {
+        return static_cast<const T_Record&>(*this) == static_cast<const T_Record&>(o) && m_bedingungen == o.m_bedingungen &&
+               m_vbKomponenten == o.m_vbKomponenten && m_ixWerte == o.m_ixWerte;
+    }
 
 private:
     T_Velmar_AttributEntryListe m_bedingungen;
