@@ -2,6 +2,7 @@
 #include "platform/kit/ChildList.h"
 #include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -75,11 +76,22 @@ public:
     void ListeFuellen() { m_glieder.Fill(); }
     // The members anew from an edited sketch's parameters (the model's rebuild), then shown.
     void SetzeBaugruppen(const ProfilImport3D& param);
-    // After a sketch edit rebuilt the members: refilled, and the page holds a change.
+    // After a sketch edit rebuilt the members: refilled.
     void UpdateBaugruppen();
     T_LStringW GetKurzbezeichnung() const;
     // A sketch the editor gave: shown, kept for the save, and its dimensions taken over then.
     void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
+    // What a sketch edit sets: the sketch, its picture, the rebate codes and the members (by
+    // their values, not their keys: a rebuild gives every member a new one).
+    struct Skizze {
+        X_Blob vorlage, bild;
+        T_ID falzkzInn, falzkzAus;
+        std::vector<T_Velmar_Baugruppen_Profil> glieder;
+        friend bool operator==(const Skizze&, const Skizze&) = default;
+    };
+    Skizze GehalteneSkizze() const;
+    // A sketch confirmed as it came (the same members rebuilt from it) is no change.
+    T_ALU_Gehalten<Skizze>& GetSkizze() { return m_skizze; }
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_ProfilAllgTabArt& Art() const { return m_art; }
@@ -100,6 +112,7 @@ private:
     T_ALU_ChildList<T_Velmar_Baugruppen_Profil> m_glieder;
     T_ListView* m_liste = nullptr;
     bool m_felderFaellig = false;
+    T_ALU_Gehalten<Skizze> m_skizze{*this, [this] { return GehalteneSkizze(); }};
 };
 
 // The view and controller of each kind by its own name: the general tab is one for both kinds.
