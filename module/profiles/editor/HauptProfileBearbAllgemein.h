@@ -2,6 +2,7 @@
 #include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/kit/ChildList.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -89,6 +90,14 @@ public:
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
     void OnEnterDataChangedState() { T_View_Basis::SetContentChanged(true); }
     void EntferneSkizze();
+    // The template, its picture and the rebate codes it gave, as the model holds them: a
+    // template confirmed as it came or a sketch removed where there was none is no change.
+    struct Skizze {
+        X_Blob vorlage, bild;
+        T_ID falzkzInn, falzkzAus;
+        friend bool operator==(const Skizze&, const Skizze&) = default;
+    };
+    T_ALU_Gehalten<Skizze>& GetSkizze() { return m_skizze; }
     T_LStringW GetTextLiefervariante(int art) const;
     T_ListView* GetVariantenListe() const { return m_liste; }
     T_ALU_ChildList<T_Velmar_ProfilVariante>& Varianten() { return m_varianten; }
@@ -114,4 +123,9 @@ private:
     T_ID m_anzeigeGewichtsklasse;
     T_ALU_PartRows<T_Velmar_ProfilVariante> m_variantenRows;
     T_ALU_ChildList<T_Velmar_ProfilVariante> m_varianten;
+    T_ALU_Gehalten<Skizze> m_skizze{*this, [this] {
+        if (!m_modelProfil) return Skizze{};
+        return Skizze{m_modelProfil->GetT3TecBlob(), m_modelProfil->GetT3PictureBlob(), m_modelProfil->GetFalzkzInn(),
+                      m_modelProfil->GetFalzkzAus()};
+    }};
 };
