@@ -10,7 +10,11 @@
 #include "platform/framework/Settings.h"
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "module/profiles/editor/GlasleisteDichtBearb.h"
+#include "module/profiles/variants/ProfilAllgTab.h"
+#include "module/systems/rebate/Falzkennzeichen.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -667,11 +671,11 @@ protected:
         return found;
     }
     // The view of that class somewhere below the main component (a shown page or tab).
-    template <class V> V* ShownView() {
+    template <class V> V* ShownView(const std::function<bool(V&)>& which = {}) {
         V* found = nullptr;
         std::function<void(T_Pac_Basis*)> walk = [&](T_Pac_Basis* p) {
             if (!p || found) return;
-            if (auto* v = dynamic_cast<V*>(p->GetViewBasis())) found = v;
+            if (auto* v = dynamic_cast<V*>(p->GetViewBasis()); v && (!which || which(*v))) found = v;
             for (auto& c : p->GetSubPacs()) walk(c.get());
         };
         walk(host.GetMain());
@@ -736,6 +740,56 @@ protected:
         ASSERT_NE(list, nullptr) << ToQt(record).toStdString();
         DoubleClick(list, row);
     }
+    // A profile's stored 3D template: of the kind given, named "Vorlage", with the rebate codes
+    // the profile has (a template confirmed as it came gives the profile the same codes again).
+    void StoreTemplate(const char* kurz, int art) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Query("SELECT (SELECT KURZBEZ FROM ALU_FALZKZALLG WHERE ID = P.FALZKZ_INN_ID), "
+                                           "(SELECT KURZBEZ FROM ALU_FALZKZALLG WHERE ID = P.FALZKZ_AUS_ID) FROM ALU_PROFILEALLG P "
+                                           "WHERE KURZBEZ = ?",
+                                           {T_Value(T_LStringW::FromUtf8(kurz))}, rows, err));
+        ASSERT_EQ(rows.size(), 1u) << kurz;
+        T_ALU_Vorlage3D v;
+        v.art = art;
+        v.name = L"Vorlage";
+        if (const auto* inn = std::get_if<T_LStringW>(&rows[0][0])) v.falzkzInn = *inn;
+        if (const auto* aus = std::get_if<T_LStringW>(&rows[0][1])) v.falzkzAus = *aus;
+        const std::string doc = v.ToJson();
+        ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_PROFILEALLG SET T3TEC = ? WHERE KURZBEZ = ?",
+                                             {T_Value(X_Blob(doc.begin(), doc.end())), T_Value(T_LStringW::FromUtf8(kurz))}, err));
+    }
+    // In the 3D template editor the user retypes the template's name and confirms.
+    static T_User::Step RenameTemplate(QString name) {
+        return [=](QWidget* w) {
+            QDialog* dlg = DialogOf(w);
+            QLineEdit* field = nullptr;
+            for (QLineEdit* l : dlg ? dlg->findChildren<QLineEdit*>() : QList<QLineEdit*>())
+                if (!field && l->isVisible() && !l->isReadOnly()) field = l;
+            if (!field) return false;
+            Retype(field, name);
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+    }
+    // The user renames the template of the button's page and, going back, names it as it was.
+    void RenameTemplateOn(const std::function<T_Widget*()>& button, const QString& was, bool back) {
+        ASSERT_NO_FATAL_FAILURE(Press(button(), {RenameTemplate("Vorlage neu")}));
+        if (!back) return;
+        ASSERT_NO_FATAL_FAILURE(Press(button(), {RenameTemplate(was)}));
+    }
+    // Whether the page holds a change: the title's '*', Discard offered, the question when the
+    // user leaves the page (answered yes: saved); no mark afterwards either way.
+    void ExpectLeaving(bool asks) {
+        EXPECT_EQ(Marked(), asks) << "the title's '*'";
+        EXPECT_EQ(Offered(T_CommandManager::CMD_REJECT_PAGE), asks) << "Discard";
+        T_OneQuestion leaving(QMessageBox::Yes);
+        ClickFolders();
+        ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
+        EXPECT_EQ(leaving.asked, asks) << "asked on leaving the page";
+        EXPECT_FALSE(leaving.further);
+        EXPECT_FALSE(Marked());
+    }
     // The user presses a page's button (a dialog runs through the steps given).
     void Press(T_Widget* button, std::vector<T_User::Step> steps = {}) {
         auto* b = Peer<QPushButton>(button);
@@ -755,6 +809,16 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
     using Masse = T_Pac_View_ALU_ProfileBearbeitenMasseHP;
     using Kopp = T_Pac_View_ALU_FensterKoppTabelle;
     using Ausf = T_Pac_View_ALU_VorbelegungAusf;
+    using Einfach = T_Pac_View_ALU_GlasleisteDichtBearb;
+    using Haupt = T_Pac_View_ALU_HauptProfileBearbAllgemein;
+    using Komponente = T_ALU_ProfilAllgTabView;
+    using Falz = T_ALU_FalzkzAllgView;
+    const std::function<T_Widget*(Haupt&)> mainTemplate = [](Haupt& v) { return v.GetWidget(Haupt::ID_3DVORLAGE); };
+    const std::function<T_Widget*(Einfach&)> beadTemplate = [](Einfach& v) { return v.GetWidget(Einfach::ID_3DVORLAGE); };
+    // The profile editor holds the general tab of each kind; the compound component's has no member list.
+    const std::function<bool(Komponente&)> component = [](Komponente& v) { return v.Art().idListe == 0; };
+    const std::function<T_Widget*(Komponente&)> sketch = [](Komponente& v) { return v.GetWidget(v.Art().idVorlage); };
+    const std::function<T_Widget*(Falz&)> rebateTemplate = [](Falz& v) { return v.GetWidget(Falz::ID_VORLAGE_BEARBEITEN); };
     const std::function<T_Widget*(Masse&)> innerRebate = [](Masse& v) { return v.Element(Masse::ID_FALZKZ_INN); };
     const std::function<T_Widget*(Ausf&)> sealTable = [](Ausf& v) { return v.GetWidget(Ausf::ID_DICHTUNG); };
     struct Case {
@@ -978,6 +1042,38 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
                        return true;
                    }});
          }},
+        {"a glazing bead's 3D template renamed and named as it was again",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(StoreTemplate("GL-24", 3));
+             OpenRecord(44, L"GL-24");
+             ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Einfach>(beadTemplate); })) << "the general tab";
+         },
+         [&](bool back) { RenameTemplateOn([&] { return beadTemplate(*ShownView<Einfach>()); }, "Vorlage", back); }},
+        {"a compound component's 3D sketch renamed and named as it was again",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(StoreTemplate("VK-STEG", 6));
+             OpenRecord(48, L"VK-STEG");
+             ASSERT_TRUE(ChooseTabWhere([&] {
+                 Komponente* v = ShownView<Komponente>(component);
+                 auto* w = v ? Peer<QWidget>(sketch(*v)) : nullptr;
+                 return w && w->isVisible();
+             })) << "the general tab";
+         },
+         [&](bool back) { RenameTemplateOn([&] { return sketch(*ShownView<Komponente>(component)); }, "Vorlage", back); }},
+        {"a main profile's 3D template renamed and named as it was again",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(StoreTemplate("AT65-100", 2));
+             ClickFolders();
+             OpenMainProfile(L"AT65-100");
+             ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Haupt>(mainTemplate); })) << "the general tab";
+         },
+         [&](bool back) { RenameTemplateOn([&] { return mainTemplate(*ShownView<Haupt>()); }, "Vorlage", back); }},
+        {"a rebate code's 3D template renamed and named as it was again",
+         [&] {
+             OpenRecord(27, L"FZ-20");
+             ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Falz>(rebateTemplate); })) << "the general tab";
+         },
+         [&](bool back) { RenameTemplateOn([&] { return rebateTemplate(*ShownView<Falz>()); }, "Falzvorlage 20 mm", back); }},
     };
     for (const Case& c : cases)
         for (bool back : {true, false}) {
@@ -986,15 +1082,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
             const std::vector<std::string> before = Tables();
             ASSERT_NO_FATAL_FAILURE(c.change(back));
             Settle();
-            const bool asks = !back && !c.storedByDialog;
-            EXPECT_EQ(Marked(), asks) << "the title's '*'";
-            EXPECT_EQ(Offered(T_CommandManager::CMD_REJECT_PAGE), asks) << "Discard";
-            T_OneQuestion leaving(QMessageBox::Yes);
-            ClickFolders();
-            ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
-            EXPECT_EQ(leaving.asked, asks) << "asked on leaving the page";
-            EXPECT_FALSE(leaving.further);
-            EXPECT_FALSE(Marked());
+            ExpectLeaving(!back && !c.storedByDialog);
             if (back) EXPECT_EQ(DumpDiff(before, Tables()), "");
             else EXPECT_NE(DumpDiff(before, Tables()), "") << "the change is saved";
         }
@@ -1032,4 +1120,60 @@ TEST_F(DesktopTakenBack, ImportPresetsSwitchedBackWriteNothing) {
         if (back) EXPECT_EQ(kept(), before) << "nothing is written";
         else EXPECT_NE(kept(), before) << "the preset is kept";
     }
+}
+
+// A tab's sketch removed where there was none holds what the tab read: no "*", nothing asked,
+// nothing written; removed where there was one, leaving asks and the answer yes stores the
+// profile without it. No command offers the removal yet: the tabs' own operation stands for it.
+TEST_F(DesktopTakenBack, ASketchRemovedWhereThereWasNoneAsksNothingAndWritesNothing) {
+    using Einfach = T_Pac_View_ALU_GlasleisteDichtBearb;
+    using Haupt = T_Pac_View_ALU_HauptProfileBearbAllgemein;
+    const std::function<T_Widget*(Einfach&)> beadTemplate = [](Einfach& v) { return v.GetWidget(Einfach::ID_3DVORLAGE); };
+    const std::function<T_Widget*(Haupt&)> mainTemplate = [](Haupt& v) { return v.GetWidget(Haupt::ID_3DVORLAGE); };
+    struct Case {
+        const char* what;
+        const char* kurz;
+        std::function<void()> open, remove;
+    };
+    const std::vector<Case> cases = {
+        {"a glazing bead's", "GL-24",
+         [&] {
+             OpenRecord(44, L"GL-24");
+             ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Einfach>(beadTemplate); })) << "the general tab";
+         },
+         [&] { ShownView<Einfach>()->EntferneSkizze(); }},
+        {"a main profile's", "AT65-100",
+         [&] {
+             ClickFolders();
+             OpenMainProfile(L"AT65-100");
+             ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Haupt>(mainTemplate); })) << "the general tab";
+         },
+         [&] { ShownView<Haupt>()->EntferneSkizze(); }},
+    };
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"4\" height=\"4\"/></svg>";
+    for (const Case& c : cases)
+        for (bool had : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (had ? " sketch removed" : " sketch removed where there was none"));
+            T_Error err;
+            ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_PROFILEALLG SET T3PICTURE = ? WHERE KURZBEZ = ?",
+                                                 {had ? T_Value(X_Blob(svg.begin(), svg.end())) : T_Value(), T_Value(T_LStringW::FromUtf8(c.kurz))},
+                                                 err));
+            ASSERT_NO_FATAL_FAILURE(c.open());
+            const std::vector<std::string> before = Tables();
+            c.remove();
+            // The title follows after a user's action; the call stands for one.
+            desktop->UpdateState(0);
+            Settle();
+            ExpectLeaving(had);
+            if (!had) {
+                EXPECT_EQ(DumpDiff(before, Tables()), "");
+                continue;
+            }
+            std::vector<T_Row> rows;
+            ASSERT_TRUE(env->WorkSpace().Query("SELECT LENGTH(T3PICTURE) FROM ALU_PROFILEALLG WHERE KURZBEZ = ?",
+                                               {T_Value(T_LStringW::FromUtf8(c.kurz))}, rows, err));
+            ASSERT_EQ(rows.size(), 1u);
+            const int64_t* length = std::get_if<int64_t>(&rows[0][0]);
+            EXPECT_TRUE(!length || *length == 0) << "the sketch is stored removed";
+        }
 }

@@ -1,6 +1,7 @@
 #include "module/prices/PreisTab.h"
 #include "platform/kit/TabSeite.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/ProfilCtrl.h"
 #include "platform/kit/ProfilZeilenTab.h"
 #include "module/prices/Rabattgruppen.h"
@@ -238,6 +239,7 @@ public:
             }
             m_gezeigt.push_back({texte[SP_PREIS - 1], texte[SP_RABATT - 1]});
         }
+        m_zellen.Gelesen();
     }
     void RegisterEvents() override {
         Listen(m_grid, EVT_REQUEST, EVC_GRID_VALIDATE, [this](T_Event& e) { OnShouldValidate(e); });
@@ -269,8 +271,7 @@ public:
     void SelectRabattgruppe(int row, int col) {
         T_LStringW kurz, bez;
         if (!ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) return;
-        m_grid->SetCellText(row, col, kurz);
-        SetContentChanged(true);
+        m_zellen.Aendere([&] { m_grid->SetCellText(row, col, kurz); });
     }
     // Confirming takes the pending edit of the current cell, with its check.
     bool Validate() {
@@ -337,6 +338,13 @@ private:
     T_Grid* m_grid = nullptr;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_gezeigt;
     bool m_ueberspringen = false;
+    // The price and discount-group cells, typed or chosen: a value given back is no change.
+    T_ALU_Gehalten<std::vector<std::pair<T_LStringW, T_LStringW>>> m_zellen{*this, [this] {
+        std::vector<std::pair<T_LStringW, T_LStringW>> zellen;
+        for (int r = 1; m_grid && r <= static_cast<int>(m_rows.size()); ++r)
+            zellen.emplace_back(m_grid->GetCellText(r, SP_PREIS), m_grid->GetCellText(r, SP_RABATT));
+        return zellen;
+    }, {ID_GRID}};
 };
 
 class GridCtrl : public T_ALU_PreisCtrl {

@@ -83,11 +83,13 @@ void T_Pac_View_FormelEdit::RegisterEvents() {
 
 void T_Pac_View_FormelEdit::Einfuegen(const T_LStringW& element) {
     if (!m_formel->AcceptsInput()) return;
-    m_formel->SetText(m_formel->GetText() + element);
-    SetContentChanged(true);
+    m_text.Aendere([&] { m_formel->SetText(m_formel->GetText() + element); });
 }
 
-void T_Pac_View_FormelEdit::Refresh() { m_formel->SetText(m_editModel->GetNewFormel()); }
+void T_Pac_View_FormelEdit::Refresh() {
+    m_formel->SetText(m_editModel->GetNewFormel());
+    m_text.Gelesen();
+}
 
 void T_Pac_View_FormelEdit::UpdateModelData() { m_editModel->SetNewFormel(m_formel->GetText()); }
 

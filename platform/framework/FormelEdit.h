@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/framework/Component.h"
 #include "platform/framework/Formel.h"
+#include "platform/framework/Gehalten.h"
 #include "platform/framework/Model.h"
 
 // The formula editor's model: the formula object of the class being edited (not owned), the
@@ -54,6 +55,8 @@ private:
     T_TreeView* m_elemente = nullptr;
     T_ListView* m_operatoren = nullptr;
     T_ListView* m_funktionen = nullptr;
+    // The text as typed or inserted: an insertion deleted again is no change.
+    T_ALU_Gehalten<T_LStringW> m_text{*this, [this] { return m_formel ? m_formel->GetText() : T_LStringW(); }, {ID_FORMEL}};
 };
 
 class T_Pac_Ctrl_FormelEdit : public T_Ctrl_Basis {

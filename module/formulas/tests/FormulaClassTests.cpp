@@ -204,6 +204,33 @@ struct Eingabe {
     const wchar_t* stelle;      // the position the refusal names
 };
 
+// An element inserted by a double click and deleted again by the user's typing leaves the
+// editor as it came: it holds no change.
+TEST_F(FormulaClasses, AnInsertionDeletedAgainIsNoChange) {
+    T_ProfZusProfilFormel klasse;
+    T_LStringW feld = L"GK";
+    Modal().AnswerDialog(L"TST_FORMEL", [&](T_DialogWindow& w) {
+        auto* edit = w.Find<T_Edit>(T_Pac_View_FormelEdit::ID_FORMEL);
+        auto* operatoren = w.Find<T_ListView>(T_Pac_View_FormelEdit::ID_OPERATOREN);
+        T_View_Basis* view = nullptr;
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (dynamic_cast<T_Pac_FormelEdit*>(p)) view = p->GetViewBasis();
+        EXPECT_TRUE(edit && operatoren && view && operatoren->GetRowCount() > 0);
+        if (!edit || !operatoren || !view || operatoren->GetRowCount() == 0) return false;
+        EXPECT_TRUE(operatoren->DoubleClickRow(0));
+        EXPECT_EQ(edit->GetText(), L"GK" + operatoren->GetRow(0).Text(0));
+        EXPECT_TRUE(view->IsContentChanged()) << "the insertion";
+        EXPECT_TRUE(edit->Type(L"GK"));
+        EXPECT_FALSE(view->IsContentChanged()) << "the insertion deleted";
+        EXPECT_TRUE(operatoren->DoubleClickRow(0));
+        EXPECT_TRUE(view->IsContentChanged()) << "inserted again";
+        return false;
+    });
+    EXPECT_FALSE(ALU_FormelEditor::Bearbeiten(klasse, main.get(), feld));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(feld, T_LStringW(L"GK"));
+}
+
 TEST_F(FormulaClasses, EditorGivesTheFormulaOrNamesWhatIsWrong) {
     const Eingabe faelle[] = {
         {"valid", L"de", L"GS+SD*2", L"GS+SD*2", L"GS+SD*2", nullptr, nullptr},

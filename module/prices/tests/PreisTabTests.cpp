@@ -248,6 +248,47 @@ TEST_F(ProfilePrices, TheGridsChooseButtonPutsTheChosenGroupIntoItsCell) {
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{14.0, L"R10"}));
 }
 
+// A discount group chosen in a cell and the old one chosen again, a price typed and typed back:
+// the grid holds what it showed, so it counts as unchanged and its confirmation writes nothing;
+// a group chosen once counts and is written.
+TEST_F(ProfilePrices, AGridCellGivenBackIsNoChange) {
+    for (bool back : {true, false}) {
+        SCOPED_TRACE(back ? "given back" : "kept");
+        T_ListView* list = PreisTab(L"HP-1");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->SelectRows({0, 1}));
+        const auto a = Gespeichert(L"HP-1", L"PG-A/1"), b = Gespeichert(L"HP-1", L"PG-B/1");
+        T_LStringW anders;
+        Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
+            T_Grid* g = w.Find<T_Grid>(2);
+            T_View_Basis* v = GridView();
+            EXPECT_TRUE(g && v);
+            if (!g || !v) return false;
+            const T_LStringW gruppe = g->GetCellText(1, 5), preis = g->GetCellText(1, 4);
+            anders = gruppe.empty() ? T_LStringW(L"R10") : T_LStringW();
+            RabattWaehlen(anders);
+            EXPECT_TRUE(g->PressCellButton(1, 5));
+            EXPECT_EQ(g->GetCellText(1, 5), anders);
+            EXPECT_TRUE(v->IsContentChanged());
+            if (!back) return true;
+            RabattWaehlen(gruppe);
+            EXPECT_TRUE(g->PressCellButton(1, 5));
+            EXPECT_EQ(g->GetCellText(1, 5), gruppe);
+            EXPECT_FALSE(v->IsContentChanged()) << "the group chosen back";
+            EXPECT_TRUE(g->EditCell(1, 4, Preis(99.0)));
+            EXPECT_TRUE(v->IsContentChanged());
+            EXPECT_TRUE(g->EditCell(1, 4, preis));
+            EXPECT_FALSE(v->IsContentChanged()) << "the price typed back";
+            return true;
+        });
+        ASSERT_TRUE(Run(1202));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), b);
+        if (back) EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), a);
+        else EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{a.first, anders}));
+    }
+}
+
 // Confirming takes what is still being typed into the current cell, with its check.
 TEST_F(ProfilePrices, ConfirmingTheGridChecksTheCellBeingTyped) {
     T_ListView* list = PreisTab(L"HP-1");

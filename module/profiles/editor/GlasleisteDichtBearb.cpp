@@ -171,6 +171,7 @@ void View::ZeigeFelder() {
     m_bind->Refresh();
     VorlageGezeigt(*m_modelProfil);
     ZeigeBild();
+    m_skizze.Gelesen();
 }
 
 void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_bild); }
@@ -200,15 +201,13 @@ void View::OnChangeCheckBoxVerbinderSet(T_Event&) {
 T_LStringW View::GetKurzbezeichnung() const { return EditText(Get<T_Edit>(ID_KURZBEZ)); }
 
 void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
-    VorlageUebernehmen(vorlage, bild);
-    T_View_Basis::SetContentChanged(true);
+    m_skizze.Aendere([&] { VorlageUebernehmen(vorlage, bild); });
     ZeigeBild();
 }
 
 void View::EntferneSkizze() {
-    m_bild.clear();
+    m_skizze.Aendere([&] { m_bild.clear(); });
     if (auto* b = Get<T_PictureViewer>(ID_BILD)) b->SetPicture(T_LStringW());
-    T_View_Basis::SetContentChanged(true);
 }
 
 void View::Bezeichnung_Aktualisieren() { SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelProfil->GetBezeichnung()); }

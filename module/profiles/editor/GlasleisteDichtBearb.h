@@ -1,6 +1,7 @@
 #pragma once
 #include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -63,4 +64,7 @@ private:
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
     // The tab's context menu; the simple profiles have no list to offer it on.
     std::unique_ptr<T_PopupMenu> m_contextMenu;
+    // The template and picture the tab holds: a template confirmed as it came or a sketch
+    // removed where there was none is no change.
+    T_ALU_Gehalten<std::pair<X_Blob, X_Blob>> m_skizze{*this, [this] { return std::pair{m_vorlage, m_bild}; }};
 };

@@ -185,9 +185,11 @@ void Ctrl::OnEdit_3DVorlage(T_Event&) {
     param.falzkzAus = m_modelProfil->GetFalzkzAus();
     if (!m_modelProfil->Edit3DVorlage(2, vorlage, false, &param)) return;
     m_viewAllg->GetImport3D()->Set(param);
-    m_viewAllg->SetT3TecBlob(param.vorlage, m_modelProfil->GetT3PictureBlob());
-    m_modelProfil->SetFalzkzInn(param.falzkzInn);
-    m_modelProfil->SetFalzkzAus(param.falzkzAus);
+    m_viewAllg->GetSkizze().Aendere([&] {
+        m_viewAllg->SetT3TecBlob(param.vorlage, m_modelProfil->GetT3PictureBlob());
+        m_modelProfil->SetFalzkzInn(param.falzkzInn);
+        m_modelProfil->SetFalzkzAus(param.falzkzAus);
+    });
 }
 
 bool Ctrl::ValidateData() {
@@ -407,6 +409,7 @@ void View::ZeigeFelder() {
     StandGezeigt(m_anzeigeKurzbez);
     ZeigeBild();
     ListeFuellen(false);
+    m_skizze.Gelesen();
 }
 
 void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_modelProfil->GetT3PictureBlob()); }
@@ -483,16 +486,19 @@ T_LStringW View::GetKurzbezeichnung() const { return EditText(Get<T_Edit>(ID_KUR
 X_Blob View::GetT3TecBlob() const { return m_modelProfil ? m_modelProfil->GetT3TecBlob() : X_Blob(); }
 
 void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
-    VorlageGeaendert();
-    m_modelProfil->SetT3TecBlob(vorlage);
-    m_modelProfil->SetT3PictureBlob(bild);
+    m_skizze.Aendere([&] {
+        VorlageGeaendert();
+        m_modelProfil->SetT3TecBlob(vorlage);
+        m_modelProfil->SetT3PictureBlob(bild);
+    });
     ZeigeBild();
-    OnEnterDataChangedState();
 }
 
+// The picture goes from the model too: the save removes what the tab no longer shows.
 void View::EntferneSkizze() {
+    if (!m_modelProfil) return;
+    m_skizze.Aendere([&] { m_modelProfil->SetT3PictureBlob(X_Blob()); });
     if (auto* b = Get<T_PictureViewer>(ID_BILD)) b->SetPicture(T_LStringW());
-    OnEnterDataChangedState();
 }
 
 T_LStringW View::GetTextLiefervariante(int art) const {

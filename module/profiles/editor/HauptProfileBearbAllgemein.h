@@ -3,6 +3,7 @@
 #include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/kit/ChildList.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -90,6 +91,14 @@ public:
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
     void OnEnterDataChangedState() { T_View_Basis::SetContentChanged(true); }
     void EntferneSkizze();
+    // The template, its picture and the rebate codes it gave, as the model holds them: a
+    // template confirmed as it came or a sketch removed where there was none is no change.
+    struct Skizze {
+        X_Blob vorlage, bild;
+        T_ID falzkzInn, falzkzAus;
+        friend bool operator==(const Skizze&, const Skizze&) = default;
+    };
+    T_ALU_Gehalten<Skizze>& GetSkizze() { return m_skizze; }
     T_LStringW GetTextLiefervariante(int art) const;
     T_ListView* GetVariantenListe() const { return m_liste; }
     T_ALU_ChildList<T_Velmar_ProfilVariante>& Varianten() { return m_varianten; }
@@ -121,4 +130,9 @@ private:
     // and up again is no change, a condition changed in one variant is.
     std::vector<T_Velmar_ProfilVariante> GehalteneVarianten() const;
     T_ALU_Gehalten<std::vector<T_Velmar_ProfilVariante>> m_gehalten{*this, [this] { return GehalteneVarianten(); }};
+    T_ALU_Gehalten<Skizze> m_skizze{*this, [this] {
+        if (!m_modelProfil) return Skizze{};
+        return Skizze{m_modelProfil->GetT3TecBlob(), m_modelProfil->GetT3PictureBlob(), m_modelProfil->GetFalzkzInn(),
+                      m_modelProfil->GetFalzkzAus()};
+    }};
 };

@@ -118,9 +118,10 @@ void Ctrl::OnEdit_3DVorlage() {
     m_tab->VorSkizze();
     if (!m_profil->Edit3DVorlage(m_art.vorlagenArt, vorlage, false, &param)) return;
     m_tab->GetImport3D()->Set(param);
-    m_tab->SetT3TecBlob(param.vorlage, param.bild);
-    if (!m_art.idListe) return;
-    m_tab->SetzeBaugruppen(param);
+    m_tab->GetSkizze().Aendere([&] {
+        m_tab->SetT3TecBlob(param.vorlage, param.bild);
+        if (m_art.idListe) m_tab->SetzeBaugruppen(param);
+    });
 }
 
 void Ctrl::Baugruppe_ProfilBearbeiten() { m_tab->Glieder().Bearbeiten(); }
@@ -260,6 +261,28 @@ void View::ZeigeFelder() {
     if (T_Widget* w = GetWidget(m_art.idVorlage)) w->SetEnabled(M::Hat3DEditor());
     ZeigeBild();
     ListeFuellen();
+    m_skizze.Gelesen();
+}
+
+View::Skizze View::GehalteneSkizze() const {
+    Skizze s{m_vorlage, m_bild, {}, {}, {}};
+    if (!m_profil) return s;
+    s.falzkzInn = m_profil->GetFalzkzInn();
+    s.falzkzAus = m_profil->GetFalzkzAus();
+    const auto& glieder = m_profil->GetListeBaugruppen();
+    for (int i = 0; i < glieder.Count(); ++i) {
+        T_Velmar_Baugruppen_Profil g = *glieder.At(i);
+        // Keys, owner and place are given at the write.
+        g.SetID(T_ID());
+        g.SetBaugruppe(T_ID());
+        g.SetReihenfolge(0);
+        for (auto& eck : g.GetEckVerb()) {
+            eck.SetID(T_ID());
+            eck.SetGlied(T_ID());
+        }
+        s.glieder.push_back(std::move(g));
+    }
+    return s;
 }
 
 void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(m_art.idBild), m_bild); }
@@ -276,20 +299,7 @@ void View::SetzeBaugruppen(const ProfilImport3D& param) {
     UpdateBaugruppen();
 }
 
-void View::UpdateBaugruppen() {
-    ListeFuellen();
-    m_skizze.NachAenderung();
-}
-
-View::Skizze View::GehalteneSkizze() const {
-    Skizze s{m_vorlage, m_bild, {}, {}, {}};
-    if (!m_profil) return s;
-    s.falzkzInn = m_profil->GetFalzkzInn();
-    s.falzkzAus = m_profil->GetFalzkzAus();
-    const auto& glieder = m_profil->GetListeBaugruppen();
-    for (int i = 0; i < glieder.Count(); ++i) s.glieder.push_back(*glieder.At(i));
-    return s;
-}
+void View::UpdateBaugruppen() { ListeFuellen(); }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
@@ -311,8 +321,7 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 T_LStringW View::GetKurzbezeichnung() const { return GetWidget(m_art.idKurzbez) ? GetWidget(m_art.idKurzbez)->GetText() : T_LStringW(); }
 
 void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
-    VorlageUebernehmen(vorlage, bild);
-    m_skizze.NachAenderung();
+    m_skizze.Aendere([&] { VorlageUebernehmen(vorlage, bild); });
     ZeigeBild();
 }
 

@@ -76,13 +76,24 @@ public:
     void ListeFuellen() { m_glieder.Fill(); }
     // The members anew from an edited sketch's parameters (the model's rebuild), then shown.
     void SetzeBaugruppen(const ProfilImport3D& param);
-    // After a sketch edit rebuilt the members: refilled, and the page holds a change.
+    // After a sketch edit rebuilt the members: refilled.
     void UpdateBaugruppen();
     T_LStringW GetKurzbezeichnung() const;
     // A sketch the editor gave: shown, kept for the save, and its dimensions taken over then.
     void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
     // Before a sketch edit: without a mark of change the page holds what it read.
     void VorSkizze() { m_skizze.VorAenderung(); }
+    // What a sketch edit sets: the sketch, its picture, the rebate codes and the members (by
+    // their values, not their keys: a rebuild gives every member a new one).
+    struct Skizze {
+        X_Blob vorlage, bild;
+        T_ID falzkzInn, falzkzAus;
+        std::vector<T_Velmar_Baugruppen_Profil> glieder;
+        friend bool operator==(const Skizze&, const Skizze&) = default;
+    };
+    Skizze GehalteneSkizze() const;
+    // A sketch confirmed as it came (the same members rebuilt from it) is no change.
+    T_ALU_Gehalten<Skizze>& GetSkizze() { return m_skizze; }
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_ProfilAllgTabArt& Art() const { return m_art; }
@@ -103,15 +114,6 @@ private:
     T_ALU_ChildList<T_Velmar_Baugruppen_Profil> m_glieder;
     T_ListView* m_liste = nullptr;
     bool m_felderFaellig = false;
-    // What a sketch edit changes: the template and its picture, the rebate codes and the members
-    // rebuilt from it. The same sketch again is no change, one member placed otherwise is.
-    struct Skizze {
-        X_Blob vorlage, bild;
-        T_ID falzkzInn, falzkzAus;
-        std::vector<T_Velmar_Baugruppen_Profil> glieder;
-        friend bool operator==(const Skizze&, const Skizze&) = default;
-    };
-    Skizze GehalteneSkizze() const;
     T_ALU_Gehalten<Skizze> m_skizze{*this, [this] { return GehalteneSkizze(); }};
 };
 

@@ -147,9 +147,10 @@ void T_ALU_FalzkzAllgView::OnEdit_3DVorlage() {
 }
 
 void T_ALU_FalzkzAllgView::SetT3TecBlob(const X_Blob& tecBlob, const X_Blob& bild) {
-    m_tecBlob = tecBlob;
-    m_bild = bild;
-    SetContentChanged(true);
+    m_vorlage.Aendere([&] {
+        m_tecBlob = tecBlob;
+        m_bild = bild;
+    });
     ZeigeBild();
 }
 

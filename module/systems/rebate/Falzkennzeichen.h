@@ -2,6 +2,7 @@
 #include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/kit/Named.h"
 #include "platform/kit/AllgTab.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
 
@@ -52,6 +53,8 @@ protected:
     T_LStringW m_orgKurz;
     X_Blob m_tecBlob, m_bild;
     bool m_leseModus = false;
+    // A template confirmed as it came is no change.
+    T_ALU_Gehalten<std::pair<X_Blob, X_Blob>> m_vorlage{*this, [this] { return std::pair{m_tecBlob, m_bild}; }};
 };
 
 PX_NAMED_VIEW(T_Pac_View_ALU_FalzkzBearbeiten, T_ALU_FalzkzAllgView, false);
