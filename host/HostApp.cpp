@@ -378,10 +378,11 @@ bool T_PexumHost::AwaitFileCheck(std::string& error) {
     return false;
 }
 
-bool T_PexumHost::StartModule() {
+bool T_PexumHost::StartModule(bool windowFirst) {
     ICommandTarget::SetActive(&TGetCommandManager());
     m_main = std::make_unique<T_Pac_ALU_Pexum>(new T_PacRunAsMainPac, nullptr);
     TGetCommandManager().SetMainPac(m_main.get());
+    if (windowFirst && m_main->GetCtrl()) m_main->GetCtrl()->SetWindowFirst(true);
     m_main->InitSubPacs();
     m_main->Start();
     m_main->Initialize();
@@ -389,6 +390,10 @@ bool T_PexumHost::StartModule() {
     m_main->DoBeforeShowMainPanel();
     m_main->DoAfterShowMainPanel();
     return m_main->StartDB();
+}
+
+void T_PexumHost::WindowShown() {
+    if (m_main && m_main->GetCtrl()) m_main->GetCtrl()->AfterWindowShown();
 }
 
 void T_PexumHost::StopModule() {
