@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -183,25 +182,26 @@ std::string OpenRefusal(const T_Error& err, const fs::path& db) {
                      T_LStringW::FromUtf8(why).ToTerminal(true);
 }
 
-void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
+// A tree's node and the nodes built below it, one line each.
+void DescribeItem(const T_TreeItem& i, int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 2, ' ').append("- ").append(i.GetText().ToTerminal()).append("\n");
+    // What nobody opened is not built: the print, as the desktop, leaves it so.
+    if (i.HasDeferredChildren()) return;
+    for (auto& c : i.GetChildren()) DescribeItem(*c, depth + 1, out);
+}
+
+void DescribeWidget(const T_Widget& w, int depth, std::string& out) {
     if (!w.IsVisible()) return;
-    out << std::string(depth * 2, ' ') << w.ClassName().ToTerminal() << " " << w.GetId();
-    if (!w.GetText().empty()) out << " \"" << w.GetText().ToTerminal() << "\"";
-    out << "\n";
-    if (auto* tree = dynamic_cast<const T_TreeView*>(&w)) {
-        std::function<void(const T_TreeItem&, int)> item = [&](const T_TreeItem& i, int d) {
-            out << std::string(d * 2, ' ') << "- " << i.GetText().ToTerminal() << "\n";
-            // What nobody opened is not built: the print, as the desktop, leaves it so.
-            if (i.HasDeferredChildren()) return;
-            for (auto& c : i.GetChildren()) item(*c, d + 1);
-        };
-        for (auto& r : tree->GetRoots()) item(*r, depth + 1);
-    }
+    out.append(static_cast<size_t>(depth) * 2, ' ').append(w.ClassName().ToTerminal()).append(" ").append(std::to_string(w.GetId()));
+    if (!w.GetText().empty()) out.append(" \"").append(w.GetText().ToTerminal()).append("\"");
+    out.append("\n");
+    if (auto* tree = dynamic_cast<const T_TreeView*>(&w))
+        for (auto& r : tree->GetRoots()) DescribeItem(*r, depth + 1, out);
     if (auto* list = dynamic_cast<const T_ListView*>(&w))
         for (int r = 0; r < list->GetRowCount(); ++r) {
-            out << std::string(depth * 2 + 2, ' ') << "|";
-            for (const auto& t : list->GetRow(r).texts) out << " " << t.ToTerminal() << " |";
-            out << "\n";
+            out.append(static_cast<size_t>(depth) * 2 + 2, ' ').append("|");
+            for (const auto& t : list->GetRow(r).texts) out.append(" ").append(t.ToTerminal()).append(" |");
+            out.append("\n");
         }
     for (const auto& c : w.GetChildren()) DescribeWidget(*c, depth + 1, out);
 }
@@ -432,7 +432,7 @@ void T_PexumHost::SaveWindowState() {
 }
 
 std::string T_PexumHost::Describe() const {
-    std::ostringstream out;
+    std::string out;
     DescribeWidget(TGetMainWindow(), 0, out);
-    return out.str();
+    return out;
 }
