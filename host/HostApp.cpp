@@ -182,6 +182,13 @@ std::string OpenRefusal(const T_Error& err, const fs::path& db) {
                      T_LStringW::FromUtf8(why).ToTerminal(true);
 }
 
+// Each shown widget, as the print walks them.
+void ForEachShown(const T_Widget& w, const std::function<void(const T_Widget&)>& each) {
+    if (!w.IsVisible()) return;
+    each(w);
+    for (const auto& c : w.GetChildren()) ForEachShown(*c, each);
+}
+
 // A tree's node and the nodes built below it, one line each.
 void DescribeItem(const T_TreeItem& i, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ').append("- ").append(i.GetText().ToTerminal()).append("\n");
@@ -416,6 +423,12 @@ bool T_PexumHost::PrintHeadless(std::string& print, std::string& error) {
         StopModule();
         return false;
     }
+    // The print lists the records below the roots of the navigation's trees, as opening a root
+    // shows them; what lies further down stays as nobody opened it.
+    ForEachShown(TGetMainWindow(), [](const T_Widget& w) {
+        if (auto* tree = dynamic_cast<const T_TreeView*>(&w))
+            for (auto& r : tree->GetRoots()) r->GetChildren();
+    });
     print = Describe();
     StopModule();
     return true;
