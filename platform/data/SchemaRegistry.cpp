@@ -75,7 +75,7 @@ struct T_DeclaredTriggers {
         std::string change, insertDating;
     };
     std::unordered_map<const T_TableDef*, Texts> byTable;
-    std::unordered_set<std::string_view> all;
+    std::unordered_set<std::string> all;
 };
 const T_DeclaredTriggers& DeclaredTriggers() {
     static const T_DeclaredTriggers declared = [] {
