@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -183,25 +182,33 @@ std::string OpenRefusal(const T_Error& err, const fs::path& db) {
                      T_LStringW::FromUtf8(why).ToTerminal(true);
 }
 
-void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
+// Each shown widget, as the print walks them.
+void ForEachShown(const T_Widget& w, const std::function<void(const T_Widget&)>& each) {
     if (!w.IsVisible()) return;
-    out << std::string(depth * 2, ' ') << w.ClassName().ToTerminal() << " " << w.GetId();
-    if (!w.GetText().empty()) out << " \"" << w.GetText().ToTerminal() << "\"";
-    out << "\n";
-    if (auto* tree = dynamic_cast<const T_TreeView*>(&w)) {
-        std::function<void(const T_TreeItem&, int)> item = [&](const T_TreeItem& i, int d) {
-            out << std::string(d * 2, ' ') << "- " << i.GetText().ToTerminal() << "\n";
-            // What nobody opened is not built: the print, as the desktop, leaves it so.
-            if (i.HasDeferredChildren()) return;
-            for (auto& c : i.GetChildren()) item(*c, d + 1);
-        };
-        for (auto& r : tree->GetRoots()) item(*r, depth + 1);
-    }
+    each(w);
+    for (const auto& c : w.GetChildren()) ForEachShown(*c, each);
+}
+
+// A tree's node and the nodes built below it, one line each.
+void DescribeItem(const T_TreeItem& i, int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 2, ' ').append("- ").append(i.GetText().ToTerminal()).append("\n");
+    // What nobody opened is not built: the print, as the desktop, leaves it so.
+    if (i.HasDeferredChildren()) return;
+    for (auto& c : i.GetChildren()) DescribeItem(*c, depth + 1, out);
+}
+
+void DescribeWidget(const T_Widget& w, int depth, std::string& out) {
+    if (!w.IsVisible()) return;
+    out.append(static_cast<size_t>(depth) * 2, ' ').append(w.ClassName().ToTerminal()).append(" ").append(std::to_string(w.GetId()));
+    if (!w.GetText().empty()) out.append(" \"").append(w.GetText().ToTerminal()).append("\"");
+    out.append("\n");
+    if (auto* tree = dynamic_cast<const T_TreeView*>(&w))
+        for (auto& r : tree->GetRoots()) DescribeItem(*r, depth + 1, out);
     if (auto* list = dynamic_cast<const T_ListView*>(&w))
         for (int r = 0; r < list->GetRowCount(); ++r) {
-            out << std::string(depth * 2 + 2, ' ') << "|";
-            for (const auto& t : list->GetRow(r).texts) out << " " << t.ToTerminal() << " |";
-            out << "\n";
+            out.append(static_cast<size_t>(depth) * 2 + 2, ' ').append("|");
+            for (const auto& t : list->GetRow(r).texts) out.append(" ").append(t.ToTerminal()).append(" |");
+            out.append("\n");
         }
     for (const auto& c : w.GetChildren()) DescribeWidget(*c, depth + 1, out);
 }
@@ -378,10 +385,11 @@ bool T_PexumHost::AwaitFileCheck(std::string& error) {
     return false;
 }
 
-bool T_PexumHost::StartModule() {
+bool T_PexumHost::StartModule(bool windowFirst) {
     ICommandTarget::SetActive(&TGetCommandManager());
     m_main = std::make_unique<T_Pac_ALU_Pexum>(new T_PacRunAsMainPac, nullptr);
     TGetCommandManager().SetMainPac(m_main.get());
+    if (windowFirst && m_main->GetCtrl()) m_main->GetCtrl()->SetWindowFirst(true);
     m_main->InitSubPacs();
     m_main->Start();
     m_main->Initialize();
@@ -389,6 +397,10 @@ bool T_PexumHost::StartModule() {
     m_main->DoBeforeShowMainPanel();
     m_main->DoAfterShowMainPanel();
     return m_main->StartDB();
+}
+
+void T_PexumHost::WindowShown() {
+    if (m_main && m_main->GetCtrl()) m_main->GetCtrl()->AfterWindowShown();
 }
 
 void T_PexumHost::StopModule() {
@@ -411,6 +423,12 @@ bool T_PexumHost::PrintHeadless(std::string& print, std::string& error) {
         StopModule();
         return false;
     }
+    // The print lists the records below the roots of the navigation's trees, as opening a root
+    // shows them; what lies further down stays as nobody opened it.
+    ForEachShown(TGetMainWindow(), [](const T_Widget& w) {
+        if (auto* tree = dynamic_cast<const T_TreeView*>(&w))
+            for (auto& r : tree->GetRoots()) r->GetChildren();
+    });
     print = Describe();
     StopModule();
     return true;
@@ -427,7 +445,7 @@ void T_PexumHost::SaveWindowState() {
 }
 
 std::string T_PexumHost::Describe() const {
-    std::ostringstream out;
+    std::string out;
     DescribeWidget(TGetMainWindow(), 0, out);
-    return out.str();
+    return out;
 }

@@ -33,8 +33,11 @@ public:
     // Waits for the walk over the database's pages that Open left to the background; false with
     // the refusal Open would have given when it found the file damaged.
     bool AwaitFileCheck(std::string& error);
-    // Constructs the main component and runs the start sequence.
-    bool StartModule();
+    // Constructs the main component and runs the start sequence. windowFirst: a window is shown
+    // after it, and what the start tells or asks waits for WindowShown.
+    bool StartModule(bool windowFirst = false);
+    // The window stands: the start's messages and questions come now, over it.
+    void WindowShown();
     // Runs the stop hooks and destroys the module.
     void StopModule();
     // The headless run on the opened database: starts the module (without a session: it only

@@ -110,7 +110,7 @@ bool T_Desktop::Start() {
     m_previousBeforeLeaving = TGetCommandManager().beforeLeavingPage;
     TGetCommandManager().beforeLeavingPage = ResolveAsking;
 
-    if (!m_host.StartModule()) return false;
+    if (!m_host.StartModule(true)) return false;
     T_MainWindow& main = TGetMainWindow();
     // The module builds its menu bar; until it does, the menu resource is offered as it stands.
     if (main.GetMenuBar().items.empty() && TGetResource().LoadMenu(L"ALU_MENU_ORBALT", main.GetMenuBar())) main.MenusChanged();
@@ -122,6 +122,14 @@ bool T_Desktop::Start() {
     if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->RefreshCommands();
     m_renderer.RefreshCommandButtons();
     UpdateState(0);
+    // What the start tells or asks comes once the window is drawn, over it.
+    m_startMessages = std::make_unique<QTimer>();
+    m_startMessages->setSingleShot(true);
+    QObject::connect(m_startMessages.get(), &QTimer::timeout, [this] {
+        if (m_finished) return;
+        m_renderer.Gesture(nullptr, [this] { m_host.WindowShown(); });
+    });
+    m_startMessages->start(0);
     return true;
 }
 
@@ -342,6 +350,7 @@ void T_Desktop::Finish() {
     if (m_finished) return;
     m_finished = true;
     m_ending.reset();
+    m_startMessages.reset();
     if (m_endSignals) {
         // Ending from here on is the system's again.
         for (int sig : {SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);

@@ -72,6 +72,7 @@ private:
     bool m_started = false, m_finished = false, m_endingWithoutAsking = false;
     std::unique_ptr<QSocketNotifier> m_endSignals;
     std::unique_ptr<QTimer> m_ending;  // while ending without asking: closes what opens modally
+    std::unique_ptr<QTimer> m_startMessages;  // the start's messages, once the window stands
     QString m_lastFind;
 };
 

@@ -1274,6 +1274,31 @@ TEST_F(DesktopShippedData, TheShippedSystemEntriesAreOfferedAtTheFirstStartAndIm
     EXPECT_EQ(CountWhere(*env, "SELECT count(*) FROM ALU_SYSTEMFARBE WHERE KURZBEZ = 'SF-SILBER'"), 1) << "an entry there is kept, not doubled";
 }
 
+// The user sees the program first: when the question about the shipped system entries comes, the
+// main window is shown with its selection tree, and the question stands over it.
+TEST_F(DesktopShippedData, TheSystemEntriesQuestionComesOverTheShownWindow) {
+    bool windowShown = false, treeShown = false;
+    QWidget* parent = nullptr;
+    QString offered;
+    T_User no({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->button(QMessageBox::No)) return false;
+        windowShown = desktop->Window()->isVisible();
+        if (auto* tree = Peer<QTreeWidget>(SelectionTree())) treeShown = tree->isVisible() && tree->topLevelItemCount() == 2;
+        parent = box->parentWidget();
+        offered = box->text();
+        box->button(QMessageBox::No)->click();
+        return true;
+    }});
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    ASSERT_TRUE(no.Done());
+    EXPECT_EQ(offered, ToQt(TGetResource().GetText(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE")));
+    EXPECT_TRUE(windowShown) << "the main window is shown before the question";
+    EXPECT_TRUE(treeShown) << "the selection tree with its two roots is shown before the question";
+    EXPECT_EQ(parent, desktop->Window()) << "the question stands over the main window";
+}
+
 // Writing the comparison's configuration file tells the user where it lies.
 TEST_F(DesktopProgram, TheComparisonsConfigurationFileIsWrittenAndItsPlaceIsSaid) {
     ASSERT_TRUE(desktop->Start());

@@ -363,12 +363,11 @@ void T_Pac_View_ALU_AuswahlBaum::ErstelleBaum() {
     if (!m_tree || !m_mainModel) return;
     m_tree->Clear();
     m_texts.clear();
-    // The two roots with their records (the coaters, the manufacturers): the build shows the
-    // tree as it was when it was built. What a record holds is read when somebody looks.
+    // The two roots, closed: their records (the coaters, the manufacturers) are read when
+    // somebody looks, as everything below them is.
     for (auto [kennung, key] : {std::pair{0, L"ALU_BESCHICHTER"}, std::pair{6, L"TST_Hersteller"}}) {
         T_TreeItem* root = InsertKnoten(nullptr, Text(key), std::make_unique<T_ALU_DatenKnoten>(kennung, nullptr));
         root->SetDeferredChildren(&m_filler);
-        root->GetChildren();
     }
     m_tree->ItemsChanged();
 }

@@ -394,12 +394,22 @@ bool T_Pac_Ctrl_ALU_Pexum::DoBeforeStop() {
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::DoAfterStart() {
+    if (!m_windowFirst) TellAndAskAtStart();
+    return true;
+}
+
+void T_Pac_Ctrl_ALU_Pexum::AfterWindowShown() {
+    if (!m_windowFirst) return;
+    m_windowFirst = false;
+    TellAndAskAtStart();
+}
+
+void T_Pac_Ctrl_ALU_Pexum::TellAndAskAtStart() {
     // A file that can only be read is told at the start, before anything is offered that its
     // first click would refuse.
     if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace(); ws && ws->IsReadOnly())
         T_MessageBox(L"TST_MSG_DB_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok).With(ws->GetPath()).RunModal();
     CheckAndStartSystemEntryImport();
-    return true;
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::CheckAndStartSystemEntryImport() {

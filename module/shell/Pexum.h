@@ -113,6 +113,10 @@ public:
     // The framework's start and stop hooks.
     bool DoAfterStart() override;
     bool DoBeforeStop() override;
+    // Where the host shows a window after the start, the start's messages wait for it: the user
+    // sees the program first, then what the start has to tell or ask, over the window.
+    void SetWindowFirst(bool windowFirst) { m_windowFirst = windowFirst; }
+    void AfterWindowShown();
 
     // Exclusive edit access (1214) and the system-entry check of the start.
     void OnChangeData();
@@ -168,8 +172,11 @@ private:
     // Takes the access from the user manager; refused: the other users are named.
     bool RequestExclusiveAccess();
     void SetCheck1214(bool on);
+    // What the start tells (a file it can only read) and asks (the shipped system entries).
+    void TellAndAskAtStart();
 
     T_Pac_Model_ALU_Pexum* m_mainModel;
     T_Uc_ALU_Pexum* m_mainUc;
     T_Pac_View_ALU_Pexum* m_mainView;
+    bool m_windowFirst = false;
 };

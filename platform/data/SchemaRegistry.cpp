@@ -21,22 +21,31 @@ std::string ChangeTriggerHead(const T_TableDef& def) {
 // the short name, and the time is what the trigger writes).
 bool Dated(const T_TableDef& def, size_t i) { return static_cast<int>(i) != def.keyIndex; }
 
-// The trigger over the fields of columns (indexes into def.fields, in their order).
+// The trigger over the fields of columns (indexes into def.fields, in their order). Written into
+// one buffer: every start makes it for each declared table.
 std::string ChangeTriggerOver(const T_TableDef& def, const std::vector<size_t>& columns) {
     const std::string table = QuoteName(def.table), change = QuoteName(kChangeColumn), key = QuoteName(def.fields[def.keyIndex].column);
-    std::string of, differ;
+    std::vector<std::string> quoted;
+    quoted.reserve(columns.size());
+    size_t length = 0;
     for (size_t i : columns) {
-        const std::string c = QuoteName(def.fields[i].column);
-        of += (of.empty() ? "" : ", ") + c;
-        differ += (differ.empty() ? "" : " OR ") + ("NEW." + c + " IS NOT OLD." + c);
+        quoted.push_back(QuoteName(def.fields[i].column));
+        length += 3 * quoted.back().size() + 20;
     }
+    std::string sql = ChangeTriggerHead(def);
+    sql.reserve(sql.size() + length + 4 * table.size() + 6 * change.size() + 2 * key.size() + 120);
+    for (size_t k = 0; k < quoted.size(); ++k) sql.append(k ? ", " : "").append(quoted[k]);
     // Only an update of a field that changes a value and leaves the time as it was: our own
     // writes set the time themselves (or keep it for the same values), so they never come here.
     // The time already standing at this second is left alone, so a row is never written twice.
     // OF keeps the trigger off the folded column's trigger and off its own update.
-    return ChangeTriggerHead(def) + of + " ON " + table + " WHEN NEW." + change +
-           " IS OLD." + change + " AND OLD." + change + " IS NOT " + kChangeNowSql + " AND (" + differ + ") BEGIN UPDATE " +
-           table + " SET " + change + " = " + kChangeNowSql + " WHERE " + key + " = NEW." + key + "; END";
+    sql.append(" ON ").append(table).append(" WHEN NEW.").append(change).append(" IS OLD.").append(change);
+    sql.append(" AND OLD.").append(change).append(" IS NOT ").append(kChangeNowSql).append(" AND (");
+    for (size_t k = 0; k < quoted.size(); ++k)
+        sql.append(k ? " OR " : "").append("NEW.").append(quoted[k]).append(" IS NOT OLD.").append(quoted[k]);
+    sql.append(") BEGIN UPDATE ").append(table).append(" SET ").append(change).append(" = ").append(kChangeNowSql);
+    sql.append(" WHERE ").append(key).append(" = NEW.").append(key).append("; END");
+    return sql;
 }
 }  // namespace
 
@@ -51,40 +60,62 @@ std::string InsertDatingOver(const T_TableDef& def) {
            ", 0) = 0 BEGIN UPDATE " + table + " SET " + change + " = " + kChangeNowSql + " WHERE " + key + " = NEW." + key + "; END";
 }
 
-bool Declared(const T_TableDef& def) {
-    const auto& all = AllTableDefs();
-    return std::find(all.begin(), all.end(), &def) != all.end();
+
+std::string ChangeTriggerOfAll(const T_TableDef& def) {
+    std::vector<size_t> columns;
+    for (size_t i = 0; def.keyIndex >= 0 && i < def.fields.size(); ++i)
+        if (Dated(def, i)) columns.push_back(i);
+    return columns.empty() ? std::string() : ChangeTriggerOver(def, columns);
+}
+
+// The two dating triggers of every declared table as they stand, made once: the file check and
+// the registration compare the triggers of a file with them at every start.
+struct T_DeclaredTriggers {
+    struct Texts {
+        std::string change, insertDating;
+    };
+    std::unordered_map<const T_TableDef*, Texts> byTable;
+    std::unordered_set<std::string> all;
+};
+const T_DeclaredTriggers& DeclaredTriggers() {
+    static const T_DeclaredTriggers declared = [] {
+        T_DeclaredTriggers d;
+        for (const T_TableDef* def : AllTableDefs()) {
+            T_DeclaredTriggers::Texts& t = d.byTable[def];
+            t.change = ChangeTriggerOfAll(*def);
+            if (def->keyIndex >= 0) t.insertDating = InsertDatingOver(*def);
+        }
+        for (const auto& [def, t] : d.byTable)
+            for (const std::string* sql : {&t.change, &t.insertDating})
+                if (!sql->empty()) d.all.insert(*sql);
+        return d;
+    }();
+    return declared;
+}
+
+std::string WithIfNotExists(std::string sql, bool ifNotExists) {
+    if (ifNotExists && !sql.empty()) sql.insert(std::string_view("CREATE TRIGGER ").size(), "IF NOT EXISTS ");
+    return sql;
 }
 }  // namespace
 
 std::string InsertDatingSql(const T_TableDef& def, bool ifNotExists) {
     // Only the product's tables, as the change trigger.
-    if (!Declared(def) || def.keyIndex < 0) return {};
-    std::string sql = InsertDatingOver(def);
-    if (ifNotExists) sql.insert(std::string_view("CREATE TRIGGER ").size(), "IF NOT EXISTS ");
-    return sql;
+    const auto& byTable = DeclaredTriggers().byTable;
+    const auto it = byTable.find(&def);
+    return it == byTable.end() ? std::string() : WithIfNotExists(it->second.insertDating, ifNotExists);
 }
 
 std::string ChangeTriggerSql(const T_TableDef& def, bool ifNotExists) {
     // Only the product's tables: the file check knows no other trigger as ours.
-    if (!Declared(def)) return {};
-    std::vector<size_t> columns;
-    for (size_t i = 0; def.keyIndex >= 0 && i < def.fields.size(); ++i)
-        if (Dated(def, i)) columns.push_back(i);
-    if (columns.empty()) return {};
-    std::string sql = ChangeTriggerOver(def, columns);
-    if (ifNotExists) sql.insert(std::string_view("CREATE TRIGGER ").size(), "IF NOT EXISTS ");
-    return sql;
+    const auto& byTable = DeclaredTriggers().byTable;
+    const auto it = byTable.find(&def);
+    return it == byTable.end() ? std::string() : WithIfNotExists(it->second.change, ifNotExists);
 }
 
 bool IsChangeTriggerSql(const std::string& sql) {
-    static const std::unordered_set<std::string> insertDatings = [] {
-        std::unordered_set<std::string> s;
-        for (const T_TableDef* def : AllTableDefs())
-            if (def->keyIndex >= 0) s.insert(InsertDatingOver(*def));
-        return s;
-    }();
-    if (insertDatings.count(sql)) return true;
+    // The triggers of the declarations as they stand, as nearly every file holds them.
+    if (DeclaredTriggers().all.count(sql)) return true;
     // Each table's trigger begins with its own name: the beginning finds the table, once per
     // trigger (a file holds one for each of its tables).
     static const std::unordered_map<std::string, const T_TableDef*> byHead = [] {
@@ -332,13 +363,17 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
         }
         return columns->count(upper(def.table) + "|" + upper(column)) > 0;
     };
-    if (!ws.Query("SELECT type, name, sql FROM sqlite_schema WHERE type IN ('index', 'trigger')", {}, rows, err)) return false;
-    std::set<std::string> objects;  // "index|NAME" and "trigger|NAME", names upper case
-    std::map<std::string, std::string> triggers;  // NAME (upper case) -> its text
-    for (const T_Row& row : rows) {
-        objects.insert(text(row, 0) + "|" + upper(text(row, 1)));
-        if (text(row, 0) == "trigger") triggers[upper(text(row, 1))] = text(row, 2);
-    }
+    // The texts as SQLite holds them, read once each: a file holds a trigger or two per table.
+    std::unordered_set<std::string> objects;  // "index|NAME" and "trigger|NAME", names upper case
+    std::unordered_map<std::string, std::string> triggers;  // NAME (upper case) -> its text
+    if (!ws.QueryRows("SELECT type, name, sql FROM sqlite_schema WHERE type IN ('index', 'trigger')", {},
+                      [&](const IRowReader& row) {
+                          const std::string type(row.Utf8(0)), name = upper(std::string(row.Utf8(1)));
+                          objects.insert(type + "|" + name);
+                          if (type == "trigger") triggers[name] = std::string(row.Utf8(2));
+                      },
+                      err))
+        return false;
     auto has = [&](const char* kind, const std::string& name) { return objects.count(std::string(kind) + "|" + upper(name)) > 0; };
     for (const char* retired : kRetiredIndexes)
         if (has("index", retired)) return false;

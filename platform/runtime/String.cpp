@@ -92,6 +92,11 @@ std::string T_LStringW::ToUtf8() const {
 }
 
 std::string T_LStringW::ToTerminal(bool keepNewlines) const {
+    auto control = [keepNewlines](wchar_t c) {
+        return (c < 0x20 && !(keepNewlines && c == L'\n')) || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029;
+    };
+    // Nearly every text holds nothing to escape: it goes out as it is.
+    if (std::none_of(begin(), end(), control)) return ToUtf8();
     std::string out;
     T_LStringW run;
     auto flush = [&] {
@@ -99,8 +104,7 @@ std::string T_LStringW::ToTerminal(bool keepNewlines) const {
         run.clear();
     };
     for (wchar_t c : *this) {
-        const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029;
-        if (!control || (keepNewlines && c == L'\n')) {
+        if (!control(c)) {
             run.push_back(c);
             continue;
         }

@@ -547,6 +547,8 @@ TEST_F(SelectionTree, TheStartPageShowsTheLogoAndTheTreeTab) {
 TEST_F(SelectionTree, OnlyTheBuildCodeWithItsBlankRebuildsTheTree) {
     Catalogue();
     StartModule();
+    // The manufacturers as the tree read them when somebody looked.
+    ASSERT_NE(Node(7, L"ALUMUSTER"), nullptr);
     AddHersteller(L"NEU");
     Post(L"ERSTELLEBAUM");
     EXPECT_EQ(Node(7, L"NEU"), nullptr);
@@ -1240,15 +1242,22 @@ TEST_F(LazySelectionTree, AStartReadsOnlyTheRootsAndEachOpenedLevelReadsItsOwnRo
     StartModule();
     EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), 0);
     EXPECT_EQ(reads.Rows("ALU_PROFILGRUPPEN"), 0);
-    EXPECT_EQ(reads.Rows("ALU_HERSTELLER"), kH) << "the manufacturers below their root, once";
-    EXPECT_EQ(BuiltNodes(), 2 + kH) << "the two roots and their records, each closed";
+    EXPECT_EQ(reads.Rows("ALU_HERSTELLER"), 0) << "the roots' records wait until a root is opened";
+    EXPECT_EQ(BuiltNodes(), 2) << "the two roots, each closed";
 
     reads.Clear();
     const auto& hersteller = Open(Tree()->GetRoots()[1].get());
     ASSERT_EQ(hersteller.size(), static_cast<size_t>(kH));
     EXPECT_EQ(hersteller[0]->GetText(), L"H00");
+    EXPECT_EQ(reads.Rows("ALU_HERSTELLER"), kH) << "the manufacturers below their root, once";
+    EXPECT_EQ(reads.Rows("ALU_PROFILGRUPPEN") + reads.Rows("ALU_SERIENALLG"), 0);
+    EXPECT_EQ(BuiltNodes(), 2 + kH) << "the two roots and the manufacturers, each closed";
+
+    reads.Clear();
+    Tree()->ExpandItem(Tree()->GetRoots()[1].get(), false);
+    Open(Tree()->GetRoots()[1].get());
     EXPECT_EQ(reads.Rows("ALU_HERSTELLER") + reads.Rows("ALU_PROFILGRUPPEN") + reads.Rows("ALU_SERIENALLG"), 0)
-        << "opened as built: nothing changed";
+        << "opened again, nothing changed: nothing read";
 
     reads.Clear();
     T_TreeItem* h07 = hersteller[7].get();

@@ -27,6 +27,24 @@ TEST(String, GermanCaseFoldingKeepsSharpS) {
     EXPECT_FALSE(T_LStringW(L"Masse").EqualsNoCase(L"Maße"));
 }
 
+// What a terminal shows: plain text as it is, control characters (line feeds only when asked)
+// and the line and paragraph separators escaped.
+TEST(String, ToTerminalEscapesOnlyWhatATerminalWouldObey) {
+    struct Case { const wchar_t* text; bool keepNewlines; const char* shown; };
+    const Case cases[] = {
+        {L"HERSTELLER7", false, "HERSTELLER7"},
+        {L"Fenster \u00fc\u00df \u20ac", false, "Fenster \xc3\xbc\xc3\x9f \xe2\x82\xac"},
+        {L"", false, ""},
+        {L"a\nb", false, "a\\x0Ab"},
+        {L"a\nb", true, "a\nb"},
+        {L"\x1b[31mrot", true, "\\x1B[31mrot"},
+        {L"x\u0085y\u2028z", false, "x\\x85y\\u{2028}z"},
+        {L"ende\x7f", false, "ende\\x7F"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(T_LStringW(c.text).ToTerminal(c.keepNewlines), c.shown) << T_LStringW(c.text).ToUtf8();
+}
+
 TEST(String, ToIntRejectsAnythingButAWholeNumber) {
     long long v = 7;
     EXPECT_TRUE(T_LStringW(L" -42 ").ToInt(v));
