@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/presets/Vorbelegung.h"
+#include <QPointer>
 #include <QTreeView>
 
 // A dialog confirmed as it opened writes nothing: not a value it only shows, not a stored value
@@ -95,17 +96,28 @@ protected:
         };
     }
     // In the dialog, the user clicks the button reading text; the dialog it opens runs after
-    // this step.
-    static T_User::Step ClickButtonOn(const QString& text) {
-        return [text](QWidget* w) {
+    // this step; on (when given) keeps that dialog.
+    static T_User::Step ClickButtonOn(const QString& text, QPointer<QDialog>* on = nullptr) {
+        return [text, on](QWidget* w) {
             QDialog* dlg = Dialog(w);
             if (!dlg) return false;
             for (QPushButton* b : dlg->findChildren<QPushButton*>())
                 if (b->isVisible() && b->text() == text) {
+                    if (on) *on = dlg;
                     QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
                     return true;
                 }
             return false;
+        };
+    }
+    // The user presses OK in that dialog (look reads it before).
+    static T_User::Step OkOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look) {
+        return [on, look](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg != *on) return false;
+            look(dlg);
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
         };
     }
     // In a chooser (a dialog with a list that does not show opener on a field or button), the
@@ -450,4 +462,168 @@ TEST_F(DesktopUntouchedOk, ThePresetsFinishChoosersOpenOnWhatIsHeld) {
         EXPECT_EQ(button->text(), held);
         LeaveUnchanged(before);
     }
+}
+
+// The choose buttons of the finish, coater and processing dialogs open their chooser on what the
+// record holds (a row below the list's first; none held: the no-entry row), an untouched OK leaves
+// the button as it was, and the dialogs confirmed and the page left ask nothing and write nothing.
+TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
+    T_Error err;
+    // Colours below the colour list's first row.
+    for (const char* sql : {"UPDATE ALU_BESCHICHTER_AUSFPAL SET SYSTEMFARBE_BASISKEY = 'SF-TIEFSCHWARZ'",
+                            "UPDATE ALU_AUSFUEHRUNGTAB SET SYSFARBE_INNEN_ID = (SELECT ID FROM ALU_SYSTEMFARBE WHERE KURZBEZ = "
+                            "'SF-TIEFSCHWARZ') WHERE TABELLENART = 1",
+                            "UPDATE ALU_AUSFPALTECH SET SYSTEMFARBE_ID = (SELECT ID FROM ALU_SYSTEMFARBE WHERE KURZBEZ = 'SF-TIEFSCHWARZ')"})
+        ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    auto first = [&](const char* sql) {
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(env->WorkSpace().Query(sql, {}, rows, err));
+        if (rows.empty()) return QString();
+        if (auto* n = std::get_if<int64_t>(&rows[0].at(0))) return QString::number(*n);
+        return ToQt(std::get<T_LStringW>(rows[0].at(0)));
+    };
+    const QString table = first("SELECT AUSFNR FROM ALU_AUSFUEHRUNGTAB WHERE TABELLENART = 1 ORDER BY AUSFNR");
+    const QString palette = first("SELECT ATTRIBUT FROM ALU_AUSFPALTECH ORDER BY ATTRIBUT");
+    ASSERT_FALSE(table.isEmpty());
+    ASSERT_FALSE(palette.isEmpty());
+    const QString none = Text(L"TST_KeinEintrag");
+    const struct {
+        const char* what;
+        int kind;
+        const wchar_t* owner;  // the coater or manufacturer; null: the demo's manufacturer and group
+        QString record;        // the page's row the user double-clicks
+        QString nested;        // the record dialog's row the user double-clicks; empty: none
+        QString button;        // the choose button, which shows what is held
+    } cases[] = {
+        {"processing system", 37, nullptr, "BS-ENTW", {}, "FRAESEN"},
+        {"macro", 36, nullptr, "M-ENTW", {}, "FRAESEN"},
+        {"condition value", 28, nullptr, "OBERFLAECHE", QString::fromUtf8("weiß"), "FARBE-INNEN"},
+        {"coater's palette entry", 5, L"MUSTERPULVER", "WEISS-MATT", {}, "SF-TIEFSCHWARZ"},
+        {"coater's finish variant", 5, L"MUSTERPULVER", "WEISS-MATT", "PULVER", none},
+        {"two-coloured finish table", 22, L"ALUMUSTER", table, {}, "SF-TIEFSCHWARZ"},
+        {"finish palette", 13, L"ALUMUSTER", palette, {}, "SF-TIEFSCHWARZ"},
+    };
+    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(baum && baum->GetView());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClickNode(baum->GetView()->FindeKnoten(c.owner ? ALU_ExpListItemData(c.kind, c.owner, {}, {})
+                                                       : ALU_ExpListItemData(c.kind, L"ALUMUSTER", L"AT-FENSTER", L"")));
+        const std::vector<std::string> before = Tables();
+        QStringList selected;
+        bool kept = false;
+        std::vector<T_User::Step> steps;
+        if (!c.nested.isEmpty()) steps.push_back(OpenRow(c.nested));
+        QPointer<QDialog> on;
+        steps.push_back(ClickButtonOn(c.button, &on));
+        steps.push_back(ChooserOk(&selected, c.button));
+        // Back in the dialog the button is on: it still shows what it held.
+        steps.push_back(OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, c.button); }));
+        if (!c.nested.isEmpty()) steps.push_back(OkOn(c.record));
+        Run(steps, [&] {
+            auto [list, row] = RowOnTheRight(c.record);
+            ASSERT_NE(list, nullptr) << c.record.toStdString();
+            DoubleClickViewRow(list, row);
+        });
+        EXPECT_EQ(selected, QStringList{c.button}) << "the chooser opens on what is held";
+        EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
+        LeaveUnchanged(before);
+    }
+}
+
+// A main profile's finish-group row: its glazing-table chooser opens on the table the row holds
+// (below the list's first), and the row confirmed as shown and the profile left write nothing.
+TEST_F(DesktopUntouchedOk, AProfileFinishGroupRowsGlazingChooserOpensOnTheTableHeld) {
+    T_Error err;
+    for (const char* sql : {"UPDATE ALU_VGLASTABALLG SET TYP = 1",
+                            "INSERT INTO ALU_VGLASTABALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, TYP, AKTIV) SELECT 990000002, "
+                            "PROFILGRUPPE_ID, 'VT-10', 'Verglasung 10 mm', 1, 1 FROM ALU_VGLASTABALLG WHERE KURZBEZ = 'VT-65'",
+                            "UPDATE ALU_PROFAUSFGRUPPENTAB SET VGLASTAB_ID = (SELECT ID FROM ALU_VGLASTABALLG WHERE KURZBEZ = 'VT-65')"})
+        ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    OpenMainProfile(L"AT65-100");
+    const std::vector<std::string> before = Tables();
+    QStringList selected;
+    bool kept = false;
+    QPointer<QDialog> on;
+    Run({ClickButtonOn("VT-65", &on), ChooserOk(&selected, "VT-65"), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "VT-65"); })},
+        [&] { DoubleClickRow("STANDARD"); });
+    EXPECT_EQ(selected, QStringList{"VT-65"}) << "the chooser opens on the table held";
+    EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
+    LeaveUnchanged(before);
+}
+
+// In the processing system's code chooser the user takes another row: the system stores it. An OK
+// with no row selected tells what is expected and keeps the chooser open.
+TEST_F(DesktopUntouchedOk, AProcessingCodeChosenIsStoredAndAnOkWithoutRowIsTold) {
+    auto stored = [&] {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT k.KURZBEZ FROM ALU_BEARBEITUNGSSYSTEM s JOIN ALU_SYSTEMVORPALOB k ON k.ID = "
+                                           "s.BEARBKENNUNG_ID WHERE s.KURZBEZ = 'BS-ENTW'",
+                                           {}, rows, err));
+        return rows.size() == 1 ? ToQt(std::get<T_LStringW>(rows[0].at(0))) : QString();
+    };
+    ClickNode(KindNode(37, L"AT-FENSTER"));
+    ASSERT_EQ(stored(), "FRAESEN");
+    auto open = [&] {
+        auto [list, row] = RowOnTheRight("BS-ENTW");
+        ASSERT_NE(list, nullptr);
+        DoubleClickViewRow(list, row);
+    };
+    // The chooser: the user clears the selection (a control click on the row held) and presses OK.
+    QTreeView* rows = nullptr;
+    auto unselect = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!rows || !rows->isVisible() || Shows(dlg, "FRAESEN")) return false;
+        const QModelIndex held = rows->selectionModel()->selectedRows(0).value(0);
+        EXPECT_TRUE(held.isValid());
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, rows->visualRect(held).center());
+        EXPECT_TRUE(rows->selectionModel()->selectedRows(0).isEmpty());
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+    QString told;
+    // The chooser still open after the note: the user cancels it, then the system's dialog.
+    auto cancel = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg || !rows || !dlg->isAncestorOf(rows)) return false;
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+    QPointer<QDialog> on;
+    auto cancelOwner = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg || dlg != on) return false;
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+    const std::vector<std::string> before = Tables();
+    // The note the OK brings, answered; a chooser still open without one for a while is none.
+    int waited = 0;
+    auto note = [&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        }
+        return ++waited > 20;
+    };
+    Run({ClickButtonOn("FRAESEN", &on), unselect, note, cancel, cancelOwner}, open);
+    EXPECT_EQ(told, Text(L"TST_MSG_EINTRAG_WAEHLEN"));
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+
+    // The user chooses BOHREN and confirms both dialogs.
+    auto choose = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* list = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!list || !list->isVisible() || Shows(dlg, "FRAESEN")) return false;
+        const int r = RowOf(list, "BOHREN");
+        EXPECT_GE(r, 0);
+        if (r >= 0) ClickRow(list, r);
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+    Run({ClickButtonOn("FRAESEN", &on), choose, OkOn(&on, [](QDialog* dlg) { EXPECT_TRUE(Shows(dlg, "BOHREN")); })}, open);
+    EXPECT_EQ(stored(), "BOHREN");
 }
