@@ -26,6 +26,11 @@ protected:
         return out;
     }
     static QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
+    // What another tool may have left in the file, written before the test's steps.
+    void Execute(std::initializer_list<const char*> statements) {
+        T_Error err;
+        for (const char* sql : statements) ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    }
     // The user clicks the node of a kind and double-clicks the record in the list it shows.
     void Open(int kind, const wchar_t* series, const QString& record) {
         auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
@@ -468,13 +473,13 @@ TEST_F(DesktopUntouchedOk, ThePresetsFinishChoosersOpenOnWhatIsHeld) {
 // record holds (a row below the list's first; none held: the no-entry row), an untouched OK leaves
 // the button as it was, and the dialogs confirmed and the page left ask nothing and write nothing.
 TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
-    T_Error err;
     // Colours below the colour list's first row.
-    for (const char* sql : {"UPDATE ALU_BESCHICHTER_AUSFPAL SET SYSTEMFARBE_BASISKEY = 'SF-TIEFSCHWARZ'",
-                            "UPDATE ALU_AUSFUEHRUNGTAB SET SYSFARBE_INNEN_ID = (SELECT ID FROM ALU_SYSTEMFARBE WHERE KURZBEZ = "
-                            "'SF-TIEFSCHWARZ') WHERE TABELLENART = 1",
-                            "UPDATE ALU_AUSFPALTECH SET SYSTEMFARBE_ID = (SELECT ID FROM ALU_SYSTEMFARBE WHERE KURZBEZ = 'SF-TIEFSCHWARZ')"})
-        ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_BESCHICHTER_AUSFPAL SET SYSTEMFARBE_BASISKEY = 'SF-TIEFSCHWARZ'",
+                                     "UPDATE ALU_AUSFUEHRUNGTAB SET SYSFARBE_INNEN_ID = (SELECT ID FROM ALU_SYSTEMFARBE WHERE KURZBEZ = "
+                                     "'SF-TIEFSCHWARZ') WHERE TABELLENART = 1",
+                                     "UPDATE ALU_AUSFPALTECH SET SYSTEMFARBE_ID = (SELECT ID FROM ALU_SYSTEMFARBE WHERE KURZBEZ = "
+                                     "'SF-TIEFSCHWARZ')"}));
+    T_Error err;
     auto first = [&](const char* sql) {
         std::vector<T_Row> rows;
         EXPECT_TRUE(env->WorkSpace().Query(sql, {}, rows, err));
@@ -534,12 +539,10 @@ TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
 // A main profile's finish-group row: its glazing-table chooser opens on the table the row holds
 // (below the list's first), and the row confirmed as shown and the profile left write nothing.
 TEST_F(DesktopUntouchedOk, AProfileFinishGroupRowsGlazingChooserOpensOnTheTableHeld) {
-    T_Error err;
-    for (const char* sql : {"UPDATE ALU_VGLASTABALLG SET TYP = 1",
-                            "INSERT INTO ALU_VGLASTABALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, TYP, AKTIV) SELECT 990000002, "
-                            "PROFILGRUPPE_ID, 'VT-10', 'Verglasung 10 mm', 1, 1 FROM ALU_VGLASTABALLG WHERE KURZBEZ = 'VT-65'",
-                            "UPDATE ALU_PROFAUSFGRUPPENTAB SET VGLASTAB_ID = (SELECT ID FROM ALU_VGLASTABALLG WHERE KURZBEZ = 'VT-65')"})
-        ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_VGLASTABALLG SET TYP = 1",
+                                     "INSERT INTO ALU_VGLASTABALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, TYP, AKTIV) SELECT 990000002, "
+                                     "PROFILGRUPPE_ID, 'VT-10', 'Verglasung 10 mm', 1, 1 FROM ALU_VGLASTABALLG WHERE KURZBEZ = 'VT-65'",
+                                     "UPDATE ALU_PROFAUSFGRUPPENTAB SET VGLASTAB_ID = (SELECT ID FROM ALU_VGLASTABALLG WHERE KURZBEZ = 'VT-65')"}));
     OpenMainProfile(L"AT65-100");
     const std::vector<std::string> before = Tables();
     QStringList selected;
@@ -548,6 +551,45 @@ TEST_F(DesktopUntouchedOk, AProfileFinishGroupRowsGlazingChooserOpensOnTheTableH
     Run({ClickButtonOn("VT-65", &on), ChooserOk(&selected, "VT-65"), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "VT-65"); })},
         [&] { DoubleClickRow("STANDARD"); });
     EXPECT_EQ(selected, QStringList{"VT-65"}) << "the chooser opens on the table held";
+    EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
+    LeaveUnchanged(before);
+}
+
+// A profile's finish redirection to a table: the target chooser opens on the table targeted (below
+// the list's first), and the redirection confirmed as shown and the profile left write nothing.
+TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_PROFAUSFUMLEITUNG SET ART = 1, ZIELAUSF_ID = (SELECT ID FROM ALU_AUSFUEHRUNGTAB WHERE "
+                                     "TABELLENART = 1 AND AUSFNR = 1002)"}));
+    OpenMainProfile(L"AT65-250");
+    // The user chooses the tab of the finish groups and its redirections button.
+    ASSERT_NE(TabListing("STANDARD").first, nullptr);
+    QPushButton* redirections = nullptr;
+    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
+        if (b->isVisible() && !Docked(b) && b->text().remove('&') == Text(L"TST_BEFEHL_1953").remove('&')) redirections = b;
+    ASSERT_TRUE(redirections && redirections->isEnabled());
+    const std::vector<std::string> before = Tables();
+    // In the list of redirections the user double-clicks the one row.
+    auto openRow = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* list = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!list || !list->isVisible() || list->model()->rowCount() != 1) return false;
+        QTimer::singleShot(0, list, [list] { DoubleClickViewRow(list, 0); });
+        return true;
+    };
+    auto close = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg) return false;
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+    QStringList selected;
+    bool kept = false;
+    QPointer<QDialog> on;
+    const QString target = QString::fromUtf8("1002 Anthrazit");
+    Run({openRow, ClickButtonOn(target, &on), ChooserOk(&selected, target), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, target); }),
+         close},
+        [&] { QTest::mouseClick(redirections, Qt::LeftButton); });
+    EXPECT_EQ(selected, QStringList{"1002"}) << "the chooser opens on the table targeted";
     EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
     LeaveUnchanged(before);
 }
