@@ -594,6 +594,49 @@ TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
     LeaveUnchanged(before);
 }
 
+// The take-over of finish-group rows: its group chooser opens again on the group the user chose
+// (not the list's first), an untouched OK keeps it, and the take-over cancelled writes nothing.
+TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"INSERT INTO ALU_AUSFGRUPPE (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG, FARBKZ) SELECT 990000003, "
+                                     "HERSTELLER_ID, 'ZWEIFARBIG', 'Zweifarbig', 1 FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD'"}));
+    OpenMainProfile(L"AT65-100");
+    auto [list, row] = TabListing("STANDARD");
+    ASSERT_NE(list, nullptr);
+    ClickRow(list, row);
+    QPushButton* takeOver = nullptr;
+    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
+        if (b->isVisible() && !Docked(b) && b->text().remove('&') == Text(L"TST_BEFEHL_1209").remove('&')) takeOver = b;
+    ASSERT_TRUE(takeOver && takeOver->isEnabled());
+    const std::vector<std::string> before = Tables();
+    QPointer<QDialog> on;
+    // The user chooses ZWEIFARBIG in the chooser.
+    auto choose = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* rows = dlg && dlg != on ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!rows || !rows->isVisible()) return false;
+        const int r = RowOf(rows, "ZWEIFARBIG");
+        EXPECT_GE(r, 0);
+        if (r >= 0) ClickRow(rows, r);
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+    QStringList selected;
+    bool kept = false;
+    auto cancel = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg || dlg != on) return false;
+        kept = Shows(dlg, "ZWEIFARBIG");
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+    // The group button shows no group yet.
+    Run({ClickButtonOn(Text(L"TST_KeinEintrag"), &on), choose, ClickButtonOn("ZWEIFARBIG"), ChooserOk(&selected, "ZWEIFARBIG"), cancel},
+        [&] { QTest::mouseClick(takeOver, Qt::LeftButton); });
+    EXPECT_EQ(selected, QStringList{"ZWEIFARBIG"}) << "the chooser opens on the group chosen";
+    EXPECT_TRUE(kept) << "an untouched OK leaves the group chosen";
+    LeaveUnchanged(before);
+}
+
 // In the processing system's code chooser the user takes another row: the system stores it. An OK
 // with no row selected tells what is expected and keeps the chooser open.
 TEST_F(DesktopUntouchedOk, AProcessingCodeChosenIsStoredAndAnOkWithoutRowIsTold) {
