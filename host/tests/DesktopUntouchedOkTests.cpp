@@ -62,6 +62,12 @@ protected:
         }
         return {nullptr, -1};
     }
+    // The shown button of the window (not the navigation's) reading the text of key.
+    QPushButton* ShownButton(const wchar_t* key) {
+        for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
+            if (b->isVisible() && !Docked(b) && b->text().remove('&') == Text(key).remove('&')) return b;
+        return nullptr;
+    }
     static bool Docked(QWidget* w) {
         for (QWidget* p = w; p; p = p->parentWidget())
             if (qobject_cast<QDockWidget*>(p)) return true;
@@ -563,9 +569,7 @@ TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
     OpenMainProfile(L"AT65-250");
     // The user chooses the tab of the finish groups and its redirections button.
     ASSERT_NE(TabListing("STANDARD").first, nullptr);
-    QPushButton* redirections = nullptr;
-    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
-        if (b->isVisible() && !Docked(b) && b->text().remove('&') == Text(L"TST_BEFEHL_1953").remove('&')) redirections = b;
+    QPushButton* redirections = ShownButton(L"TST_BEFEHL_1953");
     ASSERT_TRUE(redirections && redirections->isEnabled());
     const std::vector<std::string> before = Tables();
     // In the list of redirections the user double-clicks the one row.
@@ -603,9 +607,7 @@ TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
     auto [list, row] = TabListing("STANDARD");
     ASSERT_NE(list, nullptr);
     ClickRow(list, row);
-    QPushButton* takeOver = nullptr;
-    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
-        if (b->isVisible() && !Docked(b) && b->text().remove('&') == Text(L"TST_BEFEHL_1209").remove('&')) takeOver = b;
+    QPushButton* takeOver = ShownButton(L"TST_BEFEHL_1209");
     ASSERT_TRUE(takeOver && takeOver->isEnabled());
     const std::vector<std::string> before = Tables();
     QPointer<QDialog> on;
