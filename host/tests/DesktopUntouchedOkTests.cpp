@@ -131,6 +131,16 @@ protected:
             return true;
         };
     }
+    // The user cancels that dialog (look reads it before).
+    static T_User::Step CancelOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look = {}) {
+        return [on, look](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg != *on) return false;
+            if (look) look(dlg);
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            return true;
+        };
+    }
     // In a chooser (a dialog with a list that does not show opener on a field or button), the
     // user reads the first column of the selected rows into selected and presses OK.
     static T_User::Step ChooserOk(QStringList* selected, const QString& opener = {}) {
@@ -171,6 +181,13 @@ protected:
         Settle();
         EXPECT_FALSE(asked) << "nothing was changed";
         EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
+    // The chooser opened on expected alone, the dialog's button kept what it held, and the page
+    // left asks nothing and writes nothing.
+    void ExpectHeldAndLeave(const QStringList& selected, const QString& expected, bool kept, const std::vector<std::string>& before) {
+        EXPECT_EQ(selected, QStringList{expected}) << "the chooser opens on what is held";
+        EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
+        LeaveUnchanged(before);
     }
     // The user double-clicks a row of the shown editor's list (on the tab that lists it).
     void DoubleClickRow(const QString& row) {
@@ -536,9 +553,7 @@ TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
             ASSERT_NE(list, nullptr) << c.record.toStdString();
             DoubleClickViewRow(list, row);
         });
-        EXPECT_EQ(selected, QStringList{c.button}) << "the chooser opens on what is held";
-        EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
-        LeaveUnchanged(before);
+        ExpectHeldAndLeave(selected, c.button, kept, before);
     }
 }
 
@@ -556,9 +571,7 @@ TEST_F(DesktopUntouchedOk, AProfileFinishGroupRowsGlazingChooserOpensOnTheTableH
     QPointer<QDialog> on;
     Run({ClickButtonOn("VT-65", &on), ChooserOk(&selected, "VT-65"), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "VT-65"); })},
         [&] { DoubleClickRow("STANDARD"); });
-    EXPECT_EQ(selected, QStringList{"VT-65"}) << "the chooser opens on the table held";
-    EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
-    LeaveUnchanged(before);
+    ExpectHeldAndLeave(selected, "VT-65", kept, before);
 }
 
 // A profile's finish redirection to a table: the target chooser opens on the table targeted (below
@@ -593,9 +606,7 @@ TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
     Run({openRow, ClickButtonOn(target, &on), ChooserOk(&selected, target), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, target); }),
          close},
         [&] { QTest::mouseClick(redirections, Qt::LeftButton); });
-    EXPECT_EQ(selected, QStringList{"1002"}) << "the chooser opens on the table targeted";
-    EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
-    LeaveUnchanged(before);
+    ExpectHeldAndLeave(selected, "1002", kept, before);
 }
 
 // The take-over of finish-group rows: its group chooser opens again on the group the user chose
@@ -624,19 +635,64 @@ TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
     };
     QStringList selected;
     bool kept = false;
-    auto cancel = [&](QWidget* w) {
-        QDialog* dlg = Dialog(w);
-        if (!dlg || dlg != on) return false;
-        kept = Shows(dlg, "ZWEIFARBIG");
-        QTest::keyClick(dlg, Qt::Key_Escape);
-        return true;
-    };
+    auto cancel = CancelOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "ZWEIFARBIG"); });
     // The group button shows no group yet.
     Run({ClickButtonOn(Text(L"TST_KeinEintrag"), &on), choose, ClickButtonOn("ZWEIFARBIG"), ChooserOk(&selected, "ZWEIFARBIG"), cancel},
         [&] { QTest::mouseClick(takeOver, Qt::LeftButton); });
-    EXPECT_EQ(selected, QStringList{"ZWEIFARBIG"}) << "the chooser opens on the group chosen";
-    EXPECT_TRUE(kept) << "an untouched OK leaves the group chosen";
-    LeaveUnchanged(before);
+    ExpectHeldAndLeave(selected, "ZWEIFARBIG", kept, before);
+}
+
+// The finish-group change of a main profile, from the profile list's context menu: its glazing
+// chooser opens on the table given (none yet: the no-entry row), an untouched OK leaves none
+// given, and the change cancelled writes nothing.
+TEST_F(DesktopUntouchedOk, TheFinishGroupChangesGlazingChooserOpensOnTheTableGiven) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_VGLASTABALLG SET TYP = 1"}));
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    auto [list, row] = RowOnTheRight("AT65-100");
+    ASSERT_NE(list, nullptr);
+    ClickRow(list, row);
+    const std::vector<std::string> before = Tables();
+    const QString none = Text(L"TST_KeinEintrag");
+    auto command = [](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu) return false;
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == 1240) {
+                menu->setActiveAction(a);
+                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+                return true;
+            }
+        ADD_FAILURE() << "no finish-group change in the menu";
+        menu->close();
+        return true;
+    };
+    // The glazing table's button: the one beside its box.
+    QPointer<QDialog> on;
+    QPointer<QPushButton> glazing;
+    auto click = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg) return false;
+        on = dlg;
+        for (QCheckBox* l : dlg->findChildren<QCheckBox*>()) {
+            if (!l->isVisible() || l->text().remove('&') != Text(L"TST_VERGLASUNGSTABELLE").remove('&')) continue;
+            const int y = l->mapTo(dlg, QPoint(0, l->height() / 2)).y();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == none && std::abs(b->mapTo(dlg, QPoint(0, b->height() / 2)).y() - y) < b->height()) glazing = b;
+        }
+        EXPECT_FALSE(glazing.isNull()) << "the dialog offers the glazing table";
+        if (glazing) QTimer::singleShot(0, glazing, [b = glazing] { QTest::mouseClick(b, Qt::LeftButton); });
+        else QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+    QStringList selected;
+    bool kept = false;
+    auto cancel = CancelOn(&on, [&](QDialog*) { kept = glazing && glazing->text() == none; });
+    Run({command, click, ChooserOk(&selected, none), cancel}, [&] {
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &e);
+    });
+    ExpectHeldAndLeave(selected, none, kept, before);
 }
 
 // In the processing system's code chooser the user takes another row: the system stores it. An OK
@@ -679,12 +735,6 @@ TEST_F(DesktopUntouchedOk, AProcessingCodeChosenIsStoredAndAnOkWithoutRowIsTold)
         return true;
     };
     QPointer<QDialog> on;
-    auto cancelOwner = [&](QWidget* w) {
-        QDialog* dlg = Dialog(w);
-        if (!dlg || dlg != on) return false;
-        QTest::keyClick(dlg, Qt::Key_Escape);
-        return true;
-    };
     const std::vector<std::string> before = Tables();
     // The note the OK brings, answered; a chooser still open without one for a while is none.
     int waited = 0;
@@ -696,7 +746,7 @@ TEST_F(DesktopUntouchedOk, AProcessingCodeChosenIsStoredAndAnOkWithoutRowIsTold)
         }
         return ++waited > 20;
     };
-    Run({ClickButtonOn("FRAESEN", &on), unselect, note, cancel, cancelOwner}, open);
+    Run({ClickButtonOn("FRAESEN", &on), unselect, note, cancel, CancelOn(&on)}, open);
     EXPECT_EQ(told, Text(L"TST_MSG_EINTRAG_WAEHLEN"));
     EXPECT_EQ(DumpDiff(before, Tables()), "");
 
