@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/presets/Vorbelegung.h"
+#include <QPointer>
 #include <QTreeView>
 
 // A dialog confirmed as it opened writes nothing: not a value it only shows, not a stored value
@@ -25,6 +26,11 @@ protected:
         return out;
     }
     static QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
+    // What another tool may have left in the file, written before the test's steps.
+    void Execute(std::initializer_list<const char*> statements) {
+        T_Error err;
+        for (const char* sql : statements) ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    }
     // The user clicks the node of a kind and double-clicks the record in the list it shows.
     void Open(int kind, const wchar_t* series, const QString& record) {
         auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
@@ -55,6 +61,12 @@ protected:
             }
         }
         return {nullptr, -1};
+    }
+    // The shown button of the window (not the navigation's) reading the text of key.
+    QPushButton* ShownButton(const wchar_t* key) {
+        for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
+            if (b->isVisible() && !Docked(b) && b->text().remove('&') == Text(key).remove('&')) return b;
+        return nullptr;
     }
     static bool Docked(QWidget* w) {
         for (QWidget* p = w; p; p = p->parentWidget())
@@ -95,17 +107,38 @@ protected:
         };
     }
     // In the dialog, the user clicks the button reading text; the dialog it opens runs after
-    // this step.
-    static T_User::Step ClickButtonOn(const QString& text) {
-        return [text](QWidget* w) {
+    // this step; on (when given) keeps that dialog.
+    static T_User::Step ClickButtonOn(const QString& text, QPointer<QDialog>* on = nullptr) {
+        return [text, on](QWidget* w) {
             QDialog* dlg = Dialog(w);
             if (!dlg) return false;
             for (QPushButton* b : dlg->findChildren<QPushButton*>())
                 if (b->isVisible() && b->text() == text) {
+                    if (on) *on = dlg;
                     QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
                     return true;
                 }
             return false;
+        };
+    }
+    // The user presses OK in that dialog (look reads it before).
+    static T_User::Step OkOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look) {
+        return [on, look](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg != *on) return false;
+            look(dlg);
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+    }
+    // The user cancels that dialog (look reads it before).
+    static T_User::Step CancelOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look = {}) {
+        return [on, look](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg != *on) return false;
+            if (look) look(dlg);
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            return true;
         };
     }
     // In a chooser (a dialog with a list that does not show opener on a field or button), the
@@ -148,6 +181,13 @@ protected:
         Settle();
         EXPECT_FALSE(asked) << "nothing was changed";
         EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
+    // The chooser opened on expected alone, the dialog's button kept what it held, and the page
+    // left asks nothing and writes nothing.
+    void ExpectHeldAndLeave(const QStringList& selected, const QString& expected, bool kept, const std::vector<std::string>& before) {
+        EXPECT_EQ(selected, QStringList{expected}) << "the chooser opens on what is held";
+        EXPECT_TRUE(kept) << "an untouched OK leaves the button as it was";
+        LeaveUnchanged(before);
     }
     // The user double-clicks a row of the shown editor's list (on the tab that lists it).
     void DoubleClickRow(const QString& row) {
@@ -450,4 +490,277 @@ TEST_F(DesktopUntouchedOk, ThePresetsFinishChoosersOpenOnWhatIsHeld) {
         EXPECT_EQ(button->text(), held);
         LeaveUnchanged(before);
     }
+}
+
+// The choose buttons of the finish, coater and processing dialogs open their chooser on what the
+// record holds (a row below the list's first; none held: the no-entry row), an untouched OK leaves
+// the button as it was, and the dialogs confirmed and the page left ask nothing and write nothing.
+TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
+    // Colours below the colour list's first row.
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_BESCHICHTER_AUSFPAL SET SYSTEMFARBE_BASISKEY = 'SF-TIEFSCHWARZ'",
+                                     "UPDATE ALU_AUSFUEHRUNGTAB SET SYSFARBE_INNEN_ID = (SELECT ID FROM ALU_SYSTEMFARBE WHERE KURZBEZ = "
+                                     "'SF-TIEFSCHWARZ') WHERE TABELLENART = 1",
+                                     "UPDATE ALU_AUSFPALTECH SET SYSTEMFARBE_ID = (SELECT ID FROM ALU_SYSTEMFARBE WHERE KURZBEZ = "
+                                     "'SF-TIEFSCHWARZ')"}));
+    T_Error err;
+    auto first = [&](const char* sql) {
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(env->WorkSpace().Query(sql, {}, rows, err));
+        if (rows.empty()) return QString();
+        if (auto* n = std::get_if<int64_t>(&rows[0].at(0))) return QString::number(*n);
+        return ToQt(std::get<T_LStringW>(rows[0].at(0)));
+    };
+    const QString table = first("SELECT AUSFNR FROM ALU_AUSFUEHRUNGTAB WHERE TABELLENART = 1 ORDER BY AUSFNR");
+    const QString palette = first("SELECT ATTRIBUT FROM ALU_AUSFPALTECH ORDER BY ATTRIBUT");
+    ASSERT_FALSE(table.isEmpty());
+    ASSERT_FALSE(palette.isEmpty());
+    const QString none = Text(L"TST_KeinEintrag");
+    const struct {
+        const char* what;
+        int kind;
+        const wchar_t* owner;  // the coater or manufacturer; null: the demo's manufacturer and group
+        QString record;        // the page's row the user double-clicks
+        QString nested;        // the record dialog's row the user double-clicks; empty: none
+        QString button;        // the choose button, which shows what is held
+    } cases[] = {
+        {"processing system", 37, nullptr, "BS-ENTW", {}, "FRAESEN"},
+        {"macro", 36, nullptr, "M-ENTW", {}, "FRAESEN"},
+        {"condition value", 28, nullptr, "OBERFLAECHE", QString::fromUtf8("weiß"), "FARBE-INNEN"},
+        {"coater's palette entry", 5, L"MUSTERPULVER", "WEISS-MATT", {}, "SF-TIEFSCHWARZ"},
+        {"coater's finish variant", 5, L"MUSTERPULVER", "WEISS-MATT", "PULVER", none},
+        {"two-coloured finish table", 22, L"ALUMUSTER", table, {}, "SF-TIEFSCHWARZ"},
+        {"finish palette", 13, L"ALUMUSTER", palette, {}, "SF-TIEFSCHWARZ"},
+    };
+    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(baum && baum->GetView());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClickNode(baum->GetView()->FindeKnoten(c.owner ? ALU_ExpListItemData(c.kind, c.owner, {}, {})
+                                                       : ALU_ExpListItemData(c.kind, L"ALUMUSTER", L"AT-FENSTER", L"")));
+        const std::vector<std::string> before = Tables();
+        QStringList selected;
+        bool kept = false;
+        std::vector<T_User::Step> steps;
+        if (!c.nested.isEmpty()) steps.push_back(OpenRow(c.nested));
+        QPointer<QDialog> on;
+        steps.push_back(ClickButtonOn(c.button, &on));
+        steps.push_back(ChooserOk(&selected, c.button));
+        // Back in the dialog the button is on: it still shows what it held.
+        steps.push_back(OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, c.button); }));
+        if (!c.nested.isEmpty()) steps.push_back(OkOn(c.record));
+        Run(steps, [&] {
+            auto [list, row] = RowOnTheRight(c.record);
+            ASSERT_NE(list, nullptr) << c.record.toStdString();
+            DoubleClickViewRow(list, row);
+        });
+        ExpectHeldAndLeave(selected, c.button, kept, before);
+    }
+}
+
+// A main profile's finish-group row: its glazing-table chooser opens on the table the row holds
+// (below the list's first), and the row confirmed as shown and the profile left write nothing.
+TEST_F(DesktopUntouchedOk, AProfileFinishGroupRowsGlazingChooserOpensOnTheTableHeld) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_VGLASTABALLG SET TYP = 1",
+                                     "INSERT INTO ALU_VGLASTABALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, TYP, AKTIV) SELECT 990000002, "
+                                     "PROFILGRUPPE_ID, 'VT-10', 'Verglasung 10 mm', 1, 1 FROM ALU_VGLASTABALLG WHERE KURZBEZ = 'VT-65'",
+                                     "UPDATE ALU_PROFAUSFGRUPPENTAB SET VGLASTAB_ID = (SELECT ID FROM ALU_VGLASTABALLG WHERE KURZBEZ = 'VT-65')"}));
+    OpenMainProfile(L"AT65-100");
+    const std::vector<std::string> before = Tables();
+    QStringList selected;
+    bool kept = false;
+    QPointer<QDialog> on;
+    Run({ClickButtonOn("VT-65", &on), ChooserOk(&selected, "VT-65"), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "VT-65"); })},
+        [&] { DoubleClickRow("STANDARD"); });
+    ExpectHeldAndLeave(selected, "VT-65", kept, before);
+}
+
+// A profile's finish redirection to a table: the target chooser opens on the table targeted (below
+// the list's first), and the redirection confirmed as shown and the profile left write nothing.
+TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_PROFAUSFUMLEITUNG SET ART = 1, ZIELAUSF_ID = (SELECT ID FROM ALU_AUSFUEHRUNGTAB WHERE "
+                                     "TABELLENART = 1 AND AUSFNR = 1002)"}));
+    OpenMainProfile(L"AT65-250");
+    // The user chooses the tab of the finish groups and its redirections button.
+    ASSERT_NE(TabListing("STANDARD").first, nullptr);
+    QPushButton* redirections = ShownButton(L"TST_BEFEHL_1953");
+    ASSERT_TRUE(redirections && redirections->isEnabled());
+    const std::vector<std::string> before = Tables();
+    // In the list of redirections the user double-clicks the one row.
+    auto openRow = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* list = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!list || !list->isVisible() || list->model()->rowCount() != 1) return false;
+        QTimer::singleShot(0, list, [list] { DoubleClickViewRow(list, 0); });
+        return true;
+    };
+    auto close = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg) return false;
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+    QStringList selected;
+    bool kept = false;
+    QPointer<QDialog> on;
+    const QString target = QString::fromUtf8("1002 Anthrazit");
+    Run({openRow, ClickButtonOn(target, &on), ChooserOk(&selected, target), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, target); }),
+         close},
+        [&] { QTest::mouseClick(redirections, Qt::LeftButton); });
+    ExpectHeldAndLeave(selected, "1002", kept, before);
+}
+
+// The take-over of finish-group rows: its group chooser opens again on the group the user chose
+// (not the list's first), an untouched OK keeps it, and the take-over cancelled writes nothing.
+TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"INSERT INTO ALU_AUSFGRUPPE (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG, FARBKZ) SELECT 990000003, "
+                                     "HERSTELLER_ID, 'ZWEIFARBIG', 'Zweifarbig', 1 FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD'"}));
+    OpenMainProfile(L"AT65-100");
+    auto [list, row] = TabListing("STANDARD");
+    ASSERT_NE(list, nullptr);
+    ClickRow(list, row);
+    QPushButton* takeOver = ShownButton(L"TST_BEFEHL_1209");
+    ASSERT_TRUE(takeOver && takeOver->isEnabled());
+    const std::vector<std::string> before = Tables();
+    QPointer<QDialog> on;
+    // The user chooses ZWEIFARBIG in the chooser.
+    auto choose = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* rows = dlg && dlg != on ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!rows || !rows->isVisible()) return false;
+        const int r = RowOf(rows, "ZWEIFARBIG");
+        EXPECT_GE(r, 0);
+        if (r >= 0) ClickRow(rows, r);
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+    QStringList selected;
+    bool kept = false;
+    auto cancel = CancelOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "ZWEIFARBIG"); });
+    // The group button shows no group yet.
+    Run({ClickButtonOn(Text(L"TST_KeinEintrag"), &on), choose, ClickButtonOn("ZWEIFARBIG"), ChooserOk(&selected, "ZWEIFARBIG"), cancel},
+        [&] { QTest::mouseClick(takeOver, Qt::LeftButton); });
+    ExpectHeldAndLeave(selected, "ZWEIFARBIG", kept, before);
+}
+
+// The finish-group change of a main profile, from the profile list's context menu: its glazing
+// chooser opens on the table given (none yet: the no-entry row), an untouched OK leaves none
+// given, and the change cancelled writes nothing.
+TEST_F(DesktopUntouchedOk, TheFinishGroupChangesGlazingChooserOpensOnTheTableGiven) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_VGLASTABALLG SET TYP = 1"}));
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    auto [list, row] = RowOnTheRight("AT65-100");
+    ASSERT_NE(list, nullptr);
+    ClickRow(list, row);
+    const std::vector<std::string> before = Tables();
+    const QString none = Text(L"TST_KeinEintrag");
+    auto command = [](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu) return false;
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == 1240) {
+                menu->setActiveAction(a);
+                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+                return true;
+            }
+        ADD_FAILURE() << "no finish-group change in the menu";
+        menu->close();
+        return true;
+    };
+    // The glazing table's button: the one beside its box.
+    QPointer<QDialog> on;
+    QPointer<QPushButton> glazing;
+    auto click = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg) return false;
+        on = dlg;
+        for (QCheckBox* l : dlg->findChildren<QCheckBox*>()) {
+            if (!l->isVisible() || l->text().remove('&') != Text(L"TST_VERGLASUNGSTABELLE").remove('&')) continue;
+            const int y = l->mapTo(dlg, QPoint(0, l->height() / 2)).y();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == none && std::abs(b->mapTo(dlg, QPoint(0, b->height() / 2)).y() - y) < b->height()) glazing = b;
+        }
+        EXPECT_FALSE(glazing.isNull()) << "the dialog offers the glazing table";
+        if (glazing) QTimer::singleShot(0, glazing, [b = glazing] { QTest::mouseClick(b, Qt::LeftButton); });
+        else QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+    QStringList selected;
+    bool kept = false;
+    auto cancel = CancelOn(&on, [&](QDialog*) { kept = glazing && glazing->text() == none; });
+    Run({command, click, ChooserOk(&selected, none), cancel}, [&] {
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &e);
+    });
+    ExpectHeldAndLeave(selected, none, kept, before);
+}
+
+// In the processing system's code chooser the user takes another row: the system stores it. An OK
+// with no row selected tells what is expected and keeps the chooser open.
+TEST_F(DesktopUntouchedOk, AProcessingCodeChosenIsStoredAndAnOkWithoutRowIsTold) {
+    auto stored = [&] {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT k.KURZBEZ FROM ALU_BEARBEITUNGSSYSTEM s JOIN ALU_SYSTEMVORPALOB k ON k.ID = "
+                                           "s.BEARBKENNUNG_ID WHERE s.KURZBEZ = 'BS-ENTW'",
+                                           {}, rows, err));
+        return rows.size() == 1 ? ToQt(std::get<T_LStringW>(rows[0].at(0))) : QString();
+    };
+    ClickNode(KindNode(37, L"AT-FENSTER"));
+    ASSERT_EQ(stored(), "FRAESEN");
+    auto open = [&] {
+        auto [list, row] = RowOnTheRight("BS-ENTW");
+        ASSERT_NE(list, nullptr);
+        DoubleClickViewRow(list, row);
+    };
+    // The chooser: the user clears the selection (a control click on the row held) and presses OK.
+    QTreeView* rows = nullptr;
+    auto unselect = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!rows || !rows->isVisible() || Shows(dlg, "FRAESEN")) return false;
+        const QModelIndex held = rows->selectionModel()->selectedRows(0).value(0);
+        EXPECT_TRUE(held.isValid());
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, rows->visualRect(held).center());
+        EXPECT_TRUE(rows->selectionModel()->selectedRows(0).isEmpty());
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+    QString told;
+    // The chooser still open after the note: the user cancels it, then the system's dialog.
+    auto cancel = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg || !rows || !dlg->isAncestorOf(rows)) return false;
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+    QPointer<QDialog> on;
+    const std::vector<std::string> before = Tables();
+    // The note the OK brings, answered; a chooser still open without one for a while is none.
+    int waited = 0;
+    auto note = [&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        }
+        return ++waited > 20;
+    };
+    Run({ClickButtonOn("FRAESEN", &on), unselect, note, cancel, CancelOn(&on)}, open);
+    EXPECT_EQ(told, Text(L"TST_MSG_EINTRAG_WAEHLEN"));
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+
+    // The user chooses BOHREN and confirms both dialogs.
+    auto choose = [](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* list = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!list || !list->isVisible() || Shows(dlg, "FRAESEN")) return false;
+        const int r = RowOf(list, "BOHREN");
+        EXPECT_GE(r, 0);
+        if (r >= 0) ClickRow(list, r);
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+    Run({ClickButtonOn("FRAESEN", &on), choose, OkOn(&on, [](QDialog* dlg) { EXPECT_TRUE(Shows(dlg, "BOHREN")); })}, open);
+    EXPECT_EQ(stored(), "BOHREN");
 }

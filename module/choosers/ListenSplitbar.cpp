@@ -82,7 +82,7 @@ T_Pac_ALU_ListenSplitbar::T_Pac_ALU_ListenSplitbar(T_PacRunMode* runMode, T_Pac_
 bool T_Pac_ALU_ListenSplitbar::InitSubPacs() {
     AddSubPac(new T_Pac_ALU_ListenQuery(new T_PacRunAsSubPac, this));
     m_liste = new T_Pac_ALU_XListen(new T_PacRunAsSubPac, this, m_filter, m_listenart, m_id1, m_id2, m_text, m_aktiv);
-    if (m_gehalten) m_liste->SetGehalten(*m_gehalten);
+    if (m_gehalten) m_gehalten(*m_liste);
     AddSubPac(m_liste);
     return true;
 }
@@ -159,7 +159,11 @@ void T_Pac_Ctrl_ALU_ListenSplitbar::DispatchCommand(int id, bool&, bool) {
 
 bool T_Pac_Ctrl_ALU_ListenSplitbar::ValidateData() {
     if (!m_mussWaehlen) return true;
-    return !IsInValid() && !m_listenModel->GetKurzbez().empty();
+    if (IsInValid()) return false;
+    if (!m_listenModel->GetKurzbez().empty()) return true;
+    // The dialog stays open: the user is told why.
+    T_MessageBox(L"TST_MSG_EINTRAG_WAEHLEN", L"TST_AUSWAHL", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    return false;
 }
 
 bool T_Pac_Ctrl_ALU_ListenSplitbar::RejectData() {

@@ -108,7 +108,12 @@ public:
     T_LStringW GetNewBasiskey() const { return m_liste ? m_liste->GetNewBasiskey() : T_LStringW(); }
     void SetHersteller(const T_LStringW& h) { if (m_liste) m_liste->SetHersteller(h); }
     // Before Start: the row the caller holds, which the list opens on (see T_Pac_ALU_XListen).
-    void SetGehalten(const T_ID& id) { m_gehalten = id; }
+    void SetGehalten(const T_ID& id) { m_gehalten = [id](T_Pac_ALU_XListen& l) { l.SetGehalten(id); }; }
+    // The same by a column's text (see T_Pac_ALU_XListen::SetGehaltenText).
+    void SetGehaltenText(int spalte, const T_LStringW& text) {
+        m_gehalten = [spalte, text](T_Pac_ALU_XListen& l) { l.SetGehaltenText(spalte, text); };
+    }
+    void SetGehaltenKeine() { m_gehalten = [](T_Pac_ALU_XListen& l) { l.SetGehaltenKeine(); }; }
     T_ListItemList GetListProfilgruppeImportV6() const { return m_liste ? m_liste->GetListProfilgruppeImportV6() : T_ListItemList(); }
 
     T_Pac_ALU_XListen* GetListe() const { return m_liste; }
@@ -121,7 +126,7 @@ private:
     T_ID m_id1, m_id2;
     T_LStringW m_text;
     bool m_aktiv;
-    std::optional<T_ID> m_gehalten;
+    std::function<void(T_Pac_ALU_XListen&)> m_gehalten;
     T_Pac_ALU_XListen* m_liste = nullptr;
 };
 

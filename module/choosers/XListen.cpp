@@ -35,6 +35,8 @@ T_LStringW T_Pac_ALU_XListen::GetNewBasiskey() const { return m_viewX ? m_viewX-
 T_ID T_Pac_ALU_XListen::GetSelectID() const { return m_viewX ? m_viewX->GetID() : T_ID(); }
 void T_Pac_ALU_XListen::SetHersteller(const T_LStringW& h) { if (m_viewX) m_viewX->SetHersteller(h); }
 void T_Pac_ALU_XListen::SetGehalten(const T_ID& id) { if (m_viewX) m_viewX->SetGehalten(id); }
+void T_Pac_ALU_XListen::SetGehaltenText(int spalte, const T_LStringW& text) { if (m_viewX) m_viewX->SetGehaltenText(spalte, text); }
+void T_Pac_ALU_XListen::SetGehaltenKeine() { if (m_viewX) m_viewX->SetGehaltenKeine(); }
 T_ListItemList T_Pac_ALU_XListen::GetListProfilgruppeImportV6() const {
     return m_viewX ? m_viewX->GetListProfilgruppeImportV6() : T_ListItemList();
 }
@@ -464,6 +466,13 @@ T_Pac_View_ALU_XListen::Zeile T_Pac_View_ALU_XListen::ErsteZeile() const {
     return z;
 }
 
+void T_Pac_View_ALU_XListen::SetGehaltenText(int spalte, const T_LStringW& text) {
+    m_gehalten = [spalte, text, kein = Text(L"TST_KeinEintrag")](const T_ListItem& r) {
+        if (text.empty()) return r.data.id.IsNull() && r.Text(0) == kein;
+        return r.Text(spalte) == text;
+    };
+}
+
 void T_Pac_View_ALU_XListen::ListeFuellen() {
     if (!m_liste || !m_listenModel) return;
     // Blanks around the pattern do not count; only blanks is no pattern.
@@ -529,7 +538,7 @@ void T_Pac_View_ALU_XListen::VorgabeWaehlen(int count) {
     if (m_gehalten) {
         select = -1;
         for (int i = 0; i < m_liste->GetRowCount(); ++i)
-            if (m_liste->GetRow(i).data.id == *m_gehalten) {
+            if (m_gehalten(m_liste->GetRow(i))) {
                 select = i;
                 break;
             }

@@ -2,7 +2,7 @@
 #include "platform/business/choosers/Listen.h"
 #include "platform/kit/LangeListe.h"
 #include "platform/runtime/RegExp.h"
-#include <optional>
+#include <functional>
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_XListen;
@@ -23,6 +23,10 @@ public:
     // The row the caller holds (a null id: the no-entry row): the list opens on it, or on no row
     // when it lists none such.
     void SetGehalten(const T_ID& id);
+    // The same by a column's text (a short name, a base key); an empty text: the no-entry row.
+    void SetGehaltenText(int spalte, const T_LStringW& text);
+    // A value the caller holds that no row can be: the list opens on no row.
+    void SetGehaltenKeine();
     T_ListItemList GetListProfilgruppeImportV6() const;
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
@@ -60,7 +64,9 @@ public:
     const T_LStringW& getBasiskey() const { return m_basiskey; }
     const T_ID& GetID() const { return m_id; }
     void SetHersteller(const T_LStringW& h) { m_hersteller = h; }
-    void SetGehalten(const T_ID& id) { m_gehalten = id; }
+    void SetGehalten(const T_ID& id) { m_gehalten = [id](const T_ListItem& r) { return r.data.id == id; }; }
+    void SetGehaltenText(int spalte, const T_LStringW& text);
+    void SetGehaltenKeine() { m_gehalten = [](const T_ListItem&) { return false; }; }
     const T_ListItemList& GetListProfilgruppeImportV6() const { return m_importV6; }
     T_ListView* GetListView() const { return m_liste; }
     int GetListenart() const { return m_listenart; }
@@ -109,7 +115,8 @@ private:
     T_ALU_LangeListe m_lang;
     // The rows VorgabeWaehlen chose: while they are chosen, the user chose none.
     std::vector<T_ID> m_vorgabe;
-    std::optional<T_ID> m_gehalten;
+    // Which row the caller holds; none set: the kind's own first choice.
+    std::function<bool(const T_ListItem&)> m_gehalten;
 };
 
 class T_Pac_Ctrl_ALU_XListen : public T_Ctrl_Basis {

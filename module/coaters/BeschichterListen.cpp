@@ -6,6 +6,7 @@
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Modal.h"
 #include <algorithm>
+#include <optional>
 #include "platform/widgets/Resource.h"
 
 namespace {
@@ -522,15 +523,26 @@ bool APCtrl::FarbeWaehlen() {
 
 void APCtrl::ChooseColor() {
     if (IsInValid() || !Exklusiv()) return;
-    T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEMFARBE_WAEHLEN"), m_pac, 0, 24, T_ID(), T_ID(), T_LStringW(), false);
-    if (!chooser.Start()) return;
-    m_sicht->UpdateModelData();
-    const T_LStringW kurz = chooser.GetNewKurzbez();
     T_Error err;
     IWorkSpace* ws = m_modell->GetWorkSpace();
+    std::vector<std::unique_ptr<T_Velmar_SystemFarbe>> farben;
+    if (ws) farben = T_RecordStore::SelectAs<T_Velmar_SystemFarbe>(*ws, {}, {}, err);
+    // The entry holds its colour by base key: the chooser opens on that colour, on the no-entry
+    // row without one, on no row when no colour has the key.
+    const T_LStringW gehalten = m_modell->GetSystemFarbBasisKey();
+    std::optional<T_ID> farbe;
+    if (gehalten.empty()) farbe = T_ID();
+    for (const auto& f : farben)
+        if (!gehalten.empty() && f->GetBasisKey() == gehalten) farbe = f->GetID();
+    T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEMFARBE_WAEHLEN"), m_pac, 0, 24, T_ID(), T_ID(), T_LStringW(), false);
+    if (farbe) chooser.SetGehalten(*farbe);
+    else chooser.SetGehaltenKeine();
+    if (!chooser.Start() || (farbe && chooser.GetSelectID() == *farbe)) return;
+    m_sicht->UpdateModelData();
+    const T_LStringW kurz = chooser.GetNewKurzbez();
     T_LStringW key;
-    if (ws && kurz != Text(L"TST_KeinEintrag"))
-        for (auto& f : T_RecordStore::SelectAs<T_Velmar_SystemFarbe>(*ws, {}, {}, err))
+    if (kurz != Text(L"TST_KeinEintrag"))
+        for (const auto& f : farben)
             if (f->GetKurzBez() == kurz) {
                 key = f->GetBasisKey();
                 m_modell->SetDrucktextBlob(f->GetDruckText());
@@ -646,6 +658,11 @@ void AVView::Refresh() {
             if (!kurz.empty() && entries[i].text == kurz) c->SetCurrent(static_cast<int>(i));
     }
     ListePreisgruppen();
+}
+
+std::pair<T_LStringW, T_LStringW> AVView::Bedingung(int i) const {
+    auto* k = Get<T_PushButton>(ID_VORBEHANDLUNG + i);
+    return {k ? k->GetText() : T_LStringW(), m_systemWerte[i]};
 }
 
 void AVView::SetzeBedingung(int i, const T_LStringW& kurz, const T_LStringW& key) {
@@ -773,9 +790,15 @@ bool AVCtrl::Preisliste_Loeschen() {
 void AVCtrl::Waehlen(int bedingung, int listenart) {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEMWERT_WAEHLEN"), m_pac, 0, listenart, T_ID(), T_ID(), T_LStringW(), false);
+    // The entry the condition holds: by its base key (the list's hidden column), a value without
+    // one by its short name.
+    const auto [wert, gehalten] = m_sicht->Bedingung(bedingung);
+    if (!gehalten.empty()) chooser.SetGehaltenText(3, gehalten);
+    else chooser.SetGehaltenText(0, wert == Text(L"TST_KeinEintrag") ? T_LStringW() : wert);
     if (!chooser.Start()) return;
     const T_LStringW kurz = chooser.GetNewKurzbez();
     const T_LStringW key = kurz == Text(L"TST_KeinEintrag") ? T_LStringW() : chooser.GetNewBasiskey();
+    if (kurz == wert && key == gehalten) return;
     switch (bedingung) {
     case 0: m_sicht->SetButtonSystemVorbehandlung(kurz, key); break;
     case 1: m_sicht->SetButtonSystemPalette(kurz, key); break;

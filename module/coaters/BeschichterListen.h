@@ -350,6 +350,8 @@ public:
     T_Velmar_AusfVariantenterm& GetVariantenTerm() { return m_variante.Draft(); }
     T_ALU_VarianteElement& Variante() { return m_variante; }
     int SelektiertesPaar() const;
+    // Condition i as the button shows it and the base key it holds.
+    std::pair<T_LStringW, T_LStringW> Bedingung(int i) const;
 
 private:
     void SetzeBedingung(int i, const T_LStringW& kurz, const T_LStringW& key);

@@ -62,9 +62,11 @@ std::vector<T_Binding<M>> Felder(int profilArt) {
 bool OnButtonSelectVerglasungtabelle(M& m, T_Pac_Basis* pac) {
     T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Verglasungstabellen"), pac, 0, 9, T_ID(), T_ID(),
                                  T_LStringW(), false);
+    dlg.SetGehaltenText(0, m.GetVglTabelle());
     if (!dlg.Start()) return false;
-    const T_LStringW kurz = dlg.GetNewKurzbez();
-    m.SetVglTabelle(kurz == TGetResource().GetText(L"TST_KeinEintrag") ? T_LStringW() : kurz);
+    const T_LStringW kurz = dlg.GetNewKurzbez() == TGetResource().GetText(L"TST_KeinEintrag") ? T_LStringW() : dlg.GetNewKurzbez();
+    if (kurz == m.GetVglTabelle()) return false;
+    m.SetVglTabelle(kurz);
     return true;
 }
 

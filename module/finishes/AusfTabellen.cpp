@@ -128,8 +128,12 @@ std::function<bool(M&, T_Pac_Basis*)> OnButtonSelectSystemFarbe(bool aussen, boo
     return [aussen, beide](M& m, T_Pac_Basis* pac) {
         T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_SYSTEMFARBE_WAEHLEN"), pac, 0, 24, T_ID(), T_ID(),
                                      T_LStringW(), false);
+        const T_ID gehalten = beide || aussen ? m.GetSystemFarbeAussen() : m.GetSystemFarbeInnen();
+        dlg.SetGehalten(gehalten);
         if (!dlg.Start()) return false;
         const T_ID farbe = dlg.GetSelectID();
+        // The colour held confirmed again: no change (one colour: the inner side stays as stored).
+        if (farbe == gehalten) return false;
         if (beide) m.SetSystemFarbe(farbe);
         else if (aussen) m.GetAktuelleAusftab().SetFarbeAussen(farbe);
         else m.GetAktuelleAusftab().SetFarbeInnen(farbe);

@@ -28,7 +28,10 @@ std::vector<T_Binding<MP>> PaletteFelder() {
 bool OnButtonSelectSystemFarbe(MP& m, T_Pac_Basis* pac) {
     T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_SYSTEMFARBE_WAEHLEN"), pac, 0, 24, T_ID(), T_ID(),
                                  T_LStringW(), false);
+    dlg.SetGehalten(m.GetSystemFarbe());
     if (!dlg.Start()) return false;
+    // The colour held confirmed again: the entry keeps its texts and values as they are.
+    if (dlg.GetSelectID() == m.GetSystemFarbe()) return false;
     return m.GetSystemfarbe_ByKurzbez(dlg.GetNewKurzbez());
 }
 

@@ -149,7 +149,8 @@ bool Ctrl::RejectData() { return Verworfen(); }
 void Ctrl::OnButtonSelectSystemBearbKennung() {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEM_BEARBKENNUNG"), m_pac, 0, 33, T_ID(), T_ID(), T_LStringW(), false);
-    if (!chooser.Start()) return;
+    chooser.SetGehalten(m_sicht->GetKennung());
+    if (!chooser.Start() || chooser.GetSelectID() == m_sicht->GetKennung()) return;
     const T_LStringW kurz = chooser.GetNewKurzbez();
     m_sicht->SetButtonSystemBearbKennung(kurz, m_modell->GetSystemBearbKennungKid_ByKey(kurz));
 }

@@ -31,6 +31,7 @@ public:
     X_Blob GetT3TecBlob() const { return m_vorlage; }
     void SetT3TecBlob(const X_Blob& b) { m_vorlage = b; }
     void SetButtonSystemBearbKennung(const T_LStringW& kurzbez, const T_ID& id);
+    const T_ID& GetKennung() const { return m_kennung; }
     void SetChooseButton_Vorlage(const T_LStringW& text);
 
 private:

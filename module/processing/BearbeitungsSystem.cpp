@@ -212,7 +212,9 @@ bool Ctrl::FilterDialog(T_ALU_Element<T_Velmar_BearbeitungsFilter>& e) {
 void Ctrl::OnButtonSelectSystemBearbKennung() {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEM_BEARBKENNUNG"), m_pac, 0, 33, T_ID(), T_ID(), T_LStringW(), false);
-    if (!chooser.Start()) return;
+    const T_ID gehalten = m_modell->System().GetBearbKennung();
+    chooser.SetGehalten(gehalten);
+    if (!chooser.Start() || chooser.GetSelectID() == gehalten) return;
     const T_LStringW kurz = chooser.GetNewKurzbez();
     m_modell->SetSysBearbKennung(m_modell->GetSystemBearbKennungKid_ByKey(kurz));
     m_sicht->SetButtonSystemBearbKennung(kurz);

@@ -275,7 +275,10 @@ bool WCtrl::ValidateData() {
 void WCtrl::SelectEigenschaft() {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEMWERTE_DEFINITION"), m_pac, 0, 32, T_ID(), T_ID(), T_LStringW(), false);
-    if (chooser.Start()) m_sicht->SetChooseButton(chooser.GetNewBasiskey(), chooser.GetNewKurzbez());
+    // The definition held is its base key (the list's hidden column).
+    const T_LStringW gehalten = m_sicht->Wert().Draft().GetBasisKey();
+    chooser.SetGehaltenText(2, gehalten);
+    if (chooser.Start() && chooser.GetNewBasiskey() != gehalten) m_sicht->SetChooseButton(chooser.GetNewBasiskey(), chooser.GetNewKurzbez());
 }
 
 // ---- the key-number chooser

@@ -293,25 +293,28 @@ TEST_F(ChooserList, ACostlyPatternOverManyNamesEndsWithinTheBudget) {
 
 TEST_F(ChooserList, ConfirmingNeedsExactlyOneRow) {
     Bestand();
-    // Several rows, then none: the dialog stays open without a message; then the first row.
+    // Several rows, then none: the dialog stays open and tells the user to choose one; then the
+    // first row.
     int round = 0;
     Modal().AnswerDialog(L"TST_Profile", [&](T_DialogWindow& w) {
         ++round;
         List(w).SelectRows({1, 2});
         return true;
     });
+    Modal().AnswerMessage(L"TST_MSG_EINTRAG_WAEHLEN", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"TST_Profile", [&](T_DialogWindow& w) {
         ++round;
         List(w).SelectRows({});
         return true;
     });
+    Modal().AnswerMessage(L"TST_MSG_EINTRAG_WAEHLEN", T_MessageBox::ResOk);
     Result r = Open(0, [&](T_DialogWindow& w) {
         ++round;
         EXPECT_TRUE(List(w).SelectRows({0}));
         return true;
     }, 1);
     EXPECT_EQ(round, 3);
-    EXPECT_TRUE(Modal().Messages().empty());
+    EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_MSG_EINTRAG_WAEHLEN", L"TST_MSG_EINTRAG_WAEHLEN"}));
     EXPECT_TRUE(r.confirmed);
     EXPECT_EQ(r.kurz, KeinEintrag());
     EXPECT_TRUE(r.bez.empty());

@@ -414,7 +414,8 @@ public:
     }
     void OnButtonSelectVGT() {
         T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_Verglasungstabellen"), m_pac, 0, 9, T_ID(), T_ID(), T_LStringW(), false);
-        if (dlg.Start()) SetChooseButtonText(ID_VGLASTAB, dlg.GetNewKurzbez(), dlg.GetSelectID());
+        dlg.SetGehalten(m_vglasTab);
+        if (dlg.Start() && dlg.GetSelectID() != m_vglasTab) SetChooseButtonText(ID_VGLASTAB, dlg.GetNewKurzbez(), dlg.GetSelectID());
     }
     // The no-entry row clears the choice.
     void SetChooseButtonText(int id, T_LStringW text, T_ID wahl) {
@@ -523,7 +524,9 @@ public:
     void OnButtonSelectAusfGr() {
         if (auto* listen = TGetUcServer().Get<T_Uc_ALU_Listen>(L"T_Uc_ALU_Listen")) listen->GetModel()->SetFarbkz(m_profil->GetFarbkennzeichen());
         T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_AUSFUEHRUNGSGRUPPE"), m_pac, 0, 3, T_ID(), T_ID(), T_LStringW(), false);
-        if (dlg.Start()) SetzeNeueAusfGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
+        // A group chosen before is shown again; none yet: the list's own first choice.
+        if (m_gruppe.IsValid()) dlg.SetGehalten(m_gruppe);
+        if (dlg.Start() && dlg.GetSelectID() != m_gruppe) SetzeNeueAusfGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
     }
     void Refresh() override {
         if (m_gefuellt) return;
@@ -829,6 +832,7 @@ public:
             ZielAus();
         }
     }
+    const T_ID& GibZiel() const { return m_ziel; }
     void SetzeChooseButtonAusfuehrung(const T_LStringW& text, const T_ID& ziel) {
         if (auto* b = Get<T_PushButton>(ID_ZIEL)) b->SetText(text);
         m_ziel = ziel;
@@ -914,7 +918,8 @@ public:
                              : farbkz == 5 ? L"TST_INHALTAUSFSONDERTEILE"
                                            : L"";
         T_Pac_ALU_ListenSplitbar dlg(RunMode(key), m_pac, farbkz, 4, T_ID(), T_ID(), T_LStringW(), false);
-        if (!dlg.Start()) return;
+        dlg.SetGehalten(m_dlg->GibZiel());
+        if (!dlg.Start() || dlg.GetSelectID() == m_dlg->GibZiel()) return;
         // The no-entry row leaves no target.
         if (dlg.GetSelectID().IsNull()) m_dlg->SetzeChooseButtonAusfuehrung({}, {});
         else m_dlg->SetzeChooseButtonAusfuehrung(dlg.GetNewKurzbez(), dlg.GetSelectID());
