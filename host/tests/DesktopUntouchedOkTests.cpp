@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/presets/Vorbelegung.h"
+#include <QComboBox>
 #include <QPointer>
 #include <QTreeView>
 
@@ -555,6 +556,55 @@ TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
         });
         ExpectHeldAndLeave(selected, c.button, kept, before);
     }
+}
+
+// A coater's finish variant and its price pair holding groups the lists do not offer (another
+// tool wrote them): the boxes select nothing, and the dialogs confirmed untouched keep the groups.
+TEST_F(DesktopUntouchedOk, GroupsNotOfferedStayAsStoredThroughTheCoatersDialogs) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_BESCHICHTER_AUSFVARIANTE SET PREISGRUPPE_ID = 987654321",
+                                     "UPDATE ALU_BESCHICHTER_AUSFPAAR SET PREISGRUPPE_ID = 987654321, RABATTGRUPPE_ID = 987654322"}));
+    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(baum && baum->GetView());
+    ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(5, L"MUSTERPULVER", {}, {})));
+    const std::vector<std::string> before = Tables();
+    // The shown boxes of a dialog and the entry each has selected.
+    auto selected = [](QDialog* dlg) {
+        std::vector<int> rows;
+        for (QComboBox* c : dlg->findChildren<QComboBox*>())
+            if (c->isVisible() && c->findText(Text(L"IE_QUERY_COMP_OPS_EQUAL")) < 0) rows.push_back(c->currentIndex());
+        return rows;
+    };
+    QPointer<QDialog> variante;
+    std::vector<int> imVariante, imPaar;
+    Run({OpenRow("PULVER"),
+         [&](QWidget* w) {
+             QDialog* dlg = Dialog(w);
+             if (!dlg || !Shows(dlg, "PULVER")) return false;
+             variante = dlg;
+             imVariante = selected(dlg);
+             for (QTreeView* v : dlg->findChildren<QTreeView*>())
+                 if (v->isVisible() && v->model()->rowCount() > 0) {
+                     QTimer::singleShot(0, v, [v] { DoubleClickViewRow(v, 0); });
+                     return true;
+                 }
+             return false;
+         },
+         [&](QWidget* w) {
+             QDialog* dlg = Dialog(w);
+             if (!dlg || dlg == variante || Shows(dlg, "WEISS-MATT")) return false;
+             imPaar = selected(dlg);
+             QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+             return true;
+         },
+         OkOn(&variante, [](QDialog*) {}), OkOn("WEISS-MATT")},
+        [&] {
+            auto [list, row] = RowOnTheRight("WEISS-MATT");
+            ASSERT_NE(list, nullptr);
+            DoubleClickViewRow(list, row);
+        });
+    EXPECT_EQ(imVariante, std::vector<int>{-1}) << "the variant's price group box selects nothing";
+    EXPECT_EQ(imPaar, (std::vector<int>{-1, -1})) << "the pair's boxes select nothing";
+    LeaveUnchanged(before);
 }
 
 // A main profile's finish-group row: its glazing-table chooser opens on the table the row holds

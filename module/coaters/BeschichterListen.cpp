@@ -10,6 +10,15 @@
 #include "platform/widgets/Resource.h"
 
 namespace {
+// The combo row of a stored group: the no-entry row for none, no row (the value kept as stored)
+// for a group the list does not offer.
+int ZeileDesSchluessels(const T_ListItemList& rows, const T_ID& key) {
+    if (!key.IsValid()) return 0;
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].data.id == key) return static_cast<int>(i);
+    return -1;
+}
+
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
 using ALU_Beschichter::Angenommen;
@@ -651,11 +660,9 @@ void AVView::Refresh() {
         if (auto* c = GetComboBox(ID_OP_VORBEHANDLUNG + i)) c->SetCurrent(b.m_operator == 1 ? 1 : 0);
     }
     if (auto* c = GetComboBox(ID_PREISGRUPPE)) {
-        const T_LStringW kurz = m_modell->GetKurzbez_Preisgruppe(v.GetPreisgruppe());
-        c->SetCurrent(0);
-        const auto& entries = c->GetEntries();
-        for (size_t i = 1; i < entries.size(); ++i)
-            if (!kurz.empty() && entries[i].text == kurz) c->SetCurrent(static_cast<int>(i));
+        T_ListItemList rows;
+        m_modell->GetListePreisgruppen(rows);
+        c->SetCurrent(ZeileDesSchluessels(rows, v.GetPreisgruppe()));
     }
     ListePreisgruppen();
 }
@@ -686,8 +693,9 @@ void AVView::UpdateModelData() {
     if (auto* c = GetComboBox(ID_PREISGRUPPE)) {
         T_ListItemList rows;
         m_modell->GetListePreisgruppen(rows);
+        // A group the list does not offer (none selected) stays as stored.
         const int i = c->GetCurrent();
-        v.SetPreisgruppe(i > 0 && i < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i)].data.id : T_ID());
+        if (i >= 0) v.SetPreisgruppe(i > 0 && i < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i)].data.id : T_ID());
     }
 }
 
@@ -833,24 +841,22 @@ void PPView::Refresh() {
     if (m_geladen) return;
     m_geladen = true;
     auto waehle = [this](int id, const T_ListItemList& rows, const T_ID& key) {
-        auto* c = GetComboBox(id);
-        if (!c) return;
-        c->SetCurrent(0);
-        for (size_t i = 1; i < rows.size(); ++i)
-            if (key.IsValid() && rows[i].data.id == key) c->SetCurrent(static_cast<int>(i));
+        if (auto* c = GetComboBox(id)) c->SetCurrent(ZeileDesSchluessels(rows, key));
     };
     waehle(ID_PREISGRUPPE, m_preis, m_paar.GetPreisgruppe());
     waehle(ID_RABATTGRUPPE, m_rabatt, m_paar.GetRabattgruppe());
 }
 
 void PPView::UpdateModelData() {
-    auto key = [this](int id, const T_ListItemList& rows) {
+    // A group the list does not offer (none selected) stays as stored.
+    auto key = [this](int id, const T_ListItemList& rows, const T_ID& stored) {
         auto* c = GetComboBox(id);
         const int i = c ? c->GetCurrent() : -1;
+        if (i < 0) return stored;
         return i > 0 && i < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i)].data.id : T_ID();
     };
-    m_paar.SetPreisgruppe(key(ID_PREISGRUPPE, m_preis));
-    m_paar.SetRabattgruppe(key(ID_RABATTGRUPPE, m_rabatt));
+    m_paar.SetPreisgruppe(key(ID_PREISGRUPPE, m_preis, m_paar.GetPreisgruppe()));
+    m_paar.SetRabattgruppe(key(ID_RABATTGRUPPE, m_rabatt, m_paar.GetRabattgruppe()));
 }
 
 void PPView::SetPacWidgetAccessState(int state) {
