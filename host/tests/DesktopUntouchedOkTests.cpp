@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/presets/Vorbelegung.h"
+#include "module/series/Verweistabelle.h"
 #include <QTreeView>
 
 // A dialog confirmed as it opened writes nothing: not a value it only shows, not a stored value
@@ -108,18 +109,6 @@ protected:
             return false;
         };
     }
-    // In a chooser (a dialog with a list that does not show opener on a field or button), the
-    // user reads the first column of the selected rows into selected and presses OK.
-    static T_User::Step ChooserOk(QStringList* selected, const QString& opener = {}) {
-        return [selected, opener](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
-            if (!rows || !rows->isVisible() || (!opener.isEmpty() && Shows(dlg, opener))) return false;
-            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) *selected << i.data().toString();
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        };
-    }
     // The user answers a message box with its first button of the role given (Yes, or OK).
     static T_User::Step Confirm(bool* asked) {
         return [asked](QWidget* w) {
@@ -141,10 +130,15 @@ protected:
     }
     // The user leaves the presets for another page: no question comes, and every table is as it
     // was before.
-    void LeaveUnchanged(const std::vector<std::string>& before) {
+    void LeaveUnchanged(const std::vector<std::string>& before, int kind = 27) {
         bool asked = false;
         T_User yes({Confirm(&asked)});
-        ClickNode(KindNode(27, L"AT-FENSTER"));
+        // From a record's detail page the user goes back to the navigation first.
+        if (auto* tabs = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); tabs && tabs->currentIndex() != 0) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+            Settle();
+        }
+        ClickNode(KindNode(kind, L"AT-FENSTER"));
         Settle();
         EXPECT_FALSE(asked) << "nothing was changed";
         EXPECT_EQ(DumpDiff(before, Tables()), "");
@@ -154,6 +148,40 @@ protected:
         auto [list, r] = TabListing(row);
         ASSERT_NE(list, nullptr) << row.toStdString();
         DoubleClickViewRow(list, r);
+    }
+    // The user opens the presets and chooses their tabs until the finishes tab shows the button.
+    QPushButton* PresetsFinishButton(int id) {
+        ClickNode(KindNode(59, L"AT-FENSTER"));
+        auto* presets = host.GetMain()->FindSubPac<T_Pac_ALU_Vorbelegung>();
+        auto* page = presets ? presets->FindSubPac<T_Pac_ALU_VorbelegungAusf>() : nullptr;
+        auto* tabs = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(9300));
+        if (!page || !page->GetView() || !tabs) return nullptr;
+        auto shown = [&] {
+            auto* b = Peer<QPushButton>(page->GetView()->GetWidget(id));
+            return b && b->isVisible() ? b : nullptr;
+        };
+        for (int i = 0; i < tabs->count() && !shown(); ++i) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            Settle();
+        }
+        return shown();
+    }
+    // In a chooser (a dialog with a list that does not show opener on a field or button), the
+    // user reads the first column of the selected rows and presses OK; with no row selected
+    // (nothing to confirm) the user cancels.
+    static T_User::Step Untouched(QStringList* selected, const QString& opener = {}) {
+        return [selected, opener](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            if (!rows || !rows->isVisible() || (!opener.isEmpty() && Shows(dlg, opener))) return false;
+            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) *selected << i.data().toString();
+            if (!selected->isEmpty()) QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            else
+                for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+                    for (QAbstractButton* b : box->buttons())
+                        if (box->buttonRole(b) == QDialogButtonBox::RejectRole) QTimer::singleShot(0, b, [b] { b->click(); });
+            return true;
+        };
     }
 };
 
@@ -286,7 +314,7 @@ TEST_F(DesktopUntouchedOk, ThePresetsCornerChoosersOpenOnTheCodeHeld) {
         ASSERT_FALSE(held.isEmpty());
         const std::vector<std::string> before = Tables();
         QStringList selected;
-        Run({ChooserOk(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        Run({Untouched(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         EXPECT_EQ(selected, QStringList{held}) << "the chooser opens on the code held";
         EXPECT_EQ(button->text(), held);
         LeaveUnchanged(before);
@@ -370,7 +398,7 @@ TEST_F(DesktopUntouchedOk, ACouplingRowsCornerChoosersOpenOnTheCodeHeld) {
         SCOPED_TRACE(code);
         QStringList selected;
         // The coupling table lists the row with its codes.
-        Run({ClickButtonOn(code), ChooserOk(&selected, code), OkOn(code)}, [&] { DoubleClickRow(code); });
+        Run({ClickButtonOn(code), Untouched(&selected, code), OkOn(code)}, [&] { DoubleClickRow(code); });
         EXPECT_EQ(selected, QStringList{code}) << "the chooser opens on the code held";
     }
     bool asked = false;
@@ -409,45 +437,124 @@ TEST_F(DesktopUntouchedOk, ThePresetsFinishChoosersOpenOnWhatIsHeld) {
             ASSERT_TRUE(env->WorkSpace().Execute(std::string("UPDATE ALU_VORBELEG_AUSF SET ") + c.set, {}, err));
         }
         us.SetGlasprodukt(c.glassProducts);
-        ClickNode(KindNode(59, L"AT-FENSTER"));
-        auto* presets = host.GetMain()->FindSubPac<T_Pac_ALU_Vorbelegung>();
-        ASSERT_NE(presets, nullptr);
-        auto* page = presets->FindSubPac<T_Pac_ALU_VorbelegungAusf>();
-        ASSERT_TRUE(page && page->GetView());
-        // The user chooses the presets' tabs until the finishes tab shows the button.
-        auto shown = [&] {
-            auto* b = Peer<QPushButton>(page->GetView()->GetWidget(c.button));
-            return b && b->isVisible() ? b : nullptr;
-        };
-        auto* tabs = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(9300));
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count() && !shown(); ++i) {
-            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
-            Settle();
-        }
-        QPushButton* button = shown();
+        QPushButton* button = PresetsFinishButton(c.button);
         ASSERT_NE(button, nullptr);
         const QString held = button->text();
         const QString expected = c.expected == "=" ? held.section(" | ", 0, 0) : c.expected;
         const std::vector<std::string> before = Tables();
         QStringList selected;
-        // The user reads the selected rows and presses OK; with no row selected (nothing to
-        // confirm) the user cancels.
-        auto untouched = [&](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
-            if (!rows || !rows->isVisible()) return false;
-            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) selected << i.data().toString();
-            if (!selected.isEmpty()) QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            else
-                for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
-                    for (QAbstractButton* b : box->buttons())
-                        if (box->buttonRole(b) == QDialogButtonBox::RejectRole) QTimer::singleShot(0, b, [b] { b->click(); });
-            return true;
-        };
-        Run({untouched}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        Run({Untouched(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         EXPECT_EQ(selected, expected.isEmpty() ? QStringList{} : QStringList{expected}) << "the chooser opens on what is held";
         EXPECT_EQ(button->text(), held);
         LeaveUnchanged(before);
     }
+}
+
+// The choosers of a rebate's seal rows, of a reference-table entry's finish tables and of the
+// presets' roller-shutter strip open on what is held (a listed value on its row, none on the
+// no-entry row, a value the list lacks on no row); an untouched OK leaves
+// the button as it was, and leaving asks nothing and writes nothing.
+TEST_F(DesktopUntouchedOk, TheSealReferenceAndStripChoosersOpenOnWhatIsHeld) {
+    T_Error err;
+    // The presets' strips come from the catalogue's maker STANDARD: the one held below the first.
+    ASSERT_TRUE(env->WorkSpace().Execute("INSERT INTO ALU_ROLLLADENHERSTELLER (ID, NAME) VALUES (990000101, 'STANDARD')", {}, err));
+    ASSERT_TRUE(env->WorkSpace().Execute("INSERT INTO ALU_ROLLLADENAUSFUEHRUNG (ID, HERSTELLER_ID, ART, CODE, BEZEICHNUNG) VALUES "
+                                         "(990000102, 990000101, 'R', '0000', 'Leiste weiß'), "
+                                         "(990000103, 990000101, 'R', '0001', 'Rollladenleiste Standard'), "
+                                         "(990000104, 990000101, 'R', '0002', 'Leiste grau')",
+                                         {}, err));
+    // Reaching a chooser: run gets the steps up to it, those after it and the gesture.
+    // (the chooser is the dialog that does not show opener: the row dialog's value).
+    using Run3 = std::function<void(std::vector<T_User::Step>, std::vector<T_User::Step>, const std::function<void()>&, const QString& opener)>;
+    using Reach = std::function<void(const Run3&)>;
+    auto rebate = [this](const char* row, const char* held) -> Reach {
+        return [this, row, held](const Run3& run) {
+            Open(27, L"", "FZ-20");
+            const QString shown = QString::fromUtf8(held);
+            run({ClickButtonOn(shown)}, {OkOn(shown)}, [this, row] { DoubleClickRow(QString::fromUtf8(row)); }, shown);
+        };
+    };
+    auto reference = [this](int button) -> Reach {
+        return [this, button](const Run3& run) {
+            ClickNode(Node(TGetResource().GetText(L"TST_Verweistabelle_2-farbige_Ausfuehrungen")));
+            auto [list, r] = RowOnTheRight("1001");
+            ASSERT_NE(list, nullptr) << [this] {
+                std::string shown;
+                for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>())
+                    if (v->isVisible() && v->model() && v->model()->rowCount() > 0)
+                        shown += v->model()->index(0, 0).data().toString().toStdString() + "|";
+                return shown;
+            }();
+            DoubleClickViewRow(list, r);
+            auto* entry = host.GetMain()->FindSubPac<T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll>();
+            ASSERT_TRUE(entry && entry->GetView());
+            auto* b = Peer<QPushButton>(entry->GetView()->GetWidget(button));
+            ASSERT_TRUE(b && b->isVisible());
+            run({}, {}, [b] { QTest::mouseClick(b, Qt::LeftButton); }, {});
+        };
+    };
+    const Reach strip = [this](const Run3& run) {
+        QPushButton* b = PresetsFinishButton(T_Pac_View_ALU_VorbelegungAusf::ID_ROLLADENLEISTE);
+        ASSERT_NE(b, nullptr);
+        run({}, {}, [b] { QTest::mouseClick(b, Qt::LeftButton); }, {});
+    };
+    const struct {
+        const char* what;
+        const char* set;  // run before
+        Reach reach;
+        QStringList expected;  // the rows selected when the chooser opens
+        int leave;             // the kind of the node the user leaves for (from the rebates: the presets)
+    } cases[] = {
+        {"a seal profile of the group", nullptr, rebate("Flügel außen", "DI-AUSSEN"), {"DI-AUSSEN"}, 59},
+        {"a seal code of no profile", nullptr, rebate("Anschlag außen", "AD-5"), {}, 59},
+        {"a finish table held", nullptr, reference(20), {"2001"}, 27},
+        {"no finish table held", nullptr, reference(22), {Text(L"TST_KeinEintrag")}, 27},
+        {"the strip held", nullptr, strip, {"0001"}, 27},
+        {"a strip the catalogue lacks", "UPDATE ALU_VORBELEG_AUSF SET ROLLADENLEISTE = '0042'", strip, {}, 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.set) {
+            ASSERT_TRUE(env->WorkSpace().Execute(c.set, {}, err));
+        }
+        c.reach([&](std::vector<T_User::Step> steps, std::vector<T_User::Step> after, const std::function<void()>& gesture,
+                           const QString& opener) {
+            const std::vector<std::string> before = Tables();
+            QStringList selected;
+            steps.push_back(Untouched(&selected, opener));
+            steps.insert(steps.end(), after.begin(), after.end());
+            Run(std::move(steps), gesture);
+            EXPECT_EQ(selected, c.expected) << "the chooser opens on what is held";
+            LeaveUnchanged(before, c.leave);
+        });
+    }
+}
+
+// A rebate's seal row given another seal profile through its chooser stores it: the frame row
+// that names no profile (AD-5) gets the group's seal profile, and nothing else is written.
+TEST_F(DesktopUntouchedOk, ARebatesSealRowStoresTheProfileChosen) {
+    Open(27, L"", "FZ-20");
+    const std::vector<std::string> before = Tables();
+    bool found = false;
+    auto choose = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!rows || !rows->isVisible() || Shows(dlg, "AD-5")) return false;
+        // The user clicks the row of DI-AUSSEN and presses OK.
+        for (int r = 0; r < rows->model()->rowCount() && !found; ++r) {
+            const QModelIndex i = rows->model()->index(r, 0);
+            if (i.data().toString() != "DI-AUSSEN") continue;
+            found = true;
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(i).center());
+        }
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+    Run({ClickButtonOn("AD-5"), choose, OkOn("DI-AUSSEN")}, [&] { DoubleClickRow("Anschlag außen"); });
+    EXPECT_TRUE(found) << "the chooser lists DI-AUSSEN";
+    const std::string diff = DumpDiff(before, Tables());
+    EXPECT_EQ(std::count(diff.begin(), diff.end(), '\n'), 2) << diff;
+    EXPECT_NE(diff.find("- ALU_FALZKZBLDFALZDICHT:"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("+ ALU_FALZKZBLDFALZDICHT:"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("|'DI-AUSSEN'|"), std::string::npos) << diff;
 }

@@ -83,6 +83,7 @@ bool T_Pac_ALU_ListenSplitbar::InitSubPacs() {
     AddSubPac(new T_Pac_ALU_ListenQuery(new T_PacRunAsSubPac, this));
     m_liste = new T_Pac_ALU_XListen(new T_PacRunAsSubPac, this, m_filter, m_listenart, m_id1, m_id2, m_text, m_aktiv);
     if (m_gehalten) m_liste->SetGehalten(*m_gehalten);
+    if (m_gehaltenKurzbez) m_liste->SetGehaltenKurzbez(*m_gehaltenKurzbez);
     AddSubPac(m_liste);
     return true;
 }

@@ -109,6 +109,8 @@ public:
     void SetHersteller(const T_LStringW& h) { if (m_liste) m_liste->SetHersteller(h); }
     // Before Start: the row the caller holds, which the list opens on (see T_Pac_ALU_XListen).
     void SetGehalten(const T_ID& id) { m_gehalten = id; }
+    // The same by the short name shown (empty: the no-entry row).
+    void SetGehaltenKurzbez(const T_LStringW& kurzbez) { m_gehaltenKurzbez = kurzbez; }
     T_ListItemList GetListProfilgruppeImportV6() const { return m_liste ? m_liste->GetListProfilgruppeImportV6() : T_ListItemList(); }
 
     T_Pac_ALU_XListen* GetListe() const { return m_liste; }
@@ -122,6 +124,7 @@ private:
     T_LStringW m_text;
     bool m_aktiv;
     std::optional<T_ID> m_gehalten;
+    std::optional<T_LStringW> m_gehaltenKurzbez;
     T_Pac_ALU_XListen* m_liste = nullptr;
 };
 

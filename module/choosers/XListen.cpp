@@ -35,6 +35,7 @@ T_LStringW T_Pac_ALU_XListen::GetNewBasiskey() const { return m_viewX ? m_viewX-
 T_ID T_Pac_ALU_XListen::GetSelectID() const { return m_viewX ? m_viewX->GetID() : T_ID(); }
 void T_Pac_ALU_XListen::SetHersteller(const T_LStringW& h) { if (m_viewX) m_viewX->SetHersteller(h); }
 void T_Pac_ALU_XListen::SetGehalten(const T_ID& id) { if (m_viewX) m_viewX->SetGehalten(id); }
+void T_Pac_ALU_XListen::SetGehaltenKurzbez(const T_LStringW& k) { if (m_viewX) m_viewX->SetGehaltenKurzbez(k); }
 T_ListItemList T_Pac_ALU_XListen::GetListProfilgruppeImportV6() const {
     return m_viewX ? m_viewX->GetListProfilgruppeImportV6() : T_ListItemList();
 }
@@ -470,7 +471,7 @@ void T_Pac_View_ALU_XListen::ListeFuellen() {
     T_LStringW pattern = m_suchmuster.Trimmed();
     T_RegExp muster(pattern, false, true);
     muster.SetBudget(T_RegExp::kFillBudget);
-    const bool first = m_listenart != 2 && m_listenart != 3 && m_listenart != 5 && m_listenart != 21 && m_listenart != 29;
+    const bool first = MitKeinEintrag();
     auto zeilen = [&] {
         bool literal = muster.IsLiteral();
         T_ListItemList rows;
@@ -502,7 +503,12 @@ std::vector<T_ID> T_Pac_View_ALU_XListen::GewaehlteIds() const {
     return ids;
 }
 
+bool T_Pac_View_ALU_XListen::MitKeinEintrag() const {
+    return m_listenart != 2 && m_listenart != 3 && m_listenart != 5 && m_listenart != 21 && m_listenart != 29;
+}
+
 void T_Pac_View_ALU_XListen::VorgabeWaehlen(int count) {
+    const bool first = MitKeinEintrag();
     int select = -1;
     switch (m_listenart) {
     case 0: case 1: case 4: case 9: case 12: case 13: case 23: case 24: case 25: case 26: case 27: case 28:
@@ -526,13 +532,20 @@ void T_Pac_View_ALU_XListen::VorgabeWaehlen(int count) {
     }
     // What the caller holds, not the first row: confirmed untouched it is no change. A value
     // the list does not offer leaves the list without a selection.
-    if (m_gehalten) {
+    if (m_gehalten || m_gehaltenKurzbez) {
+        // By short name: none held is the no-entry row, one held a row of that name below it.
+        const bool keiner = m_gehaltenKurzbez && m_gehaltenKurzbez->empty();
         select = -1;
-        for (int i = 0; i < m_liste->GetRowCount(); ++i)
-            if (m_liste->GetRow(i).data.id == *m_gehalten) {
+        for (int i = 0; i < m_liste->GetRowCount(); ++i) {
+            const T_ListItem& row = m_liste->GetRow(i);
+            const bool ersteZeile = first && i == 0;
+            const bool trifft = m_gehalten ? row.data.id == *m_gehalten
+                                           : (keiner ? ersteZeile : !ersteZeile && row.Text(0) == *m_gehaltenKurzbez);
+            if (trifft) {
                 select = i;
                 break;
             }
+        }
     }
     // A row the list does not have is not selected (kinds 14 to 16 with every fixed row filtered,
     // kinds without a first row and no rows).

@@ -23,6 +23,8 @@ public:
     // The row the caller holds (a null id: the no-entry row): the list opens on it, or on no row
     // when it lists none such.
     void SetGehalten(const T_ID& id);
+    // The same by the short name the caller shows (the first column; empty: the no-entry row).
+    void SetGehaltenKurzbez(const T_LStringW& kurzbez);
     T_ListItemList GetListProfilgruppeImportV6() const;
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
@@ -61,6 +63,7 @@ public:
     const T_ID& GetID() const { return m_id; }
     void SetHersteller(const T_LStringW& h) { m_hersteller = h; }
     void SetGehalten(const T_ID& id) { m_gehalten = id; }
+    void SetGehaltenKurzbez(const T_LStringW& kurzbez) { m_gehaltenKurzbez = kurzbez; }
     const T_ListItemList& GetListProfilgruppeImportV6() const { return m_importV6; }
     T_ListView* GetListView() const { return m_liste; }
     int GetListenart() const { return m_listenart; }
@@ -82,6 +85,8 @@ private:
     void ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const;
     static T_ListItem Reihe(const Zeile& z, int index, const T_LStringW& ja, const T_LStringW& nein);
     Zeile ErsteZeile() const;
+    // Whether the list's kind opens with the no-entry row.
+    bool MitKeinEintrag() const;
     static Zeile ProfilZeile(const T_Velmar_ProfileAllg& r, bool aktiv, const T_LStringW& sprache);
     // The row the kind selects at opening, among count rows.
     void VorgabeWaehlen(int count);
@@ -110,6 +115,7 @@ private:
     // The rows VorgabeWaehlen chose: while they are chosen, the user chose none.
     std::vector<T_ID> m_vorgabe;
     std::optional<T_ID> m_gehalten;
+    std::optional<T_LStringW> m_gehaltenKurzbez;
 };
 
 class T_Pac_Ctrl_ALU_XListen : public T_Ctrl_Basis {
