@@ -1,5 +1,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/presets/Vorbelegung.h"
+#include "module/glazing/VerglTab.h"
+#include "module/glazing/VerglTabTree.h"
 #include "module/series/Verweistabelle.h"
 #include <QTreeView>
 
@@ -450,11 +452,11 @@ TEST_F(DesktopUntouchedOk, ThePresetsFinishChoosersOpenOnWhatIsHeld) {
     }
 }
 
-// The choosers of a rebate's seal rows, of a reference-table entry's finish tables and of the
-// presets' roller-shutter strip open on what is held (a listed value on its row, none on the
+// The choosers of a rebate's seal rows, of a reference-table entry's finish tables, of a glazing
+// row's profiles and of the presets' roller-shutter strip open on what is held (a listed value on its row, none on the
 // no-entry row, a value the list lacks on no row); an untouched OK leaves
 // the button as it was, and leaving asks nothing and writes nothing.
-TEST_F(DesktopUntouchedOk, TheSealReferenceAndStripChoosersOpenOnWhatIsHeld) {
+TEST_F(DesktopUntouchedOk, TheSealReferenceGlazingAndStripChoosersOpenOnWhatIsHeld) {
     T_Error err;
     // The presets' strips come from the catalogue's maker STANDARD: the one held below the first.
     ASSERT_TRUE(env->WorkSpace().Execute("INSERT INTO ALU_ROLLLADENHERSTELLER (ID, NAME) VALUES (990000101, 'STANDARD')", {}, err));
@@ -462,6 +464,11 @@ TEST_F(DesktopUntouchedOk, TheSealReferenceAndStripChoosersOpenOnWhatIsHeld) {
                                          "(990000102, 990000101, 'R', '0000', 'Leiste weiß'), "
                                          "(990000103, 990000101, 'R', '0001', 'Rollladenleiste Standard'), "
                                          "(990000104, 990000101, 'R', '0002', 'Leiste grau')",
+                                         {}, err));
+    // A second glazing bead, listed before the one the glazing row holds.
+    ASSERT_TRUE(env->WorkSpace().Execute("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV) "
+                                         "SELECT 990000105, PROFILGRUPPE_ID, 'GL-20', 'Glasleiste 20 mm', PROFILART, AKTIV "
+                                         "FROM ALU_PROFILEALLG WHERE KURZBEZ = 'GL-24'",
                                          {}, err));
     // Reaching a chooser: run gets the steps up to it, those after it and the gesture.
     // (the chooser is the dialog that does not show opener: the row dialog's value).
@@ -493,6 +500,26 @@ TEST_F(DesktopUntouchedOk, TheSealReferenceAndStripChoosersOpenOnWhatIsHeld) {
             run({}, {}, [b] { QTest::mouseClick(b, Qt::LeftButton); }, {});
         };
     };
+    // The glazing table VT-65 opened from its list, its variant TROCKEN's rows, the row dialog of
+    // the first row and there the button showing the profile.
+    auto glazingRow = [this](const char* held) -> Reach {
+        return [this, held](const Run3& run) {
+            ClickNode(KindNode(40, L"AT-FENSTER"));
+            auto [list, r] = RowOnTheRight("VT-65");
+            ASSERT_NE(list, nullptr);
+            DoubleClickViewRow(list, r);
+            auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTabTree>();
+            ASSERT_TRUE(tree && tree->GetView());
+            T_TreeView* tv = tree->GetView()->GetAktiveTreeView();
+            T_TreeItem* variant = tv ? tv->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"TROCKEN"); }) : nullptr;
+            ClickTreeItem(tv, variant);
+            auto* page = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTab>();
+            auto* rows = page && page->GetView() ? Peer<QTreeView>(page->GetView()->GetListe()) : nullptr;
+            ASSERT_TRUE(rows && rows->isVisible() && rows->model()->rowCount() > 0);
+            const QString shown = QString::fromUtf8(held);
+            run({ClickButtonOn(shown)}, {OkOn(shown)}, [rows] { DoubleClickViewRow(rows, 0); }, shown);
+        };
+    };
     const Reach strip = [this](const Run3& run) {
         QPushButton* b = PresetsFinishButton(T_Pac_View_ALU_VorbelegungAusf::ID_ROLLADENLEISTE);
         ASSERT_NE(b, nullptr);
@@ -509,6 +536,8 @@ TEST_F(DesktopUntouchedOk, TheSealReferenceAndStripChoosersOpenOnWhatIsHeld) {
         {"a seal code of no profile", nullptr, rebate("Anschlag außen", "AD-5"), {}, 59},
         {"a finish table held", nullptr, reference(20), {"2001"}, 27},
         {"no finish table held", nullptr, reference(22), {Text(L"TST_KeinEintrag")}, 27},
+        {"a glazing row's bead", nullptr, glazingRow("GL-24"), {"GL-24"}, 27},
+        {"a glazing row's seal", nullptr, glazingRow("DI-AUSSEN"), {"DI-AUSSEN"}, 27},
         {"the strip held", nullptr, strip, {"0001"}, 27},
         {"a strip the catalogue lacks", "UPDATE ALU_VORBELEG_AUSF SET ROLLADENLEISTE = '0042'", strip, {}, 27},
     };
