@@ -502,6 +502,68 @@ TEST_F(DesktopUntouchedOk, TheSealReferenceGlazingAndStripChoosersOpenOnWhatIsHe
     };
     // The glazing table VT-65 opened from its list, its variant TROCKEN's rows, the row dialog of
     // the first row and there the button showing the profile.
+    auto glazingRows = [this]() -> QTreeView* {
+        ClickNode(KindNode(40, L"AT-FENSTER"));
+        auto [list, r] = RowOnTheRight("VT-65");
+        if (!list) return nullptr;
+        DoubleClickViewRow(list, r);
+        auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTabTree>();
+        T_TreeView* tv = tree && tree->GetView() ? tree->GetView()->GetAktiveTreeView() : nullptr;
+        T_TreeItem* variant = tv ? tv->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"TROCKEN"); }) : nullptr;
+        if (!variant) return nullptr;
+        ClickTreeItem(tv, variant);
+        auto* page = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTab>();
+        auto* rows = page && page->GetView() ? Peer<QTreeView>(page->GetView()->GetListe()) : nullptr;
+        return rows && rows->isVisible() && rows->model()->rowCount() > 0 ? rows : nullptr;
+    };
+    // The bulk change of the first row's data: its first choose button (holding none), and the
+    // dialog cancelled after the chooser with that button still empty.
+    const Reach bulkChange = [this, glazingRows](const Run3& run) {
+        QTreeView* rows = glazingRows();
+        ASSERT_NE(rows, nullptr);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());
+        Settle();
+        // A choose button shows the no-entry text for none.
+        auto emptyButton = [](QDialog* dlg) -> QPushButton* {
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled() && b->text() == Text(L"TST_KeinEintrag")) return b;
+            return nullptr;
+        };
+        // The user ticks the first field to change and clicks its choose button.
+        auto choose = [emptyButton](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QCheckBox* box = dlg ? dlg->findChild<QCheckBox*>() : nullptr;
+            QPushButton* b = dlg ? emptyButton(dlg) : nullptr;
+            if (!box || !b || !box->isVisible() || dlg->findChild<QTreeView*>()) return false;
+            if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return true;
+        };
+        auto cancel = [emptyButton](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg->findChild<QTreeView*>()) return false;
+            EXPECT_NE(emptyButton(dlg), nullptr) << "the button still holds none";
+            QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
+            return true;
+        };
+        // The user chooses the command from the row's context menu.
+        auto command = [](QWidget* w) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu) return false;
+            for (QAction* a : menu->actions())
+                if (a->data().toInt() == 1246 && a->isEnabled())
+                    QTimer::singleShot(0, menu, [menu, a] {
+                        menu->setActiveAction(a);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                    });
+            return true;
+        };
+        const QRect first = rows->visualRect(rows->model()->index(0, 0));
+        run({command, choose}, {cancel}, [rows, first] {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, first.center(), rows->viewport()->mapToGlobal(first.center()));
+            QApplication::sendEvent(rows->viewport(), &e);
+        }, {});
+    };
     auto glazingRow = [this](const char* held) -> Reach {
         return [this, held](const Run3& run) {
             ClickNode(KindNode(40, L"AT-FENSTER"));
@@ -538,6 +600,7 @@ TEST_F(DesktopUntouchedOk, TheSealReferenceGlazingAndStripChoosersOpenOnWhatIsHe
         {"no finish table held", nullptr, reference(22), {Text(L"TST_KeinEintrag")}, 27},
         {"a glazing row's bead", nullptr, glazingRow("GL-24"), {"GL-24"}, 27},
         {"a glazing row's seal", nullptr, glazingRow("DI-AUSSEN"), {"DI-AUSSEN"}, 27},
+        {"a bulk change's bead, none held", nullptr, bulkChange, {Text(L"TST_KeinEintrag")}, 27},
         {"the strip held", nullptr, strip, {"0001"}, 27},
         {"a strip the catalogue lacks", "UPDATE ALU_VORBELEG_AUSF SET ROLLADENLEISTE = '0042'", strip, {}, 27},
     };

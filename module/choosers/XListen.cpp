@@ -533,8 +533,9 @@ void T_Pac_View_ALU_XListen::VorgabeWaehlen(int count) {
     // What the caller holds, not the first row: confirmed untouched it is no change. A value
     // the list does not offer leaves the list without a selection.
     if (m_gehalten || m_gehaltenKurzbez) {
-        // By short name: none held is the no-entry row, one held a row of that name below it.
-        const bool keiner = m_gehaltenKurzbez && m_gehaltenKurzbez->empty();
+        // By short name: none held (or the no-entry text a button shows for none) is the
+        // no-entry row, one held a row of that name below it.
+        const bool keiner = m_gehaltenKurzbez && (m_gehaltenKurzbez->empty() || *m_gehaltenKurzbez == Text(L"TST_KeinEintrag"));
         select = -1;
         for (int i = 0; i < m_liste->GetRowCount(); ++i) {
             const T_ListItem& row = m_liste->GetRow(i);
