@@ -94,7 +94,32 @@ struct T_Fall {
     const char* table;
     // A text no stored search string holds once the record is gone.
     QString searchToken;
+    // The Uf combinations that go with it: one of their profile lists held only its rows.
+    QStringList combinations = {};
 };
+
+// The stored Uf combinations by key: short name, and the lists that hold rows.
+std::map<std::string, std::pair<std::string, std::set<std::string>>> Combinations(const T_Dump& dump) {
+    using K = T_Velmar_UfProfilkombination;
+    using P = T_Velmar_UfProfilkombinationProfile;
+    std::map<std::string, std::pair<std::string, std::set<std::string>>> out;
+    for (const auto& [key, values] : dump.at(&K::StaticDef())) out[key].first = values[static_cast<size_t>(K::F_Kurzbezeichnung)];
+    for (const auto& [key, values] : dump.at(&P::StaticDef()))
+        out[values[static_cast<size_t>(P::F_Kombination)]].second.insert(values[static_cast<size_t>(P::F_Liste)]);
+    return out;
+}
+
+// The names the question gives on its line of what of that kind goes.
+QStringList Named(const QString& question, const QString& what) {
+    const QString head = ToQt(TGetResource().GetText(L"ALU_LOESCHEN_MIT"));
+    for (const QString& block : question.split("\n\n")) {
+        QStringList lines = block.split('\n');
+        if (lines.isEmpty() || lines.front() != head) continue;
+        for (const QString& line : lines)
+            if (line.section(' ', 1).section(':', 0, 0) == what) return line.section(": ", 1).split(", ");
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -105,12 +130,20 @@ TEST_F(DesktopDelete, TheQuestionNamesWhatGoesAndWhatLosesItsReferenceAndTheDele
     const T_Fall faelle[] = {
         {56, L"", "DS-MUSTER", "ALU_SYSTEMEALLG", ""},
         {39, L"", "TROCKEN", "ALU_VGLASVARALLG", ""},
-        {43, L"", "AT65-300", "ALU_PROFILEALLG", "|AT65-300|"},
+        // The demo's two combinations whose mullion list holds only AT65-300 go with it; the third
+        // keeps the other profile its list holds.
+        {43, L"", "AT65-300", "ALU_PROFILEALLG", "|AT65-300|", {"UF-FIB-P-FL", "UF-FPF"}},
         {34, L"", "DZ-24", "ALU_PROFILDAEMMZONE", ""},
         {32, L"", "VK-ECK", "ALU_VERBINDERKZ", ""},
         {82, L"AT 65", "BR-65", "ALU_SERBLD", ""},
     };
     IWorkSpace& ws = env->WorkSpace();
+    // UF-FIB-P-FIB's first list holds AT65-200 besides AT65-300.
+    T_Error err;
+    ASSERT_TRUE(ws.Execute("INSERT INTO ALU_UFPROFILKOMBINATION_PROFILE (ID, UFPROFILKOMBINATION_ID, LISTE, POSITION, ID1, ID2) "
+                           "SELECT 990000201, k.ID, 0, 1, p.ID, (SELECT MIN(v.ID) FROM ALU_PROFILVARIANTEN v WHERE v.PROFIL_ID = p.ID) "
+                           "FROM ALU_UFPROFILKOMBINATION k, ALU_PROFILEALLG p WHERE k.KURZBEZ = 'UF-FIB-P-FIB' AND p.KURZBEZ = 'AT65-200'",
+                           {}, err));
     auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
     ASSERT_TRUE(pac && pac->GetView());
     for (const T_Fall& f : faelle) {
@@ -188,5 +221,20 @@ TEST_F(DesktopDelete, TheQuestionNamesWhatGoesAndWhatLosesItsReferenceAndTheDele
         for (const auto& [key, values] : nachher.at(&T_Velmar_UfProfilkombination::StaticDef()))
             for (const std::string& v : values)
                 EXPECT_FALSE(!f.searchToken.isEmpty() && QString::fromStdString(v).contains(f.searchToken)) << key << ": " << v;
+
+        // The combinations the question names as going are the ones gone; every one that stays
+        // keeps a row in each list that had rows.
+        const auto kombiVorher = Combinations(vorher), kombiNachher = Combinations(nachher);
+        QStringList gone;
+        for (const auto& [key, k] : kombiVorher) {
+            auto after = kombiNachher.find(key);
+            if (after == kombiNachher.end()) gone << QString::fromStdString(k.first);
+            else EXPECT_EQ(after->second.second, k.second) << k.first << " lost a list's every row";
+        }
+        gone.sort();
+        EXPECT_EQ(gone, f.combinations);
+        QStringList genannt = Named(frage, What(T_Velmar_UfProfilkombination::StaticDef()));
+        genannt.sort();
+        EXPECT_EQ(genannt, f.combinations) << frage.toStdString();
     }
 }

@@ -2,6 +2,9 @@
 #include "module/presets/Vorbelegung.h"
 #include <QComboBox>
 #include <QPointer>
+#include "module/glazing/VerglTab.h"
+#include "module/glazing/VerglTabTree.h"
+#include "module/series/Verweistabelle.h"
 #include <QTreeView>
 
 // A dialog confirmed as it opened writes nothing: not a value it only shows, not a stored value
@@ -175,10 +178,15 @@ protected:
     }
     // The user leaves the presets for another page: no question comes, and every table is as it
     // was before.
-    void LeaveUnchanged(const std::vector<std::string>& before) {
+    void LeaveUnchanged(const std::vector<std::string>& before, int kind = 27) {
         bool asked = false;
         T_User yes({Confirm(&asked)});
-        ClickNode(KindNode(27, L"AT-FENSTER"));
+        // From a record's detail page the user goes back to the navigation first.
+        if (auto* tabs = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); tabs && tabs->currentIndex() != 0) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+            Settle();
+        }
+        ClickNode(KindNode(kind, L"AT-FENSTER"));
         Settle();
         EXPECT_FALSE(asked) << "nothing was changed";
         EXPECT_EQ(DumpDiff(before, Tables()), "");
@@ -195,6 +203,40 @@ protected:
         auto [list, r] = TabListing(row);
         ASSERT_NE(list, nullptr) << row.toStdString();
         DoubleClickViewRow(list, r);
+    }
+    // The user opens the presets and chooses their tabs until the finishes tab shows the button.
+    QPushButton* PresetsFinishButton(int id) {
+        ClickNode(KindNode(59, L"AT-FENSTER"));
+        auto* presets = host.GetMain()->FindSubPac<T_Pac_ALU_Vorbelegung>();
+        auto* page = presets ? presets->FindSubPac<T_Pac_ALU_VorbelegungAusf>() : nullptr;
+        auto* tabs = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(9300));
+        if (!page || !page->GetView() || !tabs) return nullptr;
+        auto shown = [&] {
+            auto* b = Peer<QPushButton>(page->GetView()->GetWidget(id));
+            return b && b->isVisible() ? b : nullptr;
+        };
+        for (int i = 0; i < tabs->count() && !shown(); ++i) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            Settle();
+        }
+        return shown();
+    }
+    // In a chooser (a dialog with a list that does not show opener on a field or button), the
+    // user reads the first column of the selected rows and presses OK; with no row selected
+    // (nothing to confirm) the user cancels.
+    static T_User::Step Untouched(QStringList* selected, const QString& opener = {}) {
+        return [selected, opener](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            if (!rows || !rows->isVisible() || (!opener.isEmpty() && Shows(dlg, opener))) return false;
+            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) *selected << i.data().toString();
+            if (!selected->isEmpty()) QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            else
+                for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+                    for (QAbstractButton* b : box->buttons())
+                        if (box->buttonRole(b) == QDialogButtonBox::RejectRole) QTimer::singleShot(0, b, [b] { b->click(); });
+            return true;
+        };
     }
 };
 
@@ -327,7 +369,7 @@ TEST_F(DesktopUntouchedOk, ThePresetsCornerChoosersOpenOnTheCodeHeld) {
         ASSERT_FALSE(held.isEmpty());
         const std::vector<std::string> before = Tables();
         QStringList selected;
-        Run({ChooserOk(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        Run({Untouched(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         EXPECT_EQ(selected, QStringList{held}) << "the chooser opens on the code held";
         EXPECT_EQ(button->text(), held);
         LeaveUnchanged(before);
@@ -411,7 +453,7 @@ TEST_F(DesktopUntouchedOk, ACouplingRowsCornerChoosersOpenOnTheCodeHeld) {
         SCOPED_TRACE(code);
         QStringList selected;
         // The coupling table lists the row with its codes.
-        Run({ClickButtonOn(code), ChooserOk(&selected, code), OkOn(code)}, [&] { DoubleClickRow(code); });
+        Run({ClickButtonOn(code), Untouched(&selected, code), OkOn(code)}, [&] { DoubleClickRow(code); });
         EXPECT_EQ(selected, QStringList{code}) << "the chooser opens on the code held";
     }
     bool asked = false;
@@ -450,43 +492,13 @@ TEST_F(DesktopUntouchedOk, ThePresetsFinishChoosersOpenOnWhatIsHeld) {
             ASSERT_TRUE(env->WorkSpace().Execute(std::string("UPDATE ALU_VORBELEG_AUSF SET ") + c.set, {}, err));
         }
         us.SetGlasprodukt(c.glassProducts);
-        ClickNode(KindNode(59, L"AT-FENSTER"));
-        auto* presets = host.GetMain()->FindSubPac<T_Pac_ALU_Vorbelegung>();
-        ASSERT_NE(presets, nullptr);
-        auto* page = presets->FindSubPac<T_Pac_ALU_VorbelegungAusf>();
-        ASSERT_TRUE(page && page->GetView());
-        // The user chooses the presets' tabs until the finishes tab shows the button.
-        auto shown = [&] {
-            auto* b = Peer<QPushButton>(page->GetView()->GetWidget(c.button));
-            return b && b->isVisible() ? b : nullptr;
-        };
-        auto* tabs = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(9300));
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count() && !shown(); ++i) {
-            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
-            Settle();
-        }
-        QPushButton* button = shown();
+        QPushButton* button = PresetsFinishButton(c.button);
         ASSERT_NE(button, nullptr);
         const QString held = button->text();
         const QString expected = c.expected == "=" ? held.section(" | ", 0, 0) : c.expected;
         const std::vector<std::string> before = Tables();
         QStringList selected;
-        // The user reads the selected rows and presses OK; with no row selected (nothing to
-        // confirm) the user cancels.
-        auto untouched = [&](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
-            if (!rows || !rows->isVisible()) return false;
-            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) selected << i.data().toString();
-            if (!selected.isEmpty()) QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            else
-                for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
-                    for (QAbstractButton* b : box->buttons())
-                        if (box->buttonRole(b) == QDialogButtonBox::RejectRole) QTimer::singleShot(0, b, [b] { b->click(); });
-            return true;
-        };
-        Run({untouched}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        Run({Untouched(&selected)}, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         EXPECT_EQ(selected, expected.isEmpty() ? QStringList{} : QStringList{expected}) << "the chooser opens on what is held";
         EXPECT_EQ(button->text(), held);
         LeaveUnchanged(before);
@@ -813,4 +825,203 @@ TEST_F(DesktopUntouchedOk, AProcessingCodeChosenIsStoredAndAnOkWithoutRowIsTold)
     };
     Run({ClickButtonOn("FRAESEN", &on), choose, OkOn(&on, [](QDialog* dlg) { EXPECT_TRUE(Shows(dlg, "BOHREN")); })}, open);
     EXPECT_EQ(stored(), "BOHREN");
+}
+
+// The choosers of a rebate's seal rows, of a reference-table entry's finish tables, of a glazing
+// row's profiles and of the presets' roller-shutter strip open on what is held (a listed value on its row, none on the
+// no-entry row, a value the list lacks on no row); an untouched OK leaves
+// the button as it was, and leaving asks nothing and writes nothing.
+TEST_F(DesktopUntouchedOk, TheSealReferenceGlazingAndStripChoosersOpenOnWhatIsHeld) {
+    T_Error err;
+    // The presets' strips come from the catalogue's maker STANDARD: the one held below the first.
+    ASSERT_TRUE(env->WorkSpace().Execute("INSERT INTO ALU_ROLLLADENHERSTELLER (ID, NAME) VALUES (990000101, 'STANDARD')", {}, err));
+    ASSERT_TRUE(env->WorkSpace().Execute("INSERT INTO ALU_ROLLLADENAUSFUEHRUNG (ID, HERSTELLER_ID, ART, CODE, BEZEICHNUNG) VALUES "
+                                         "(990000102, 990000101, 'R', '0000', 'Leiste weiß'), "
+                                         "(990000103, 990000101, 'R', '0001', 'Rollladenleiste Standard'), "
+                                         "(990000104, 990000101, 'R', '0002', 'Leiste grau')",
+                                         {}, err));
+    // A second glazing bead, listed before the one the glazing row holds.
+    ASSERT_TRUE(env->WorkSpace().Execute("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV) "
+                                         "SELECT 990000105, PROFILGRUPPE_ID, 'GL-20', 'Glasleiste 20 mm', PROFILART, AKTIV "
+                                         "FROM ALU_PROFILEALLG WHERE KURZBEZ = 'GL-24'",
+                                         {}, err));
+    // Reaching a chooser: run gets the steps up to it, those after it and the gesture.
+    // (the chooser is the dialog that does not show opener: the row dialog's value).
+    using Run3 = std::function<void(std::vector<T_User::Step>, std::vector<T_User::Step>, const std::function<void()>&, const QString& opener)>;
+    using Reach = std::function<void(const Run3&)>;
+    auto rebate = [this](const char* row, const char* held) -> Reach {
+        return [this, row, held](const Run3& run) {
+            Open(27, L"", "FZ-20");
+            const QString shown = QString::fromUtf8(held);
+            run({ClickButtonOn(shown)}, {OkOn(shown)}, [this, row] { DoubleClickRow(QString::fromUtf8(row)); }, shown);
+        };
+    };
+    auto reference = [this](int button) -> Reach {
+        return [this, button](const Run3& run) {
+            ClickNode(Node(TGetResource().GetText(L"TST_Verweistabelle_2-farbige_Ausfuehrungen")));
+            auto [list, r] = RowOnTheRight("1001");
+            ASSERT_NE(list, nullptr) << [this] {
+                std::string shown;
+                for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>())
+                    if (v->isVisible() && v->model() && v->model()->rowCount() > 0)
+                        shown += v->model()->index(0, 0).data().toString().toStdString() + "|";
+                return shown;
+            }();
+            DoubleClickViewRow(list, r);
+            auto* entry = host.GetMain()->FindSubPac<T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll>();
+            ASSERT_TRUE(entry && entry->GetView());
+            auto* b = Peer<QPushButton>(entry->GetView()->GetWidget(button));
+            ASSERT_TRUE(b && b->isVisible());
+            run({}, {}, [b] { QTest::mouseClick(b, Qt::LeftButton); }, {});
+        };
+    };
+    // The glazing table VT-65 opened from its list, its variant TROCKEN's rows, the row dialog of
+    // the first row and there the button showing the profile.
+    auto glazingRows = [this]() -> QTreeView* {
+        ClickNode(KindNode(40, L"AT-FENSTER"));
+        auto [list, r] = RowOnTheRight("VT-65");
+        if (!list) return nullptr;
+        DoubleClickViewRow(list, r);
+        auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTabTree>();
+        T_TreeView* tv = tree && tree->GetView() ? tree->GetView()->GetAktiveTreeView() : nullptr;
+        T_TreeItem* variant = tv ? tv->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"TROCKEN"); }) : nullptr;
+        if (!variant) return nullptr;
+        ClickTreeItem(tv, variant);
+        auto* page = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTab>();
+        auto* rows = page && page->GetView() ? Peer<QTreeView>(page->GetView()->GetListe()) : nullptr;
+        return rows && rows->isVisible() && rows->model()->rowCount() > 0 ? rows : nullptr;
+    };
+    // The bulk change of the first row's data: its first choose button (holding none), and the
+    // dialog cancelled after the chooser with that button still empty.
+    const Reach bulkChange = [this, glazingRows](const Run3& run) {
+        QTreeView* rows = glazingRows();
+        ASSERT_NE(rows, nullptr);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());
+        Settle();
+        // A choose button shows the no-entry text for none.
+        auto emptyButton = [](QDialog* dlg) -> QPushButton* {
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled() && b->text() == Text(L"TST_KeinEintrag")) return b;
+            return nullptr;
+        };
+        // The user ticks the first field to change and clicks its choose button.
+        auto choose = [emptyButton](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QCheckBox* box = dlg ? dlg->findChild<QCheckBox*>() : nullptr;
+            QPushButton* b = dlg ? emptyButton(dlg) : nullptr;
+            if (!box || !b || !box->isVisible() || dlg->findChild<QTreeView*>()) return false;
+            if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return true;
+        };
+        auto cancel = [emptyButton](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg->findChild<QTreeView*>()) return false;
+            EXPECT_NE(emptyButton(dlg), nullptr) << "the button still holds none";
+            QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
+            return true;
+        };
+        // The user chooses the command from the row's context menu.
+        auto command = [](QWidget* w) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu) return false;
+            for (QAction* a : menu->actions())
+                if (a->data().toInt() == 1246 && a->isEnabled())
+                    QTimer::singleShot(0, menu, [menu, a] {
+                        menu->setActiveAction(a);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                    });
+            return true;
+        };
+        const QRect first = rows->visualRect(rows->model()->index(0, 0));
+        run({command, choose}, {cancel}, [rows, first] {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, first.center(), rows->viewport()->mapToGlobal(first.center()));
+            QApplication::sendEvent(rows->viewport(), &e);
+        }, {});
+    };
+    auto glazingRow = [this](const char* held) -> Reach {
+        return [this, held](const Run3& run) {
+            ClickNode(KindNode(40, L"AT-FENSTER"));
+            auto [list, r] = RowOnTheRight("VT-65");
+            ASSERT_NE(list, nullptr);
+            DoubleClickViewRow(list, r);
+            auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTabTree>();
+            ASSERT_TRUE(tree && tree->GetView());
+            T_TreeView* tv = tree->GetView()->GetAktiveTreeView();
+            T_TreeItem* variant = tv ? tv->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"TROCKEN"); }) : nullptr;
+            ClickTreeItem(tv, variant);
+            auto* page = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTab>();
+            auto* rows = page && page->GetView() ? Peer<QTreeView>(page->GetView()->GetListe()) : nullptr;
+            ASSERT_TRUE(rows && rows->isVisible() && rows->model()->rowCount() > 0);
+            const QString shown = QString::fromUtf8(held);
+            run({ClickButtonOn(shown)}, {OkOn(shown)}, [rows] { DoubleClickViewRow(rows, 0); }, shown);
+        };
+    };
+    const Reach strip = [this](const Run3& run) {
+        QPushButton* b = PresetsFinishButton(T_Pac_View_ALU_VorbelegungAusf::ID_ROLLADENLEISTE);
+        ASSERT_NE(b, nullptr);
+        run({}, {}, [b] { QTest::mouseClick(b, Qt::LeftButton); }, {});
+    };
+    const struct {
+        const char* what;
+        const char* set;  // run before
+        Reach reach;
+        QStringList expected;  // the rows selected when the chooser opens
+        int leave;             // the kind of the node the user leaves for (from the rebates: the presets)
+    } cases[] = {
+        {"a seal profile of the group", nullptr, rebate("Flügel außen", "DI-AUSSEN"), {"DI-AUSSEN"}, 59},
+        {"a seal code of no profile", nullptr, rebate("Anschlag außen", "AD-5"), {}, 59},
+        {"a finish table held", nullptr, reference(20), {"2001"}, 27},
+        {"no finish table held", nullptr, reference(22), {Text(L"TST_KeinEintrag")}, 27},
+        {"a glazing row's bead", nullptr, glazingRow("GL-24"), {"GL-24"}, 27},
+        {"a glazing row's seal", nullptr, glazingRow("DI-AUSSEN"), {"DI-AUSSEN"}, 27},
+        {"a bulk change's bead, none held", nullptr, bulkChange, {Text(L"TST_KeinEintrag")}, 27},
+        {"the strip held", nullptr, strip, {"0001"}, 27},
+        {"a strip the catalogue lacks", "UPDATE ALU_VORBELEG_AUSF SET ROLLADENLEISTE = '0042'", strip, {}, 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.set) {
+            ASSERT_TRUE(env->WorkSpace().Execute(c.set, {}, err));
+        }
+        c.reach([&](std::vector<T_User::Step> steps, std::vector<T_User::Step> after, const std::function<void()>& gesture,
+                           const QString& opener) {
+            const std::vector<std::string> before = Tables();
+            QStringList selected;
+            steps.push_back(Untouched(&selected, opener));
+            steps.insert(steps.end(), after.begin(), after.end());
+            Run(std::move(steps), gesture);
+            EXPECT_EQ(selected, c.expected) << "the chooser opens on what is held";
+            LeaveUnchanged(before, c.leave);
+        });
+    }
+}
+
+// A rebate's seal row given another seal profile through its chooser stores it: the frame row
+// that names no profile (AD-5) gets the group's seal profile, and nothing else is written.
+TEST_F(DesktopUntouchedOk, ARebatesSealRowStoresTheProfileChosen) {
+    Open(27, L"", "FZ-20");
+    const std::vector<std::string> before = Tables();
+    bool found = false;
+    auto choose = [&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!rows || !rows->isVisible() || Shows(dlg, "AD-5")) return false;
+        // The user clicks the row of DI-AUSSEN and presses OK.
+        for (int r = 0; r < rows->model()->rowCount() && !found; ++r) {
+            const QModelIndex i = rows->model()->index(r, 0);
+            if (i.data().toString() != "DI-AUSSEN") continue;
+            found = true;
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(i).center());
+        }
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
+    Run({ClickButtonOn("AD-5"), choose, OkOn("DI-AUSSEN")}, [&] { DoubleClickRow("Anschlag außen"); });
+    EXPECT_TRUE(found) << "the chooser lists DI-AUSSEN";
+    const std::string diff = DumpDiff(before, Tables());
+    EXPECT_EQ(std::count(diff.begin(), diff.end(), '\n'), 2) << diff;
+    EXPECT_NE(diff.find("- ALU_FALZKZBLDFALZDICHT:"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("+ ALU_FALZKZBLDFALZDICHT:"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("|'DI-AUSSEN'|"), std::string::npos) << diff;
 }

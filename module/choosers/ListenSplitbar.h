@@ -114,6 +114,10 @@ public:
         m_gehalten = [spalte, text](T_Pac_ALU_XListen& l) { l.SetGehaltenText(spalte, text); };
     }
     void SetGehaltenKeine() { m_gehalten = [](T_Pac_ALU_XListen& l) { l.SetGehaltenKeine(); }; }
+    // The same by the short name shown (empty or the no-entry text: the no-entry row).
+    void SetGehaltenKurzbez(const T_LStringW& kurzbez) {
+        m_gehalten = [kurzbez](T_Pac_ALU_XListen& l) { l.SetGehaltenKurzbez(kurzbez); };
+    }
     T_ListItemList GetListProfilgruppeImportV6() const { return m_liste ? m_liste->GetListProfilgruppeImportV6() : T_ListItemList(); }
 
     T_Pac_ALU_XListen* GetListe() const { return m_liste; }

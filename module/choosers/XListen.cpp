@@ -37,6 +37,7 @@ void T_Pac_ALU_XListen::SetHersteller(const T_LStringW& h) { if (m_viewX) m_view
 void T_Pac_ALU_XListen::SetGehalten(const T_ID& id) { if (m_viewX) m_viewX->SetGehalten(id); }
 void T_Pac_ALU_XListen::SetGehaltenText(int spalte, const T_LStringW& text) { if (m_viewX) m_viewX->SetGehaltenText(spalte, text); }
 void T_Pac_ALU_XListen::SetGehaltenKeine() { if (m_viewX) m_viewX->SetGehaltenKeine(); }
+void T_Pac_ALU_XListen::SetGehaltenKurzbez(const T_LStringW& k) { if (m_viewX) m_viewX->SetGehaltenKurzbez(k); }
 T_ListItemList T_Pac_ALU_XListen::GetListProfilgruppeImportV6() const {
     return m_viewX ? m_viewX->GetListProfilgruppeImportV6() : T_ListItemList();
 }
@@ -466,6 +467,10 @@ T_Pac_View_ALU_XListen::Zeile T_Pac_View_ALU_XListen::ErsteZeile() const {
     return z;
 }
 
+void T_Pac_View_ALU_XListen::SetGehaltenKurzbez(const T_LStringW& kurzbez) {
+    SetGehaltenText(0, kurzbez == Text(L"TST_KeinEintrag") ? T_LStringW() : kurzbez);
+}
+
 void T_Pac_View_ALU_XListen::SetGehaltenText(int spalte, const T_LStringW& text) {
     m_gehalten = [spalte, text, kein = Text(L"TST_KeinEintrag")](const T_ListItem& r) {
         if (text.empty()) return r.data.id.IsNull() && r.Text(0) == kein;
@@ -479,7 +484,7 @@ void T_Pac_View_ALU_XListen::ListeFuellen() {
     T_LStringW pattern = m_suchmuster.Trimmed();
     T_RegExp muster(pattern, false, true);
     muster.SetBudget(T_RegExp::kFillBudget);
-    const bool first = m_listenart != 2 && m_listenart != 3 && m_listenart != 5 && m_listenart != 21 && m_listenart != 29;
+    const bool first = MitKeinEintrag();
     auto zeilen = [&] {
         bool literal = muster.IsLiteral();
         T_ListItemList rows;
@@ -509,6 +514,10 @@ std::vector<T_ID> T_Pac_View_ALU_XListen::GewaehlteIds() const {
     std::vector<T_ID> ids;
     for (int row : m_liste->GetSelection()) ids.push_back(m_liste->GetRow(row).data.id);
     return ids;
+}
+
+bool T_Pac_View_ALU_XListen::MitKeinEintrag() const {
+    return m_listenart != 2 && m_listenart != 3 && m_listenart != 5 && m_listenart != 21 && m_listenart != 29;
 }
 
 void T_Pac_View_ALU_XListen::VorgabeWaehlen(int count) {

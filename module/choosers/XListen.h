@@ -27,6 +27,9 @@ public:
     void SetGehaltenText(int spalte, const T_LStringW& text);
     // A value the caller holds that no row can be: the list opens on no row.
     void SetGehaltenKeine();
+    // The same by the short name the caller shows (the first column; empty or the no-entry
+    // text: the no-entry row).
+    void SetGehaltenKurzbez(const T_LStringW& kurzbez);
     T_ListItemList GetListProfilgruppeImportV6() const;
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
@@ -67,6 +70,7 @@ public:
     void SetGehalten(const T_ID& id) { m_gehalten = [id](const T_ListItem& r) { return r.data.id == id; }; }
     void SetGehaltenText(int spalte, const T_LStringW& text);
     void SetGehaltenKeine() { m_gehalten = [](const T_ListItem&) { return false; }; }
+    void SetGehaltenKurzbez(const T_LStringW& kurzbez);
     const T_ListItemList& GetListProfilgruppeImportV6() const { return m_importV6; }
     T_ListView* GetListView() const { return m_liste; }
     int GetListenart() const { return m_listenart; }
@@ -88,6 +92,8 @@ private:
     void ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const;
     static T_ListItem Reihe(const Zeile& z, int index, const T_LStringW& ja, const T_LStringW& nein);
     Zeile ErsteZeile() const;
+    // Whether the list's kind opens with the no-entry row.
+    bool MitKeinEintrag() const;
     static Zeile ProfilZeile(const T_Velmar_ProfileAllg& r, bool aktiv, const T_LStringW& sprache);
     // The row the kind selects at opening, among count rows.
     void VorgabeWaehlen(int count);

@@ -24,6 +24,8 @@ T_ALU_RecordDef<M>::Waehlen Profilwahl(int filter, const wchar_t* key) {
         const bool aus = false;
         T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), pac, filter, 0, T_ID(), T_ID(),
                                          T_LStringW(), aus);
+        // On the profile the button shows (the binding takes it back as no change).
+        chooser.SetGehaltenKurzbez(text);
         if (!chooser.Start()) return false;
         T_LStringW kurz = chooser.GetNewKurzbez();
         if (kurz == Text(L"TST_KeinEintrag")) kurz.clear();

@@ -129,6 +129,8 @@ T_ALU_RecordDef<RowM>::Waehlen Profilwahl(int filter, const wchar_t* key) {
         const bool aus = false;
         T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), pac, filter, 0, T_ID(), T_ID(),
                                          T_LStringW(), aus);
+        // On the profile the button shows (the binding takes it back as no change).
+        chooser.SetGehaltenKurzbez(text);
         if (!chooser.Start()) return false;
         const T_LStringW kurz = chooser.GetNewKurzbez();
         const bool keiner = kurz.empty() || kurz == Text(L"TST_KeinEintrag");
@@ -144,6 +146,7 @@ T_ALU_RecordDef<RowM>::Waehlen Profilwahl(int filter, const wchar_t* key) {
 bool OnButtonSelectVerglasungsvariante(RowM&, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_VERGLASUNGSVARIANTEN"), pac, 0, 10, T_ID(), T_ID(),
                                      T_LStringW(), false);
+    chooser.SetGehaltenKurzbez(text);
     if (!chooser.Start()) return false;
     const T_LStringW kurz = chooser.GetNewKurzbez();
     text = kurz == Text(L"TST_KeinEintrag") ? T_LStringW() : kurz;

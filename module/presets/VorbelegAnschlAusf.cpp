@@ -380,9 +380,11 @@ void T_Pac_Ctrl_ALU_VorbelegungAusf::OnButtonSprosseTyp6(T_Event& e) {
 void T_Pac_Ctrl_ALU_VorbelegungAusf::OnButtonRolladenleiste(T_Event& e) {
     e.SetProcessed();
     if (!m_sicht || m_sicht->GetAccessState() != 0) return;
-    T_LStringW nummer, text;
-    // A cancelled chooser keeps the preset: only a choice replaces it.
-    if (GetAuswaehlerRollladenFactory().ChooseAusfuehrung(false, L"STANDARD", nummer, text))
+    // The chooser opens on the strip held. A cancelled chooser keeps the preset, and so does
+    // the strip held confirmed again: only another choice replaces it.
+    const T_LStringW gehalten = m_sicht->GetRolladenleiste();
+    T_LStringW nummer = gehalten, text;
+    if (GetAuswaehlerRollladenFactory().ChooseAusfuehrung(false, L"STANDARD", nummer, text) && nummer != gehalten)
         m_sicht->SetzeChooseButtonRolladenleiste(nummer, text);
 }
 

@@ -202,7 +202,10 @@ public:
     void OnButtonSelectVonPreisGruppe() {
         T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_PREISGRUPPE"), m_pac, m_farbkz, 21,
                                      T_ID(), T_ID(), T_LStringW(), false);
-        if (dlg.Start()) SetPreisgruppeVon(dlg.GetNewKurzbez(), dlg.GetSelectID());
+        // On the price group held; that one confirmed again changes nothing.
+        dlg.SetGehalten(m_quelle);
+        if (!dlg.Start() || dlg.GetSelectID() == m_quelle) return;
+        SetPreisgruppeVon(dlg.GetNewKurzbez(), dlg.GetSelectID());
     }
     void OnButtonSelectRabattgruppe() {
         T_LStringW kurz, bez;

@@ -656,8 +656,12 @@ void ECtrl::OnChooseButtonSelect(int button) {
     if (!k || !k->art) return;
     m_seite->VorAenderung();
     T_Pac_ALU_ListenSplitbar chooser(US().GetDlgRunMode(L"TST_Ausfuehrungen"), m_pac, k->art, 17, T_ID(), T_ID(), T_LStringW(), false);
+    // The list opens on the table the button holds; that one confirmed again changes nothing.
+    const T_ID gehalten = m_seite->GetArbeitskopie(k->seite, k->position);
+    chooser.SetGehalten(gehalten);
     if (!chooser.Start()) return;
     const T_ID id = chooser.GetSelectID();
+    if (id == gehalten || (id.IsNull() && chooser.GetNewKurzbez().empty())) return;
     m_seite->SetChooseButtonSelect(id, id.IsNull() ? T_LStringW() : chooser.GetNewKurzbez() + L" | " + chooser.GetNewBezeichnung(), button);
 }
 
@@ -858,8 +862,10 @@ void RCtrl::OnChooseButtonSelectHersteller() {
 void RCtrl::OnChooseButtonSelectFarbe(int button) {
     const T_LStringW hersteller = m_dlg->GetHersteller();
     if (hersteller.empty()) return;
-    T_LStringW code, bez;
-    if (GetAuswaehlerRollladenFactory().ChooseAusfuehrung(button != RView::ID_FUEHRUNG, hersteller, code, bez))
+    // The chooser opens on the finish held; that one confirmed again changes nothing.
+    const T_LStringW gehalten = m_dlg->GibAusfuehrung(button);
+    T_LStringW code = gehalten, bez;
+    if (GetAuswaehlerRollladenFactory().ChooseAusfuehrung(button != RView::ID_FUEHRUNG, hersteller, code, bez) && code != gehalten)
         m_dlg->SetAusfuehrung(button, code, bez);
 }
 

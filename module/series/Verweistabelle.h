@@ -248,6 +248,10 @@ public:
     T_LStringW GetHersteller() const;
     void SetHersteller(const T_LStringW& name);
     void SetAusfuehrung(int button, const T_LStringW& code, const T_LStringW& bezeichnung);
+    // The finish code a finish button holds (empty for another button).
+    T_LStringW GibAusfuehrung(int button) const {
+        return button >= ID_FUEHRUNG && button <= ID_BLENDE ? m_wert[static_cast<size_t>(button - ID_HERSTELLER)] : T_LStringW();
+    }
     void SetOrgData();
     int GetIndex() const { return m_index; }
 

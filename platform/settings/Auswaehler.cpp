@@ -210,14 +210,19 @@ bool T_StdOrbalt_AuswaehlerRollladen::ChooseAusfuehrung(bool kasten, const T_LSt
     IWorkSpace* ws = Ws();
     if (!ws) return false;
     T_ListItemList rows;
+    // The list opens on the code held, and on no row for none or one it does not list: an
+    // untouched OK takes nothing.
+    int select = -1;
     if (auto h = HerstellerNamens(*ws, hersteller)) {
         T_Error err;
         for (auto& r : T_RecordStore::SelectAs<T_Velmar_RollladenAusfuehrung>(
-                 *ws, {{"Hersteller", h->GetID()}, {"Art", T_LStringW(kasten ? L"K" : L"R")}}, {{"Code"}}, err))
+                 *ws, {{"Hersteller", h->GetID()}, {"Art", T_LStringW(kasten ? L"K" : L"R")}}, {{"Code"}}, err)) {
+            if (!code.empty() && r->GetCode() == code) select = static_cast<int>(rows.size());
             rows.emplace_back(std::vector<T_LStringW>{r->GetCode(), r->GetBezeichnung()});
+        }
     }
     T_ALU_ListenAuswahl dlg(new T_PacRunAsDlg(L"ALU_ROLLLADEN_AUSFUEHRUNG", kasten ? L"TST_KASTEN" : L"TST_VWTAB_TEXT7"),
-                            nullptr, {{L"TST_Kbez", 120}, {L"TST_Bezeichnung", 250}}, std::move(rows));
+                            nullptr, {{L"TST_Kbez", 120}, {L"TST_Bezeichnung", 250}}, std::move(rows), select);
     if (!dlg.Start() || !dlg.Gewaehlt()) return false;
     code = dlg.Gewaehlt()->Text(0);
     bezeichnung = dlg.Gewaehlt()->Text(1);

@@ -39,7 +39,8 @@ public:
     virtual ~T_StdOrbalt_AuswaehlerRollladen() = default;
     // The user picks a maker; true when confirmed, hersteller then holds its name.
     virtual bool ChooseHersteller(T_LStringW& hersteller);
-    // The user picks a finish of the maker, a box finish when kasten, else a guide finish.
+    // The user picks a finish of the maker, a box finish when kasten, else a guide finish; the
+    // list opens on the code given (none selected for an empty code or one it lacks).
     virtual bool ChooseAusfuehrung(bool kasten, const T_LStringW& hersteller, T_LStringW& code, T_LStringW& bezeichnung);
     // The designation of the finish of kind ("R" or "K") and code of the maker; the code itself
     // when the catalogue does not hold it, empty for an empty code.

@@ -670,6 +670,11 @@ void T_ALU_FalzkzDichtView::SetzeTextChooseButton(const T_LStringW& text) {
     if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetText(text);
 }
 
+T_LStringW T_ALU_FalzkzDichtView::GibTextChooseButton() const {
+    const auto* b = Get<T_PushButton>(ID_PROFIL);
+    return b ? b->GetText() : T_LStringW();
+}
+
 void T_ALU_FalzkzDichtView::UpdateModelData() {
     if (!m_modell) return;
     // The inset is read-only here: the row keeps its own. The seal profile shown as read is kept
@@ -692,5 +697,12 @@ bool T_ALU_FalzkzDichtCtrl::SaveData() {
 void T_ALU_FalzkzDichtCtrl::OnButtonSelectProfil() {
     if (IsInValid()) return;
     T_Pac_ALU_ListenSplitbar chooser(US().GetDlgRunMode(L"TST_Dichtungen"), m_pac, m_sicht->Art().filter, 0, T_ID(), T_ID(), T_LStringW(), false);
-    if (chooser.Start()) m_sicht->SetzeTextChooseButton(chooser.GetNewKurzbez());
+    // The list opens on the seal profile the button shows; that one confirmed again, or the
+    // no-entry row for none, changes nothing.
+    const T_LStringW gehalten = m_sicht->GibTextChooseButton();
+    chooser.SetGehaltenKurzbez(gehalten);
+    if (!chooser.Start()) return;
+    const T_LStringW kurz = chooser.GetNewKurzbez();
+    if (kurz == gehalten || (gehalten.empty() && kurz == Text(L"TST_KeinEintrag"))) return;
+    m_sicht->SetzeTextChooseButton(kurz);
 }

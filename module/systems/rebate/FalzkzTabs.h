@@ -242,6 +242,7 @@ public:
     void LoadUserData() override { LoadDialogPlacement(m_art.geometrie); }
     void SaveUserData() override { SaveDialogPlacement(m_art.geometrie); }
     void SetzeTextChooseButton(const T_LStringW& text);
+    T_LStringW GibTextChooseButton() const;
     const T_ALU_FalzkzDichtArt& Art() const { return m_art; }
 
 private:

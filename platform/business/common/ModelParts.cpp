@@ -25,9 +25,15 @@ std::map<const T_TableDef*, T_ALU_Nachfuehren>& Nachfuehrer() {
     return all;
 }
 
-// Adds to rows every row bound to one of them (PX_BOUND), with what it owns, until none is left.
-bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
-    for (size_t done = 0; done < rows.size();) {
+std::map<const T_TableDef*, T_ALU_Mitgehen>& Mitgeher() {
+    static std::map<const T_TableDef*, T_ALU_Mitgehen> all;
+    return all;
+}
+
+// Adds to rows every row bound to one of them (PX_BOUND), with what it owns, until none is left
+// (rows before done were gone through already).
+bool CollectBoundFrom(IWorkSpace& ws, T_RecordList& rows, size_t done, T_Error& err) {
+    for (; done < rows.size();) {
         const size_t end = rows.size();
         std::vector<std::pair<const T_TableDef*, std::vector<T_ID>>> bound;
         for (; done < end; ++done) {
@@ -45,6 +51,34 @@ bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
             if (!ALU_CollectWithOwned(ws, *def, ids, rows, err)) return false;
     }
     return true;
+}
+
+// The bound rows, and the rows that stay only to be left without what they need (Mitgeher) with
+// what they own and what is bound to those, until none is left.
+bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
+    for (size_t done = 0;;) {
+        if (!CollectBoundFrom(ws, rows, done, err)) return false;
+        done = rows.size();
+        if (Mitgeher().empty()) return true;
+        std::set<std::pair<const T_TableDef*, T_ID>> weg, gefragt;
+        for (const auto& r : rows) weg.insert({&r->Def(), r->GetID()});
+        const T_ALU_Geht geht = [&weg](const T_TableDef& def, const T_ID& id) { return weg.count({&def, id}) != 0; };
+        std::map<const T_TableDef*, std::vector<T_ID>> mit;
+        for (const auto& r : rows)
+            for (int f = 0; f < static_cast<int>(r->Def().fields.size()); ++f) {
+                const T_FieldDef& field = r->Def().fields[f];
+                const T_ID* owner = field.role == PX_OWNER ? std::get_if<T_ID>(&r->Get(f)) : nullptr;
+                const T_TableDef* def = owner ? FindTableDef(field.refTable) : nullptr;
+                auto test = def ? Mitgeher().find(def) : Mitgeher().end();
+                if (test == Mitgeher().end() || weg.count({def, *owner}) || !gefragt.insert({def, *owner}).second) continue;
+                bool folgt = false;
+                if (!test->second(ws, *owner, geht, folgt, err)) return false;
+                if (folgt) mit[def].push_back(*owner);
+            }
+        if (mit.empty()) return true;
+        for (const auto& [def, ids] : mit)
+            if (!ALU_CollectWithOwned(ws, *def, ids, rows, err)) return false;
+    }
 }
 }  // namespace
 
@@ -82,6 +116,11 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error&
     if (!ALU_DeleteRows(ws, rows, err)) return false;
     for (const auto& [def, id] : nachfuehren)
         if (!Nachfuehrer()[def](ws, id, err)) return false;
+    return true;
+}
+
+bool ALU_RegisterMitgehen(const T_TableDef& def, T_ALU_Mitgehen fn) {
+    Mitgeher()[&def] = std::move(fn);
     return true;
 }
 

@@ -50,6 +50,13 @@ bool ALU_LoeschUmfang(IWorkSpace& ws, const std::vector<T_ID>& ids, T_ALU_Loesch
 // one for its table, called once per such row inside the delete's transaction.
 using T_ALU_Nachfuehren = std::function<bool(IWorkSpace&, const T_ID& row, T_Error&)>;
 bool ALU_RegisterNachfuehren(const T_TableDef& def, T_ALU_Nachfuehren fn);
+// A row that stays but would lose every row of a kind it needs goes with the delete (a Uf
+// combination whose profile list a delete empties: the editor cannot keep a list without rows).
+// A business area registers the test for its table; geht tells whether a row is deleted. The
+// question (ALU_LoeschUmfang) and the delete take the same rows.
+using T_ALU_Geht = std::function<bool(const T_TableDef&, const T_ID&)>;
+using T_ALU_Mitgehen = std::function<bool(IWorkSpace&, const T_ID& row, const T_ALU_Geht& geht, bool& mit, T_Error&)>;
+bool ALU_RegisterMitgehen(const T_TableDef& def, T_ALU_Mitgehen fn);
 // The short name of a row from its fields (value gives a field's value), empty without one.
 T_LStringW ALU_ShortName(const T_TableDef& def, const std::function<const T_Value&(int)>& value);
 // The name a user knows a row by among its like: its short name, else its designation, else its

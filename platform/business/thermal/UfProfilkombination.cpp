@@ -93,9 +93,22 @@ bool ALU_Uf::SuchStringsNeu(IWorkSpace& ws, const T_ID& kombination, T_Error& er
     return !anders || T_RecordStore::Update(ws, neu, err);
 }
 
+bool ALU_Uf::GehtMit(IWorkSpace& ws, const T_ID& kombination, const T_ALU_Geht& geht, bool& mit, T_Error& err) {
+    mit = false;
+    for (int l = 0; l < kListen && !mit; ++l) {
+        auto rows = T_RecordStore::SelectAs<P>(ws, {{P::F_Kombination, kombination}, {P::F_Liste, Int(l)}}, {}, err);
+        if (err.HasErrors()) return false;
+        mit = !rows.empty() && std::all_of(rows.begin(), rows.end(), [&](const auto& p) { return geht(P::StaticDef(), p->GetID()); });
+    }
+    return true;
+}
+
 namespace {
 // A delete that takes profile rows of a combination that stays leaves its texts matching them.
 [[maybe_unused]] const bool kSuchStringsFolgen = ALU_RegisterNachfuehren(K::StaticDef(), &ALU_Uf::SuchStringsNeu);
+// A combination whose profile list a delete empties goes with it: the Uf value was found for those
+// profiles, and a list without rows is one the editor cannot save.
+[[maybe_unused]] const bool kLeereListeGehtMit = ALU_RegisterMitgehen(K::StaticDef(), &ALU_Uf::GehtMit);
 }  // namespace
 
 T_Pac_Model_ALU_UfProfilkombination::T_Pac_Model_ALU_UfProfilkombination(IWorkSpace* ws) : T_Model_Basis(ws), m_parts(m_kopf) {

@@ -34,6 +34,9 @@ inline int Gewicht(int liste) { return liste <= Left3 ? 10 : 2; }
 // The search strings and the order score of a stored combination made again from its stored
 // profile rows, as the editor makes them; the combination is written only where they differ.
 bool SuchStringsNeu(IWorkSpace& ws, const T_ID& kombination, T_Error& err);
+// Whether a delete takes the combination along: mit when every row of one of its profile lists
+// that has rows goes (geht), which would leave the list empty.
+bool GehtMit(IWorkSpace& ws, const T_ID& kombination, const T_ALU_Geht& geht, bool& mit, T_Error& err);
 }  // namespace ALU_Uf
 
 namespace ALU_Uf {
