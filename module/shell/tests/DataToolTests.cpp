@@ -701,6 +701,16 @@ TEST_F(DataTools, AJsonImportRefusesValuesThatDoNotFitAndNamesWhere) {
         {head + "\"Profilgruppen\": [{\"ID\": 1000002, \"Hersteller\": 1000001, \"Kurzbezeichnung\": \"\xC0\xAF\"}]}}",
          L"TST_IMPORT_UNGUELTIGE_KODIERUNG", "neu.json"},
         {R"({"format": 7, "tables": {}})", L"TST_KEINE_STAMMDATENDATEI", "neu.json"},
+        // Cut inside a text: damage, not an encoding.
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Kurzbezeichnung": "AT)", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD",
+         "neu.json"},
+        // The file is judged whole: damage after a refused record, a wrong format after the tables.
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Aktiv": 4294967297}], "Serien)",
+         L"TST_DATEI_BESCHAEDIGT_ODER_FREMD", "neu.json"},
+        {R"({"tables": {"Hersteller": [{"ID": 1000001, "Kurzbezeichnung": 5}]}, "format": "fremd"})", L"TST_KEINE_STAMMDATENDATEI",
+         "neu.json"},
+        {R"({"format": "pexum", "tables": {"Hersteller": [{"ID": 1000001, "Kurzbezeichnung": "A"}, {"ID": 1000001, "Kurzbezeichnung": "B"}]}})",
+         L"TST_IMPORT_DOPPELTER_SCHLUESSEL", "Hersteller, 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -1146,6 +1156,47 @@ TEST_F(DataTools, AHugeTextIsRefusedWithoutBeingReadIntoMemory) {
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes more at the peak";
     EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
     fs::remove(File("riesig.json"));
+}
+
+// A large valid file goes in without being held: its records pass one at a time on their way
+// into the database, so the import's peak grows far less than the file (held as a parsed
+// document and as records, it took several times the file).
+TEST_F(DataTools, ALargeImportIsReadWithoutHoldingTheFile) {
+    constexpr int kRecords = 20000;
+    const std::string picture(2000, 'p');
+    struct Way {
+        const char* name;
+        int command;
+        const char* file;
+    };
+    for (const Way& way : {Way{"JSON", 1251, "gross.json"}, Way{"binary", 1293, "gross.pxdb"}}) {
+        SCOPED_TRACE(way.name);
+        if (way.command == 1251) {
+            std::ofstream out(File(way.file), std::ios::binary | std::ios::trunc);
+            out << R"({"format": "pexum", "version": 1, "tables": {"Hersteller": [)";
+            for (int i = 0; i < kRecords; ++i)
+                out << (i ? "," : "") << R"({"ID": )" << 1000001 + i << R"(, "Kurzbezeichnung": "H)" << i << R"(", "Bildresource": ")"
+                    << picture << "\"}";
+            out << "]}}";
+        } else {
+            // The program's own copy of what the text brought, made by the backup: nothing of it held.
+            Modal().AnswerFile(Path(way.file)).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+            Exec(1294);
+            ASSERT_EQ(Count(T_Velmar_Hersteller::StaticDef()), kRecords);
+        }
+        struct rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        NoBackup();
+        Modal().AnswerFile(Path(way.file)).AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResYes);
+        Modal().AnswerMessage(L"TST_IMPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(way.command);
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Count(T_Velmar_Hersteller::StaticDef()), kRecords);
+        const long fileKiB = static_cast<long>(fs::file_size(File(way.file)) / 1024);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB * 3 / 2) << "kilobytes more at the peak, file " << fileKiB;
+        fs::remove(File(way.file));
+    }
 }
 
 // A system colour's red, green and blue take 0 to 255 in their editor: a file holding more is
