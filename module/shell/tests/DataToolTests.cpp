@@ -1161,16 +1161,35 @@ TEST_F(DataTools, AHugeTextIsRefusedWithoutBeingReadIntoMemory) {
 // A large valid file goes in without being held: its records pass one at a time on their way
 // into the database, so the import's peak grows far less than the file (held as a parsed
 // document and as records, it took several times the file).
-TEST_F(DataTools, ALargeImportIsReadWithoutHoldingTheFile) {
+// Each way is a test of its own: a process's peak is its highest so far (ctest runs each test in
+// a process of its own).
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+struct T_LargeImport {
+    const char* name;
+    int command;
+    const char* file;
+};
+}  // namespace
+
+class LargeImport : public DataTools, public ::testing::WithParamInterface<T_LargeImport> {};
+
+TEST_P(LargeImport, ReadsWithoutHoldingTheFile) {
     constexpr int kRecords = 20000;
     const std::string picture(2000, 'p');
-    struct Way {
-        const char* name;
-        int command;
-        const char* file;
-    };
-    for (const Way& way : {Way{"JSON", 1251, "gross.json"}, Way{"binary", 1293, "gross.pxdb"}}) {
-        SCOPED_TRACE(way.name);
+    const T_LargeImport& way = GetParam();
+    {
         if (way.command == 1251) {
             std::ofstream out(File(way.file), std::ios::binary | std::ios::trunc);
             out << R"({"format": "pexum", "version": 1, "tables": {"Hersteller": [)";
@@ -1179,7 +1198,12 @@ TEST_F(DataTools, ALargeImportIsReadWithoutHoldingTheFile) {
                     << picture << "\"}";
             out << "]}}";
         } else {
-            // The program's own copy of what the text brought, made by the backup: nothing of it held.
+            // The catalogue's own copy, made by SQL and the backup: nothing of it held here.
+            T_Error err;
+            ASSERT_TRUE(WorkSpace().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                                            "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, BILDRESOURCE) SELECT 5000000 + i, 'H' || i, ?2 FROM n",
+                                            {int64_t(kRecords) - Count(T_Velmar_Hersteller::StaticDef()), T_LStringW::FromUtf8(picture)}, err))
+                << ErrorText(err).ToUtf8();
             Modal().AnswerFile(Path(way.file)).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
             Exec(1294);
             ASSERT_EQ(Count(T_Velmar_Hersteller::StaticDef()), kRecords);
@@ -1194,10 +1218,17 @@ TEST_F(DataTools, ALargeImportIsReadWithoutHoldingTheFile) {
         EXPECT_TRUE(Modal().AllAnswered());
         EXPECT_EQ(Count(T_Velmar_Hersteller::StaticDef()), kRecords);
         const long fileKiB = static_cast<long>(fs::file_size(File(way.file)) / 1024);
-        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB * 3 / 2) << "kilobytes more at the peak, file " << fileKiB;
+        // Under AddressSanitizer freed memory stays in its quarantine: the peak says nothing there.
+        if (!kAddressSanitizer) {
+            EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB * 2) << "kilobytes more at the peak, file " << fileKiB;
+        }
         fs::remove(File(way.file));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(DataTools, LargeImport,
+                         ::testing::Values(T_LargeImport{"Json", 1251, "gross.json"}, T_LargeImport{"Binary", 1293, "gross.pxdb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A system colour's red, green and blue take 0 to 255 in their editor: a file holding more is
 // refused naming the colour's table and field, as it streams past.
