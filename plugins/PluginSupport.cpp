@@ -124,29 +124,6 @@ bool ReadShowingProgress(const std::function<bool()>& read) {
     return ok;
 }
 
-bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
-    T_LStringW tmp = TempFile(L"lesen", L"db");
-    if (tmp.empty()) {
-        err.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", file);
-        return false;
-    }
-    bool ok = false;
-    {
-        auto copy = ALU_OpenDatabaseCopy(file, tmp, err);
-        bool partial = false;
-        ok = copy && ALU_TableExists(*copy, kPartialKey, partial, err);
-        // Its import would delete every row the window left out.
-        if (ok && partial) {
-            err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", file);
-            ok = false;
-        }
-        ok = ok && ALU_CheckStoredFieldLimits(*copy, err) && ALU_ReadAllRows(*copy, rows, err);
-    }
-    std::error_code ec;
-    for (const char* ext : {"", "-wal", "-shm"}) fs::remove(tmp.ToUtf8() + ext, ec);
-    return ok;
-}
-
 static const char* const kB64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string ToBase64(const std::vector<uint8_t>& in) {
@@ -615,17 +592,16 @@ bool T_ImportRows::Open(T_Error& err) {
 
 std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, const T_Check& check, T_Error& err) {
     std::unique_ptr<T_ImportRows> rows(new T_ImportRows);
-    T_LockList locks;
-    if (!rows->Open(err) || !rows->m_db->Begin(locks, err)) {
-        if (!err.HasErrors()) err.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", file);
-        return nullptr;
-    }
-    IWorkSpace& db = *rows->m_db;
     auto& tables = rows->m_tables;
     T_Error wrong;
     const bool read = ReadJson(
         file,
         [&](std::unique_ptr<T_Record> r, T_Error& e) {
+            // Made with the first record: a file refused from its first bytes costs nothing more.
+            if (!rows->m_db) {
+                T_LockList locks;
+                if (!rows->Open(e) || !rows->m_db->Begin(locks, e)) return false;
+            }
             const T_TableDef* def = &r->Def();
             if (tables.empty() || tables.back().first != def) {
                 auto it = std::find_if(tables.begin(), tables.end(), [def](const auto& t) { return t.first == def; });
@@ -636,16 +612,16 @@ std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, con
             ++rows->m_count;
             // Every wrong formula is named, not only the first: the file is read on.
             if (check) check(*r, wrong);
-            return T_RecordStore::InsertKeepingDate(db, *r, e);
+            return T_RecordStore::InsertKeepingDate(*rows->m_db, *r, e);
         },
         err);
     // A wrong formula is told only of a file that is read whole.
     if (read && wrong.HasErrors()) err.Append(wrong);
     if (!read || wrong.HasErrors()) {
-        db.Rollback();
+        if (rows->m_db) rows->m_db->Rollback();
         return nullptr;
     }
-    if (!db.Commit(err)) return nullptr;
+    if (rows->m_db && !rows->m_db->Commit(err)) return nullptr;
     return rows;
 }
 

@@ -29,9 +29,6 @@ inline constexpr const char* kPartialKey = "changed_between";
 // A package: an SQLite file holding the declared tables with the given rows, keys kept; with a
 // window, marked as holding only the rows changed in it.
 bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
-// Every row of a package or a whole-database file (the file is only read); a file of the rows
-// changed in a window is refused ("TST_IMPORT_TEILEXPORT").
-bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err);
 // The text form: JSON with every table's rows by field name and each row's time of change. With
 // a window, the file is marked as holding only the rows changed in it.
 bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
@@ -58,7 +55,9 @@ public:
     ~T_ImportRows();
     // The text form, read as ReadJson reads it.
     static std::unique_ptr<T_ImportRows> FromJson(const T_LStringW& file, const T_Check& check, T_Error& err);
-    // A whole-database file, read as ReadDatabaseFile reads it.
+    // A package or a whole-database file (the file is only read: its copy is kept), its texts
+    // and numbers held to their fields; a file of the rows changed in a window is refused
+    // ("TST_IMPORT_TEILEXPORT").
     static std::unique_ptr<T_ImportRows> FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err);
     int64_t Count() const { return m_count; }
     // The tables with rows, in the order the file gave them, and their counts.
