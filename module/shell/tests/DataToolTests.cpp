@@ -1230,6 +1230,36 @@ INSTANTIATE_TEST_SUITE_P(DataTools, LargeImport,
                          ::testing::Values(T_LargeImport{"Json", 1251, "gross.json"}, T_LargeImport{"Binary", 1293, "gross.pxdb"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A whole import whose last write is refused takes nothing: the rows come from the checked
+// copy in parts, all in the one transaction.
+TEST_F(DataTools, AWholeImportRefusedAtItsLastWriteTakesNothing) {
+    for (bool binaer : {false, true}) {
+        SCOPED_TRACE(binaer ? "binary" : "JSON");
+        const std::string name = binaer ? "alles.pxdb" : "alles.json";
+        Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(binaer ? 1294 : 1252);
+        // True when the import told what was expected.
+        auto importieren = [&](const wchar_t* said) {
+            NoBackup();
+            Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResYes);
+            Modal().AnswerMessage(said, T_MessageBox::ResOk);
+            Exec(binaer ? 1293 : 1251);
+            return Modal().AllAnswered();
+        };
+        size_t writes = 0;
+        {
+            T_WriteLog log(WorkSpace());
+            ASSERT_TRUE(importieren(L"TST_IMPORT_FERTIG"));
+            writes = log.Statements().size();
+        }
+        ASSERT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+        ASSERT_GT(writes, 2u);
+        // The disk is full at the last write: the import says so and fails.
+        EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(static_cast<int>(writes)),
+                                                    [&] { return !importieren(L"TDI32_DISK_FULL"); }));
+    }
+}
+
 // A system colour's red, green and blue take 0 to 255 in their editor: a file holding more is
 // refused naming the colour's table and field, as it streams past.
 TEST(FieldLimitsOfAFile, ASystemColoursComponentsAreHeldToWhatTheirEditorTakes) {
