@@ -586,8 +586,11 @@ bool T_ImportRows::Open(T_Error& err) {
     m_path = TempFile(L"import", L"db");
     if (m_path.empty()) return false;
     m_db = T_SqliteWorkSpace::Open(m_path, err);
-    // The rows pass through once: a small page cache is enough, and memory stays small.
-    return m_db && m_db->Execute("PRAGMA cache_size = -2048", {}, err) && T_SchemaRegistry::RegisterTables(*m_db, AllTableDefs(), err);
+    // The rows pass through once: a small page cache is enough, and memory stays small. The
+    // file is thrown away after the import: written once, without a log beside it or a sync.
+    std::vector<T_Row> mode;
+    return m_db && m_db->Execute("PRAGMA cache_size = -2048", {}, err) && m_db->Query("PRAGMA journal_mode = MEMORY", {}, mode, err) &&
+           m_db->Execute("PRAGMA synchronous = OFF", {}, err) && T_SchemaRegistry::RegisterTables(*m_db, AllTableDefs(), err);
 }
 
 std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, const T_Check& check, T_Error& err) {
