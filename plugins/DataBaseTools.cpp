@@ -1,6 +1,7 @@
 // The database-tools library: data associations, complete deletion, take-over of a table variant,
 // data packages and the web-shop export, on whatever tables the program declares.
 #include "plugins/PluginSupport.h"
+#include <unordered_map>
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/glazing/Verglasung.h"
 #include "platform/business/shell/MainModel.h"
@@ -149,36 +150,57 @@ public:
         T_LStringW file = ChooseFile(false, L"TST_DATENPAKET_DATEI", PackageFilter());
         if (file.empty()) return false;
         T_Error err;
-        T_RecordList rows;
-        if (!ReadShowingProgress([&] { return ReadDatabaseFile(file, rows, err); })) {
+        // The package's rows stay in its checked copy and go in from there one at a time.
+        std::unique_ptr<T_ImportRows> rows;
+        if (!ReadShowingProgress([&] { return (rows = T_ImportRows::FromDatabase(file, {}, err)) != nullptr; })) {
             ShowErrors(err);
             return false;
         }
-        if (rows.empty()) {
+        if (rows->Count() == 0) {
             Tell(L"TST_DATENPAKET_LEER");
             return false;
         }
         // A manufacturer or coater of the package that is here already is replaced whole.
         T_RecordList replaced;
         T_LStringW names;
-        for (const auto& r : rows) {
-            const T_TableDef& def = r->Def();
-            const std::string_view table(def.name);
+        for (const auto& [def, n] : rows->Tables()) {
+            const std::string_view table(def->name);
             if (table != "Hersteller" && table != "Beschichter") continue;
-            auto here = ByShortName(*ws, def, ShortNameOf(*r), err);
-            for (auto& h : here) {
-                names += (names.empty() ? L"" : L", ") + ShortNameOf(*h);
-                if (!ALU_CollectWithOwned(*ws, def, {h->GetID()}, replaced, err)) {
-                    ShowErrors(err);
-                    return false;
+            const bool read = rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+                auto here = ByShortName(*ws, *def, ShortNameOf(r), err);
+                for (auto& h : here) {
+                    names += (names.empty() ? L"" : L", ") + ShortNameOf(*h);
+                    if (!ALU_CollectWithOwned(*ws, *def, {h->GetID()}, replaced, err)) return false;
                 }
+                return !err.HasErrors();
+            }, err);
+            if (!read) {
+                ShowErrors(err);
+                return false;
             }
         }
         if (!names.empty() && !AskYesNo(L"TST_DATENPAKET_ERSETZEN", names)) return false;
         bool ok = WriteInTransaction([&](IWorkSpace& w, T_Error& e) {
+            if (!ALU_DeleteRows(w, replaced, e)) return false;
+            // Copies under new keys, their links among the package's rows pointed at them.
+            std::unordered_map<T_ID, T_ID> keys;
+            for (const auto& [def, n] : rows->Tables())
+                if (!rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+                        const T_ID fresh = T_KidFactory::GetNewKid();
+                        if (fresh.IsNull()) e.AddTailErrKey(L"TDI32_NO_NEW_KEY");
+                        keys[r.GetID()] = fresh;
+                        return !fresh.IsNull();
+                    }, e, true))
+                    return false;
             // Installed here, the rows are a change of this database: an export from a date after
             // the package was made still holds them.
-            return ALU_DeleteRows(w, replaced, e) && ALU_InsertAsCopies(w, rows, e);
+            for (const auto& [def, n] : rows->Tables())
+                if (!rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+                        ALU_RenumberRow(r, keys);
+                        return T_RecordStore::Insert(w, r, e);
+                    }, e))
+                    return false;
+            return true;
         });
         if (ok) Tell(L"TST_DATENPAKET_EINGESPIELT", file);
         return ok;

@@ -16,6 +16,8 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <filesystem>
+#include <memory>
+#include <unordered_map>
 
 using namespace px_plugin;
 namespace fs = std::filesystem;
@@ -130,14 +132,18 @@ public:
         T_LStringW file = datei.empty() ? ChooseFile(false, L"TST_IMPORT_DATEI", binaer ? kBinaryFilter : kTextFilter) : datei;
         if (file.empty()) return false;
         T_Error err;
-        T_RecordList rows;
-        const bool read = ReadShowingProgress([&] { return binaer ? ReadDatabaseFile(file, rows, err) : ReadJson(file, rows, err); });
         // Formulas come in checked as the editors check them.
-        if (!read || !ALU_FormelEditor::PruefeImport(rows, err)) {
+        const T_ImportRows::T_Check formulas = [](const T_Record& r, T_Error& e) { return ALU_FormelEditor::PruefeImport(r, e); };
+        std::shared_ptr<T_ImportRows> rows;
+        ReadShowingProgress([&] {
+            rows = binaer ? T_ImportRows::FromDatabase(file, formulas, err) : T_ImportRows::FromJson(file, formulas, err);
+            return rows != nullptr;
+        });
+        if (!rows) {
             ShowErrors(err);
             return false;
         }
-        if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", T_LStringW::Number(static_cast<long long>(rows.size())))) return false;
+        if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", T_LStringW::Number(static_cast<long long>(rows->Count())))) return false;
         T_JobResult res;
         if (!T_BackgroundJobRunner::Run(ImportJob(rows), WorkSpace(), &res)) {
             // Cancelled, everything was rolled back: the master data stand as they were.
@@ -149,28 +155,53 @@ public:
     }
 
     // The writes of an import on the job runner, in one transaction: the old rows go, the file's
-    // come in parts, so the progress moves and a cancel between two parts rolls all back.
-    static T_BackgroundJob ImportJob(T_RecordList& rows) {
-        constexpr size_t kPart = 5000;
+    // come in parts read from the checked rows, so the progress moves, a cancel between two parts
+    // rolls all back and no more than a part is held.
+    static T_BackgroundJob ImportJob(const std::shared_ptr<T_ImportRows>& rows) {
+        constexpr int64_t kPart = 5000;
         T_BackgroundJob job;
         job.titleKey = L"TST_IMPORT_SCHREIBT";
         job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
-        job.items.push_back({T_JobStep::Text(L"TST_IMPORT_ENTFERNT"), [&rows](T_JobStep& step) {
+        // The rows come under new keys, their links pointed at them: every key is drawn first.
+        auto keys = std::make_shared<std::unordered_map<T_ID, T_ID>>();
+        job.items.push_back({T_JobStep::Text(L"TST_IMPORT_ENTFERNT"), [rows, keys](T_JobStep& step) {
                                  int64_t deleted = 0;
-                                 return ALU_DeleteAllRows(step.WorkSpace(), deleted, step.Errors()) &&
-                                        ALU_RenumberAsCopies(rows, step.Errors());
+                                 if (!ALU_DeleteAllRows(step.WorkSpace(), deleted, step.Errors())) return false;
+                                 keys->reserve(static_cast<size_t>(rows->Count()));
+                                 for (const auto& [def, n] : rows->Tables()) {
+                                     const bool read = rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+                                         const T_ID fresh = T_KidFactory::GetNewKid();
+                                         if (fresh.IsNull()) {
+                                             step.Errors().AddTailErrKey(L"TDI32_NO_NEW_KEY");
+                                             return false;
+                                         }
+                                         (*keys)[r.GetID()] = fresh;
+                                         return true;
+                                     }, step.Errors(), true);
+                                     if (!read) return false;
+                                 }
+                                 return true;
                              }});
-        const T_LStringW total = T_LStringW::Number(static_cast<long long>(rows.size()));
-        for (size_t from = 0; from < rows.size(); from += kPart) {
-            const size_t to = std::min(rows.size(), from + kPart);
-            const T_LStringW part = T_LStringW::Number(static_cast<long long>(from + 1)) + L"–" +
-                                    T_LStringW::Number(static_cast<long long>(to)) + L" / " + total;
-            // The rows keep the times they were changed at: the import is no change of them.
-            job.items.push_back({T_JobStep::Text(L"TST_IMPORT_SCHREIBT_ZEILEN", part), [&rows, from, to](T_JobStep& step) {
-                                     for (size_t i = from; i < to; ++i)
-                                         if (!T_RecordStore::InsertKeepingDate(step.WorkSpace(), *rows[i], step.Errors())) return false;
-                                     return true;
-                                 }});
+        const T_LStringW total = T_LStringW::Number(static_cast<long long>(rows->Count()));
+        int64_t done = 0;
+        for (const auto& [def, n] : rows->Tables()) {
+            // The key the last part of the table ended at.
+            auto after = std::make_shared<T_ID>();
+            const int64_t part = def->keyIndex < 0 ? n : kPart;
+            for (int64_t from = 0; from < n; from += part) {
+                const int64_t to = std::min(n, from + part);
+                const T_LStringW text = T_LStringW::Number(static_cast<long long>(done + from + 1)) + L"–" +
+                                        T_LStringW::Number(static_cast<long long>(done + to)) + L" / " + total;
+                // The rows keep the times they were changed at: the import is no change of them.
+                job.items.push_back({T_JobStep::Text(L"TST_IMPORT_SCHREIBT_ZEILEN", text), [rows, keys, after, def = def, part](T_JobStep& step) {
+                                         return rows->ForEach(*def, *after, part, [&](T_Record& r) {
+                                             *after = r.GetID();
+                                             ALU_RenumberRow(r, *keys);
+                                             return T_RecordStore::InsertKeepingDate(step.WorkSpace(), r, step.Errors());
+                                         }, step.Errors());
+                                     }});
+            }
+            done += n;
         }
         return job;
     }

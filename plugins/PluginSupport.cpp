@@ -16,6 +16,7 @@
 #include <limits>
 #include <set>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -120,29 +121,6 @@ bool ReadShowingProgress(const std::function<bool()>& read) {
     reading.title = TGetResource().GetText(L"TST_IMPORT_LIEST");
     reading.work = [&] { ok = read(); };
     T_ModalDriver::Active().RunProgress(reading);
-    return ok;
-}
-
-bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
-    T_LStringW tmp = TempFile(L"lesen", L"db");
-    if (tmp.empty()) {
-        err.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", file);
-        return false;
-    }
-    bool ok = false;
-    {
-        auto copy = ALU_OpenDatabaseCopy(file, tmp, err);
-        bool partial = false;
-        ok = copy && ALU_TableExists(*copy, kPartialKey, partial, err);
-        // Its import would delete every row the window left out.
-        if (ok && partial) {
-            err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", file);
-            ok = false;
-        }
-        ok = ok && ALU_CheckStoredFieldLimits(*copy, err) && ALU_ReadAllRows(*copy, rows, err);
-    }
-    std::error_code ec;
-    for (const char* ext : {"", "-wal", "-shm"}) fs::remove(tmp.ToUtf8() + ext, ec);
     return ok;
 }
 
@@ -291,9 +269,6 @@ bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, c
 }
 
 namespace {
-// The rows of a parsed file, checked as ReadJson says.
-bool ReadJsonDocument(const json& doc, const T_LStringW& file, T_RecordList& rows, T_Error& err);
-
 // The text form is one object: past a byte-order mark and some white space its first byte is
 // "{". Anything else is no such file, told from its first bytes before the rest is read.
 bool StartsAsObject(std::istream& in) {
@@ -311,9 +286,232 @@ bool StartsAsObject(std::istream& in) {
     return false;
 }
 
+// The file's events as they stream past: only the record being read is held, as a small
+// object, and it goes to the sink when its end is reached. A refusal is remembered and the rest
+// only parsed, so that the file is judged as a whole one would be: damage first, then the
+// format, then a file of a window, then the first record refused, then a missing owner.
+class T_JsonRecordReader : public nlohmann::json_sax<json> {
+public:
+    T_JsonRecordReader(const T_LStringW& file, const T_RecordSink& take) : m_file(file), m_take(take) {}
+
+    bool null() override { return Value(json(nullptr)); }
+    bool boolean(bool v) override { return Value(json(v)); }
+    bool number_integer(number_integer_t v) override { return Value(json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return Value(json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return Value(json(v)); }
+    bool string(string_t& v) override { return Value(json(std::move(v))); }
+    bool binary(binary_t&) override { return Value(json(nullptr)); }
+    bool key(string_t& k) override {
+        if (m_skip == 0) m_key = std::move(k);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        m_parseFailure = e.what();
+        return false;
+    }
+
+    // The verdict once the parse has ended.
+    bool Finish(bool parsed, T_Error& err) {
+        if (!parsed || !m_parseFailure.empty()) {
+            std::fprintf(stderr, "pexum: %s: %s\n", m_file.ToUtf8().c_str(), m_parseFailure.c_str());
+            err.AddTailErrKey(ParseFailureKey(m_parseFailure), m_file);
+            return false;
+        }
+        if (!m_format || m_tables != Tables::Object) {
+            err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", m_file);
+            return false;
+        }
+        // The import replaces the whole master data: a file of the rows changed in a window would
+        // delete every other row.
+        if (m_partial) {
+            err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", m_file);
+            return false;
+        }
+        if (m_refused.HasErrors()) {
+            err.Append(m_refused);
+            return false;
+        }
+        // Every owner a record names must come with it: the import replaces the whole master data.
+        for (const Owner& o : m_owners) {
+            if (m_keys.count({o.owner, o.id})) continue;
+            err.AddTailErrKey(L"TST_IMPORT_OHNE_BESITZER", Where(m_tableNames[o.table], o.record, o.field));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    enum class Tables { Missing, Object, Other };
+    struct Owner {
+        const T_TableDef* owner;
+        int64_t id;
+        uint32_t table;
+        size_t record;
+        const char* field;
+    };
+
+    bool Refused() const { return m_refused.HasErrors(); }
+    void Refuse(const wchar_t* key, const T_LStringW& where) {
+        if (!Refused()) m_refused.AddTailErrKey(key, where);
+    }
+
+    // A value at the current depth: 1 a top key's, 2 a table's list, 3 a record, 4 a field's.
+    bool Value(json v) {
+        if (m_skip > 0) return true;
+        switch (m_depth) {
+        case 1: Top(&v); break;
+        case 2: TableValue(false); break;
+        case 3: Refuse(L"TST_IMPORT_FEHLERHAFTE_ZEILE", Where(m_table, m_record++)); break;
+        case 4: m_row[m_key] = std::move(v); break;
+        default: break;
+        }
+        return true;
+    }
+    bool Open(bool object) {
+        if (m_skip > 0) {
+            ++m_skip;
+            return true;
+        }
+        switch (m_depth) {
+        case 0: break;  // the file itself, an object from its first byte
+        case 1:
+            if (m_key == "tables" && object) m_tables = Tables::Object;
+            else Top(nullptr);
+            if (m_key != "tables" || !object) return Skip();
+            break;
+        case 2:
+            TableValue(!object);
+            if (object || !m_def) return Skip();
+            break;
+        case 3:
+            if (!object) {
+                Refuse(L"TST_IMPORT_FEHLERHAFTE_ZEILE", Where(m_table, m_record++));
+                return Skip();
+            }
+            m_row = json::object();
+            break;
+        default:
+            // A field holding an object or list is of no field's type.
+            m_row[m_key] = json::array();
+            return Skip();
+        }
+        ++m_depth;
+        return true;
+    }
+    bool Close() {
+        if (m_skip > 0) {
+            --m_skip;
+            return true;
+        }
+        --m_depth;
+        if (m_depth == 3) return Record();
+        if (m_depth == 2) m_def = nullptr;
+        return true;
+    }
+    bool Skip() {
+        m_skip = 1;
+        return true;
+    }
+    // A key of the file itself; v is its value when that is no object or list.
+    void Top(const json* v) {
+        if (m_key == "format") m_format = v && v->is_string() && v->get_ref<const std::string&>() == "pexum";
+        else if (m_key == "tables") m_tables = Tables::Other;
+        else if (m_key == kPartialKey) m_partial = true;
+    }
+    // A table's key and whether its value is a list.
+    void TableValue(bool list) {
+        m_table = m_key;
+        m_record = 0;
+        m_def = FindTableDef(m_table);
+        if (!m_def) Refuse(L"TST_IMPORT_UNBEKANNTE_TABELLE", T_LStringW::FromUtf8(m_table));
+        else if (!list) Refuse(L"TST_IMPORT_FALSCHER_TYP", T_LStringW::FromUtf8(m_table));
+        if (!m_def || !list) m_def = nullptr;
+        else {
+            m_tableNames.push_back(m_table);
+        }
+    }
+    // The record just read, checked, to the sink.
+    bool Record() {
+        const size_t n = m_record++;
+        if (Refused() || !m_def) return true;
+        const T_TableDef& def = *m_def;
+        auto rec = std::make_unique<T_Record>(def);
+        for (size_t i = 0; i < def.fields.size(); ++i) {
+            auto it = m_row.find(def.fields[i].name);
+            if (it == m_row.end()) continue;
+            T_Value v;
+            const T_ReadFault::Kind fault = JsonToValue(*it, def.fields[i].type, v);
+            if (fault != T_ReadFault::None) {
+                Refuse(fault == T_ReadFault::OutOfRange ? L"TST_IMPORT_FELD_AUSSER_BEREICH"
+                       : fault == T_ReadFault::BadText  ? L"TST_IMPORT_FELD_NULLZEICHEN"
+                                                        : L"TST_IMPORT_FELD_FALSCHER_TYP",
+                       Where(m_table, n, def.fields[i].name));
+                return true;
+            }
+            rec->Set(static_cast<int>(i), v);
+        }
+        if (auto it = m_row.find(kChangeColumn); it != m_row.end()) {
+            if (!it->is_number_integer() || it->get<int64_t>() < 0) {
+                Refuse(it->is_number_integer() ? L"TST_IMPORT_FELD_AUSSER_BEREICH" : L"TST_IMPORT_FELD_FALSCHER_TYP",
+                       Where(m_table, n, kChangeColumn));
+                return true;
+            }
+            rec->SetChangeDate(it->get<int64_t>());
+        }
+        if (def.keyIndex >= 0 && !rec->GetID().IsNull() && !m_keys.insert({&def, rec->GetID().GetValue()}).second) {
+            Refuse(L"TST_IMPORT_DOPPELTER_SCHLUESSEL", Where(m_table, n));
+            return true;
+        }
+        for (size_t i = 0; i < def.fields.size(); ++i) {
+            const T_FieldDef& fd = def.fields[i];
+            if (fd.role != PX_OWNER || fd.type != T_FieldType::Id) continue;
+            const T_TableDef* owner = ALU_TableOf(fd.refTable);
+            const T_ID id = rec->GetAs<T_ID>(static_cast<int>(i));
+            if (!owner || owner->keyIndex < 0 || id.IsNull()) continue;
+            m_owners.push_back({owner, id.GetValue(), static_cast<uint32_t>(m_tableNames.size() - 1), n, fd.name});
+        }
+        // The sink's refusal (a full disk) ends the read at once.
+        if (!m_take(std::move(rec), m_refused)) {
+            if (!Refused()) m_refused.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", m_file);
+            m_stopped = true;
+            return false;
+        }
+        return true;
+    }
+
+public:
+    bool Stopped() const { return m_stopped; }
+    const T_Error& Refusal() const { return m_refused; }
+
+private:
+    T_LStringW m_file;
+    const T_RecordSink& m_take;
+    int m_depth = 0;
+    int m_skip = 0;  // > 0: inside a value that is only parsed
+    std::string m_key;
+    bool m_format = false;
+    bool m_partial = false;
+    Tables m_tables = Tables::Missing;
+    std::string m_table;
+    const T_TableDef* m_def = nullptr;  // the table whose list is being read
+    size_t m_record = 0;
+    json m_row;
+    T_Error m_refused;
+    std::string m_parseFailure;  // the parser's text of the damage it found
+    bool m_stopped = false;
+    // What stays of each record: its key, and the owners it names with where it named them.
+    std::set<std::pair<const T_TableDef*, int64_t>> m_keys;
+    std::vector<Owner> m_owners;
+    std::vector<std::string> m_tableNames;
+};
+
 // Reads the text form from a stream that can be read again from its start: the first bytes,
-// the field limits as the text streams past, then the parse straight from the stream.
-bool ReadJsonStream(std::istream& in, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+// the field limits as the text streams past, then the records as they stream past again.
+bool ReadJsonStream(std::istream& in, const T_LStringW& file, const T_RecordSink& take, T_Error& err) {
     const bool object = StartsAsObject(in);
     in.clear();
     in.seekg(0);
@@ -326,116 +524,162 @@ bool ReadJsonStream(std::istream& in, const T_LStringW& file, T_RecordList& rows
     if (!ALU_CheckJsonFieldLimits(in, err)) return false;
     in.clear();
     in.seekg(0);
-    json doc;
+    T_JsonRecordReader reader(file, take);
+    bool parsed = false;
     try {
-        doc = json::parse(in);
+        parsed = json::sax_parse(in, &reader);
     } catch (const json::exception& e) {
-        std::fprintf(stderr, "pexum: %s: %s\n", file.ToUtf8().c_str(), e.what());
-        err.AddTailErrKey(ParseFailureKey(e.what()), file);
+        reader.parse_error(0, {}, e);
+    }
+    if (reader.Stopped()) {
+        err.Append(reader.Refusal());
         return false;
     }
-    return ReadJsonDocument(doc, file, rows, err);
+    return reader.Finish(parsed, err);
+}
+
+// The records of the file gathered in a list, given only when the whole file is taken.
+T_RecordSink Gather(T_RecordList& read) {
+    return [&read](std::unique_ptr<T_Record> r, T_Error&) {
+        read.push_back(std::move(r));
+        return true;
+    };
 }
 }  // namespace
 
-bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+bool ReadJson(const T_LStringW& file, const T_RecordSink& take, T_Error& err) {
     std::ifstream f(file.ToUtf8(), std::ios::binary);
     if (!f.is_open()) {
         err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
         return false;
     }
-    return ReadJsonStream(f, file, rows, err);
+    return ReadJsonStream(f, file, take, err);
 }
 
-bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+bool ReadJsonText(const std::string& text, const T_LStringW& file, const T_RecordSink& take, T_Error& err) {
     std::istringstream in(text);
-    return ReadJsonStream(in, file, rows, err);
+    return ReadJsonStream(in, file, take, err);
 }
 
-namespace {
-bool ReadJsonDocument(const json& doc, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
-    const auto format = doc.is_object() ? doc.find("format") : doc.end();
-    const auto tables = doc.is_object() ? doc.find("tables") : doc.end();
-    if (!doc.is_object() || format == doc.end() || !format->is_string() || *format != "pexum" || tables == doc.end() ||
-        !tables->is_object()) {
-        err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
-        return false;
-    }
-    // The import replaces the whole master data: a file of the rows changed in a window would
-    // delete every other row.
-    if (doc.contains(kPartialKey)) {
-        err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", file);
-        return false;
-    }
+bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
     T_RecordList read;
-    // Where each record came from, for the owners checked below.
-    std::vector<std::pair<std::string, size_t>> origin;
-    std::set<std::pair<const T_TableDef*, int64_t>> keys;
-    for (auto& [name, list] : tables->items()) {
-        const T_TableDef* def = FindTableDef(name);
-        if (!def) {
-            err.AddTailErrKey(L"TST_IMPORT_UNBEKANNTE_TABELLE", T_LStringW::FromUtf8(name));
-            return false;
-        }
-        if (!list.is_array()) {
-            err.AddTailErrKey(L"TST_IMPORT_FALSCHER_TYP", T_LStringW::FromUtf8(name));
-            return false;
-        }
-        for (size_t n = 0; n < list.size(); ++n) {
-            const json& row = list[n];
-            if (!row.is_object()) {
-                err.AddTailErrKey(L"TST_IMPORT_FEHLERHAFTE_ZEILE", Where(name, n));
-                return false;
-            }
-            auto rec = std::make_unique<T_Record>(*def);
-            for (size_t i = 0; i < def->fields.size(); ++i) {
-                auto it = row.find(def->fields[i].name);
-                if (it == row.end()) continue;
-                T_Value v;
-                const T_ReadFault::Kind fault = JsonToValue(*it, def->fields[i].type, v);
-                if (fault != T_ReadFault::None) {
-                    err.AddTailErrKey(fault == T_ReadFault::OutOfRange ? L"TST_IMPORT_FELD_AUSSER_BEREICH"
-                                      : fault == T_ReadFault::BadText  ? L"TST_IMPORT_FELD_NULLZEICHEN"
-                                                                       : L"TST_IMPORT_FELD_FALSCHER_TYP",
-                                      Where(name, n, def->fields[i].name));
-                    return false;
-                }
-                rec->Set(static_cast<int>(i), v);
-            }
-            if (auto it = row.find(kChangeColumn); it != row.end()) {
-                if (!it->is_number_integer() || it->get<int64_t>() < 0) {
-                    err.AddTailErrKey(it->is_number_integer() ? L"TST_IMPORT_FELD_AUSSER_BEREICH" : L"TST_IMPORT_FELD_FALSCHER_TYP",
-                                      Where(name, n, kChangeColumn));
-                    return false;
-                }
-                rec->SetChangeDate(it->get<int64_t>());
-            }
-            if (def->keyIndex >= 0 && !rec->GetID().IsNull() && !keys.insert({def, rec->GetID().GetValue()}).second) {
-                err.AddTailErrKey(L"TST_IMPORT_DOPPELTER_SCHLUESSEL", Where(name, n));
-                return false;
-            }
-            origin.emplace_back(name, n);
-            read.push_back(std::move(rec));
-        }
-    }
-    // Every owner a record names must come with it: the import replaces the whole master data.
-    for (size_t r = 0; r < read.size(); ++r) {
-        const T_TableDef& def = read[r]->Def();
-        for (size_t i = 0; i < def.fields.size(); ++i) {
-            const T_FieldDef& fd = def.fields[i];
-            if (fd.role != PX_OWNER || fd.type != T_FieldType::Id) continue;
-            const T_TableDef* owner = ALU_TableOf(fd.refTable);
-            const T_ID id = read[r]->GetAs<T_ID>(static_cast<int>(i));
-            if (!owner || owner->keyIndex < 0 || id.IsNull() || keys.count({owner, id.GetValue()})) continue;
-            err.AddTailErrKey(L"TST_IMPORT_OHNE_BESITZER", Where(origin[r].first, origin[r].second, fd.name));
-            return false;
-        }
-    }
-    for (auto& rec : read) rows.push_back(std::move(rec));
+    if (!ReadJson(file, Gather(read), err)) return false;
+    for (auto& r : read) rows.push_back(std::move(r));
     return true;
 }
 
-}  // namespace
+bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+    T_RecordList read;
+    if (!ReadJsonText(text, file, Gather(read), err)) return false;
+    for (auto& r : read) rows.push_back(std::move(r));
+    return true;
+}
+
+T_ImportRows::~T_ImportRows() {
+    m_db.reset();
+    if (m_path.empty()) return;
+    std::error_code ec;
+    for (const char* ext : {"", "-wal", "-shm"}) fs::remove(m_path.ToUtf8() + ext, ec);
+}
+
+bool T_ImportRows::Open(T_Error& err) {
+    m_path = TempFile(L"import", L"db");
+    if (m_path.empty()) return false;
+    m_db = T_SqliteWorkSpace::Open(m_path, err);
+    // The rows pass through once: a small page cache is enough, and memory stays small. The
+    // file is thrown away after the import: written once, without a log beside it or a sync.
+    std::vector<T_Row> mode;
+    return m_db && m_db->Execute("PRAGMA cache_size = -2048", {}, err) && m_db->Query("PRAGMA journal_mode = MEMORY", {}, mode, err) &&
+           m_db->Execute("PRAGMA synchronous = OFF", {}, err) && T_SchemaRegistry::RegisterTables(*m_db, AllTableDefs(), err);
+}
+
+std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, const T_Check& check, T_Error& err) {
+    std::unique_ptr<T_ImportRows> rows(new T_ImportRows);
+    auto& tables = rows->m_tables;
+    T_Error wrong;
+    const bool read = ReadJson(
+        file,
+        [&](std::unique_ptr<T_Record> r, T_Error& e) {
+            // Made with the first record: a file refused from its first bytes costs nothing more.
+            if (!rows->m_db) {
+                T_LockList locks;
+                if (!rows->Open(e) || !rows->m_db->Begin(locks, e)) return false;
+            }
+            const T_TableDef* def = &r->Def();
+            if (tables.empty() || tables.back().first != def) {
+                auto it = std::find_if(tables.begin(), tables.end(), [def](const auto& t) { return t.first == def; });
+                if (it == tables.end()) tables.push_back({def, 0});
+                else std::rotate(it, it + 1, tables.end());
+            }
+            ++tables.back().second;
+            ++rows->m_count;
+            // Every wrong formula is named, not only the first: the file is read on.
+            if (check) check(*r, wrong);
+            return T_RecordStore::InsertKeepingDate(*rows->m_db, *r, e);
+        },
+        err);
+    // A wrong formula is told only of a file that is read whole.
+    if (read && wrong.HasErrors()) err.Append(wrong);
+    if (!read || wrong.HasErrors()) {
+        if (rows->m_db) rows->m_db->Rollback();
+        return nullptr;
+    }
+    if (rows->m_db && !rows->m_db->Commit(err)) return nullptr;
+    return rows;
+}
+
+std::unique_ptr<T_ImportRows> T_ImportRows::FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err) {
+    std::unique_ptr<T_ImportRows> rows(new T_ImportRows);
+    rows->m_path = TempFile(L"lesen", L"db");
+    if (rows->m_path.empty()) {
+        err.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", file);
+        return nullptr;
+    }
+    rows->m_db = ALU_OpenDatabaseCopy(file, rows->m_path, err);
+    bool partial = false;
+    if (!rows->m_db || !rows->m_db->Execute("PRAGMA cache_size = -2048", {}, err) ||
+        !ALU_TableExists(*rows->m_db, kPartialKey, partial, err))
+        return nullptr;
+    // Its import would delete every row the window left out.
+    if (partial) {
+        err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", file);
+        return nullptr;
+    }
+    if (!ALU_CheckStoredFieldLimits(*rows->m_db, err)) return nullptr;
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        int64_t n = 0;
+        if (!T_RecordStore::Count(*rows->m_db, *def, {}, n, err)) return nullptr;
+        if (n == 0) continue;
+        rows->m_tables.push_back({def, n});
+        rows->m_count += n;
+    }
+    if (!check) return rows;
+    bool checked = true;
+    for (const auto& [def, n] : rows->m_tables) {
+        T_Record rec(*def);
+        if (!T_RecordStore::ForEach(*rows->m_db, *def, {}, {}, rec, [&](const T_Record& r) { checked = check(r, err) && checked; }, err))
+            return nullptr;
+    }
+    if (!checked) return nullptr;
+    return rows;
+}
+
+bool T_ImportRows::ForEach(const T_TableDef& def, const T_ID& after, int64_t limit, const std::function<bool(T_Record&)>& each,
+                           T_Error& err, bool keysOnly) {
+    std::vector<T_Filter> where;
+    // A table without a key is read whole at once.
+    if (def.keyIndex < 0) limit = -1;
+    else if (!after.IsNull()) where.push_back({def.fields[def.keyIndex].name, T_Value(after), T_Filter::Gt});
+    T_Record rec(def);
+    bool ok = true;
+    const bool read = T_RecordStore::ForEach(*m_db, def, where, {}, rec, [&](const T_Record& r) {
+        if (!ok) return;
+        T_Record copy(r);
+        ok = each(copy);
+    }, err, keysOnly && def.keyIndex >= 0 ? std::vector<std::string>{def.fields[def.keyIndex].name} : std::vector<std::string>{}, limit);
+    return read && ok;
+}
 
 std::vector<std::unique_ptr<T_Record>> ByShortName(IWorkSpace& ws, const T_TableDef& def, const T_LStringW& kurzbez, T_Error& err) {
     if (def.Resolve("Kurzbezeichnung") < 0) return {};

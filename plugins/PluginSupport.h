@@ -29,9 +29,6 @@ inline constexpr const char* kPartialKey = "changed_between";
 // A package: an SQLite file holding the declared tables with the given rows, keys kept; with a
 // window, marked as holding only the rows changed in it.
 bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
-// Every row of a package or a whole-database file (the file is only read); a file of the rows
-// changed in a window is refused ("TST_IMPORT_TEILEXPORT").
-bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err);
 // The text form: JSON with every table's rows by field name and each row's time of change. With
 // a window, the file is marked as holding only the rows changed in it.
 bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
@@ -41,6 +38,44 @@ bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, c
 bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err);
 // The same from the file's text (file names it in the messages).
 bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList& rows, T_Error& err);
+// Takes each record of a file as it streams past; false (with err) ends the read.
+using T_RecordSink = std::function<bool(std::unique_ptr<T_Record>, T_Error&)>;
+// The same read handing each record to take as soon as it is read and checked, so that no more
+// than one record of the file is held. The records come before the verdict: only a true answer
+// makes them the file's.
+bool ReadJson(const T_LStringW& file, const T_RecordSink& take, T_Error& err);
+bool ReadJsonText(const std::string& text, const T_LStringW& file, const T_RecordSink& take, T_Error& err);
+
+// The rows of a file to import, read and checked into a private SQLite file, from which the
+// import takes them in parts: no size of file is held in memory. The file goes with the object.
+class T_ImportRows {
+public:
+    // Checks a record as it comes (the formulas); false refuses the file.
+    using T_Check = std::function<bool(const T_Record&, T_Error&)>;
+    ~T_ImportRows();
+    // The text form, read as ReadJson reads it.
+    static std::unique_ptr<T_ImportRows> FromJson(const T_LStringW& file, const T_Check& check, T_Error& err);
+    // A package or a whole-database file (the file is only read: its copy is kept), its texts
+    // and numbers held to their fields; a file of the rows changed in a window is refused
+    // ("TST_IMPORT_TEILEXPORT").
+    static std::unique_ptr<T_ImportRows> FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err);
+    int64_t Count() const { return m_count; }
+    // The tables with rows, in the order the file gave them, and their counts.
+    const std::vector<std::pair<const T_TableDef*, int64_t>>& Tables() const { return m_tables; }
+    // Up to limit rows of a table (-1: all) in key order, after the key after (null: from the
+    // first), each handed as a record of its own; keysOnly reads only the keys.
+    bool ForEach(const T_TableDef& def, const T_ID& after, int64_t limit, const std::function<bool(T_Record&)>& each,
+                 T_Error& err, bool keysOnly = false);
+
+private:
+    T_ImportRows() = default;
+    bool Open(T_Error& err);
+    bool Checked(const T_Check& check, T_Error& err);
+    T_LStringW m_path;
+    std::unique_ptr<T_SqliteWorkSpace> m_db;
+    std::vector<std::pair<const T_TableDef*, int64_t>> m_tables;
+    int64_t m_count = 0;
+};
 
 std::string ToBase64(const std::vector<uint8_t>& in);
 bool FromBase64(const std::string& in, std::vector<uint8_t>& out);

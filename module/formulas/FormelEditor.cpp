@@ -46,25 +46,24 @@ bool PruefeSyntax(const T_LStringW& feld) {
 }
 
 bool PruefeImport(const std::vector<std::unique_ptr<T_Record>>& rows, T_Error& err) {
-    const T_ZeitenFormel zeiten;
-    const T_ProfZusProfilFormel zusatz;
-    const std::pair<const T_TableDef*, const T_ALU_FormelKlasse*> felder[] = {{&T_Velmar_ProfZeiten::StaticDef(), &zeiten},
-                                                                            {&T_Velmar_ProfZusatzprofil::StaticDef(), &zusatz}};
     bool ok = true;
-    for (const auto& r : rows)
-        for (const auto& [def, klasse] : felder) {
-            if (std::string_view(r->Def().name) != def->name) continue;
-            const int i = def->Resolve("Formel");
-            const T_LStringW text = i >= 0 ? r->GetAs<T_LStringW>(i) : T_LStringW();
-            std::unique_ptr<T_Formel> formel = klasse->CreateNew();
-            T_Error grund;
-            if (text.Trimmed().empty() || formel->SetFormel(text, grund)) continue;
-            ok = false;
-            err.AddTailErrKey(L"TST_IMPORT_FORMEL_UNGUELTIG", T_LStringW::FromUtf8(def->name) + L" " +
-                                                                   T_LStringW::Number(r->GetID().GetValue()) + L": " + text);
-            err.Append(grund);
-        }
+    for (const auto& r : rows) ok = PruefeImport(*r, err) && ok;
     return ok;
+}
+
+bool PruefeImport(const T_Record& row, T_Error& err) {
+    const std::string_view table = row.Def().name;
+    const bool zeit = table == T_Velmar_ProfZeiten::StaticDef().name;
+    if (!zeit && table != T_Velmar_ProfZusatzprofil::StaticDef().name) return true;
+    std::unique_ptr<T_Formel> formel = zeit ? T_ZeitenFormel().CreateNew() : T_ProfZusProfilFormel().CreateNew();
+    const int i = row.Def().Resolve("Formel");
+    const T_LStringW text = i >= 0 ? row.GetAs<T_LStringW>(i) : T_LStringW();
+    T_Error grund;
+    if (text.Trimmed().empty() || formel->SetFormel(text, grund)) return true;
+    err.AddTailErrKey(L"TST_IMPORT_FORMEL_UNGUELTIG", T_LStringW::FromUtf8(std::string(table)) + L" " +
+                                                       T_LStringW::Number(row.GetID().GetValue()) + L": " + text);
+    err.Append(grund);
+    return false;
 }
 
 }  // namespace ALU_FormelEditor

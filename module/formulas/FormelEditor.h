@@ -25,4 +25,6 @@ bool PruefeSyntax(const T_LStringW& feld);
 // their stored form, checked as the editors check them: false with every refused row named
 // (table, key, formula) and what is wrong with it.
 bool PruefeImport(const std::vector<std::unique_ptr<T_Record>>& rows, T_Error& err);
+// The same of one row, for an import that reads its rows one at a time.
+bool PruefeImport(const T_Record& row, T_Error& err);
 }  // namespace ALU_FormelEditor

@@ -364,16 +364,18 @@ bool ALU_RenumberAsCopies(T_RecordList& rows, T_Error& err) {
         }
         keys[r->GetID()] = fresh;
     }
-    for (auto& r : rows) {
-        const T_TableDef& def = r->Def();
-        r->SetID(keys[r->GetID()]);
-        for (int i = 0; i < r->GetFieldCount(); ++i) {
-            if (!IsLink(def.fields[i])) continue;
-            auto it = keys.find(IdOf(r->Get(i)));
-            if (it != keys.end()) r->Set(i, it->second);
-        }
-    }
+    for (auto& r : rows) ALU_RenumberRow(*r, keys);
     return true;
+}
+
+void ALU_RenumberRow(T_Record& r, const std::unordered_map<T_ID, T_ID>& keys) {
+    const T_TableDef& def = r.Def();
+    if (auto own = keys.find(r.GetID()); own != keys.end()) r.SetID(own->second);
+    for (int i = 0; i < r.GetFieldCount(); ++i) {
+        if (!IsLink(def.fields[i])) continue;
+        auto it = keys.find(IdOf(r.Get(i)));
+        if (it != keys.end()) r.Set(i, it->second);
+    }
 }
 
 bool ALU_CleanInvalidRows(IWorkSpace& ws, bool clearReferences, int64_t& changed, T_Error& err) {

@@ -701,6 +701,16 @@ TEST_F(DataTools, AJsonImportRefusesValuesThatDoNotFitAndNamesWhere) {
         {head + "\"Profilgruppen\": [{\"ID\": 1000002, \"Hersteller\": 1000001, \"Kurzbezeichnung\": \"\xC0\xAF\"}]}}",
          L"TST_IMPORT_UNGUELTIGE_KODIERUNG", "neu.json"},
         {R"({"format": 7, "tables": {}})", L"TST_KEINE_STAMMDATENDATEI", "neu.json"},
+        // Cut inside a text: damage, not an encoding.
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Kurzbezeichnung": "AT)", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD",
+         "neu.json"},
+        // The file is judged whole: damage after a refused record, a wrong format after the tables.
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Aktiv": 4294967297}], "Serien)",
+         L"TST_DATEI_BESCHAEDIGT_ODER_FREMD", "neu.json"},
+        {R"({"tables": {"Hersteller": [{"ID": 1000001, "Kurzbezeichnung": 5}]}, "format": "fremd"})", L"TST_KEINE_STAMMDATENDATEI",
+         "neu.json"},
+        {R"({"format": "pexum", "tables": {"Hersteller": [{"ID": 1000001, "Kurzbezeichnung": "A"}, {"ID": 1000001, "Kurzbezeichnung": "B"}]}})",
+         L"TST_IMPORT_DOPPELTER_SCHLUESSEL", "Hersteller, 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -1146,6 +1156,108 @@ TEST_F(DataTools, AHugeTextIsRefusedWithoutBeingReadIntoMemory) {
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes more at the peak";
     EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
     fs::remove(File("riesig.json"));
+}
+
+// A large valid file goes in without being held: its records pass one at a time on their way
+// into the database, so the import's peak grows far less than the file (held as a parsed
+// document and as records, it took several times the file).
+// Each way is a test of its own: a process's peak is its highest so far (ctest runs each test in
+// a process of its own).
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+struct T_LargeImport {
+    const char* name;
+    int command;
+    const char* file;
+};
+}  // namespace
+
+class LargeImport : public DataTools, public ::testing::WithParamInterface<T_LargeImport> {};
+
+TEST_P(LargeImport, ReadsWithoutHoldingTheFile) {
+    constexpr int kRecords = 20000;
+    const std::string picture(2000, 'p');
+    const T_LargeImport& way = GetParam();
+    {
+        if (way.command == 1251) {
+            std::ofstream out(File(way.file), std::ios::binary | std::ios::trunc);
+            out << R"({"format": "pexum", "version": 1, "tables": {"Hersteller": [)";
+            for (int i = 0; i < kRecords; ++i)
+                out << (i ? "," : "") << R"({"ID": )" << 1000001 + i << R"(, "Kurzbezeichnung": "H)" << i << R"(", "Bildresource": ")"
+                    << picture << "\"}";
+            out << "]}}";
+        } else {
+            // The catalogue's own copy, made by SQL and the backup: nothing of it held here.
+            T_Error err;
+            ASSERT_TRUE(WorkSpace().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                                            "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, BILDRESOURCE) SELECT 5000000 + i, 'H' || i, ?2 FROM n",
+                                            {int64_t(kRecords) - Count(T_Velmar_Hersteller::StaticDef()), T_LStringW::FromUtf8(picture)}, err))
+                << ErrorText(err).ToUtf8();
+            Modal().AnswerFile(Path(way.file)).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+            Exec(1294);
+            ASSERT_EQ(Count(T_Velmar_Hersteller::StaticDef()), kRecords);
+        }
+        struct rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        NoBackup();
+        Modal().AnswerFile(Path(way.file)).AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResYes);
+        Modal().AnswerMessage(L"TST_IMPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(way.command);
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Count(T_Velmar_Hersteller::StaticDef()), kRecords);
+        const long fileKiB = static_cast<long>(fs::file_size(File(way.file)) / 1024);
+        // Under AddressSanitizer freed memory stays in its quarantine: the peak says nothing there.
+        if (!kAddressSanitizer) {
+            EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB * 2) << "kilobytes more at the peak, file " << fileKiB;
+        }
+        fs::remove(File(way.file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataTools, LargeImport,
+                         ::testing::Values(T_LargeImport{"Json", 1251, "gross.json"}, T_LargeImport{"Binary", 1293, "gross.pxdb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A whole import whose last write is refused takes nothing: the rows come from the checked
+// copy in parts, all in the one transaction.
+TEST_F(DataTools, AWholeImportRefusedAtItsLastWriteTakesNothing) {
+    for (bool binaer : {false, true}) {
+        SCOPED_TRACE(binaer ? "binary" : "JSON");
+        const std::string name = binaer ? "alles.pxdb" : "alles.json";
+        Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(binaer ? 1294 : 1252);
+        // True when the import told what was expected.
+        auto importieren = [&](const wchar_t* said) {
+            NoBackup();
+            Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResYes);
+            Modal().AnswerMessage(said, T_MessageBox::ResOk);
+            Exec(binaer ? 1293 : 1251);
+            return Modal().AllAnswered();
+        };
+        size_t writes = 0;
+        {
+            T_WriteLog log(WorkSpace());
+            ASSERT_TRUE(importieren(L"TST_IMPORT_FERTIG"));
+            writes = log.Statements().size();
+        }
+        ASSERT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+        ASSERT_GT(writes, 2u);
+        // The disk is full at the last write: the import says so and fails.
+        EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(static_cast<int>(writes)),
+                                                    [&] { return !importieren(L"TDI32_DISK_FULL"); }));
+    }
 }
 
 // A system colour's red, green and blue take 0 to 255 in their editor: a file holding more is
