@@ -7,6 +7,7 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace ALU_ProfilListe {
 
@@ -230,10 +231,17 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
 }
 
 void Aktualisieren(T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
+    // Each row found by its key at once: a long list is walked once, not once a row.
+    std::unordered_map<T_ID, int> zeileVon;
+    zeileVon.reserve(static_cast<size_t>(list.GetRowCount()));
+    for (int i = 0; i < list.GetRowCount(); ++i) zeileVon.emplace(list.GetRow(i).data.id, i);
     for (const T_ListItem& neu : Zeilen(model, profilArt, mitLaenge)) {
-        int row = list.FindRowById(neu.data.id);
-        if (row < 0) continue;
-        for (int c = 0; c < static_cast<int>(neu.texts.size()); ++c) list.SetCellText(row, c, neu.texts[c]);
+        const auto it = zeileVon.find(neu.data.id);
+        if (it == zeileVon.end()) continue;
+        const T_ListItem& alt = list.GetRow(it->second);
+        // Only a text that differs is written: the rows the edit left alone stay as they are.
+        for (int c = 0; c < static_cast<int>(neu.texts.size()); ++c)
+            if (c >= static_cast<int>(alt.texts.size()) || alt.texts[c] != neu.texts[c]) list.SetCellText(it->second, c, neu.texts[c]);
     }
 }
 
