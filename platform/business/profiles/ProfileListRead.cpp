@@ -48,3 +48,12 @@ bool T_Pac_Model_ALU_Pexum::LiesProfileAb(IWorkSpace& ws, const T_ID& gruppe, in
                             each, err);
 }
 
+
+bool T_Pac_Model_ALU_Pexum::LiesProfileMitKurzbez(IWorkSpace& ws, const T_ID& gruppe, int profilArt, const T_LStringW& kurz,
+                                                  const T_ProfilZeile& each, T_Error& err) {
+    // The group's short-name index finds them.
+    const std::string sql = std::string("SELECT \"ID\", \"KURZBEZ\", \"BEZEICHNUNG\", \"AKTIV\" FROM \"ALU_PROFILEALLG\" "
+                                        "WHERE \"PROFILGRUPPE_ID\" = ?1 AND \"KURZBEZ\" = ?2") +
+                            (ArtBestimmt(profilArt) ? " AND \"PROFILART\" = ?3" : " AND ?3 = ?3") + " ORDER BY \"ID\"";
+    return LiesProfilzeilen(ws, sql, {T_Value(gruppe.GetValue()), T_Value(kurz), T_Value(int64_t(profilArt))}, each, err);
+}
