@@ -102,9 +102,7 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
     }
     // What the user did with the first rows holds for all of them.
     std::unordered_set<T_ID> gewaehlt;
-    // A row without a key (one added meanwhile) is not among those read.
-    for (int row : list.GetSelection())
-        if (!list.GetRow(row).data.id.IsNull()) gewaehlt.insert(list.GetRow(row).data.id);
+    for (int row : list.GetSelection()) gewaehlt.insert(list.GetRow(row).data.id);
     const T_ListViewSortInfo sortierung = list.GetSortInfo();
     list.SetRows(std::move(lauf->rows));
     if (sortierung.HasColumn()) list.SortItems(sortierung);
