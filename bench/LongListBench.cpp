@@ -4,7 +4,8 @@
 // window did before (no poster: nothing runs later, so the list is read whole before the click
 // returns). Both sides in one run, in turn, the order swapped every repetition. Then the
 // profile chooser over that group (Take over data › From profile): the time until its first rows
-// are in and the dialog's loop runs, against the chooser filled whole at once.
+// are in and the dialog's loop runs, against the chooser filled whole at once. Between them the
+// refresh of the whole list after a bulk edit, against the same list filled at once.
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "bench/QtBench.h"
@@ -158,6 +159,36 @@ int main(int argc, char** argv) {
                         all ? "<= 1.5x" : "<= 100 ms", pass ? "PASS" : "FAIL");
             std::fflush(stdout);
             if (!pass) rc = 1;
+        }
+        // The refresh after a bulk edit on the whole long list (each row found by its key),
+        // against the same list filled at once.
+        if (!failed) {
+            auto refresh = [&](bool later) {
+                if (!later) {
+                    prepare(false);
+                    return TimeMs([&] {
+                        if (!click(beadsNode) || !shown()) failed = true;
+                    });
+                }
+                prepare(true);
+                if (!click(beadsNode)) failed = true;
+                whole();
+                return TimeMs([&] {
+                    listPac->GetView()->ListeUpdaten();
+                    Settle();
+                });
+            };
+            std::vector<double> a, b;
+            InTurn(refresh, a, b);
+            if (!failed) {
+                const T_Stats s = Summarise(a), base = Summarise(b);
+                const double rmin = base.min > 0 ? s.min / base.min : 0, rmed = base.median > 0 ? s.median / base.median : 0;
+                const bool pass = rmed <= 1.5;
+                std::printf("RESULT|desktop, refresh after a bulk edit of a list of %s rows / the same list filled at once|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%s|%s\n",
+                            rows.c_str(), s.min, s.median, base.min, base.median, rmin, rmed, "<= 1.5x", pass ? "PASS" : "FAIL");
+                std::fflush(stdout);
+                if (!pass) rc = 1;
+            }
         }
         // The chooser over the beads' group, as the take-over dialog opens it (the group active).
         if (!failed) {

@@ -2,6 +2,7 @@
 // shows its page and first rows at once, fills while the window answers, and what the user does
 // meanwhile and afterwards holds for the whole list.
 #include "host/tests/DesktopTestSupport.h"
+#include "module/profiles/lists/ProfileDetail.h"
 #include "module/shell/Pexum.h"
 #include <QGridLayout>
 #include <QLayoutItem>
@@ -131,6 +132,50 @@ TEST_F(DesktopLongList, ASortAndAChoiceMadeWhileTheListFillsHoldForTheWholeList)
     EXPECT_EQ(Cell(v, 0, 1), "Glasleiste 24 mm") << "sorted by designation over every row";
     EXPECT_EQ(Cell(v, kBeads, 1), "Leiste 199999");
     EXPECT_EQ(Selected(v), std::vector<QString>{chosen}) << "the row chosen stays chosen";
+}
+
+// A profile far down the long list opened with a double click: the explorer beside the editor
+// shows its first rows at once, the opened profile's among them and chosen, and the editor holds
+// it; meanwhile the explorer takes a click that opens another profile; then the explorer holds
+// the whole group, in short-name order, the profile chosen meanwhile still chosen and open.
+TEST_F(DesktopLongList, TheExplorerBesideTheEditorShowsItsFirstRowsAtOnceAndFillsWhileTheWindowAnswers) {
+    ClickBeads();
+    ASSERT_TRUE(Until([&] { return Filled(List()); }));
+    QTreeView* v = List();
+    const int row = RowOf(v, "GL-150000");
+    ASSERT_GE(row, 0);
+    v->scrollTo(v->model()->index(row, 0));
+    Settle();
+    DoubleClickViewRow(v, row);
+    auto* explorer = host.GetMain()->FindSubPac<T_Pac_ALU_ProfileDetail>();
+    ASSERT_TRUE(explorer && explorer->GetView());
+    QTreeView* e = Peer<QTreeView>(explorer->GetView()->GibProfilListe());
+    ASSERT_TRUE(e && e->isVisible()) << "the explorer beside the editor is shown";
+    // What the window shows of the profile open in the editor: a visible edit holding its short name.
+    auto editorShows = [&](const QString& kurz) {
+        for (QLineEdit* l : desktop->Window()->findChildren<QLineEdit*>())
+            if (l->isVisible() && l->text() == kurz) return true;
+        return false;
+    };
+    ASSERT_GT(e->model()->rowCount(), 0) << "the first rows are shown";
+    EXPECT_LT(e->model()->rowCount(), kBeads + 1) << "the double click came back before the whole group was read";
+    EXPECT_EQ(Cell(e, 0, 0), "GL-000000");
+    EXPECT_EQ(Selected(e), std::vector<QString>{"GL-150000"}) << "the opened profile's row is among the first ones";
+    EXPECT_TRUE(editorShows("GL-150000")) << "the editor holds the opened profile";
+    // The window answers: a click on the explorer's first row opens that profile.
+    e->scrollToTop();
+    Settle();
+    ClickRow(e, 0);
+    EXPECT_EQ(Selected(e), std::vector<QString>{"GL-000000"});
+    EXPECT_TRUE(editorShows("GL-000000"));
+    ASSERT_TRUE(Until([&] { return e->model()->rowCount() == kBeads + 1; })) << "filled: " << e->model()->rowCount();
+    EXPECT_EQ(Cell(e, 0, 0), "GL-000000");
+    EXPECT_EQ(Cell(e, 1, 0), "GL-000001");
+    EXPECT_EQ(Cell(e, kBeads - 1, 0), "GL-199999");
+    EXPECT_EQ(Cell(e, kBeads, 0), "GL-24");
+    EXPECT_EQ(Selected(e), std::vector<QString>{"GL-000000"}) << "the row chosen meanwhile stays chosen";
+    EXPECT_TRUE(editorShows("GL-000000"));
+    EXPECT_FALSE(editorShows("GL-150000"));
 }
 
 // Without the exclusive access the session's heartbeat writes its row now and then: back on the

@@ -1,5 +1,6 @@
 #include "platform/kit/LangeListe.h"
 #include "platform/widgets/Modal.h"
+#include <algorithm>
 #include <thread>
 #include <unordered_set>
 
@@ -9,6 +10,7 @@ struct T_ALU_LangeListe::T_Lauf {
     T_Auftrag auftrag;
     std::atomic<bool> halt{false};
     T_ListItemList rows;
+    size_t anzahl = 0, gemacht = 0;
     bool ok = false;
     std::thread thread;
 };
@@ -44,14 +46,48 @@ bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
     std::weak_ptr<T_Lauf> weak = lauf;
     // The owner joins the thread before the run goes: the thread may use it throughout.
     lauf->thread = std::thread([l, weak, alt = std::move(alt)]() mutable {
-        alt.clear();
-        l->ok = l->auftrag.alle && l->auftrag.alle(l->rows, l->halt);
-        if (l->halt) return;
-        ALU_Fenster::Post([weak] {
-            if (std::shared_ptr<T_Lauf> run = weak.lock(); run && run->owner) run->owner->Uebernehmen(run);
-        });
+        if (l->auftrag.lesen) {
+            l->ok = l->auftrag.machen && l->auftrag.lesen(l->anzahl, l->halt);
+            if (l->halt) return;
+            if (l->ok) {
+                // The rows shown before are the new rows' places; those left over go here.
+                alt.resize(l->anzahl);
+                l->rows = std::move(alt);
+                Weiter(weak, &T_ALU_LangeListe::Scheibe);
+                return;
+            }
+        } else {
+            alt.clear();
+            l->ok = l->auftrag.alle && l->auftrag.alle(l->rows, l->halt);
+            if (l->halt) return;
+        }
+        Weiter(weak, &T_ALU_LangeListe::Uebernehmen);
     });
     return true;
+}
+
+void T_ALU_LangeListe::Weiter(const std::weak_ptr<T_Lauf>& weak, void (T_ALU_LangeListe::*schritt)(const std::shared_ptr<T_Lauf>&)) {
+    ALU_Fenster::Post([weak, schritt] {
+        if (std::shared_ptr<T_Lauf> run = weak.lock(); run && run->owner) (run->owner->*schritt)(run);
+    });
+}
+
+void T_ALU_LangeListe::Scheibe(const std::shared_ptr<T_Lauf>& lauf) {
+    if (lauf != m_lauf) return;
+    if (lauf->thread.joinable()) lauf->thread.join();
+    const size_t von = lauf->gemacht, bis = std::min(lauf->anzahl, von + kZeilenJeScheibe);
+    for (size_t i = von; i < bis; ++i) {
+        T_ListItem& row = lauf->rows[i];
+        row.data = {};
+        row.picture = -1;
+        row.checkable = row.checked = false;
+        row.object.reset();
+    }
+    lauf->auftrag.machen(von, bis, lauf->rows);
+    lauf->gemacht = bis;
+    // The next slice after what waits meanwhile: the window answers in between.
+    if (bis < lauf->anzahl) Weiter(lauf, &T_ALU_LangeListe::Scheibe);
+    else Uebernehmen(lauf);
 }
 
 void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {

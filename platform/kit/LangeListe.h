@@ -6,7 +6,8 @@
 
 // A long list filled without holding the window: its first rows at once, every row read on a
 // thread of its own and taken in when they are there, while the window repaints and takes
-// clicks. Rows the user selected meanwhile stay selected (by key), and an order the user chose by
+// clicks. Read compactly there, the rows are made on the window's thread in slices, one posted
+// task each, so the window answers between them and the rows take the memory its own fills freed. Rows the user selected meanwhile stay selected (by key), and an order the user chose by
 // a heading meanwhile then holds for the whole list; else the rows are by the first column, or as
 // given. Where nothing runs tasks later (a script),
 // the caller fills the list at once as ever.
@@ -14,12 +15,21 @@ class T_ALU_LangeListe {
 public:
     // A list of this many rows or more is long.
     static constexpr int64_t kLang = 20000;
+    // Rows made in one task on the window's thread.
+    static constexpr size_t kZeilenJeScheibe = 25000;
     struct T_Auftrag {
         // On the window's thread: the first rows, in the order of the whole list.
         std::function<T_ListItemList()> erste;
         // On the thread: every row in the list's order. Looks at halt now and then; false when
         // stopped or failed (the list then keeps its first rows).
         std::function<bool(T_ListItemList& rows, const std::atomic<bool>& halt)> alle;
+        // In place of alle: on the thread, every row read and put in order in the caller's own
+        // compact form, anzahl the number of rows; false when stopped or failed.
+        std::function<bool(size_t& anzahl, const std::atomic<bool>& halt)> lesen;
+        // Then on the window's thread, slice by slice: rows[von, bis) made from those read, in
+        // their order. A row may hold texts of an earlier one (their memory is taken again);
+        // its other fields are reset.
+        std::function<void(size_t von, size_t bis, T_ListItemList& rows)> machen;
         // On the window's thread, when the list holds every row (true) or the read failed.
         std::function<void(bool ganz)> fertig;
         // False: the rows stay in the order given (a chooser's first row stands before the
@@ -42,4 +52,7 @@ private:
     struct T_Lauf;
     std::shared_ptr<T_Lauf> m_lauf;
     void Uebernehmen(const std::shared_ptr<T_Lauf>& lauf);
+    // Makes the next slice of rows; the last one takes the rows in.
+    void Scheibe(const std::shared_ptr<T_Lauf>& lauf);
+    static void Weiter(const std::weak_ptr<T_Lauf>& weak, void (T_ALU_LangeListe::*schritt)(const std::shared_ptr<T_Lauf>&));
 };

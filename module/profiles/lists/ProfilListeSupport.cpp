@@ -7,6 +7,7 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace ALU_ProfilListe {
 
@@ -59,6 +60,11 @@ struct T_Gelesen {
         texte += kurz;
         texte += bez;
     }
+    // Room for anzahl rows like those read so far: the buffer is not moved as it grows.
+    void Vorsehen(size_t anzahl) {
+        zeilen.reserve(anzahl);
+        if (!zeilen.empty()) texte.reserve(texte.size() / zeilen.size() * anzahl * 9 / 8);
+    }
     std::wstring_view Kurz(size_t i) const { return {texte.data() + zeilen[i].kurz, zeilen[i].kurzLaenge}; }
     std::wstring_view Bez(size_t i) const { return {texte.data() + zeilen[i].kurz + zeilen[i].kurzLaenge, zeilen[i].bezLaenge}; }
 
@@ -93,16 +99,32 @@ struct T_Gelesen {
     }
 };
 
-// The rows in the list's order, each row's texts made where the list's later passes over them
-// go next. keineLaenge: the length column's text until a connector's is read, null for none.
-T_ListItemList Reihen(const T_Gelesen& gelesen, const T_AktivTexte& aktiv, const T_LStringW* keineLaenge) {
-    T_ListItemList rows;
-    rows.reserve(gelesen.zeilen.size());
-    for (size_t i : gelesen.Reihenfolge()) {
+// Rows [von, bis) of the list's order made in place, each row's texts made where the list's
+// later passes over them go next (a text already there keeps its memory). keineLaenge: the
+// length column's text until a connector's is read, null for none.
+void Machen(const T_Gelesen& gelesen, const std::vector<size_t>& order, size_t von, size_t bis, const T_AktivTexte* aktiv,
+            const T_LStringW* keineLaenge, T_ListItemList& rows) {
+    for (size_t k = von; k < bis; ++k) {
+        const size_t i = order[k];
         const T_Gelesen::T_Zeile& z = gelesen.zeilen[i];
-        rows.push_back(ZeileAus(z.id, T_LStringW(gelesen.Kurz(i)), T_LStringW(gelesen.Bez(i)), aktiv(z.aktiv), keineLaenge,
-                                static_cast<int>(rows.size())));
+        T_ListItem& row = rows[k];
+        row.texts.resize(!aktiv ? 1 : keineLaenge ? 4 : 3);
+        row.texts[0].assign(gelesen.Kurz(i));
+        if (aktiv) {
+            row.texts[1].assign(gelesen.Bez(i));
+            row.texts[2] = (*aktiv)(z.aktiv);
+        }
+        if (aktiv && keineLaenge) row.texts[3] = *keineLaenge;
+        row.data.id = z.id;
+        row.data.value = static_cast<int64_t>(k);
     }
+}
+
+// The rows in the list's order; without the active texts only the short name.
+T_ListItemList Reihen(const T_Gelesen& gelesen, const T_AktivTexte* aktiv, const T_LStringW* keineLaenge) {
+    const std::vector<size_t> order = gelesen.Reihenfolge();
+    T_ListItemList rows(order.size());
+    Machen(gelesen, order, 0, order.size(), aktiv, keineLaenge, rows);
     return rows;
 }
 
@@ -127,7 +149,8 @@ T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaeng
     });
     // The length stays at zero until it is read below: formatted once, not once a row.
     const T_LStringW keineLaenge = mitLaenge ? Laenge(0.0) : T_LStringW();
-    T_ListItemList rows = Reihen(gelesen, T_AktivTexte(), mitLaenge ? &keineLaenge : nullptr);
+    const T_AktivTexte aktiv;
+    T_ListItemList rows = Reihen(gelesen, &aktiv, mitLaenge ? &keineLaenge : nullptr);
     if (profilArt == 7 && mitLaenge) Laengen(model, nullptr, &rows);
     return rows;
 }
@@ -138,6 +161,63 @@ T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg&
                     mitLaenge ? &laenge : nullptr, index);
 }
 
+bool LangeListe(T_ListView& list, T_ALU_LangeListe& lang, IWorkSpace& ws, const T_ID& gruppe, int profilArt, T_Spalten spalten,
+                const T_LStringW& dazu, std::function<void(bool ganz)> fertig) {
+    if (!T_ALU_LangeListe::Moeglich()) return false;
+    int64_t anzahl = 0;
+    T_Error err;
+    if (gruppe.IsNull() || !T_Pac_Model_ALU_Pexum::ZaehleProfile(ws, gruppe, profilArt, anzahl, err) || anzahl < T_ALU_LangeListe::kLang)
+        return false;
+    // The texts the rows share are taken here: the thread touches nothing but the database.
+    auto aktiv = std::make_shared<const T_AktivTexte>();
+    auto keineLaenge = std::make_shared<const T_LStringW>(spalten == T_Spalten::MitLaenge ? Laenge(0.0) : T_LStringW());
+    IWorkSpace* w = &ws;
+    T_ALU_LangeListe::T_Auftrag auftrag;
+    auftrag.erste = [=] {
+        T_Gelesen gelesen;
+        T_Error e;
+        bool dabei = dazu.empty();
+        auto add = [&](const T_ID& id, T_LStringW k, T_LStringW b, int a) {
+            dabei = dabei || k == dazu;
+            gelesen.Add(id, k, b, a);
+        };
+        T_Pac_Model_ALU_Pexum::LiesErsteProfile(*w, gruppe, profilArt, kErsteZeilen, add, e);
+        // The row to be chosen is shown at once, wherever it stands in the whole list.
+        if (!dabei) T_Pac_Model_ALU_Pexum::LiesProfileMitKurzbez(*w, gruppe, profilArt, dazu, add, e);
+        return Reihen(gelesen, spalten == T_Spalten::Kurzbez ? nullptr : aktiv.get(),
+                      spalten == T_Spalten::MitLaenge ? keineLaenge.get() : nullptr);
+    };
+    // Read and put in order on the thread; the rows are made on the window's thread.
+    auto gelesen = std::make_shared<T_Gelesen>();
+    auto order = std::make_shared<std::vector<size_t>>();
+    auftrag.lesen = [=](size_t& zeilen, const std::atomic<bool>& halt) {
+        T_ID nach(std::numeric_limits<int64_t>::min());
+        for (int n = kZeilenJeTeil; n == kZeilenJeTeil && !halt;) {
+            n = 0;
+            T_Error e;
+            const bool ok = T_Pac_Model_ALU_Pexum::LiesProfileAb(*w, gruppe, profilArt, nach, kZeilenJeTeil,
+                                                                [&](const T_ID& id, T_LStringW k, T_LStringW b, int a) {
+                                                                    gelesen->Add(id, k, b, a);
+                                                                    nach = id;
+                                                                    ++n;
+                                                                },
+                                                                e);
+            if (!ok) return false;
+            if (gelesen->zeilen.size() == static_cast<size_t>(n)) gelesen->Vorsehen(static_cast<size_t>(anzahl));
+        }
+        if (halt) return false;
+        *order = gelesen->Reihenfolge();
+        zeilen = order->size();
+        return true;
+    };
+    auftrag.machen = [gelesen, order, aktiv, keineLaenge, spalten](size_t von, size_t bis, T_ListItemList& rows) {
+        Machen(*gelesen, *order, von, bis, spalten == T_Spalten::Kurzbez ? nullptr : aktiv.get(),
+               spalten == T_Spalten::MitLaenge ? keineLaenge.get() : nullptr, rows);
+    };
+    auftrag.fertig = std::move(fertig);
+    return lang.Fuellen(list, std::move(auftrag));
+}
+
 namespace {
 // A long list: the first rows at once, the others read on a thread in parts.
 bool LangFuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
@@ -145,42 +225,7 @@ bool LangFuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum&
     IWorkSpace* ws = model.GetWorkSpace();
     if (!ws || ws != jetzt.ws || !T_ALU_LangeListe::Moeglich()) return false;
     const T_ID gruppe = model.GibIDProfilgruppeKurzbez(jetzt.wo.first, jetzt.wo.second);
-    int64_t anzahl = 0;
-    T_Error err;
-    if (gruppe.IsNull() || !T_Pac_Model_ALU_Pexum::ZaehleProfile(*ws, gruppe, profilArt, anzahl, err) || anzahl < T_ALU_LangeListe::kLang)
-        return false;
-    // The texts the rows share are taken here: the thread touches nothing but the database.
-    auto aktiv = std::make_shared<const T_AktivTexte>();
-    auto keineLaenge = std::make_shared<const T_LStringW>(mitLaenge ? Laenge(0.0) : T_LStringW());
-    T_ALU_LangeListe::T_Auftrag auftrag;
-    auftrag.erste = [=] {
-        T_Gelesen gelesen;
-        T_Error e;
-        T_Pac_Model_ALU_Pexum::LiesErsteProfile(*ws, gruppe, profilArt, kErsteZeilen,
-                                                [&](const T_ID& id, T_LStringW k, T_LStringW b, int a) { gelesen.Add(id, k, b, a); }, e);
-        return Reihen(gelesen, *aktiv, mitLaenge ? keineLaenge.get() : nullptr);
-    };
-    auftrag.alle = [=](T_ListItemList& rows, const std::atomic<bool>& halt) {
-        T_Gelesen gelesen;
-        gelesen.zeilen.reserve(static_cast<size_t>(anzahl));
-        T_ID nach(std::numeric_limits<int64_t>::min());
-        for (int n = kZeilenJeTeil; n == kZeilenJeTeil && !halt;) {
-            n = 0;
-            T_Error e;
-            const bool ok = T_Pac_Model_ALU_Pexum::LiesProfileAb(*ws, gruppe, profilArt, nach, kZeilenJeTeil,
-                                                                [&](const T_ID& id, T_LStringW k, T_LStringW b, int a) {
-                                                                    gelesen.Add(id, k, b, a);
-                                                                    nach = id;
-                                                                    ++n;
-                                                                },
-                                                                e);
-            if (!ok) return false;
-        }
-        if (halt) return false;
-        rows = Reihen(gelesen, *aktiv, mitLaenge ? keineLaenge.get() : nullptr);
-        return true;
-    };
-    auftrag.fertig = [&view, &list, &model, ws, profilArt, mitLaenge, &stand, &lang, jetzt, kurz](bool ganz) {
+    auto fertig = [&view, &list, &model, ws, profilArt, mitLaenge, &stand, &lang, jetzt, kurz](bool ganz) {
         if (!ganz) return;
         // Written meanwhile (the user deleted a row, say): the rows read may no longer be those stored.
         if (ws != model.GetWorkSpace() || ws->GetDataVersion() != jetzt.datenstand) {
@@ -194,7 +239,8 @@ bool LangFuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum&
         stand.revision = list.GetContentRevision();
     };
     stand = {};
-    if (!lang.Fuellen(list, std::move(auftrag))) return false;
+    if (!LangeListe(list, lang, *ws, gruppe, profilArt, mitLaenge ? T_Spalten::MitLaenge : T_Spalten::Profil, T_LStringW(), fertig))
+        return false;
     if (list.GetRowCount() > 0 && !kurz.empty() && !view.SelektiereItemByStringColumn(kurz, list)) list.SetSelection({});
     T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(T_LStringW());
     return true;
@@ -230,10 +276,17 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
 }
 
 void Aktualisieren(T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
+    // Each row found by its key at once: a long list is walked once, not once a row.
+    std::unordered_map<T_ID, int> zeileVon;
+    zeileVon.reserve(static_cast<size_t>(list.GetRowCount()));
+    for (int i = 0; i < list.GetRowCount(); ++i) zeileVon.emplace(list.GetRow(i).data.id, i);
     for (const T_ListItem& neu : Zeilen(model, profilArt, mitLaenge)) {
-        int row = list.FindRowById(neu.data.id);
-        if (row < 0) continue;
-        for (int c = 0; c < static_cast<int>(neu.texts.size()); ++c) list.SetCellText(row, c, neu.texts[c]);
+        const auto it = zeileVon.find(neu.data.id);
+        if (it == zeileVon.end()) continue;
+        const T_ListItem& alt = list.GetRow(it->second);
+        // Only a text that differs is written: the rows the edit left alone stay as they are.
+        for (int c = 0; c < static_cast<int>(neu.texts.size()); ++c)
+            if (c >= static_cast<int>(alt.texts.size()) || alt.texts[c] != neu.texts[c]) list.SetCellText(it->second, c, neu.texts[c]);
     }
 }
 

@@ -42,6 +42,15 @@ T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg&
 // list shows its first rows at once and takes the others in when they are read (lang).
 void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
              T_ProfilListenStand& stand, T_ALU_LangeListe& lang);
+// What a long list's rows show of a profile: the short name alone (the explorer), or short
+// name, designation and active flag, with the length column for connector profiles.
+enum class T_Spalten { Kurzbez, Profil, MitLaenge };
+// Fills a list of a group's profiles of a kind (any kind outside 1-8) on lang when it is long
+// and the window runs tasks later: the first rows by short name at once, with the row of the
+// short name dazu wherever it stands, the others read on a thread, the rows keyed by the
+// profiles; fertig as the kit's. False, the list untouched, for a short list.
+bool LangeListe(T_ListView& list, T_ALU_LangeListe& lang, IWorkSpace& ws, const T_ID& gruppe, int profilArt, T_Spalten spalten,
+                const T_LStringW& dazu, std::function<void(bool ganz)> fertig);
 // The rows of the list take the query's content again, the selection stays.
 void Aktualisieren(T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
 // Appends the profile of that short name when the query finds exactly one of the shown kind.

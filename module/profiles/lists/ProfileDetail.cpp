@@ -1,4 +1,5 @@
 #include "module/profiles/lists/ProfileDetail.h"
+#include "module/profiles/lists/ProfilListeSupport.h"
 #include "module/profiles/ProfileChildren.h"
 #include "module/profiles/editor/ProfileBearbeitenBasis.h"
 #include "platform/kit/ProfilDialoge.h"
@@ -140,7 +141,7 @@ void Ctrl::Anlegen(ALU_ProfilDialoge::Art art, const wchar_t* runModeKey, bool n
     T_LStringW vorher = m_modelProfil->GetKurzbez();
     T_LStringW neu;
     if (dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(runModeKey), m_pac, neu)) {
-        m_viewDetail->ListeFuellen();
+        m_viewDetail->ListeFuellen(neu);
         m_viewDetail->SelektiereEintrag(neu);
     } else if (nachAbbruchWaehlen) {
         m_viewDetail->SelektiereEintrag(vorher);
@@ -284,8 +285,10 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 void View::Update(T_Observable* source, IMvcMsg* msg) {
     if (source != m_modelProfil || !msg) return;
     if (msg->Find(L"PROFIL") || msg->Find(L"PROFILZUS")) {
-        ListeFuellen();
-        if (auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")) SelektiereEintrag(main->GibKurzbezProfil());
+        auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+        const T_LStringW kurz = main ? main->GibKurzbezProfil() : T_LStringW();
+        ListeFuellen(kurz);
+        SelektiereEintrag(kurz);
     } else if (msg->Find(L"170")) {
         AnListeAnhaengen();
     }
@@ -329,7 +332,7 @@ void View::ZeigeGeladenesProfil() {
     if (!SelektiereItemByStringColumn(m_modelProfil->GetKurzbez(), *m_liste)) m_liste->SetSelection({});
 }
 
-void View::ListeFuellen() {
+void View::ListeFuellen(const T_LStringW& zeigen) {
     if (IsInValid() || !m_liste) return;
     T_ID gruppe = m_modelProfil->GetAktiveProfilgruppe();
     int art = m_modelProfil->GetAktiveProfilart();
@@ -342,6 +345,12 @@ void View::ListeFuellen() {
         m_liste->SetSelection({});
         return;
     }
+    m_fuellung = {};
+    // A long group: its first rows (and the one to be shown) at once, the others when read.
+    if (ws && ALU_ProfilListe::LangeListe(*m_liste, m_lang, *ws, gruppe, art, ALU_ProfilListe::T_Spalten::Kurzbez, zeigen,
+                                          [this, jetzt](bool ganz) { LangFertig(ganz, jetzt); }))
+        return;
+    m_lang.Abbrechen();
     // The short names straight into the list's rows, no object per profile on the way.
     T_ListItemList rows;
     m_modelProfil->LiesKurzbezeichnungen(gruppe, art, [&rows](const T_LStringW& kurzbez) {
@@ -352,6 +361,22 @@ void View::ListeFuellen() {
     const bool leer = rows.empty();
     m_liste->SetRows(std::move(rows));
     if (!leer) m_liste->SortByColumn(0, true);
+    jetzt.revision = m_liste->GetRevision();
+    m_fuellung = jetzt;
+}
+
+void View::LangFertig(bool ganz, ALU_ProfilListe::T_ListenStand<T_ID> jetzt) {
+    if (!ganz || !m_liste || !m_modelProfil) return;
+    IWorkSpace* ws = m_modelProfil->GetWorkSpace();
+    // Written meanwhile: the rows read may no longer be those stored. The row chosen stays
+    // chosen without loading its profile again.
+    if (ws != jetzt.ws || !ws || ws->GetDataVersion() != jetzt.datenstand) {
+        T_LStringW gewaehlt;
+        GibKurzbezeichnungFuerSelektItem(gewaehlt);
+        ListeFuellen(gewaehlt);
+        if (!gewaehlt.empty()) SelektiereItemByStringColumn(gewaehlt, *m_liste);
+        return;
+    }
     jetzt.revision = m_liste->GetRevision();
     m_fuellung = jetzt;
 }

@@ -71,7 +71,8 @@ public:
     void SelektiereEintrag(const T_LStringW& kurzbez);
     // Selects the row of the profile the editor holds, without loading it again.
     void ZeigeGeladenesProfil();
-    void ListeFuellen();
+    // zeigen: a short name whose row a long list shows with its first rows.
+    void ListeFuellen(const T_LStringW& zeigen = T_LStringW());
     void AnListeAnhaengen();
     bool IsInValid() const { return !m_base || !m_modelProfil || !GetCtrl(); }
 
@@ -81,8 +82,12 @@ private:
     void OnEventListeProfileContextMenu(T_Event& e);
     void MeldeAuswahl(int row);
 
+    // The whole of a long list is in (ganz) or its read failed.
+    void LangFertig(bool ganz, ALU_ProfilListe::T_ListenStand<T_ID> jetzt);
+
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
     ALU_ProfilListe::T_ListenStand<T_ID> m_fuellung;
+    T_ALU_LangeListe m_lang;
 };
 
 // The profile editor's page, if the module has one (for the explorer's question about unsaved

@@ -9,7 +9,8 @@ bool LiesProfilzeilen(IWorkSpace& ws, const std::string& sql, const std::vector<
                       const T_Pac_Model_ALU_Pexum::T_ProfilZeile& each, T_Error& err) {
     return ws.QueryRows(sql, params, [&](const IRowReader& r) {
         if (r.TypeOf(0) != IRowReader::Integer) return;
-        auto text = [&](int c) { return r.TypeOf(c) == IRowReader::Text ? T_LStringW::FromUtf8(std::string(r.Utf8(c))) : T_LStringW(); };
+        // Straight from the row's bytes: no copy of each text on the way.
+        auto text = [&](int c) { return r.TypeOf(c) == IRowReader::Text ? T_LStringW::FromUtf8(r.Utf8(c)) : T_LStringW(); };
         // A missing flag reads as active, as the record's default does.
         each(T_ID(r.Int(0)), text(1), text(2), r.TypeOf(3) == IRowReader::Null ? 1 : static_cast<int>(r.Int(3)));
     }, err);
@@ -48,3 +49,12 @@ bool T_Pac_Model_ALU_Pexum::LiesProfileAb(IWorkSpace& ws, const T_ID& gruppe, in
                             each, err);
 }
 
+
+bool T_Pac_Model_ALU_Pexum::LiesProfileMitKurzbez(IWorkSpace& ws, const T_ID& gruppe, int profilArt, const T_LStringW& kurz,
+                                                  const T_ProfilZeile& each, T_Error& err) {
+    // The group's short-name index finds them.
+    const std::string sql = std::string("SELECT \"ID\", \"KURZBEZ\", \"BEZEICHNUNG\", \"AKTIV\" FROM \"ALU_PROFILEALLG\" "
+                                        "WHERE \"PROFILGRUPPE_ID\" = ?1 AND \"KURZBEZ\" = ?2") +
+                            (ArtBestimmt(profilArt) ? " AND \"PROFILART\" = ?3" : " AND ?3 = ?3") + " ORDER BY \"ID\"";
+    return LiesProfilzeilen(ws, sql, {T_Value(gruppe.GetValue()), T_Value(kurz), T_Value(int64_t(profilArt))}, each, err);
+}

@@ -200,12 +200,14 @@ public:
     // any thread (nothing of the model is touched): each gets key, short name, designation and
     // active flag. The profiles of the group's kind (any kind outside 1-8) counted; the first
     // `anzahl` by short name without regard to case; `anzahl` from the key after `nach` on, in
-    // key order (false when the read failed).
+    // key order; those of exactly that short name (false when the read failed).
     static bool ZaehleProfile(IWorkSpace& ws, const T_ID& gruppe, int profilArt, int64_t& anzahl, T_Error& err);
     using T_ProfilZeile = std::function<void(const T_ID& id, T_LStringW kurz, T_LStringW bez, int aktiv)>;
     static bool LiesErsteProfile(IWorkSpace& ws, const T_ID& gruppe, int profilArt, int anzahl, const T_ProfilZeile& each, T_Error& err);
     static bool LiesProfileAb(IWorkSpace& ws, const T_ID& gruppe, int profilArt, const T_ID& nach, int anzahl, const T_ProfilZeile& each,
                               T_Error& err);
+    static bool LiesProfileMitKurzbez(IWorkSpace& ws, const T_ID& gruppe, int profilArt, const T_LStringW& kurz, const T_ProfilZeile& each,
+                                      T_Error& err);
     // The length of a connector profile (its dimensions), 0 when it has none.
     double GetLaengeVerbinder(const T_ID& profil);
     // The connector codes and sets of a profile group by short name (defined with the connectors'
