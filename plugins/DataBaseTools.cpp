@@ -166,7 +166,7 @@ public:
         for (const auto& [def, n] : rows->Tables()) {
             const std::string_view table(def->name);
             if (table != "Hersteller" && table != "Beschichter") continue;
-            const bool read = rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+            const bool read = rows->ForEach(*def, T_ID(), -1, [&, def = def](T_Record& r) {
                 auto here = ByShortName(*ws, *def, ShortNameOf(r), err);
                 for (auto& h : here) {
                     names += (names.empty() ? L"" : L", ") + ShortNameOf(*h);
