@@ -710,7 +710,10 @@ TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
 TEST_F(DesktopUntouchedOk, TheFinishGroupChangesGlazingChooserOpensOnTheTableGiven) {
     ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_VGLASTABALLG SET TYP = 1"}));
     ClickNode(KindNode(43, L"AT-FENSTER"));
-    auto [list, row] = RowOnTheRight("AT65-100");
+    // Plain names: the menu's lambda below takes them (no structured binding for clang).
+    const auto found = RowOnTheRight("AT65-100");
+    QTreeView* const list = found.first;
+    const int row = found.second;
     ASSERT_NE(list, nullptr);
     ClickRow(list, row);
     const std::vector<std::string> before = Tables();
