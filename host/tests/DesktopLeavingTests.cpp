@@ -846,8 +846,8 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              if (back) Press(v->GetWidget(10));
              ASSERT_EQ(list->model()->index(back ? 1 : 2, 0).data().toString(), "BR-65-OHNE");
          }},
-        // The dialog stores its variant itself; the page still tells a change in an edge only.
-        {"a frame variant confirmed in its dialog as it came, or with one edge emptied",
+        // The dialog stores its variant itself, an edge only too: nothing is left to ask.
+        {"a frame variant confirmed in its dialog as it came, or with one edge emptied (stored by the dialog)",
          [&] { ASSERT_NO_FATAL_FAILURE(OpenFrameSystem()); },
          [&](bool back) {
              QTreeView* list = FrameVariants();
@@ -877,7 +877,8 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              if (!back) {
                  EXPECT_EQ(said, ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen"))) << "asked to empty the edge";
              }
-         }},
+         },
+         true},
         {"a main profile's variant confirmed in its dialog as it came, or with its designation changed (stored by the dialog)",
          [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
          [&](bool back) {

@@ -30,6 +30,12 @@ public:
     void VorAenderung() {
         if (!m_gelesen || !m_view.HasChangeMark()) m_gelesen = m_jetzt();
     }
+    // A dialog of the page stored part of what it holds itself: nachziehen(read, now) brings
+    // what was read up to what is stored, so that part no longer counts as a change.
+    template <class F>
+    void Gespeichert(F&& nachziehen) {
+        if (m_gelesen) std::forward<F>(nachziehen)(*m_gelesen, m_jetzt());
+    }
     // After it: the page counts as changed while it holds something else than it read.
     void NachAenderung() { m_view.SetComparedChange(); }
     // A user's change carried out by aendern.

@@ -33,6 +33,7 @@ struct Sicht {
     std::function<std::vector<int>()> auswahl;
     std::function<void()> bezeichnung;  // the name field again from the model
     std::function<void()> keineAuswahl;
+    std::function<void(int)> gespeichert;  // the variant dialog stored variant i itself
 };
 using Dialog = std::function<bool(bool duplikat)>;
 
@@ -46,6 +47,7 @@ template <class M> bool Anlegen(M& m, const Sicht& s, const Dialog& dialog) {
     m.SetIndexBldVariante(liste.GetCount() - 1);
     m.m_bNeueVariante = true;
     if (dialog(false)) {
+        s.gespeichert(liste.GetCount() - 1);
         s.listeFuellen(true);
         s.selektNeues();
         return true;
@@ -60,6 +62,7 @@ template <class M> bool Bearbeiten(M& m, const Sicht& s, const Dialog& dialog) {
     m.SetIndexBldVariante(i);
     m.m_bNeueVariante = false;
     if (!dialog(false)) return false;
+    s.gespeichert(i);
     if (i == 0) s.bezeichnung();
     s.listeFuellen(true);
     s.selekt(i);
@@ -80,6 +83,7 @@ template <class M> bool Dublizieren(M& m, const Sicht& s, const Dialog& dialog, 
     m.SetIndexBldVariante(liste.GetCount() - 1);
     if (alsNeu) m.m_bNeueVariante = true;
     if (dialog(true)) {
+        s.gespeichert(liste.GetCount() - 1);
         s.listeFuellen(true);
         s.selektNeues();
         return true;
@@ -154,7 +158,8 @@ template <class V> Sicht SichtVon(V* v) {
             [v] { v->Bezeichnung_Aktualisieren(); },
             [v] {
                 if (T_ListView* l = v->GetListe()) l->SetSelection({});
-            }};
+            },
+            [v](int i) { v->VarianteGespeichert(i); }};
 }
 
 // The list's commands and their generic ids on the tab's controller; false for any other id.
@@ -291,6 +296,17 @@ public:
     }
     // Before a command of the list: what the page holds when it has no mark of change is what it read.
     void VorAenderung() { m_gehalten.VorAenderung(); }
+    // The variant dialog stored variant i: what was read takes it (by its key; a new one at its
+    // place), so a page that holds nothing else unsaved asks nothing.
+    void VarianteGespeichert(int i) {
+        m_gehalten.Gespeichert([i](std::vector<Variante>& gelesen, const std::vector<Variante>& jetzt) {
+            if (i < 0 || i >= static_cast<int>(jetzt.size())) return;
+            const Variante& v = jetzt[static_cast<size_t>(i)];
+            auto it = std::find_if(gelesen.begin(), gelesen.end(), [&](const Variante& g) { return g.GetID() == v.GetID(); });
+            if (it != gelesen.end()) *it = v;
+            else gelesen.insert(gelesen.begin() + std::min(static_cast<std::ptrdiff_t>(i), static_cast<std::ptrdiff_t>(gelesen.size())), v);
+        });
+    }
     void Reload() {
         m_reload = true;
         Refresh();
