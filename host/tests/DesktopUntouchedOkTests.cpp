@@ -145,18 +145,6 @@ protected:
             return true;
         };
     }
-    // In a chooser (a dialog with a list that does not show opener on a field or button), the
-    // user reads the first column of the selected rows into selected and presses OK.
-    static T_User::Step ChooserOk(QStringList* selected, const QString& opener = {}) {
-        return [selected, opener](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            QTreeView* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
-            if (!rows || !rows->isVisible() || (!opener.isEmpty() && Shows(dlg, opener))) return false;
-            for (const QModelIndex& i : rows->selectionModel()->selectedRows(0)) *selected << i.data().toString();
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        };
-    }
     // The user answers a message box with its first button of the role given (Yes, or OK).
     static T_User::Step Confirm(bool* asked) {
         return [asked](QWidget* w) {
@@ -557,7 +545,7 @@ TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
         if (!c.nested.isEmpty()) steps.push_back(OpenRow(c.nested));
         QPointer<QDialog> on;
         steps.push_back(ClickButtonOn(c.button, &on));
-        steps.push_back(ChooserOk(&selected, c.button));
+        steps.push_back(Untouched(&selected, c.button));
         // Back in the dialog the button is on: it still shows what it held.
         steps.push_back(OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, c.button); }));
         if (!c.nested.isEmpty()) steps.push_back(OkOn(c.record));
@@ -631,7 +619,7 @@ TEST_F(DesktopUntouchedOk, AProfileFinishGroupRowsGlazingChooserOpensOnTheTableH
     QStringList selected;
     bool kept = false;
     QPointer<QDialog> on;
-    Run({ClickButtonOn("VT-65", &on), ChooserOk(&selected, "VT-65"), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "VT-65"); })},
+    Run({ClickButtonOn("VT-65", &on), Untouched(&selected, "VT-65"), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "VT-65"); })},
         [&] { DoubleClickRow("STANDARD"); });
     ExpectHeldAndLeave(selected, "VT-65", kept, before);
 }
@@ -665,7 +653,7 @@ TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
     bool kept = false;
     QPointer<QDialog> on;
     const QString target = QString::fromUtf8("1002 Anthrazit");
-    Run({openRow, ClickButtonOn(target, &on), ChooserOk(&selected, target), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, target); }),
+    Run({openRow, ClickButtonOn(target, &on), Untouched(&selected, target), OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, target); }),
          close},
         [&] { QTest::mouseClick(redirections, Qt::LeftButton); });
     ExpectHeldAndLeave(selected, "1002", kept, before);
@@ -699,7 +687,7 @@ TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
     bool kept = false;
     auto cancel = CancelOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "ZWEIFARBIG"); });
     // The group button shows no group yet.
-    Run({ClickButtonOn(Text(L"TST_KeinEintrag"), &on), choose, ClickButtonOn("ZWEIFARBIG"), ChooserOk(&selected, "ZWEIFARBIG"), cancel},
+    Run({ClickButtonOn(Text(L"TST_KeinEintrag"), &on), choose, ClickButtonOn("ZWEIFARBIG"), Untouched(&selected, "ZWEIFARBIG"), cancel},
         [&] { QTest::mouseClick(takeOver, Qt::LeftButton); });
     ExpectHeldAndLeave(selected, "ZWEIFARBIG", kept, before);
 }
@@ -752,7 +740,7 @@ TEST_F(DesktopUntouchedOk, TheFinishGroupChangesGlazingChooserOpensOnTheTableGiv
     QStringList selected;
     bool kept = false;
     auto cancel = CancelOn(&on, [&](QDialog*) { kept = glazing && glazing->text() == none; });
-    Run({command, click, ChooserOk(&selected, none), cancel}, [&] {
+    Run({command, click, Untouched(&selected, none), cancel}, [&] {
         const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
         QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &e);
