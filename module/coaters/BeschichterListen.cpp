@@ -591,10 +591,10 @@ void AVView::InitEnumData() {
             c->SetCurrent(0);
         }
     if (auto* c = GetComboBox(ID_PREISGRUPPE)) {
-        T_ListItemList rows;
-        m_modell->GetListePreisgruppen(rows);
+        m_preisgruppen.clear();
+        m_modell->GetListePreisgruppen(m_preisgruppen);
         c->Clear();
-        for (const auto& r : rows) c->AddEntry(r.Text(0), static_cast<int64_t>(c->GetEntries().size()));
+        for (const auto& r : m_preisgruppen) c->AddEntry(r.Text(0), static_cast<int64_t>(c->GetEntries().size()));
     }
 }
 
@@ -659,11 +659,7 @@ void AVView::Refresh() {
         if (auto* k = Get<T_PushButton>(ID_VORBEHANDLUNG + i)) k->SetText(b.GetWert().empty() ? Text(L"TST_KeinEintrag") : b.GetWert());
         if (auto* c = GetComboBox(ID_OP_VORBEHANDLUNG + i)) c->SetCurrent(b.m_operator == 1 ? 1 : 0);
     }
-    if (auto* c = GetComboBox(ID_PREISGRUPPE)) {
-        T_ListItemList rows;
-        m_modell->GetListePreisgruppen(rows);
-        c->SetCurrent(ZeileDesSchluessels(rows, v.GetPreisgruppe()));
-    }
+    if (auto* c = GetComboBox(ID_PREISGRUPPE)) c->SetCurrent(ZeileDesSchluessels(m_preisgruppen, v.GetPreisgruppe()));
     ListePreisgruppen();
 }
 
@@ -691,11 +687,10 @@ void AVView::UpdateModelData() {
         v.SetBedingung(i, b);
     }
     if (auto* c = GetComboBox(ID_PREISGRUPPE)) {
-        T_ListItemList rows;
-        m_modell->GetListePreisgruppen(rows);
         // A group the list does not offer (none selected) stays as stored.
         const int i = c->GetCurrent();
-        if (i >= 0) v.SetPreisgruppe(i > 0 && i < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i)].data.id : T_ID());
+        if (i >= 0)
+            v.SetPreisgruppe(i > 0 && i < static_cast<int>(m_preisgruppen.size()) ? m_preisgruppen[static_cast<size_t>(i)].data.id : T_ID());
     }
 }
 

@@ -359,6 +359,8 @@ private:
     T_ALU_VarianteElement& m_variante;
     bool m_geladen = false;
     T_LStringW m_systemWerte[3];
+    // The coater's price groups as the box lists them (read with its entries).
+    T_ListItemList m_preisgruppen;
 };
 
 // A variant's controller: a save writes into the entry's variant list; a cancelled dialog leaves
