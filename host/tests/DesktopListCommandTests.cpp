@@ -408,3 +408,39 @@ TEST_F(DesktopProgram, DeleteInTheProfilesVariantListDeletesTheVariantNotTheProf
         if (table.rfind("ALU_PROFILVAR", 0) != 0 && before.count(table) && before.at(table) != n) others.push_back(table);
     EXPECT_TRUE(others.empty()) << "changed besides the variant's: " << ::testing::PrintToString(others);
 }
+
+// Beside an editor opened from a list, the tool bar's Delete is that of the row chosen in the
+// list beside: it neither comes nor goes when the user presses a button of the editor (the press
+// takes the focus, the selection stays).
+TEST_F(DesktopProgram, TheToolBarsDeleteBesideAnEditorFollowsTheChosenRowNotAButtonsPress) {
+    StartWithAccess();
+    ClickNode(KindNode(27, L"AT-FENSTER"));
+    QTreeView* page = ShownList(desktop->Window()->centralWidget());
+    ASSERT_NE(page, nullptr);
+    DoubleClickViewRow(page, RowOf(page, QStringLiteral("FZ-20")));
+    QToolBar* bar = desktop->Window()->findChild<QToolBar*>("PexumToolBar");
+    ASSERT_NE(bar, nullptr);
+    auto deleteOn = [&] {
+        for (QAction* a : bar->actions())
+            if (a->data().toInt() == 1201) return a->isEnabled();
+        ADD_FAILURE() << "no Delete in the tool bar";
+        return false;
+    };
+    QPushButton* edit = nullptr;
+    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text() == Text(L"TST_3DVorlage_bearbeiten")) edit = b;
+    ASSERT_NE(edit, nullptr) << "the editor of FZ-20 is shown";
+    EXPECT_TRUE(deleteOn()) << "FZ-20 is chosen in the list beside the editor";
+    bool opened = false;
+    T_User user({[&](QWidget* w) {
+        if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
+        opened = true;
+        EscapeAndDrop(w);
+        return true;
+    }});
+    QTest::mouseClick(edit, Qt::LeftButton);
+    for (int i = 0; i < 20 && !user.Done(); ++i) Settle();
+    CloseModals();
+    EXPECT_TRUE(opened) << "the button opens the template's editor";
+    EXPECT_TRUE(deleteOn()) << "after the press, as before it";
+}

@@ -10,7 +10,12 @@ T_CommandManager& TGetCommandManager() {
     return m;
 }
 
-T_Pac_Basis* T_CommandManager::FocusedPac() { return PacOf(T_Widget::GetFocused()); }
+T_Pac_Basis* T_CommandManager::FocusedPac() {
+    // A focus left behind in what the user no longer sees (the tree of a navigation tab switched
+    // away) is no place the user acts in: its view must not decide what the tool bar offers.
+    const T_Widget* focus = T_Widget::GetFocused();
+    return focus && focus->IsShown() ? PacOf(focus) : nullptr;
+}
 
 T_Pac_Basis* T_CommandManager::PacOf(const T_Widget* focus) {
     if (!focus) return nullptr;

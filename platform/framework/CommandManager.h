@@ -23,7 +23,8 @@ public:
     bool Find(int id, T_Command*& out) const;
     // An exception escaping the command is shown and counts as handled.
     bool ExecuteCommand(int id) override;
-    // The component whose view holds the focused widget (deepest), or null.
+    // The component whose view holds the focused widget (deepest), or null (also when the
+    // focused widget is not shown).
     static T_Pac_Basis* FocusedPac();
     // The component whose view holds that widget (deepest), or null.
     static T_Pac_Basis* PacOf(const T_Widget* w);

@@ -273,6 +273,8 @@ TEST_F(UfEditor, TheListShowsTheKindTheTreeNames) {
     EXPECT_TRUE(l->GetColumns()[4].hidden);
     MainModel().SetChanged(L"UF_RAHMEN_FLG");
     ASSERT_EQ(l->GetRowCount(), 1);
+    // What the selection tree does on the list's node: its page is shown.
+    if (T_Widget* panel = main->GetView()->GetPanel(62500)) panel->SetVisible(true);
     l->SetSelection({0});
     l->SetFocus();
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
