@@ -149,8 +149,9 @@ protected:
 };
 
 // A sketch edit makes the members anew from the sketch's entries: empty entries add none, a
-// member of a known template name keeps its colour assignment and corner connections, the
-// first main profile alone determines the connector code. Saving stores them with the general
+// member of a known template name stays with its colour assignment, corner connections and the
+// other fields the sketch does not carry; without a member that determines the connector code
+// the first main profile alone does. Saving stores them with the general
 // data; cancelling puts the members and rebate codes back.
 TEST_F(AssemblyTabs, TheSketchRebuildsTheMembers) {
     Exklusiv();
@@ -182,11 +183,13 @@ TEST_F(AssemblyTabs, TheSketchRebuildsTheMembers) {
         EXPECT_EQ(Zelle(tab, 1, 7), T_LStringW());
         EXPECT_EQ(Zelle(tab, 2, 0), T_LStringW(L"GL-NEUTRAL"));
         EXPECT_EQ(Zelle(tab, 2, 5), Text(L"TST_FALZBEREICH"));
-        // The members' other fields start as a new member has them.
-        for (int r = 0; r < 3; ++r) {
-            EXPECT_EQ(Zelle(tab, r, 9), T_LStringW());
-            EXPECT_EQ(Zelle(tab, r, 10), Text(L"TST_PROFILKENNUNG_GRUPPENPROFIL"));
+        // B and A stay and keep the fields the sketch does not carry; C starts as a new member.
+        for (int r : {0, 2}) {
+            EXPECT_EQ(Zelle(tab, r, 9), T_LStringW(L"X"));
+            EXPECT_EQ(Zelle(tab, r, 10), Text(L"TST_PROFILKENNUNG_SONSTIGES"));
         }
+        EXPECT_EQ(Zelle(tab, 1, 9), T_LStringW());
+        EXPECT_EQ(Zelle(tab, 1, 10), Text(L"TST_PROFILKENNUNG_GRUPPENPROFIL"));
         if (!f.speichern) {
             ASSERT_TRUE(Verwerfen());
             EXPECT_EQ(tab->GetListe()->GetRowCount(), 2);
@@ -212,7 +215,9 @@ TEST_F(AssemblyTabs, TheSketchRebuildsTheMembers) {
         EXPECT_EQ(glieder[2].glied.GetProfil(), glas);
         EXPECT_EQ(glieder[2].glied.GetFarbzuordnung(), 4);
         EXPECT_EQ(glieder[2].ecken, (std::vector<T_LStringW>{L"EV-1", L"EV-2"}));
-        EXPECT_EQ(glieder[2].glied.GetDaemmzone(), 0);
+        EXPECT_EQ(glieder[2].glied.GetDaemmzone(), 1);
+        EXPECT_EQ(glieder[2].glied.GetProfilkennung(), 2);
+        EXPECT_EQ(glieder[1].glied.GetDaemmzone(), 0);
         T_Velmar_ProfileAllg p = GespeichertesProfil(bg);
         EXPECT_EQ(p.GetFalzkzInn(), falzInnen);
         EXPECT_EQ(p.GetFalzkzAus(), falzAussen);
