@@ -226,6 +226,46 @@ TEST_F(AssemblyTabs, TheSketchRebuildsTheMembers) {
     EXPECT_EQ(aufrufe, 2);
 }
 
+// Of several members of one template name, each stays the old member of its place among them
+// (key, colour, corner connections, own fields); an entry beyond them takes the first one's
+// colour and a copy of its corner connections and starts its other fields anew.
+TEST_F(AssemblyTabs, MembersOfOneTemplateNameStayInTheirOrder) {
+    Exklusiv();
+    T_ID bg = Baugruppe(L"BG2", {{L"A", glas, 4, {L"EV-1"}}, {L"A", hpZweifarbig, 3, {L"EV-2"}}});
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_BAUGRUPPEN_PROFIL SET DAEMMZONE = 0, PROFILKENNUNG = 1 WHERE REIHENFOLGE = 1 AND BAUGRUPPE_ID = ?",
+                                    {T_Value(bg)}, err));
+    const auto vorher = Glieder(bg);
+    ASSERT_EQ(vorher.size(), 2u);
+    int aufrufe = 0;
+    Skizze({{L"A", L"GL-NEUTRAL", 5}, {L"A", L"HP-ZWEI", 30}, {L"A", L"HP-EIN", 7}}, aufrufe);
+    Oeffne(bg);
+    ASSERT_TRUE(WaehleTab(14));
+    V* tab = Tab<T_Pac_ALU_ProfilbaugruppeBearb>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->Get<T_PushButton>(19)->Click());
+    ASSERT_TRUE(Speichern());
+    const auto glieder = Glieder(bg);
+    ASSERT_EQ(glieder.size(), 3u);
+    const struct { T_ID id; int farbe, kennung, daemmzone, verbinderkz; std::vector<T_LStringW> ecken; } erwartet[] = {
+        {vorher[0].glied.GetID(), 4, 2, 1, 0, {L"EV-1"}},
+        {vorher[1].glied.GetID(), 3, 1, 0, 1, {L"EV-2"}},
+        {T_ID(), 4, 0, 0, 0, {L"EV-1"}},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(testing::Message() << "member " << i);
+        const T_Velmar_BaugruppenProfil& g = glieder[i].glied;
+        if (erwartet[i].id.IsValid()) EXPECT_EQ(g.GetID(), erwartet[i].id) << "the old member stays";
+        else EXPECT_TRUE(g.GetID() != vorher[0].glied.GetID() && g.GetID() != vorher[1].glied.GetID()) << "a new member";
+        EXPECT_EQ(g.GetFarbzuordnung(), erwartet[i].farbe);
+        EXPECT_EQ(g.GetProfilkennung(), erwartet[i].kennung);
+        EXPECT_EQ(g.GetDaemmzone(), erwartet[i].daemmzone);
+        EXPECT_EQ(g.GetMassgebVerbinderkz(), erwartet[i].verbinderkz) << "the first main profile determines the connector code";
+        EXPECT_EQ(glieder[i].ecken, erwartet[i].ecken);
+    }
+    EXPECT_EQ(aufrufe, 1);
+}
+
 // New members without an old one of their name take the colour assignment of their colour code.
 TEST_F(AssemblyTabs, NewMembersTakeTheColourTheirCodeImplies) {
     T_ID blau = AddProfil(L"SO-1", 5);

@@ -68,7 +68,7 @@ void T_Pac_Model_ALU_ProfAllg::SetzeBaugruppenAusVorlage(const ProfilImport3D& i
         const size_t n = it == alt.end() ? 0 : vergeben[g.t3Kennung]++;
         T_Velmar_Baugruppen_Profil* m = nullptr;
         if (it != alt.end() && n < it->second.size()) {
-            m = &m_baugruppenPart.Append(std::move(it->second[n]));
+            m = &m_baugruppenPart.Append(it->second[n]);
         } else {
             m = &m_baugruppenPart.Add();
             m->SetMassgebVerbinderkz(0);
