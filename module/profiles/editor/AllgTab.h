@@ -32,6 +32,7 @@ private:
 class T_ALU_AllgTabVorlage : public T_ALU_AllgTabStand {
 public:
     const X_Blob& GetT3TecBlob() const { return m_vorlage; }
+    const X_Blob& GetT3PictureBlob() const { return m_bild; }
 
 protected:
     void VorlageGezeigt(const T_Pac_Model_ALU_ProfAllg& model) {

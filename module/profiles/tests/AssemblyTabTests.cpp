@@ -149,8 +149,9 @@ protected:
 };
 
 // A sketch edit makes the members anew from the sketch's entries: empty entries add none, a
-// member of a known template name keeps its colour assignment and corner connections, the
-// first main profile alone determines the connector code. Saving stores them with the general
+// member of a known template name stays with its colour assignment, corner connections and the
+// other fields the sketch does not carry; without a member that determines the connector code
+// the first main profile alone does. Saving stores them with the general
 // data; cancelling puts the members and rebate codes back.
 TEST_F(AssemblyTabs, TheSketchRebuildsTheMembers) {
     Exklusiv();
@@ -182,11 +183,13 @@ TEST_F(AssemblyTabs, TheSketchRebuildsTheMembers) {
         EXPECT_EQ(Zelle(tab, 1, 7), T_LStringW());
         EXPECT_EQ(Zelle(tab, 2, 0), T_LStringW(L"GL-NEUTRAL"));
         EXPECT_EQ(Zelle(tab, 2, 5), Text(L"TST_FALZBEREICH"));
-        // The members' other fields start as a new member has them.
-        for (int r = 0; r < 3; ++r) {
-            EXPECT_EQ(Zelle(tab, r, 9), T_LStringW());
-            EXPECT_EQ(Zelle(tab, r, 10), Text(L"TST_PROFILKENNUNG_GRUPPENPROFIL"));
+        // B and A stay and keep the fields the sketch does not carry; C starts as a new member.
+        for (int r : {0, 2}) {
+            EXPECT_EQ(Zelle(tab, r, 9), T_LStringW(L"X"));
+            EXPECT_EQ(Zelle(tab, r, 10), Text(L"TST_PROFILKENNUNG_SONSTIGES"));
         }
+        EXPECT_EQ(Zelle(tab, 1, 9), T_LStringW());
+        EXPECT_EQ(Zelle(tab, 1, 10), Text(L"TST_PROFILKENNUNG_GRUPPENPROFIL"));
         if (!f.speichern) {
             ASSERT_TRUE(Verwerfen());
             EXPECT_EQ(tab->GetListe()->GetRowCount(), 2);
@@ -212,13 +215,55 @@ TEST_F(AssemblyTabs, TheSketchRebuildsTheMembers) {
         EXPECT_EQ(glieder[2].glied.GetProfil(), glas);
         EXPECT_EQ(glieder[2].glied.GetFarbzuordnung(), 4);
         EXPECT_EQ(glieder[2].ecken, (std::vector<T_LStringW>{L"EV-1", L"EV-2"}));
-        EXPECT_EQ(glieder[2].glied.GetDaemmzone(), 0);
+        EXPECT_EQ(glieder[2].glied.GetDaemmzone(), 1);
+        EXPECT_EQ(glieder[2].glied.GetProfilkennung(), 2);
+        EXPECT_EQ(glieder[1].glied.GetDaemmzone(), 0);
         T_Velmar_ProfileAllg p = GespeichertesProfil(bg);
         EXPECT_EQ(p.GetFalzkzInn(), falzInnen);
         EXPECT_EQ(p.GetFalzkzAus(), falzAussen);
         EXPECT_TRUE(p.GetT3TecBlob() == X_Blob({'n', 'e', 'u'}));
     }
     EXPECT_EQ(aufrufe, 2);
+}
+
+// Of several members of one template name, each stays the old member of its place among them
+// (key, colour, corner connections, own fields); an entry beyond them takes the first one's
+// colour and a copy of its corner connections and starts its other fields anew.
+TEST_F(AssemblyTabs, MembersOfOneTemplateNameStayInTheirOrder) {
+    Exklusiv();
+    T_ID bg = Baugruppe(L"BG2", {{L"A", glas, 4, {L"EV-1"}}, {L"A", hpZweifarbig, 3, {L"EV-2"}}});
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_BAUGRUPPEN_PROFIL SET DAEMMZONE = 0, PROFILKENNUNG = 1 WHERE REIHENFOLGE = 1 AND BAUGRUPPE_ID = ?",
+                                    {T_Value(bg)}, err));
+    const auto vorher = Glieder(bg);
+    ASSERT_EQ(vorher.size(), 2u);
+    int aufrufe = 0;
+    Skizze({{L"A", L"GL-NEUTRAL", 5}, {L"A", L"HP-ZWEI", 30}, {L"A", L"HP-EIN", 7}}, aufrufe);
+    Oeffne(bg);
+    ASSERT_TRUE(WaehleTab(14));
+    V* tab = Tab<T_Pac_ALU_ProfilbaugruppeBearb>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->Get<T_PushButton>(19)->Click());
+    ASSERT_TRUE(Speichern());
+    const auto glieder = Glieder(bg);
+    ASSERT_EQ(glieder.size(), 3u);
+    const struct { T_ID id; int farbe, kennung, daemmzone, verbinderkz; std::vector<T_LStringW> ecken; } erwartet[] = {
+        {vorher[0].glied.GetID(), 4, 2, 1, 0, {L"EV-1"}},
+        {vorher[1].glied.GetID(), 3, 1, 0, 1, {L"EV-2"}},
+        {T_ID(), 4, 0, 0, 0, {L"EV-1"}},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(testing::Message() << "member " << i);
+        const T_Velmar_BaugruppenProfil& g = glieder[i].glied;
+        if (erwartet[i].id.IsValid()) EXPECT_EQ(g.GetID(), erwartet[i].id) << "the old member stays";
+        else EXPECT_TRUE(g.GetID() != vorher[0].glied.GetID() && g.GetID() != vorher[1].glied.GetID()) << "a new member";
+        EXPECT_EQ(g.GetFarbzuordnung(), erwartet[i].farbe);
+        EXPECT_EQ(g.GetProfilkennung(), erwartet[i].kennung);
+        EXPECT_EQ(g.GetDaemmzone(), erwartet[i].daemmzone);
+        EXPECT_EQ(g.GetMassgebVerbinderkz(), erwartet[i].verbinderkz) << "the first main profile determines the connector code";
+        EXPECT_EQ(glieder[i].ecken, erwartet[i].ecken);
+    }
+    EXPECT_EQ(aufrufe, 1);
 }
 
 // New members without an old one of their name take the colour assignment of their colour code.

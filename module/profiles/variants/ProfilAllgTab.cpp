@@ -46,6 +46,29 @@ const T_ALU_ProfilAllgTabArt kVbKomponente{L"ALU_VERBUNDKOMPONENTE_ALLGEMEIN", 6
 
 T_LStringW Schluessel(const wchar_t* key) { return key ? Text(key) : T_LStringW(); }
 
+// The sketch an assembly without one starts from names the members it has: confirmed as it
+// came, the rebuild keeps them.
+X_Blob SkizzeDerGlieder(const M& profil, int art, const T_LStringW& name) {
+    T_ALU_Vorlage3D v;
+    v.art = art;
+    v.name = name;
+    const T_Velmar_Baugruppen_ProfilListe& glieder = profil.GetListeBaugruppen();
+    for (int i = 0; i < glieder.Count() && i < T_ALU_Vorlage3D::kMaxGlieder; ++i) {
+        const T_Velmar_Baugruppen_Profil& g = *glieder.At(i);
+        T_ALU_Vorlage3D::Glied e;
+        int farbkz = 0, profilArt = 0;
+        profil.GetProfilKurz_FarbkzNachKID(g.GetProfil(), e.profil, farbkz, profilArt);
+        e.kennung = g.GetT3Kennung();
+        e.breite = g.GetProfilbreite();
+        e.einfuegepunkt = g.GetEinfuegepunkt();
+        e.einstand = g.GetEinstandsmass();
+        e.gedreht = g.GetGedreht() == 1;
+        v.glieder.push_back(std::move(e));
+    }
+    const std::string json = v.ToJson();
+    return X_Blob(json.begin(), json.end());
+}
+
 }  // namespace
 
 // ---- agents
@@ -101,7 +124,9 @@ void Ctrl::OnEdit_3DVorlage() {
     if (IsInValid()) return;
     X_Blob vorlage = m_tab->GetT3TecBlob();
     // A profile without a template starts one.
-    if (vorlage.empty()) vorlage = T_ALU_Vorlage3D::Leer(m_art.vorlagenArt, m_tab->GetKurzbezeichnung());
+    if (vorlage.empty())
+        vorlage = m_art.idListe ? SkizzeDerGlieder(*m_profil, m_art.vorlagenArt, m_tab->GetKurzbezeichnung())
+                                : T_ALU_Vorlage3D::Leer(m_art.vorlagenArt, m_tab->GetKurzbezeichnung());
     ProfilImport3D param;
     param.Init();
     param.vorlagenArt = m_art.vorlagenArt;
@@ -119,7 +144,8 @@ void Ctrl::OnEdit_3DVorlage() {
     if (!m_profil->Edit3DVorlage(m_art.vorlagenArt, vorlage, false, &param)) return;
     m_tab->GetImport3D()->Set(param);
     m_tab->GetSkizze().Aendere([&] {
-        m_tab->SetT3TecBlob(param.vorlage, param.bild);
+        // A sketch without a picture leaves the profile's.
+        m_tab->SetT3TecBlob(param.vorlage, param.bild.empty() ? m_tab->GetT3PictureBlob() : param.bild);
         if (m_art.idListe) m_tab->SetzeBaugruppen(param);
     });
 }

@@ -49,32 +49,56 @@ T_ID T_Pac_Model_ALU_ProfAllg::GetProfilIDNachKurzbez_Farbkz(const T_ID& profilg
 }
 
 void T_Pac_Model_ALU_ProfAllg::SetzeBaugruppenAusVorlage(const ProfilImport3D& import) {
-    SetFalzkzInn(GetIDFalzkennzeichen(import.falzkzInnKurz));
-    SetFalzkzAus(GetIDFalzkennzeichen(import.falzkzAusKurz));
-    // What the old members keep by their template name; of two with one name the first counts.
-    std::map<T_LStringW, T_Velmar_Baugruppen_Profil> alt;
-    for (int i = 0; i < m_baugruppenPart.Count(); ++i) alt.emplace(m_baugruppenPart.At(i)->GetT3Kennung(), *m_baugruppenPart.At(i));
+    // A rebate code the template leaves empty is not the template's to clear.
+    if (!import.falzkzInnKurz.Trimmed().empty()) SetFalzkzInn(GetIDFalzkennzeichen(import.falzkzInnKurz));
+    if (!import.falzkzAusKurz.Trimmed().empty()) SetFalzkzAus(GetIDFalzkennzeichen(import.falzkzAusKurz));
+    // The old members by their template name, in their order: the n-th entry of a name is the
+    // n-th old member of that name and stays that member (key, corner connections and every
+    // field the template does not carry); entries beyond them take the first one's colour
+    // assignment and a copy of its corner connections.
+    std::map<T_LStringW, std::vector<T_Velmar_Baugruppen_Profil>> alt;
+    for (int i = 0; i < m_baugruppenPart.Count(); ++i) alt[m_baugruppenPart.At(i)->GetT3Kennung()].push_back(*m_baugruppenPart.At(i));
+    std::map<T_LStringW, size_t> vergeben;
     m_baugruppenPart.RemoveAll();
-    bool verbinderkz = false;
     for (const T_ALU_Vorlage3DGlied& g : import.glieder) {
         if (g.kurzbez.Trimmed().empty()) continue;
-        T_Velmar_Baugruppen_Profil& m = m_baugruppenPart.Add();
         int farbkz = 0, art = 0;
-        m.SetProfil(GetProfilIDNachKurzbez_Farbkz(GetProfilgrID_Allg(), g.kurzbez, farbkz, art));
-        m.SetT3Kennung(g.t3Kennung);
-        m.SetProfilbreite(g.breite);
-        m.SetEinfuegepunkt(g.einfuegepunkt);
-        m.SetEinstandsmass(g.einstandsmass);
-        m.SetGedreht(g.gedreht ? 1 : 0);
-        m.SetMassgebVerbinderkz(art == 1 && !verbinderkz ? 1 : 0);
-        verbinderkz = verbinderkz || art == 1;
-        m.SetFarbzuordnung(farbkz == 0 ? 0 : farbkz == 1 ? 3 : 1);
+        const T_ID profil = GetProfilIDNachKurzbez_Farbkz(GetProfilgrID_Allg(), g.kurzbez, farbkz, art);
         auto it = alt.find(g.t3Kennung);
-        if (it == alt.end()) continue;
-        m.SetFarbzuordnung(it->second.GetFarbzuordnung());
-        for (T_Velmar_Baugruppen_EckVerb eck : it->second.GetEckVerb()) {
-            eck.SetID(T_ID());
-            m.GetEckVerb().push_back(std::move(eck));
+        const size_t n = it == alt.end() ? 0 : vergeben[g.t3Kennung]++;
+        T_Velmar_Baugruppen_Profil* m = nullptr;
+        if (it != alt.end() && n < it->second.size()) {
+            m = &m_baugruppenPart.Append(it->second[n]);
+        } else {
+            m = &m_baugruppenPart.Add();
+            m->SetMassgebVerbinderkz(0);
+            m->SetFarbzuordnung(farbkz == 0 ? 0 : farbkz == 1 ? 3 : 1);
+            if (it != alt.end()) {
+                const T_Velmar_Baugruppen_Profil& erster = it->second.front();
+                m->SetFarbzuordnung(erster.GetFarbzuordnung());
+                for (T_Velmar_Baugruppen_EckVerb eck : erster.GetEckVerb()) {
+                    eck.SetID(T_ID());
+                    m->GetEckVerb().push_back(std::move(eck));
+                }
+            }
         }
+        m->SetProfil(profil);
+        m->SetT3Kennung(g.t3Kennung);
+        m->SetProfilbreite(g.breite);
+        m->SetEinfuegepunkt(g.einfuegepunkt);
+        m->SetEinstandsmass(g.einstandsmass);
+        m->SetGedreht(g.gedreht ? 1 : 0);
+    }
+    // The connector code a member determines stays with it; without one the first main profile
+    // determines it.
+    bool verbinderkz = false;
+    for (int i = 0; i < m_baugruppenPart.Count(); ++i) verbinderkz = verbinderkz || m_baugruppenPart.At(i)->GetMassgebVerbinderkz() == 1;
+    for (int i = 0; !verbinderkz && i < m_baugruppenPart.Count(); ++i) {
+        T_Velmar_Baugruppen_Profil& m = *m_baugruppenPart.At(i);
+        int farbkz = 0, art = 0;
+        T_LStringW kurz;
+        if (!GetProfilKurz_FarbkzNachKID(m.GetProfil(), kurz, farbkz, art) || art != 1) continue;
+        m.SetMassgebVerbinderkz(1);
+        verbinderkz = true;
     }
 }

@@ -444,8 +444,9 @@ bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, c
     import->bild = neu.bild;
     import->falzkzInnKurz = neu.falzkzInn;
     import->falzkzAusKurz = neu.falzkzAus;
-    import->falzkzInn = model.GetIDFalzkennzeichen(neu.falzkzInn);
-    import->falzkzAus = model.GetIDFalzkennzeichen(neu.falzkzAus);
+    // A rebate code the template leaves empty keeps the one the caller gave (the profile's).
+    if (!neu.falzkzInn.Trimmed().empty()) import->falzkzInn = model.GetIDFalzkennzeichen(neu.falzkzInn);
+    if (!neu.falzkzAus.Trimmed().empty()) import->falzkzAus = model.GetIDFalzkennzeichen(neu.falzkzAus);
     import->glieder = {};
     for (size_t i = 0; i < neu.glieder.size() && i < import->glieder.size(); ++i) {
         const Glied& g = neu.glieder[i];
