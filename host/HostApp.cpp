@@ -314,8 +314,9 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     ALU_CreatePrivateFolders(settings.parent_path(), ec);
     // Beside the user's settings: which files this program closed cleanly (see T_SqliteWorkSpace).
     T_SqliteWorkSpace::SetCleanCloseRecord(settings.parent_path() / "closed-files");
-    // Logs and import copies of earlier runs are kept a week, then they go.
-    ALU_RemoveOldTempFiles();
+    // Logs and import copies of earlier runs are kept a week, then they go; the folder is looked
+    // through once a day, not at every start.
+    ALU_TidyTempFolder();
     if (!sys.GetUserSettings().Open(T_LStringW::FromUtf8(settings.string())))
         std::fprintf(stderr, "pexum: user settings %s cannot be opened; they are kept in memory\n", settings.c_str());
     if (!o.language.empty() && o.language != "auto" && o.language != "de" && o.language != "en") {

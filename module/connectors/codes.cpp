@@ -6,6 +6,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/framework/RunMode.h"
 #include "platform/kit/DialogLayout.h"
+#include "platform/services/ProviderServer.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
@@ -296,12 +297,18 @@ void View::ZeigePicture() {
     // The viewer shows files: the picture goes into the private temporary folder while shown.
     const bool png = m_bild.size() > 4 && m_bild[1] == 'P' && m_bild[2] == 'N' && m_bild[3] == 'G';
     static long long zaehler = 0;
-    const T_LStringW datei = GetTempVerzeichnis() + L"/verbinderkz-" + T_LStringW::Number(static_cast<long long>(getpid())) + L"-" +
+    // Without the private folder there is no picture: never a file at the root.
+    const T_LStringW ordner = GetTempVerzeichnis();
+    if (ordner.empty()) return;
+    const T_LStringW datei = ordner + L"/verbinderkz-" + T_LStringW::Number(static_cast<long long>(getpid())) + L"-" +
                              T_LStringW::Number(++zaehler) + (png ? L".png" : L".svg");
+    // A picture not written whole is not left behind.
+    T_TempFile bild(datei);
     std::ofstream out(datei.ToUtf8(), std::ios::binary | std::ios::trunc);
     if (!out.write(reinterpret_cast<const char*>(m_bild.data()), static_cast<std::streamsize>(m_bild.size()))) return;
     out.close();
-    m_bildDatei = datei;
+    if (!out) return;
+    m_bildDatei = bild.Keep();
     p->SetPicture(datei);
 }
 

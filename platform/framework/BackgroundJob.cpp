@@ -114,13 +114,14 @@ std::unique_ptr<T_WorkerThread> CreateWorkerThread(const T_BackgroundJob& job, I
 
 bool WriteLog(const T_ThreadProgressDlgSettings& settings, T_JobResult& res) {
     IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
-    T_LStringW file = paths ? paths->MakeUniqueFile(settings.GetLogFileName(), L"html") : T_LStringW();
+    // A log that could not be written whole is not left behind.
+    T_TempFile file(paths ? paths->MakeUniqueFile(settings.GetLogFileName(), L"html") : T_LStringW());
     if (file.empty()) return false;
-    std::ofstream out(file.ToUtf8(), std::ios::binary | std::ios::trunc);
+    std::ofstream out(file.Path().ToUtf8(), std::ios::binary | std::ios::trunc);
     out << T_BackgroundJobRunner::LogToHtml(res.lines);
     out.close();
     if (!out) return false;
-    res.logFile = file;
+    res.logFile = file.Keep();
     return true;
 }
 

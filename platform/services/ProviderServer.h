@@ -2,6 +2,7 @@
 #include "platform/runtime/String.h"
 #include <chrono>
 #include <map>
+#include <utility>
 
 // A service of the product, asked for by its name.
 class IService {
@@ -69,6 +70,31 @@ class T_Report;
 void DumpProviderServer(T_Report* report);
 
 // Removes what runs leave in the private temporary folder — job logs and reports (.html) and
-// database copies (.db and their -wal, -shm, -journal) — once older than maxAge; links and
-// folders stay. Returns how many files went.
+// database copies (.db and their -wal, -shm, -journal) — once older than maxAge; links, folders
+// and a copy some process still holds a lock on (open in a running program) stay. Returns how
+// many files went.
 int ALU_RemoveOldTempFiles(std::chrono::seconds maxAge = std::chrono::hours(24 * 7));
+// The start's upkeep of the folder: the walk of ALU_RemoveOldTempFiles only when the folder's
+// stamp says it was not tidied within `every` (a folder of thousands of files costs a start a
+// stat each). -1 when it was not due.
+int ALU_TidyTempFolder(std::chrono::seconds every = std::chrono::hours(24));
+// The stamp of the last tidying, in the folder itself.
+inline constexpr const char* kTempFolderStamp = "tidied.stamp";
+
+// A file made in the private temporary folder that goes again when this object ends, unless it
+// is kept (a log or report handed to a viewer is the user's to read; a half-written one is not).
+class T_TempFile {
+public:
+    T_TempFile() = default;
+    explicit T_TempFile(T_LStringW path) : m_path(std::move(path)) {}
+    ~T_TempFile() { Remove(); }
+    T_TempFile(const T_TempFile&) = delete;
+    T_TempFile& operator=(const T_TempFile&) = delete;
+    const T_LStringW& Path() const { return m_path; }
+    bool empty() const { return m_path.empty(); }
+    // The path, no longer removed here.
+    T_LStringW Keep() { return std::exchange(m_path, T_LStringW()); }
+    void Remove();
+private:
+    T_LStringW m_path;
+};

@@ -45,6 +45,10 @@ T_TestEnvironment::T_TestEnvironment() {
     m_folder = fs::path(PEXUM_TEST_DATA_DIR) / (name + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
+    // The private temporary folder below the test's own (the program's children take it too).
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) m_runtimeBefore = runtime;
+    fs::create_directories(m_folder / "run");
+    setenv("XDG_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
 
     ResetProcessServices();
     TGetSettings().SetBaseFolder(T_LStringW::FromUtf8((m_folder / "install").string()));
@@ -70,6 +74,10 @@ T_TestEnvironment::~T_TestEnvironment() {
     m_modal.reset();
     TGetProfApplication().SetWorkSpace(nullptr);
     std::error_code ec;
+    // The logs and reports of the test's runs go with it, whatever the outcome.
+    fs::remove_all(m_folder / "run", ec);
+    if (m_runtimeBefore) setenv("XDG_RUNTIME_DIR", m_runtimeBefore->c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
     if (!::testing::Test::HasFailure()) fs::remove_all(m_folder, ec);
 }
 

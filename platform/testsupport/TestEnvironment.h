@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
-// One test's world: a fresh database file and settings file in a folder of its own, a clean
-// main window, the process-wide services reset, and a modal script that fails the test on
+// One test's world: a fresh database file and settings file in a folder of its own, a private
+// temporary folder of its own (removed at the end, with the logs and reports its runs wrote), a
+// clean main window, the process-wide services reset, and a modal script that fails the test on
 // anything it did not expect.
 class T_TestEnvironment {
 public:
@@ -23,6 +26,8 @@ public:
     bool GrantExclusiveAccess();
 private:
     std::filesystem::path m_folder;
+    // XDG_RUNTIME_DIR as it was (the private temporary folder lies below it).
+    std::optional<std::string> m_runtimeBefore;
     std::unique_ptr<T_ScriptedModalDriver> m_modal;
 };
 

@@ -60,13 +60,16 @@ bool T_ReportViewer::ViewReport(T_Report& report, const T_LStringW& title, const
     if (!title.empty()) report.SetTitle(title);
     IPath6Svc* paths = T_ProviderServer::Get().GetService(L"IPath6Svc");
     if (!paths) return false;
-    T_LStringW file = paths->MakeUniqueFile(L"report", L"html");
-    if (file.empty()) return false;
+    // A report not written whole is not left behind.
+    T_TempFile written(paths->MakeUniqueFile(L"report", L"html"));
+    if (written.empty()) return false;
     const std::string html = report.ToHtml();
-    std::ofstream out(file.ToUtf8(), std::ios::binary | std::ios::trunc);
+    std::ofstream out(written.Path().ToUtf8(), std::ios::binary | std::ios::trunc);
     out << html;
     out.close();
     if (!out) return false;
+    // Shown, or named to the user to open by hand: it stays.
+    const T_LStringW file = written.Keep();
     if (!OpenDocument(file, T_LStringW())) return false;
     if (!defaults) return true;
     T_LStringW kept = file;
