@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <cstring>
+#include <memory>
 
 // A processing macro's 3D template is written only where the user edited it: saving the macro
 // after a change of another field keeps the template's stored bytes as they were.
@@ -60,6 +61,37 @@ protected:
         const auto* n = std::get_if<T_LStringW>(&rows[0][1]);
         return {b ? std::string(b->begin(), b->end()) : std::string(), n ? ToQt(*n) : QString()};
     }
+    // In the macro dialog the user opens the template editor, does what edit does with the
+    // template's name field and confirms, then, back in the macro dialog, what then does, and
+    // confirms the macro.
+    std::vector<T_User::Step> ThroughTheEditor(std::function<void(QLineEdit*)> edit, std::function<void(QDialog*)> then) {
+        auto makro = std::make_shared<QPointer<QDialog>>();
+        return {
+            [makro](QWidget* w) {
+                QDialog* dlg = Dialog(w);
+                QPushButton* b = dlg ? ButtonWithText(dlg, L"ALU_3DVORLAGE_BEARBEITEN") : nullptr;
+                if (!b) return false;
+                *makro = dlg;
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                return true;
+            },
+            [makro, edit](QWidget* w) {
+                QDialog* dlg = Dialog(w);
+                QLineEdit* name = dlg && dlg != *makro ? LineWithText(dlg, QStringLiteral("Schlitz 5 x 30")) : nullptr;
+                if (!name || !dlg->findChild<QTableWidget*>()) return false;
+                edit(name);
+                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                return true;
+            },
+            [makro, then](QWidget* w) {
+                QDialog* dlg = Dialog(w);
+                if (!dlg || dlg != *makro) return false;
+                then(dlg);
+                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                return true;
+            },
+        };
+    }
     // The user double-clicks M-ENTW in the page's list; the steps run in the dialogs it opens.
     void OpenMacro(std::vector<T_User::Step> steps) {
         QTreeView* list = nullptr;
@@ -83,34 +115,17 @@ protected:
 // confirms: the name is stored, the template's bytes stay exactly as the other tool wrote them,
 // and nothing else of the file changes.
 TEST_F(DesktopMacroTemplate, ANameChangeKeepsTheTemplatesStoredBytes) {
-    const auto [vorher, name] = Stored();
+    // Plain names: clang 14 lets no lambda take a structured binding.
+    const std::pair<std::string, QString> gelesen = Stored();
+    const std::string vorher = gelesen.first;
+    const QString name = gelesen.second;
     ASSERT_EQ(vorher, kFremd);
     const std::vector<std::string> before = Tables();
-    QPointer<QDialog> makro;
-    OpenMacro({
-        [&](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            QPushButton* b = dlg ? ButtonWithText(dlg, L"ALU_3DVORLAGE_BEARBEITEN") : nullptr;
-            if (!b) return false;
-            makro = dlg;
-            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-            return true;
-        },
-        [&](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            if (!dlg || dlg == makro || !dlg->findChild<QTableWidget*>()) return false;
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        },
-        [&](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            QLineEdit* bez = dlg == makro ? LineWithText(dlg, name) : nullptr;
-            if (!bez) return false;
-            Retype(bez, QStringLiteral("Schlitz fraesen"));
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        },
-    });
+    OpenMacro(ThroughTheEditor([](QLineEdit*) {}, [&](QDialog* dlg) {
+        QLineEdit* bez = LineWithText(dlg, name);
+        ASSERT_NE(bez, nullptr);
+        Retype(bez, QStringLiteral("Schlitz fraesen"));
+    }));
     const auto [nachher, neuerName] = Stored();
     EXPECT_EQ(neuerName, QStringLiteral("Schlitz fraesen"));
     EXPECT_EQ(nachher, kFremd) << "the template was not edited";
@@ -124,31 +139,11 @@ TEST_F(DesktopMacroTemplate, TheTemplateIsWrittenOnlyWhenEdited) {
     for (const bool edit : {false, true}) {
         SCOPED_TRACE(edit ? "edited" : "confirmed as it came");
         const std::vector<std::string> before = Tables();
-        QPointer<QDialog> makro;
-        OpenMacro({
-            [&](QWidget* w) {
-                QDialog* dlg = Dialog(w);
-                QPushButton* b = dlg ? ButtonWithText(dlg, L"ALU_3DVORLAGE_BEARBEITEN") : nullptr;
-                if (!b) return false;
-                makro = dlg;
-                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-                return true;
-            },
-            [&](QWidget* w) {
-                QDialog* dlg = Dialog(w);
-                QLineEdit* name = dlg && dlg != makro ? LineWithText(dlg, QStringLiteral("Schlitz 5 x 30")) : nullptr;
-                if (!name || !dlg->findChild<QTableWidget*>()) return false;
+        OpenMacro(ThroughTheEditor(
+            [edit](QLineEdit* name) {
                 if (edit) Retype(name, QStringLiteral("Schlitz 6 x 30"));
-                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                return true;
             },
-            [&](QWidget* w) {
-                QDialog* dlg = Dialog(w);
-                if (!dlg || dlg != makro) return false;
-                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                return true;
-            },
-        });
+            [](QDialog*) {}));
         const std::string nachher = Stored().first;
         if (!edit) {
             EXPECT_EQ(nachher, kFremd);
