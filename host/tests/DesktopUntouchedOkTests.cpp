@@ -558,6 +558,28 @@ TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
     }
 }
 
+// A processing filter's macro chooser opens on the macro the filter applies (M-ENTW, the list's
+// first row, when the list's own choice is its second), and the filter and the system confirmed as shown write nothing.
+TEST_F(DesktopUntouchedOk, AFiltersMacroChooserOpensOnTheMacroHeld) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_BEARBEITUNGSMAKRO SET (BEZUG_ID, BEARBKENNUNG_ID) = (SELECT BEZUG_ID, BEARBKENNUNG_ID FROM "
+                                     "ALU_BEARBEITUNGSMAKRO WHERE KURZBEZ = 'M-ENTW') WHERE KURZBEZ = 'M-BESCHLAG'"}));
+    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(baum && baum->GetView());
+    ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(37, L"ALUMUSTER", L"AT-FENSTER", L"")));
+    const std::vector<std::string> before = Tables();
+    QStringList selected;
+    bool kept = false;
+    QPointer<QDialog> on;
+    Run({OpenRow("Schlitz ab 60 mm"), ClickButtonOn("M-ENTW", &on), Untouched(&selected, "M-ENTW"),
+         OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "M-ENTW"); }), OkOn("BS-ENTW")},
+        [&] {
+            auto [list, row] = RowOnTheRight("BS-ENTW");
+            ASSERT_NE(list, nullptr);
+            DoubleClickViewRow(list, row);
+        });
+    ExpectHeldAndLeave(selected, "M-ENTW", kept, before);
+}
+
 // A coater's finish variant and its price pair holding groups the lists do not offer (another
 // tool wrote them): the boxes select nothing, and the dialogs confirmed untouched keep the groups.
 TEST_F(DesktopUntouchedOk, GroupsNotOfferedStayAsStoredThroughTheCoatersDialogs) {
