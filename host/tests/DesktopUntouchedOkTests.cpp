@@ -558,6 +558,28 @@ TEST_F(DesktopUntouchedOk, RecordDialogChoosersOpenOnWhatIsHeld) {
     }
 }
 
+// A processing filter's macro chooser opens on the macro the filter applies (M-ENTW, the list's
+// first row, when the list's own choice is its second), and the filter and the system confirmed as shown write nothing.
+TEST_F(DesktopUntouchedOk, AFiltersMacroChooserOpensOnTheMacroHeld) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_BEARBEITUNGSMAKRO SET (BEZUG_ID, BEARBKENNUNG_ID) = (SELECT BEZUG_ID, BEARBKENNUNG_ID FROM "
+                                     "ALU_BEARBEITUNGSMAKRO WHERE KURZBEZ = 'M-ENTW') WHERE KURZBEZ = 'M-BESCHLAG'"}));
+    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(baum && baum->GetView());
+    ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(37, L"ALUMUSTER", L"AT-FENSTER", L"")));
+    const std::vector<std::string> before = Tables();
+    QStringList selected;
+    bool kept = false;
+    QPointer<QDialog> on;
+    Run({OpenRow("Schlitz ab 60 mm"), ClickButtonOn("M-ENTW", &on), Untouched(&selected, "M-ENTW"),
+         OkOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, "M-ENTW"); }), OkOn("BS-ENTW")},
+        [&] {
+            auto [list, row] = RowOnTheRight("BS-ENTW");
+            ASSERT_NE(list, nullptr);
+            DoubleClickViewRow(list, row);
+        });
+    ExpectHeldAndLeave(selected, "M-ENTW", kept, before);
+}
+
 // A coater's finish variant and its price pair holding groups the lists do not offer (another
 // tool wrote them): the boxes select nothing, and the dialogs confirmed untouched keep the groups.
 TEST_F(DesktopUntouchedOk, GroupsNotOfferedStayAsStoredThroughTheCoatersDialogs) {
@@ -690,6 +712,85 @@ TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
     Run({ClickButtonOn(Text(L"TST_KeinEintrag"), &on), choose, ClickButtonOn("ZWEIFARBIG"), Untouched(&selected, "ZWEIFARBIG"), cancel},
         [&] { QTest::mouseClick(takeOver, Qt::LeftButton); });
     ExpectHeldAndLeave(selected, "ZWEIFARBIG", kept, before);
+}
+
+// The take-over of finish-group rows and of price-group rows opened for the first time: the
+// group chooser selects no row (the lists have no no-entry row here), so an OK there tells the
+// user to choose one and stays; the group then chosen is what the take-over shows, and the
+// take-over cancelled writes nothing.
+TEST_F(DesktopUntouchedOk, TheGroupTakeOversFirstOpenOnNoGroup) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"INSERT INTO ALU_AUSFGRUPPE (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG, FARBKZ) SELECT 990000003, "
+                                     "HERSTELLER_ID, 'ZWEIFARBIG', 'Zweifarbig', 1 FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD'"}));
+    const struct {
+        const char* what;
+        QString row;     // the tab's row the user takes over
+        QString choice;  // the group the user then chooses
+    } cases[] = {{"finish groups", "STANDARD", "ZWEIFARBIG"}, {"price groups", "PG-2F-A", "PG-2F-B"}};
+    OpenMainProfile(L"AT65-100");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [list, row] = TabListing(c.row);
+        ASSERT_NE(list, nullptr);
+        ClickRow(list, row);
+        QPushButton* takeOver = ShownButton(L"TST_BEFEHL_1209");
+        ASSERT_TRUE(takeOver && takeOver->isEnabled());
+        const std::vector<std::string> before = Tables();
+        QPointer<QDialog> on, chooser;
+        QStringList selected;
+        int rows = 0;
+        bool told = false, stayed = false, kept = false;
+        Run({// In the take-over the user presses its group button.
+             [&](QWidget* w) {
+                 QDialog* dlg = Dialog(w);
+                 if (!dlg) return false;
+                 for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                     if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget())) {
+                         on = dlg;
+                         QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                         return true;
+                     }
+                 return false;
+             },
+             // The chooser's first opening: the user presses OK without choosing.
+             [&](QWidget* w) {
+                 QDialog* dlg = Dialog(w);
+                 QTreeView* groups = dlg && dlg != on ? dlg->findChild<QTreeView*>() : nullptr;
+                 if (!groups || !groups->isVisible()) return false;
+                 chooser = dlg;
+                 rows = groups->model()->rowCount();
+                 for (const QModelIndex& i : groups->selectionModel()->selectedRows(0)) selected << i.data().toString();
+                 QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                 return true;
+             },
+             [&](QWidget* w) {
+                 auto* box = qobject_cast<QMessageBox*>(w);
+                 if (!box) return false;
+                 told = box->text() == Text(L"TST_MSG_EINTRAG_WAEHLEN");
+                 QTest::keyClick(box, Qt::Key_Return);
+                 return true;
+             },
+             // Still the chooser: the user chooses a group.
+             [&](QWidget* w) {
+                 QDialog* dlg = Dialog(w);
+                 if (!dlg || dlg == on) return false;
+                 stayed = dlg == chooser;
+                 QTreeView* groups = dlg->findChild<QTreeView*>();
+                 const int r = groups ? RowOf(groups, c.choice) : -1;
+                 EXPECT_GE(r, 0);
+                 if (r >= 0) ClickRow(groups, r);
+                 QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                 return true;
+             },
+             CancelOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, c.choice); })},
+            [&] { QTest::mouseClick(takeOver, Qt::LeftButton); });
+        CloseModals();
+        EXPECT_GE(rows, 2) << "the chooser lists the groups";
+        EXPECT_EQ(selected, QStringList{}) << "nothing chosen yet: no row selected";
+        EXPECT_TRUE(told) << "an OK without a row asks for one";
+        EXPECT_TRUE(stayed) << "and keeps the chooser open";
+        EXPECT_TRUE(kept) << "the group chosen is the take-over's";
+        EXPECT_EQ(DumpDiff(before, Tables()), "");
+    }
 }
 
 // The finish-group change of a main profile, from the profile list's context menu: its glazing

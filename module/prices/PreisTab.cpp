@@ -382,7 +382,11 @@ public:
     void OnButtonSelectPreisGr() {
         T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_PREISGRUPPE"), m_pac, m_profil->GetFarbkennzeichen(), 21, T_ID(), T_ID(),
                                      T_LStringW(), false);
-        if (dlg.Start()) SetzeNeuePreisGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
+        // A group chosen before is shown again; none yet: no row, so that an OK takes only a
+        // group the user chose.
+        if (m_id.IsValid()) dlg.SetGehalten(m_id);
+        else dlg.SetGehaltenKeine();
+        if (dlg.Start() && dlg.GetSelectID() != m_id) SetzeNeuePreisGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
     }
     void Refresh() override {
         m_variante = T_ID();

@@ -525,7 +525,10 @@ void FCtrl::SelectBearbeitungsMakro() {
     // The macros of the system's processing code are the ones it may apply.
     T_Pac_ALU_ListenSplitbar chooser(RunMode(L"CAPTION_BEARBEITUNGSMAKRO"), m_pac, 0, 34, T_ID(), m_modell->System().GetBearbKennung(),
                                      T_LStringW(), false);
-    if (!chooser.Start()) return;
+    // On the macro the filter applies; that one confirmed again changes nothing.
+    const T_ID gehalten = m_sicht->Element().Draft().GetMakro();
+    chooser.SetGehalten(gehalten);
+    if (!chooser.Start() || chooser.GetSelectID() == gehalten) return;
     const T_LStringW kurz = chooser.GetNewKurzbez();
     m_sicht->UpdateModelData();
     m_sicht->Element().Draft().SetMakro(m_modell->GetBearbeitungsMakroKid_ByKey(kurz));

@@ -524,8 +524,10 @@ public:
     void OnButtonSelectAusfGr() {
         if (auto* listen = TGetUcServer().Get<T_Uc_ALU_Listen>(L"T_Uc_ALU_Listen")) listen->GetModel()->SetFarbkz(m_profil->GetFarbkennzeichen());
         T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_AUSFUEHRUNGSGRUPPE"), m_pac, 0, 3, T_ID(), T_ID(), T_LStringW(), false);
-        // A group chosen before is shown again; none yet: the list's own first choice.
+        // A group chosen before is shown again; none yet: no row, so that an OK takes only a
+        // group the user chose.
         if (m_gruppe.IsValid()) dlg.SetGehalten(m_gruppe);
+        else dlg.SetGehaltenKeine();
         if (dlg.Start() && dlg.GetSelectID() != m_gruppe) SetzeNeueAusfGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
     }
     void Refresh() override {

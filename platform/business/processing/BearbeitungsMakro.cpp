@@ -76,8 +76,7 @@ bool Model::Edit3DVorlage(const X_Blob& vorlage, bool, BearbeitungsMakroImport3D
         return false;
     }
     if (!ALU_Vorlage3DBearbeiten(*m_ws, m_satz.Rec().GetProfilgruppe(), MakroForm(), alt, neu)) return false;
-    const std::string text = neu.ToJson();
-    import.vorlage = X_Blob(text.begin(), text.end());
+    import.vorlage = neu.Dokument(vorlage);
     import.vorlagenName = neu.name;
     import.gewaehlt = true;
     return true;

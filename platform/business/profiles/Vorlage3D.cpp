@@ -128,6 +128,43 @@ bool KopplungLesen(const json& k, T_ALU_Vorlage3D::Kopplung& out, T_Error& err) 
     return true;
 }
 
+// neu written over alt, the fields this program does not know kept: objects by key (a picture
+// removed goes), the coupling's fixed frames and slots by place, a member by its identification
+// and profile (the editor inserts, deletes and moves rows).
+void Ueberschreibe(json& alt, const json& neu, bool oben = true) {
+    if (oben && !neu.contains("picture")) alt.erase("picture");
+    for (auto it = neu.begin(); it != neu.end(); ++it) {
+        json& a = alt[it.key()];
+        const json& n = it.value();
+        const bool zeilen = it.key() == "frames" || it.key() == "slots" || it.key() == "members";
+        if (a.is_object() && n.is_object()) {
+            Ueberschreibe(a, n, false);
+        } else if (zeilen && a.is_array() && n.is_array()) {
+            const bool mitglieder = it.key() == "members";
+            std::vector<bool> genommen(a.size(), false);
+            json neueZeilen = json::array();
+            for (size_t i = 0; i < n.size(); ++i) {
+                json zeile = n[i];
+                for (size_t j = mitglieder ? 0 : i; j < a.size() && (mitglieder || j == i); ++j) {
+                    if (genommen[j] || !a[j].is_object() || !zeile.is_object()) continue;
+                    if (mitglieder && (a[j].value("id", json()) != zeile.value("id", json()) ||
+                                       a[j].value("profile", json()) != zeile.value("profile", json())))
+                        continue;
+                    genommen[j] = true;
+                    json gelesen = a[j];
+                    Ueberschreibe(gelesen, zeile, false);
+                    zeile = std::move(gelesen);
+                    break;
+                }
+                neueZeilen.push_back(std::move(zeile));
+            }
+            a = std::move(neueZeilen);
+        } else {
+            a = n;
+        }
+    }
+}
+
 }  // namespace
 
 bool ALU_IstVorlagenbild(const X_Blob& b) {
@@ -170,6 +207,19 @@ std::string T_ALU_Vorlage3D::ToJson() const {
         doc["coupling"] = {{"width", kopplung->breite}, {"frames", frames}, {"slots", plaetze}};
     }
     return doc.dump(2);
+}
+
+X_Blob T_ALU_Vorlage3D::Dokument(const X_Blob& gelesen) const {
+    const std::string text(gelesen.begin(), gelesen.end());
+    T_ALU_Vorlage3D vorher;
+    T_Error ignoriert;
+    if (!gelesen.empty() && FromJson(text, vorher, ignoriert) && vorher == *this) return gelesen;
+    json doc = json::parse(text, nullptr, false);
+    const json neu = json::parse(ToJson());
+    if (doc.is_object()) Ueberschreibe(doc, neu);
+    else doc = neu;
+    const std::string out = doc.dump(2);
+    return X_Blob(out.begin(), out.end());
 }
 
 bool T_ALU_Vorlage3D::FromJson(const std::string& text, T_ALU_Vorlage3D& out, T_Error& err) {

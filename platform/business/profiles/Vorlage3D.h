@@ -17,10 +17,12 @@ struct T_ALU_Vorlage3DKopplung {
     struct Zeile {
         T_LStringW profil, kennung;
         bool massgebend = false, varBreite = false;
+        friend bool operator==(const Zeile&, const Zeile&) = default;
     };
     double breite = 0;
     std::array<Zeile, 2> rahmen{};
     std::array<Zeile, kSlots> plaetze{};  // the slots
+    friend bool operator==(const T_ALU_Vorlage3DKopplung&, const T_ALU_Vorlage3DKopplung&) = default;
 };
 
 // One 3D template as its JSON document describes it (format in ARCHITECTURE.md, "3D templates").
@@ -34,6 +36,7 @@ struct T_ALU_Vorlage3D {
         int einfuegepunkt = 0;     // insertion reference point
         double einstand = 0;       // inset dimension
         bool gedreht = false;
+        friend bool operator==(const Glied&, const Glied&) = default;
     };
     // The part of a coupling template (kind 12), declared before the template: an optional member
     // of a type nested in its own class cannot be made in place with clang.
@@ -47,8 +50,14 @@ struct T_ALU_Vorlage3D {
     std::vector<Glied> glieder;   // at most kMaxGlieder
     std::optional<Kopplung> kopplung;  // read and written for the coupling kind only
 
+    friend bool operator==(const T_ALU_Vorlage3D&, const T_ALU_Vorlage3D&) = default;
+
     bool PasstZu(int farbkz) const;
     std::string ToJson() const;
+    // The document to store for this template when it was read from gelesen: those very bytes
+    // while it says what they say (a template confirmed as it came changes nothing stored),
+    // else this template written over them, so that what another tool keeps there stays.
+    X_Blob Dokument(const X_Blob& gelesen) const;
     // The document a profile without a template starts from in the editor: its kind and name, no
     // members.
     static X_Blob Leer(int art, const T_LStringW& name);

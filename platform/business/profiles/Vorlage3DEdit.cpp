@@ -438,9 +438,8 @@ bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, c
     const T_ID gruppe = model.GetProfilgrID_Allg().IsValid() ? model.GetProfilgrID_Allg() : model.GetAktiveProfilgruppe();
     T_ALU_Vorlage3D neu;
     if (!ALU_Vorlage3DBearbeiten(*ws, gruppe, vorlagenArt, dokument, model.GetErrors(), neu, true)) return false;
-    const std::string text = neu.ToJson();
     import->vorlagenArt = neu.art;
-    import->vorlage = X_Blob(text.begin(), text.end());
+    import->vorlage = neu.Dokument(dokument);
     import->bild = neu.bild;
     import->falzkzInnKurz = neu.falzkzInn;
     import->falzkzAusKurz = neu.falzkzAus;

@@ -170,8 +170,7 @@ bool T_Pac_Model_ALU_Falzkennzeichen::Edit3DVorlage(const X_Blob& tecBlob, bool,
     if (!m_ws || tecBlob.empty()) return false;
     T_ALU_Vorlage3D neu;
     if (!ALU_Vorlage3DBearbeiten(*m_ws, GibIDProfilgruppe(), ALU_Falzkz::kVorlagenArt, tecBlob, m_errors, neu, false)) return false;
-    const std::string text = neu.ToJson();
-    import.tecBlob = X_Blob(text.begin(), text.end());
+    import.tecBlob = neu.Dokument(tecBlob);
     import.bild = neu.bild;
     import.name = neu.name;
     import.gewaehlt = true;

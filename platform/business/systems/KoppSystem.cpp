@@ -304,8 +304,7 @@ bool T_Pac_Model_ALU_FensterKopp::Edit3DVorlage(const X_Blob& dokument, bool, Ko
             return false;
         }
         if (!ALU_Vorlage3DBearbeiten(*m_ws, GibIDProfilgruppe(), VorlagenForm(), alt, bearbeitet)) return false;
-        const std::string text = bearbeitet.ToJson();
-        neu.assign(text.begin(), text.end());
+        neu = bearbeitet.Dokument(dokument);
     }
     return LiesVorlage(*this, neu, vorlage);
 }
