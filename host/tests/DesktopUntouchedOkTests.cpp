@@ -985,7 +985,7 @@ TEST_F(DesktopUntouchedOk, TheSealReferenceGlazingAndStripChoosersOpenOnWhatIsHe
     };
     // The bulk change of the first row's data: its first choose button (holding none), and the
     // dialog cancelled after the chooser with that button still empty.
-    const Reach bulkChange = [this, glazingRows](const Run3& run) {
+    const Reach bulkChange = [glazingRows](const Run3& run) {
         QTreeView* rows = glazingRows();
         ASSERT_NE(rows, nullptr);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());

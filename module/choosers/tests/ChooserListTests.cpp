@@ -72,8 +72,8 @@ protected:
         Insert<T_VelmarBO_BedingungWert>([&](auto& r) { r.SetAttribut(attr); r.SetWert(L"blau"); r.SetReihenfolge(2); });
         Insert<T_VelmarBO_Verbinderkennzeichen>([this](auto& r) { r.SetProfilgruppe(group); r.SetKurzBez(L"VK1"); r.SetAktiv(1); });
         Insert<T_VelmarBO_TexteEckVbHauptprofil>([this](auto& r) { r.SetProfilgruppe(group); r.SetBezugkennung(L"E1"); r.SetBezeichnung(L"Ecke 1"); });
-        Insert<T_VelmarBO_BearbeitungsMakro>([this](auto& r) { r.SetKurzBez(L"M1"); r.SetBezugID(T_ID(4711)); });
-        Insert<T_VelmarBO_BearbeitungsMakro>([this](auto& r) { r.SetKurzBez(L"M2"); r.SetBezugID(T_ID(4712)); });
+        Insert<T_VelmarBO_BearbeitungsMakro>([](auto& r) { r.SetKurzBez(L"M1"); r.SetBezugID(T_ID(4711)); });
+        Insert<T_VelmarBO_BearbeitungsMakro>([](auto& r) { r.SetKurzBez(L"M2"); r.SetBezugID(T_ID(4712)); });
     }
     T_ID p100, s1;
 };

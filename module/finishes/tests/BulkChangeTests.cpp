@@ -335,7 +335,7 @@ TEST_F(BulkChange, TheDialogOffersTheGlazingTableAndTheGroupsByColourCode) {
     ASSERT_TRUE(list->SelectRows({0}));
     list->SetFocus();
     ASSERT_TRUE(Enabled(1240));
-    Modal().AnswerDialog(L"TST_AUSFGR_DATEN_AENDERN", [this](T_DialogWindow& w) {
+    Modal().AnswerDialog(L"TST_AUSFGR_DATEN_AENDERN", [](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_PushButton>(10)->IsReadOnly()) << "all colour codes";
         EXPECT_TRUE(w.Find<T_CheckBox>(6)->IsVisible());
         struct Fall { const wchar_t* code; bool glas; };

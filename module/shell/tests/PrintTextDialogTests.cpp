@@ -82,7 +82,7 @@ protected:
 // The user exports the series of one group in one language, changes the texts, and imports the
 // file again through the import dialog: the database is as it was at the export.
 TEST_F(PrintTextDialogs, ChosenCategoriesAndLanguagesGoOutAndComeBackThroughTheDialogs) {
-    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [](T_DialogWindow& w) {
         auto* kat = w.Find<T_TreeView>(Exp::ID_KATEGORIEN);
         auto* spr = w.Find<T_TreeView>(Exp::ID_SPRACHEN);
         EXPECT_TRUE(kat->CheckItem(kat->GetRoots().front().get(), false));
@@ -174,7 +174,7 @@ TEST_F(PrintTextDialogs, ARefusedExportKeepsItsEntriesAndThePreviousRequest) {
 TEST_F(PrintTextDialogs, ARefusedImportKeepsItsMappingAndItsFile) {
     std::ofstream(File("drei.txt")) << "X\tY\tZ\n";
     std::ofstream(File("leer.txt")) << "";
-    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [](T_DialogWindow& w) {
         auto* grid = w.Find<T_Grid>(Imp::ID_RASTER);
         EXPECT_EQ(grid->GetDataRowCount(), 4) << "key, description and two languages";
         EXPECT_EQ(T_GridCellStyle(grid->GetCellStyle(Imp::ZEILE_SPRACHE + 1, 2)).GetStringData(), L"en");
