@@ -7,6 +7,8 @@
 #include "platform/widgets/Report.h"
 #include "platform/kit/Doppelklick.h"
 #include "platform/widgets/Modal.h"
+#include <algorithm>
+#include <limits>
 
 using ALU_Chooser::Text;
 
@@ -201,75 +203,159 @@ T_Pac_View_ALU_XListen::Zeile T_Pac_View_ALU_XListen::ProfilZeile(const T_Velmar
             aktiv ? (r.GetAktiv() != 0 ? 1 : 0) : -1};
 }
 
+// The rows as read, every text in one buffer: neither the read nor the sort allocates a row at a
+// time. Once ordered, row k of the list (after the no-entry row) is zeilen[order[k]].
+struct T_Pac_View_ALU_XListen::T_LangeQuelle {
+    struct T_Zeile {
+        T_ID id;
+        size_t anfang;  // the short name, then the designation and the print text
+        uint32_t kurz, bez, druck;
+        int aktiv;
+    };
+    std::vector<T_Zeile> zeilen;
+    std::wstring texte;
+    std::vector<uint32_t> order;
+    Zeile kopf;
+    T_LStringW ja, nein;
+
+    void Add(const T_Velmar_ProfileAllg& r, bool mitAktiv, const T_LStringW& sprache) {
+        const T_LStringW druck = Druckentext(r.GetDruckText(), sprache);
+        const T_LStringW &k = r.GetKurzbezeichnung(), &b = r.GetBezeichnung();
+        zeilen.push_back({r.GetID(), texte.size(), static_cast<uint32_t>(k.size()), static_cast<uint32_t>(b.size()),
+                          static_cast<uint32_t>(druck.size()), mitAktiv ? (r.GetAktiv() != 0 ? 1 : 0) : -1});
+        texte += k;
+        texte += b;
+        texte += druck;
+    }
+    std::wstring_view Text(size_t i, int spalte) const {
+        const T_Zeile& z = zeilen[i];
+        const size_t von = z.anfang + (spalte > 0 ? z.kurz : 0) + (spalte > 1 ? z.bez : 0);
+        return {texte.data() + von, spalte == 0 ? z.kurz : spalte == 1 ? z.bez : z.druck};
+    }
+    // The query's order: short names as stored (code by code, as the database compares them),
+    // then keys. Sorted by the first eight codes kept beside each row's number, so the sort reads
+    // memory in turn; the whole names decide only where those agree.
+    void Ordnen() {
+        struct T_Schluessel {
+            uint64_t anfang[2];
+            uint32_t zeile;
+        };
+        std::vector<T_Schluessel> keys(zeilen.size());
+        for (size_t i = 0; i < keys.size(); ++i) {
+            T_Schluessel& key = keys[i];
+            key = {{0, 0}, static_cast<uint32_t>(i)};
+            const std::wstring_view k = Text(i, 0);
+            for (size_t c = 0; c < k.size() && c < 8; ++c) {
+                // A code of U+FFFF or above ends the prefix: the whole names decide.
+                const uint64_t code = std::min<uint64_t>(static_cast<uint32_t>(k[c]), 0xFFFF);
+                key.anfang[c / 4] |= code << (48 - 16 * (c % 4));
+                if (code == 0xFFFF) break;
+            }
+        }
+        std::sort(keys.begin(), keys.end(), [&](const T_Schluessel& a, const T_Schluessel& b) {
+            if (a.anfang[0] != b.anfang[0]) return a.anfang[0] < b.anfang[0];
+            if (a.anfang[1] != b.anfang[1]) return a.anfang[1] < b.anfang[1];
+            if (const int c = Text(a.zeile, 0).compare(Text(b.zeile, 0))) return c < 0;
+            return zeilen[a.zeile].id.GetValue() < zeilen[b.zeile].id.GetValue();
+        });
+        order.resize(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].zeile;
+    }
+    // Row k of the list, made in place (a text already there keeps its memory).
+    void Machen(size_t k, T_ListItem& row) const {
+        if (k == 0) {
+            row = Reihe(kopf, 0, ja, nein);
+            return;
+        }
+        const size_t i = order[k - 1];
+        const T_Zeile& z = zeilen[i];
+        row.texts.resize(z.aktiv >= 0 ? 4 : 3);
+        for (int c = 0; c < 3; ++c) row.texts[c].assign(Text(i, c));
+        if (z.aktiv >= 0) row.texts[3] = z.aktiv ? ja : nein;
+        row.data = T_ListItemData(z.id, static_cast<int64_t>(k));
+    }
+};
+
 bool T_Pac_View_ALU_XListen::LangLaden(const std::function<T_ListItemList()>& zeilen) {
     m_lang.Abbrechen();
     IWorkSpace* ws = m_listenModel->GetWorkSpace();
     if (m_listenart != 0 || !ws || !T_ALU_LangeListe::Moeglich()) return false;
     const T_Pac_Model_ALU_Listen::T_ProfilAbfrage abfrage = m_listenModel->ProfilAbfrage(m_sortierung, m_filter, m_aktiv ? 0 : 1);
     int64_t anzahl = 0;
-    // The parts go by short name; profiles of several kinds are sorted out after the read.
+    // Read in key order and sorted by short name; profiles of several kinds are sorted out after the read.
     if (abfrage.sort != 1 || abfrage.kinds.size() > 1) return false;
-    if (!m_listenModel->ZaehleProfile(abfrage, anzahl) || anzahl < T_ALU_LangeListe::kLang) return false;
+    // Whether it is long is known from its first rows: the others are not counted.
+    if (!m_listenModel->ZaehleProfile(abfrage, anzahl, T_ALU_LangeListe::kLang) || anzahl < T_ALU_LangeListe::kLang) return false;
     // The thread touches nothing but the database: texts and language are taken here.
-    const T_LStringW sprache = TGetSettings().GetLanguage(), ja = Text(L"TST_Ja"), nein = Text(L"TST_Nein");
+    const T_LStringW sprache = TGetSettings().GetLanguage();
     const bool aktiv = m_aktiv;
     std::vector<Zeile> erste;
     T_Error err;
-    if (!T_Pac_Model_ALU_Listen::LiesProfile(*ws, abfrage, kErsteZeilen,
-                                             [&](const T_Velmar_ProfileAllg& r) { erste.push_back(ProfilZeile(r, aktiv, sprache)); }, err)) {
+    auto add = [&](const T_Velmar_ProfileAllg& r) { erste.push_back(ProfilZeile(r, aktiv, sprache)); };
+    if (!T_Pac_Model_ALU_Listen::LiesProfile(*ws, abfrage, kErsteZeilen, add, err)) {
         ReportErrors(err);
         return false;
     }
+    // The held row is shown at once, wherever it stands: not among the first rows, it stands
+    // after them.
+    if (m_gehaltenId || m_gehaltenKurz) {
+        const bool dabei = std::any_of(erste.begin(), erste.end(), [&](const Zeile& z) {
+            return m_gehaltenId ? z.id == *m_gehaltenId : z.texte.front() == *m_gehaltenKurz;
+        });
+        T_Pac_Model_ALU_Listen::T_ProfilAbfrage dazu = abfrage;
+        if (m_gehaltenId) dazu.where.push_back({"ID", *m_gehaltenId});
+        else dazu.where.push_back({"Kurzbezeichnung", T_Value(*m_gehaltenKurz)});
+        if (!dabei && !T_Pac_Model_ALU_Listen::LiesProfile(*ws, dazu, -1, add, err)) {
+            ReportErrors(err);
+            return false;
+        }
+    }
     m_quelle = std::move(erste);
+    m_lange.reset();
     m_quelleGeladen = true;
     m_keineListe = false;
-    auto quelle = std::make_shared<std::vector<Zeile>>();
+    auto quelle = std::make_shared<T_LangeQuelle>();
+    quelle->kopf = ErsteZeile();
+    quelle->ja = Text(L"TST_Ja");
+    quelle->nein = Text(L"TST_Nein");
     auto fehler = std::make_shared<T_Error>();
     T_ALU_LangeListe::T_Auftrag auftrag;
     auftrag.ordnen = false;
     auftrag.erste = zeilen;
-    auftrag.alle = [ws, abfrage, anzahl, aktiv, sprache, ja, nein, kopf = ErsteZeile(), quelle, fehler](T_ListItemList& rows,
-                                                                                                  const std::atomic<bool>& halt) {
-        quelle->reserve(static_cast<size_t>(anzahl));
-        // In parts by short name from the last one read on, so that a stop waits for one part at
-        // most; the rows of that short name read already come again and are passed over.
-        T_LStringW letzte;
-        int64_t letzteId = 0, gleiche = 0;
-        for (bool weiter = true; weiter;) {
+    auftrag.lesen = [ws, abfrage, aktiv, sprache, quelle, fehler](size_t& anzahl, const std::atomic<bool>& halt) {
+        // In parts in key order from the last key read on, so that a stop waits for one part at most.
+        T_ID nach(std::numeric_limits<int64_t>::min());
+        for (int64_t gelesen = kZeilenJeTeil; gelesen == kZeilenJeTeil;) {
             if (halt) return false;
-            T_Pac_Model_ALU_Listen::T_ProfilAbfrage teil = abfrage;
-            if (!quelle->empty()) teil.where.push_back({"Kurzbezeichnung", T_Value(letzte), T_Filter::Ge});
-            const int64_t grenze = kZeilenJeTeil + gleiche;
-            int64_t gelesen = 0;
-            if (!T_Pac_Model_ALU_Listen::LiesProfile(*ws, teil, grenze, [&](const T_Velmar_ProfileAllg& r) {
+            gelesen = 0;
+            if (!T_Pac_Model_ALU_Listen::LiesProfileAb(*ws, abfrage, nach, kZeilenJeTeil, [&](const T_Velmar_ProfileAllg& r) {
+                    quelle->Add(r, aktiv, sprache);
+                    nach = r.GetID();
                     ++gelesen;
-                    const T_LStringW& k = r.GetKurzbezeichnung();
-                    if (!quelle->empty() && k == letzte && r.GetID().GetValue() <= letzteId) return;
-                    gleiche = k == letzte ? gleiche + 1 : 1;
-                    letzte = k;
-                    letzteId = r.GetID().GetValue();
-                    quelle->push_back(ProfilZeile(r, aktiv, sprache));
                 }, *fehler))
                 return false;
-            weiter = gelesen == grenze;
         }
         if (halt) return false;
-        rows.reserve(quelle->size() + 1);
-        rows.push_back(Reihe(kopf, 0, ja, nein));
-        for (const Zeile& z : *quelle) rows.push_back(Reihe(z, static_cast<int>(rows.size()), ja, nein));
+        quelle->Ordnen();
+        // The no-entry row first.
+        anzahl = quelle->order.size() + 1;
         return true;
     };
-    auftrag.fertig = [this, quelle, fehler](bool ganz) { LangFertig(ganz, *quelle, *fehler); };
+    auftrag.machen = [quelle](size_t von, size_t bis, T_ListItemList& rows) {
+        for (size_t k = von; k < bis; ++k) quelle->Machen(k, rows[k]);
+    };
+    auftrag.fertig = [this, quelle, fehler](bool ganz) { LangFertig(ganz, quelle, *fehler); };
     return m_lang.Fuellen(*m_liste, std::move(auftrag));
 }
 
-void T_Pac_View_ALU_XListen::LangFertig(bool ganz, std::vector<Zeile>& quelle, const T_Error& err) {
+void T_Pac_View_ALU_XListen::LangFertig(bool ganz, const std::shared_ptr<const T_LangeQuelle>& quelle, const T_Error& err) {
     if (!ganz) {
         // The list keeps its first rows; the user learns why the rest stays out.
         if (err.HasErrors()) ReportErrors(err);
         return;
     }
-    m_quelle = std::move(quelle);
+    m_quelle.clear();
+    m_lange = quelle;
     const std::vector<T_ID> gewaehlt = GewaehlteIds();
     const bool vorgabe = gewaehlt == m_vorgabe;
     // The rows came without the pattern: a pattern searched for meanwhile narrows the whole list now.
@@ -288,6 +374,7 @@ void T_Pac_View_ALU_XListen::LangFertig(bool ganz, std::vector<Zeile>& quelle, c
 
 void T_Pac_View_ALU_XListen::QuelleLaden() {
     m_quelle.clear();
+    m_lange.reset();
     m_keineListe = false;
     m_quelleGeladen = true;
     auto add = [this](std::vector<T_LStringW> texte, const T_ID& id, int aktiv = -1) {
@@ -467,6 +554,19 @@ T_Pac_View_ALU_XListen::Zeile T_Pac_View_ALU_XListen::ErsteZeile() const {
     return z;
 }
 
+void T_Pac_View_ALU_XListen::SetGehalten(const T_ID& id) {
+    m_gehalten = [id](const T_ListItem& r) { return r.data.id == id; };
+    m_gehaltenId.reset();
+    m_gehaltenKurz.reset();
+    if (!id.IsNull()) m_gehaltenId = id;
+}
+
+void T_Pac_View_ALU_XListen::SetGehaltenKeine() {
+    m_gehalten = [](const T_ListItem&) { return false; };
+    m_gehaltenId.reset();
+    m_gehaltenKurz.reset();
+}
+
 void T_Pac_View_ALU_XListen::SetGehaltenKurzbez(const T_LStringW& kurzbez) {
     SetGehaltenText(0, kurzbez == Text(L"TST_KeinEintrag") ? T_LStringW() : kurzbez);
 }
@@ -476,6 +576,9 @@ void T_Pac_View_ALU_XListen::SetGehaltenText(int spalte, const T_LStringW& text)
         if (text.empty()) return r.data.id.IsNull() && r.Text(0) == kein;
         return r.Text(spalte) == text;
     };
+    m_gehaltenId.reset();
+    m_gehaltenKurz.reset();
+    if (spalte == 0 && !text.empty()) m_gehaltenKurz = text;
 }
 
 void T_Pac_View_ALU_XListen::ListeFuellen() {
@@ -493,6 +596,12 @@ void T_Pac_View_ALU_XListen::ListeFuellen() {
             int index = 0;
             if (first) ZeileFuellen(ErsteZeile(), index, muster, rows);
             for (const Zeile& z : m_quelle) ZeileFuellen(z, index, muster, rows);
+            // A long list's rows are made from what was read only where they are shown.
+            for (size_t k = 1; m_lange && k <= m_lange->order.size(); ++k) {
+                if (!muster.IsEmpty() && muster.Match(T_LStringW(m_lange->Text(m_lange->order[k - 1], 0))) < 0) continue;
+                m_lange->Machen(k, rows.emplace_back());
+                rows.back().data.value = index++;
+            }
             // A pattern that ran out of steps halfway is taken as text from then on: judge every
             // row alike by going over the rows once more.
             if (literal == muster.IsLiteral()) break;

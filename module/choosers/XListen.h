@@ -3,6 +3,7 @@
 #include "platform/kit/LangeListe.h"
 #include "platform/runtime/RegExp.h"
 #include <functional>
+#include <optional>
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_XListen;
@@ -67,9 +68,9 @@ public:
     const T_LStringW& getBasiskey() const { return m_basiskey; }
     const T_ID& GetID() const { return m_id; }
     void SetHersteller(const T_LStringW& h) { m_hersteller = h; }
-    void SetGehalten(const T_ID& id) { m_gehalten = [id](const T_ListItem& r) { return r.data.id == id; }; }
+    void SetGehalten(const T_ID& id);
     void SetGehaltenText(int spalte, const T_LStringW& text);
-    void SetGehaltenKeine() { m_gehalten = [](const T_ListItem&) { return false; }; }
+    void SetGehaltenKeine();
     void SetGehaltenKurzbez(const T_LStringW& kurzbez);
     const T_ListItemList& GetListProfilgruppeImportV6() const { return m_importV6; }
     T_ListView* GetListView() const { return m_liste; }
@@ -84,11 +85,14 @@ private:
         bool gefiltert = true;
         int aktiv = -1;  // the active form: -1 none, 0 inactive, 1 active
     };
+    // A long profile list as read on the thread, compactly.
+    struct T_LangeQuelle;
     void QuelleLaden();
-    // A long profile list: its first rows now, the rest on a thread (false where it is short or
-    // nothing runs later). zeilen makes the shown rows of the source.
+    // A long profile list: its first rows and the held row now, the rest read on a thread and
+    // made in slices (false where it is short or nothing runs later). zeilen makes the shown rows
+    // of the source.
     bool LangLaden(const std::function<T_ListItemList()>& zeilen);
-    void LangFertig(bool ganz, std::vector<Zeile>& quelle, const T_Error& err);
+    void LangFertig(bool ganz, const std::shared_ptr<const T_LangeQuelle>& quelle, const T_Error& err);
     void ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const;
     static T_ListItem Reihe(const Zeile& z, int index, const T_LStringW& ja, const T_LStringW& nein);
     Zeile ErsteZeile() const;
@@ -115,6 +119,8 @@ private:
     T_ListItemList m_importV6;
     T_LStringW m_suchmuster;
     std::vector<Zeile> m_quelle;
+    // A long list once it is in: its rows in place of m_quelle.
+    std::shared_ptr<const T_LangeQuelle> m_lange;
     bool m_quelleGeladen = false;
     bool m_keineListe = false;  // the model returned no list (kind 19)
     // A long list is read on: m_quelle holds its first rows until the whole list is in.
@@ -123,6 +129,10 @@ private:
     std::vector<T_ID> m_vorgabe;
     // Which row the caller holds; none set: the kind's own first choice.
     std::function<bool(const T_ListItem&)> m_gehalten;
+    // The same as a long list reads it: by key, by short name, or neither (the no-entry row,
+    // another column, none).
+    std::optional<T_ID> m_gehaltenId;
+    std::optional<T_LStringW> m_gehaltenKurz;
 };
 
 class T_Pac_Ctrl_ALU_XListen : public T_Ctrl_Basis {

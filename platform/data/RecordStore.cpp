@@ -409,11 +409,14 @@ std::vector<std::unique_ptr<T_Record>> T_RecordStore::Select(IWorkSpace& ws, con
 }
 
 bool T_RecordStore::Count(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
-                          int64_t& count, T_Error& err) {
-    std::string sql = "SELECT count(*) FROM " + Quote(def.table);
+                          int64_t& count, T_Error& err, int64_t limit) {
+    std::string sql = (limit >= 0 ? "SELECT 1 FROM " : "SELECT count(*) FROM ") + Quote(def.table);
     std::vector<T_Value> params;
     std::vector<T_Row> rows;
-    if (!AppendWhere(def, where, sql, params, err) || !ws.Query(sql, params, rows, err)) return false;
+    if (!AppendWhere(def, where, sql, params, err)) return false;
+    // Counted up to the limit: the rows beyond it are not looked at.
+    if (limit >= 0) sql = "SELECT count(*) FROM (" + sql + " LIMIT " + std::to_string(limit) + ")";
+    if (!ws.Query(sql, params, rows, err)) return false;
     count = std::get<int64_t>(rows.at(0).at(0));
     return true;
 }

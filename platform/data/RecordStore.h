@@ -52,8 +52,9 @@ public:
     static std::unique_ptr<T_Record> Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err);
     static std::vector<std::unique_ptr<T_Record>> Select(IWorkSpace& ws, const T_TableDef& def,
         const std::vector<T_Filter>& where, const std::vector<T_Order>& order, T_Error& err);
+    // A limit of 0 or more counts that many rows at most: whether a list is long needs no more.
     static bool Count(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
-        int64_t& count, T_Error& err);
+        int64_t& count, T_Error& err, int64_t limit = -1);
     // deleted: rows removed.
     static bool DeleteWhere(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
         int64_t& deleted, T_Error& err);
@@ -74,8 +75,9 @@ public:
             out.clear();
         return out;
     }
-    template <class R> static bool CountAs(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int64_t& count, T_Error& err) {
-        return Count(ws, R::StaticDef(), Where(where), count, err);
+    template <class R> static bool CountAs(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int64_t& count, T_Error& err,
+                                           int64_t limit = -1) {
+        return Count(ws, R::StaticDef(), Where(where), count, err, limit);
     }
     template <class R> static bool DeleteWhereAs(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int64_t& deleted, T_Error& err) {
         return DeleteWhere(ws, R::StaticDef(), Where(where), deleted, err);

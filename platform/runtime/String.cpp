@@ -151,6 +151,8 @@ T_LStringW T_LStringW::Upper() const {
 int T_LStringW::CompareUpper(const T_LStringW& other) const {
     const size_t n = std::min(size(), other.size());
     for (size_t i = 0; i < n; ++i) {
+        // Equal codes fold alike: a long sorted list's neighbours share most of their names.
+        if ((*this)[i] == other[i]) continue;
         const wchar_t a = FoldUpperGerman((*this)[i]), b = FoldUpperGerman(other[i]);
         if (a != b) return a < b ? -1 : 1;
     }

@@ -1,6 +1,7 @@
 #include "module/profiles/lists/ProfilListeSupport.h"
 #include "platform/kit/LoeschFrage.h"
 #include "module/profiles/lists/ProfileDetail.h"
+#include "platform/business/profiles/ProfileListRead.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
@@ -164,9 +165,10 @@ T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg&
 bool LangeListe(T_ListView& list, T_ALU_LangeListe& lang, IWorkSpace& ws, const T_ID& gruppe, int profilArt, T_Spalten spalten,
                 const T_LStringW& dazu, std::function<void(bool ganz)> fertig) {
     if (!T_ALU_LangeListe::Moeglich()) return false;
-    int64_t anzahl = 0;
+    bool langGenug = false;
     T_Error err;
-    if (gruppe.IsNull() || !T_Pac_Model_ALU_Pexum::ZaehleProfile(ws, gruppe, profilArt, anzahl, err) || anzahl < T_ALU_LangeListe::kLang)
+    // Counted up to the long list's size on the window's thread; the whole count on the thread.
+    if (gruppe.IsNull() || !ALU_ProfileMindestens(ws, gruppe, profilArt, T_ALU_LangeListe::kLang, langGenug, err) || !langGenug)
         return false;
     // The texts the rows share are taken here: the thread touches nothing but the database.
     auto aktiv = std::make_shared<const T_AktivTexte>();
@@ -191,6 +193,9 @@ bool LangeListe(T_ListView& list, T_ALU_LangeListe& lang, IWorkSpace& ws, const 
     auto gelesen = std::make_shared<T_Gelesen>();
     auto order = std::make_shared<std::vector<size_t>>();
     auftrag.lesen = [=](size_t& zeilen, const std::atomic<bool>& halt) {
+        int64_t anzahl = 0;
+        T_Error zaehlen;
+        if (!T_Pac_Model_ALU_Pexum::ZaehleProfile(*w, gruppe, profilArt, anzahl, zaehlen)) return false;
         T_ID nach(std::numeric_limits<int64_t>::min());
         for (int n = kZeilenJeTeil; n == kZeilenJeTeil && !halt;) {
             n = 0;

@@ -93,10 +93,19 @@ T_Pac_Model_ALU_Listen::T_ProfilAbfrage T_Pac_Model_ALU_Listen::ProfilAbfrage(TS
     return a;
 }
 
-bool T_Pac_Model_ALU_Listen::ZaehleProfile(const T_ProfilAbfrage& abfrage, int64_t& anzahl) {
+bool T_Pac_Model_ALU_Listen::ZaehleProfile(const T_ProfilAbfrage& abfrage, int64_t& anzahl, int64_t grenze) {
     anzahl = 0;
     T_Error err;
-    return m_ws && T_RecordStore::CountAs<T_Velmar_ProfileAllg>(*m_ws, abfrage.where, anzahl, err);
+    return m_ws && T_RecordStore::CountAs<T_Velmar_ProfileAllg>(*m_ws, abfrage.where, anzahl, err, grenze);
+}
+
+bool T_Pac_Model_ALU_Listen::LiesProfileAb(IWorkSpace& ws, const T_ProfilAbfrage& abfrage, const T_ID& nach, int64_t anzahl,
+                                           const std::function<void(const T_Velmar_ProfileAllg&)>& each, T_Error& err) {
+    T_ProfilAbfrage teil = abfrage;
+    teil.where.push_back({"ID", nach, T_Filter::Gt});
+    // No order but the key's.
+    teil.sort = 0;
+    return LiesProfile(ws, teil, anzahl, each, err);
 }
 
 bool T_Pac_Model_ALU_Listen::LiesProfile(IWorkSpace& ws, const T_ProfilAbfrage& abfrage, int64_t anzahl,

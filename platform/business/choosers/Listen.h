@@ -80,9 +80,14 @@ public:
         TST::AT_Sortierung sort = 1;
     };
     T_ProfilAbfrage ProfilAbfrage(TST::AT_Sortierung sort, int filter, int nurAktive);
-    bool ZaehleProfile(const T_ProfilAbfrage& abfrage, int64_t& anzahl);
+    // Counts grenze rows at most when it is 0 or more.
+    bool ZaehleProfile(const T_ProfilAbfrage& abfrage, int64_t& anzahl, int64_t grenze = -1);
     static bool LiesProfile(IWorkSpace& ws, const T_ProfilAbfrage& abfrage, int64_t anzahl,
                             const std::function<void(const T_Velmar_ProfileAllg&)>& each, T_Error& err);
+    // The same profiles in key order from the key after nach on, anzahl at most: a part of a long
+    // list that reads the table's pages in turn.
+    static bool LiesProfileAb(IWorkSpace& ws, const T_ProfilAbfrage& abfrage, const T_ID& nach, int64_t anzahl,
+                              const std::function<void(const T_Velmar_ProfileAllg&)>& each, T_Error& err);
     T_ALU_BOListPtr<T_VelmarBO_FalzkzAllg> GibListeFalzkz(TST::AT_Sortierung sort, int nurAktive);
     // The finish group standing for every group, or null; the model keeps it.
     T_VelmarBO_AusfGruppe* GetAusfGruppeSterneintrag();

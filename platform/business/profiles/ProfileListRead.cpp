@@ -1,6 +1,6 @@
 // The main model's reads of a long profile list in parts: plain statements over the kind's and
 // the folded short name's indexes, callable from any thread.
-#include "platform/business/shell/MainModel.h"
+#include "platform/business/profiles/ProfileListRead.h"
 
 namespace {
 bool ArtBestimmt(int profilArt) { return profilArt >= 1 && profilArt <= 8; }
@@ -22,6 +22,14 @@ bool T_Pac_Model_ALU_Pexum::ZaehleProfile(IWorkSpace& ws, const T_ID& gruppe, in
     const std::string sql = std::string("SELECT count(*) FROM \"ALU_PROFILEALLG\" WHERE \"PROFILGRUPPE_ID\" = ?1") +
                             (ArtBestimmt(profilArt) ? " AND \"PROFILART\" = ?2" : " AND ?2 = ?2");
     return ws.QueryRows(sql, {T_Value(gruppe.GetValue()), T_Value(int64_t(profilArt))}, [&](const IRowReader& r) { anzahl = r.Int(0); }, err);
+}
+
+bool ALU_ProfileMindestens(IWorkSpace& ws, const T_ID& gruppe, int profilArt, int64_t grenze, bool& mindestens, T_Error& err) {
+    mindestens = false;
+    const std::string sql = std::string("SELECT count(*) FROM (SELECT 1 FROM \"ALU_PROFILEALLG\" WHERE \"PROFILGRUPPE_ID\" = ?1") +
+                            (ArtBestimmt(profilArt) ? " AND \"PROFILART\" = ?2" : " AND ?2 = ?2") + " LIMIT ?3)";
+    return ws.QueryRows(sql, {T_Value(gruppe.GetValue()), T_Value(int64_t(profilArt)), T_Value(grenze)},
+                        [&](const IRowReader& r) { mindestens = r.Int(0) >= grenze; }, err);
 }
 
 bool T_Pac_Model_ALU_Pexum::LiesErsteProfile(IWorkSpace& ws, const T_ID& gruppe, int profilArt, int anzahl, const T_ProfilZeile& each,
