@@ -116,6 +116,7 @@ bool Ctrl::VariantenDialog(T_ALU_Element<T_Velmar_ProfilVariante>& variante, T_A
     m_modelProfil->SetIndexProfilvariante(index);
     const bool ok = StarteVariantenDialog(art == T_ALU_RowArt::Duplikat, art != T_ALU_RowArt::Bearbeiten);
     if (!ok && art == T_ALU_RowArt::Duplikat) m_uebernahme = false;
+    if (ok) m_viewAllg->SkizzeGespeichert();
     if (ok && art == T_ALU_RowArt::Bearbeiten && index == 0) m_viewAllg->Bezeichnung_Aktualisieren();
     return ok;
 }
