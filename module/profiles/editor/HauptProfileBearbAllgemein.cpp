@@ -476,9 +476,11 @@ void View::SelektNeuesItem() {
     if (m_liste && m_liste->GetRowCount() > 0) m_liste->SetSelection({m_liste->GetRowCount() - 1});
 }
 
+// The base variant's dialog stored the profile's names: shown as read, but a designation the
+// user typed on the tab before stays.
 void View::Bezeichnung_Aktualisieren() {
-    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelProfil->GetBezeichnung());
-    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelProfil->GetKurzbez());
+    m_bind->TakeStored(ID_BEZEICHNUNG);
+    m_bind->TakeStored(ID_KURZBEZ);
     ZeigeBild();
 }
 
