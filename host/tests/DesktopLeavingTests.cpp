@@ -1437,6 +1437,10 @@ TEST_F(DesktopTakenBack, ADesignationTypedBeforeTheBaseVariantsDialogStays) {
             EXPECT_EQ(line->text(), typed) << "what was typed stays";
             if (retype) {
                 EXPECT_EQ(Holding(*env, c.table, c.designation + " Z"), 1) << "the dialog stored its designation";
+                bool header = false;
+                for (QLabel* l : desktop->Window()->findChildren<QLabel*>())
+                    header = header || (l->isVisible() && l->text().trimmed() == c.designation + " Z");
+                EXPECT_TRUE(header) << "the header shows the stored designation";
             }
             ExpectLeaving(true);
             EXPECT_EQ(Holding(*env, c.table, typed), 1) << "the typed designation is saved";

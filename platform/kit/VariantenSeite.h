@@ -296,9 +296,12 @@ public:
     // The variant dialog stored variant i: what was read takes it (by its key; a new one at its
     // place), so a page that holds nothing else unsaved asks nothing. The first variant's
     // designation is the system's, which the dialog stored too: the field shows it as read,
-    // unless the user typed another there, which stays.
+    // unless the user typed another there, which stays; the header shows the stored one.
     void VarianteGespeichert(int i) {
-        if (i == 0) m_bind.TakeStored(ID_BEZEICHNUNG);
+        if (i == 0 && m_modell) {
+            m_bind.TakeStored(ID_BEZEICHNUNG);
+            m_modell->SetChanged(new IMvcMsg(kALU_KopfNeu));
+        }
         m_gehalten.Gespeichert([i](std::vector<Variante>& gelesen, const std::vector<Variante>& jetzt) {
             if (i < 0 || i >= static_cast<int>(jetzt.size())) return;
             const Variante& v = jetzt[static_cast<size_t>(i)];

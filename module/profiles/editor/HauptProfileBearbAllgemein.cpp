@@ -477,11 +477,12 @@ void View::SelektNeuesItem() {
 }
 
 // The base variant's dialog stored the profile's names: shown as read, but a designation the
-// user typed on the tab before stays.
+// user typed on the tab before stays; the header shows the stored one.
 void View::Bezeichnung_Aktualisieren() {
     m_bind->TakeStored(ID_BEZEICHNUNG);
     m_bind->TakeStored(ID_KURZBEZ);
     ZeigeBild();
+    m_modelProfil->SetChanged(new IMvcMsg(kALU_KopfNeu));
 }
 
 T_LStringW View::GetKurzbezeichnung() const { return EditText(Get<T_Edit>(ID_KURZBEZ)); }
