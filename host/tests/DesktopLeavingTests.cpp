@@ -13,6 +13,7 @@
 #include "module/profiles/editor/GlasleisteDichtBearb.h"
 #include "module/profiles/variants/ProfilAllgTab.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
+#include "module/systems/rebate/FalzkzTabs.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include <QCheckBox>
@@ -778,6 +779,47 @@ protected:
         if (!back) return;
         ASSERT_NO_FATAL_FAILURE(Press(button(), {RenameTemplate(was)}));
     }
+    struct TakenBackCase {
+        const char* what;
+        std::function<void()> open;
+        std::function<void(bool back)> change;
+        // The dialog stores the change itself and the page reads it again: nothing is left to ask.
+        bool storedByDialog = false;
+    };
+    // Each case opened, changed and taken back: no "*", leaving asks nothing, nothing written;
+    // then opened and changed once: asked, the answer yes saves (or the dialog stored it).
+    void RunTakenBack(const std::vector<TakenBackCase>& cases) {
+        for (const TakenBackCase& c : cases)
+            for (bool back : {true, false}) {
+                SCOPED_TRACE(testing::Message() << c.what << (back ? ", taken back" : ", kept"));
+                ASSERT_NO_FATAL_FAILURE(c.open());
+                const std::vector<std::string> before = Tables();
+                ASSERT_NO_FATAL_FAILURE(c.change(back));
+                Settle();
+                ExpectLeaving(!back && !c.storedByDialog);
+                if (back) EXPECT_EQ(DumpDiff(before, Tables()), "");
+                else EXPECT_NE(DumpDiff(before, Tables()), "") << "the change is saved";
+            }
+    }
+    // In the dialog of the main profile's variant the user adds " Y" to its designation and, going
+    // back, types it as it was, then confirms.
+    void RenameProfileVariant(const QString& variant, bool back) {
+        using ProfileVariant = T_Pac_View_ALU_Profilvariante;
+        QTreeView* list = ProfileVariants();
+        ASSERT_NE(list, nullptr);
+        const int row = RowOf(list, variant);
+        ASSERT_GE(row, 0);
+        T_User user({InDialog<ProfileVariant>([this, back](ProfileVariant& v) {
+            auto* field = Peer<QLineEdit>(v.GetWidget(ProfileVariant::ID_BEZEICHNUNG));
+            if (!field || !field->isVisible()) return false;
+            const QString was = field->text();
+            AddY(field);
+            if (back) Retype(field, was);
+            return true;
+        })});
+        DoubleClickViewRow(list, row);
+        EXPECT_TRUE(user.Done()) << "the variant's dialog came";
+    }
     // Whether the page holds a change: the title's '*', Discard offered, the question when the
     // user leaves the page (answered yes: saved); no mark afterwards either way.
     void ExpectLeaving(bool asks) {
@@ -821,16 +863,9 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
     const std::function<T_Widget*(Falz&)> rebateTemplate = [](Falz& v) { return v.GetWidget(Falz::ID_VORLAGE_BEARBEITEN); };
     const std::function<T_Widget*(Masse&)> innerRebate = [](Masse& v) { return v.Element(Masse::ID_FALZKZ_INN); };
     const std::function<T_Widget*(Ausf&)> sealTable = [](Ausf& v) { return v.GetWidget(Ausf::ID_DICHTUNG); };
-    struct Case {
-        const char* what;
-        std::function<void()> open;
-        std::function<void(bool back)> change;
-        // The dialog stores the change itself and the page reads it again: nothing is left to ask.
-        bool storedByDialog = false;
-    };
+    using Case = TakenBackCase;
     using Frame = T_Pac_View_ALU_SerBlendrSysBearbeiten;
     using FrameVariant = T_Pac_View_ALU_SerBlendrSysVariante;
-    using ProfileVariant = T_Pac_View_ALU_Profilvariante;
     using Verweise = T_Pac_View_ALU_SerVerweisTabelleBearbeitenNewRolll;
     const std::vector<Case> cases = {
         {"a frame variant moved down and up again, or down only",
@@ -882,20 +917,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
         {"a main profile's variant confirmed in its dialog as it came, or with its designation changed (stored by the dialog)",
          [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
          [&](bool back) {
-             QTreeView* list = ProfileVariants();
-             ASSERT_NE(list, nullptr);
-             const int row = RowOf(list, "AT65-100-W");
-             ASSERT_GE(row, 0);
-             T_User user({InDialog<ProfileVariant>([this, back](ProfileVariant& v) {
-                 auto* field = Peer<QLineEdit>(v.GetWidget(ProfileVariant::ID_BEZEICHNUNG));
-                 if (!field || !field->isVisible()) return false;
-                 const QString was = field->text();
-                 AddY(field);
-                 if (back) Retype(field, was);
-                 return true;
-             })});
-             DoubleClickViewRow(list, row);
-             EXPECT_TRUE(user.Done()) << "the variant's dialog came";
+             RenameProfileVariant("AT65-100-W", back);
          },
          true},
         // The conditions are rows of each variant, written with the page.
@@ -1076,17 +1098,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
          },
          [&](bool back) { RenameTemplateOn([&] { return rebateTemplate(*ShownView<Falz>()); }, "Falzvorlage 20 mm", back); }},
     };
-    for (const Case& c : cases)
-        for (bool back : {true, false}) {
-            SCOPED_TRACE(testing::Message() << c.what << (back ? ", taken back" : ", kept"));
-            ASSERT_NO_FATAL_FAILURE(c.open());
-            const std::vector<std::string> before = Tables();
-            ASSERT_NO_FATAL_FAILURE(c.change(back));
-            Settle();
-            ExpectLeaving(!back && !c.storedByDialog);
-            if (back) EXPECT_EQ(DumpDiff(before, Tables()), "");
-            else EXPECT_NE(DumpDiff(before, Tables()), "") << "the change is saved";
-        }
+    RunTakenBack(cases);
 }
 
 // The import presets, a kind switched off and on again and confirmed, keep what they held and
@@ -1176,5 +1188,268 @@ TEST_F(DesktopTakenBack, ASketchRemovedWhereThereWasNoneAsksNothingAndWritesNoth
             ASSERT_EQ(rows.size(), 1u);
             const int64_t* length = std::get_if<int64_t>(&rows[0][0]);
             EXPECT_TRUE(!length || *length == 0) << "the sketch is stored removed";
+        }
+}
+
+// What a dialog of a page gives back as it came, or changed and set back, holds what the page
+// read: no "*", nothing asked, nothing written. Changed, it is asked (answered yes: saved), or
+// stored by the dialog itself and then no longer asked.
+TEST_F(DesktopTakenBack, ADialogsValueTakenBackAsksNothingAndWritesNothing) {
+    using ProfileVariant = T_Pac_View_ALU_Profilvariante;
+    using Sash = T_Pac_View_ALU_FalzkzFluegel;
+    using FrameVariant = T_Pac_View_ALU_SerBlendrSysVariante;
+    using SashVariant = T_Pac_View_ALU_SerFluegelSysVariante;
+    // The template editor over the variant dialog: the user names the template and confirms.
+    const auto renameOverDialog = [this](QString name) -> T_User::Step {
+        return [this, name](QWidget* w) {
+            QDialog* dlg = DialogOf(w);
+            auto* v = dlg ? AnyView<ProfileVariant>() : nullptr;
+            auto* sketch = v ? Peer<QWidget>(v->GetWidget(ProfileVariant::ID_SKIZZE)) : nullptr;
+            if (!sketch || dlg->isAncestorOf(sketch)) return false;
+            return RenameTemplate(name)(w);
+        };
+    };
+    // In the variant dialog of a main profile the user edits the sketch (the template renamed),
+    // and, going back, renames it as it was, then confirms the variant.
+    const auto variantSketch = [&](const QString& variant) {
+        return [&, variant](bool back) {
+            QTreeView* list = ProfileVariants();
+            ASSERT_NE(list, nullptr);
+            const int row = RowOf(list, variant);
+            ASSERT_GE(row, 0);
+            std::vector<T_User::Step> steps{[this](QWidget* w) {
+                auto* v = DialogOf(w) ? AnyView<ProfileVariant>() : nullptr;
+                auto* sketch = v ? Peer<QPushButton>(v->GetWidget(ProfileVariant::ID_SKIZZE)) : nullptr;
+                if (!sketch || !sketch->isVisible() || !sketch->isEnabled()) return false;
+                QTimer::singleShot(0, sketch, [sketch] { QTest::mouseClick(sketch, Qt::LeftButton); });
+                return true;
+            }};
+            steps.push_back(renameOverDialog("Vorlage neu"));
+            if (back) {
+                steps.push_back([this](QWidget* w) {
+                    auto* v = DialogOf(w) ? AnyView<ProfileVariant>() : nullptr;
+                    auto* sketch = v ? Peer<QPushButton>(v->GetWidget(ProfileVariant::ID_SKIZZE)) : nullptr;
+                    if (!sketch || !DialogOf(w)->isAncestorOf(sketch)) return false;
+                    QTimer::singleShot(0, sketch, [sketch] { QTest::mouseClick(sketch, Qt::LeftButton); });
+                    return true;
+                });
+                steps.push_back(renameOverDialog("Vorlage"));
+            }
+            steps.push_back([this](QWidget* w) {
+                QDialog* dlg = DialogOf(w);
+                auto* v = dlg ? AnyView<ProfileVariant>() : nullptr;
+                auto* sketch = v ? Peer<QWidget>(v->GetWidget(ProfileVariant::ID_SKIZZE)) : nullptr;
+                if (!sketch || !dlg->isAncestorOf(sketch)) return false;
+                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                return true;
+            });
+            T_User user(std::move(steps));
+            DoubleClickViewRow(list, row);
+            EXPECT_TRUE(user.Done()) << "the variant's dialog and its template editor came";
+        };
+    };
+    const auto openVariants = [&] {
+        ASSERT_NO_FATAL_FAILURE(StoreTemplate("AT65-100", 2));
+        ASSERT_NO_FATAL_FAILURE(OpenProfileVariants());
+    };
+    const auto sashTab = [&] {
+        Sash* v = ShownView<Sash>();
+        auto* l = v ? Peer<QTreeView>(v->GetKorrekturen()) : nullptr;
+        return std::pair{v, l && l->isVisible() ? l : nullptr};
+    };
+    // The rebate code FZ-20 with two inset corrections at least (and room for one more), on its sash tab.
+    const auto openCorrections = [&] {
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Execute(
+            "INSERT OR IGNORE INTO ALU_FALZKZFLGEINSTKORR (ID, FALZKZ_ID, POSITION, BIS_FELDGROESSE, KORREKTUR) "
+            "SELECT 9000010 + N, ID, N, 500 * (N + 1), N + 1 FROM ALU_FALZKZALLG A, (SELECT 0 AS N UNION SELECT 1) WHERE KURZBEZ = 'FZ-20' "
+            "AND (SELECT COUNT(*) FROM ALU_FALZKZFLGEINSTKORR K WHERE K.FALZKZ_ID = A.ID) < 2",
+            {}, err))
+            << (err.HasErrors() ? err.GetEntries().front().text.ToUtf8() : std::string());
+        OpenRecord(27, L"FZ-20");
+        ASSERT_TRUE(ChooseTabWhere([&] { return sashTab().second != nullptr; })) << "the sash tab";
+        ASSERT_GE(sashTab().second->model()->rowCount(), 2);
+    };
+    // The correction row's dialog: its correction retyped to what, then OK.
+    const auto correction = [this](QString what) -> T_User::Step {
+        return [this, what](QWidget* w) {
+            QDialog* dlg = DialogOf(w);
+            auto* v = dlg ? AnyView<T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit>() : nullptr;
+            auto* field = v ? Peer<QLineEdit>(v->GetWidget(T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit::ID_KORREKTUR)) : nullptr;
+            auto* limit = v ? Peer<QLineEdit>(v->GetWidget(T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit::ID_FELDMASS)) : nullptr;
+            if (!field || !limit || !field->isVisible()) return false;
+            if (limit->text().isEmpty()) Retype(limit, "1000");
+            if (!what.isEmpty()) Retype(field, what);
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+    };
+    // On the base variant of a system tab the user changes the designation in its dialog and,
+    // going back, types it as it was.
+    const auto baseDesignation = [&]<class V>(V*) {
+        return [&](bool back) {
+            auto* tab = ShownView<T_ALU_VariantenTabView<typename V::M>>();
+            QTreeView* list = tab ? Peer<QTreeView>(tab->GetListe()) : nullptr;
+            ASSERT_TRUE(list && list->isVisible() && list->model()->rowCount() > 0);
+            ClickRow(list, 0);
+            Press(tab->GetWidget(8), {InDialog<V>([this, back](V& v) {
+                      auto* field = Peer<QLineEdit>(v.GetWidget(V::ID_BEZEICHNUNG));
+                      if (!field || !field->isVisible()) return false;
+                      const QString was = field->text();
+                      AddY(field);
+                      // The two letters added taken away again (the designations hold letters no key gives).
+                      if (back) {
+                          QTest::keyClick(field, Qt::Key_Backspace);
+                          QTest::keyClick(field, Qt::Key_Backspace);
+                          emit field->editingFinished();
+                      }
+                      return field->text() == (back ? was : was + " Y");
+                  })});
+        };
+    };
+    using Case = TakenBackCase;
+    const std::vector<Case> cases = {
+        {"a main profile variant's sketch renamed in its dialog and named as it was again (stored by the dialog)", openVariants,
+         variantSketch("AT65-100-W"), true},
+        {"the base variant's sketch renamed in its dialog and named as it was again (stored by the dialog)", openVariants,
+         variantSketch("AT65-100"), true},
+        {"an inset correction confirmed as it came, or with its correction changed", openCorrections,
+         [&](bool back) {
+             auto [v, list] = sashTab();
+             ASSERT_NE(list, nullptr);
+             const QString was = list->model()->index(0, 1).data().toString();
+             ClickRow(list, 0);
+             ASSERT_NO_FATAL_FAILURE(Press(v->GetWidget(Sash::ID_KORR_BEARBEITEN), {correction(back ? QString() : QString("7"))}));
+             const QString now = list->model()->index(0, 1).data().toString();
+             EXPECT_TRUE(back ? now == was : now.startsWith("7")) << now.toStdString();
+         }},
+        {"an inset correction changed and set back in its dialog, or changed", openCorrections,
+         [&](bool back) {
+             auto [v, list] = sashTab();
+             ASSERT_NE(list, nullptr);
+             const QString was = list->model()->index(0, 1).data().toString();
+             ClickRow(list, 0);
+             ASSERT_NO_FATAL_FAILURE(Press(v->GetWidget(Sash::ID_KORR_BEARBEITEN), {correction("8")}));
+             if (!back) return;
+             ClickRow(list, 0);
+             ASSERT_NO_FATAL_FAILURE(Press(v->GetWidget(Sash::ID_KORR_BEARBEITEN), {correction(was)}));
+             EXPECT_EQ(list->model()->index(0, 1).data().toString(), was);
+         }},
+        {"the last inset correction deleted and added again, or deleted", openCorrections,
+         [&](bool back) {
+             auto [v, list] = sashTab();
+             ASSERT_NE(list, nullptr);
+             const int rows = list->model()->rowCount(), last = rows - 1;
+             const QString limit = list->model()->index(last, 0).data().toString(), value = list->model()->index(last, 1).data().toString();
+             ClickRow(list, last);
+             ASSERT_NO_FATAL_FAILURE(Press(v->GetWidget(Sash::ID_KORR_LOESCHEN)));
+             ASSERT_EQ(list->model()->rowCount(), last);
+             if (!back) return;
+             ASSERT_NO_FATAL_FAILURE(Press(v->GetWidget(Sash::ID_KORR_NEU), {[this, limit, value](QWidget* w) {
+                 QDialog* dlg = DialogOf(w);
+                 auto* dv = dlg ? AnyView<T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit>() : nullptr;
+                 auto* f = dv ? Peer<QLineEdit>(dv->GetWidget(T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit::ID_FELDMASS)) : nullptr;
+                 auto* k = dv ? Peer<QLineEdit>(dv->GetWidget(T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit::ID_KORREKTUR)) : nullptr;
+                 if (!f || !k || !f->isVisible()) return false;
+                 Retype(f, limit);
+                 Retype(k, value);
+                 QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                 return true;
+             }}));
+             ASSERT_EQ(list->model()->rowCount(), rows);
+         }},
+        {"a main profile's base variant renamed in its dialog and named as it was again (stored by the dialog)",
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
+         [&](bool back) {
+             RenameProfileVariant("AT65-100", back);
+         },
+         true},
+        {"the outer-frame system's base variant renamed in its dialog and named as it was again (stored by the dialog)",
+         [&] { ASSERT_NO_FATAL_FAILURE(Open(EditorsBesideLists()[1])); }, baseDesignation(static_cast<FrameVariant*>(nullptr)), true},
+        {"the sash-type system's base variant renamed in its dialog and named as it was again (stored by the dialog)",
+         [&] { ASSERT_NO_FATAL_FAILURE(Open(EditorsBesideLists()[2])); }, baseDesignation(static_cast<SashVariant*>(nullptr)), true},
+    };
+    RunTakenBack(cases);
+}
+
+// A designation typed on the page of a system or profile stays when the base variant's dialog,
+// which stores the designation itself, is confirmed after: as it came, or with another one.
+// The page still holds the typed one as a change; leaving asks and the answer yes stores it.
+TEST_F(DesktopTakenBack, ADesignationTypedBeforeTheBaseVariantsDialogStays) {
+    using ProfileVariant = T_Pac_View_ALU_Profilvariante;
+    using FrameVariant = T_Pac_View_ALU_SerBlendrSysVariante;
+    using SashVariant = T_Pac_View_ALU_SerFluegelSysVariante;
+    // In the base variant's dialog the user types " Z" after the designation (or nothing), then OK.
+    const auto inDialog = [this]<class V>(V*, bool retype) {
+        return InDialog<V>([this, retype](V& v) {
+            auto* field = Peer<QLineEdit>(v.GetWidget(V::ID_BEZEICHNUNG));
+            if (!field || !field->isVisible()) return false;
+            if (retype) {
+                field->setFocus();
+                field->end(false);
+                QTest::keyClicks(field, QStringLiteral(" Z"));
+                emit field->editingFinished();
+            }
+            return true;
+        });
+    };
+    // The base variant's dialog opened from the list of the page.
+    const auto onSystem = [this]<class V>(V* kind, const auto& step) {
+        auto* tab = ShownView<T_ALU_VariantenTabView<typename V::M>>();
+        QTreeView* list = tab ? Peer<QTreeView>(tab->GetListe()) : nullptr;
+        ASSERT_TRUE(list && list->isVisible() && list->model()->rowCount() > 0);
+        (void)kind;
+        ClickRow(list, 0);
+        Press(tab->GetWidget(8), {step});
+    };
+    struct Case {
+        const char* what;
+        const char* table;
+        const char* variants;
+        QString designation;
+        std::function<void()> open;
+        std::function<void(bool retype)> dialog;
+    };
+    const std::vector<Case> cases = {
+        {"the outer-frame system", "ALU_SERBLD", "ALU_SERBLD_VARIANTE", "Blendrahmen 65 Standard", [&] { ASSERT_NO_FATAL_FAILURE(Open(EditorsBesideLists()[1])); },
+         [&](bool retype) { onSystem(static_cast<FrameVariant*>(nullptr), inDialog(static_cast<FrameVariant*>(nullptr), retype)); }},
+        {"the sash-type system", "ALU_SERFLG", "ALU_SERFLG_VARIANTE", "Flügelsystem 65", [&] { ASSERT_NO_FATAL_FAILURE(Open(EditorsBesideLists()[2])); },
+         [&](bool retype) { onSystem(static_cast<SashVariant*>(nullptr), inDialog(static_cast<SashVariant*>(nullptr), retype)); }},
+        {"a main profile", "ALU_PROFILEALLG", "ALU_PROFILVARIANTEN", "Blendrahmen 65 mm", [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
+         [&](bool retype) {
+             QTreeView* list = ProfileVariants();
+             ASSERT_NE(list, nullptr);
+             T_User user({inDialog(static_cast<ProfileVariant*>(nullptr), retype)});
+             DoubleClickViewRow(list, RowOf(list, "AT65-100"));
+             EXPECT_TRUE(user.Done()) << "the variant's dialog came";
+         }},
+    };
+    for (const Case& c : cases)
+        for (bool retype : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (retype ? ", the dialog with another designation" : ", the dialog as it came"));
+            ASSERT_NO_FATAL_FAILURE(c.open());
+            QLineEdit* line = ShownLine(c.designation);
+            ASSERT_NE(line, nullptr) << "the page shows the designation";
+            AddY(line);
+            const QString typed = c.designation + " Y";
+            ASSERT_NO_FATAL_FAILURE(c.dialog(retype));
+            Settle();
+            EXPECT_EQ(line->text(), typed) << "what was typed stays";
+            if (retype) {
+                EXPECT_EQ(Holding(*env, c.table, c.designation + " Z"), 1) << "the dialog stored its designation";
+                bool header = false;
+                for (QLabel* l : desktop->Window()->findChildren<QLabel*>())
+                    header = header || (l->isVisible() && l->text().trimmed() == c.designation + " Z");
+                EXPECT_TRUE(header) << "the header shows the stored designation";
+            }
+            ExpectLeaving(true);
+            EXPECT_EQ(Holding(*env, c.table, typed), 1) << "the typed designation is saved";
+            // The next round starts from the designation as it was, on the system and its base variant.
+            for (const char* table : {c.table, c.variants}) {
+                T_Error err;
+                ASSERT_TRUE(env->WorkSpace().Execute(std::string("UPDATE ") + table + " SET BEZEICHNUNG = ? WHERE BEZEICHNUNG IN (?, ?)",
+                                                     {T_Value(FromQt(c.designation)), T_Value(FromQt(typed)), T_Value(FromQt(c.designation + " Z"))},
+                                                     err));
+            }
         }
 }

@@ -31,7 +31,6 @@ struct Sicht {
     std::function<void(int)> selekt;
     std::function<bool(int&)> einzeln;  // the one selected row
     std::function<std::vector<int>()> auswahl;
-    std::function<void()> bezeichnung;  // the name field again from the model
     std::function<void()> keineAuswahl;
     std::function<void(int)> gespeichert;  // the variant dialog stored variant i itself
 };
@@ -63,7 +62,6 @@ template <class M> bool Bearbeiten(M& m, const Sicht& s, const Dialog& dialog) {
     m.m_bNeueVariante = false;
     if (!dialog(false)) return false;
     s.gespeichert(i);
-    if (i == 0) s.bezeichnung();
     s.listeFuellen(true);
     s.selekt(i);
     return true;
@@ -148,14 +146,13 @@ void Letzte(T_ListView* l);
 void Waehle(T_ListView* l, int index);
 
 // The Sicht of a tab's view (its ListeFuellen, SelektNeuesItem, SetzeSelektItem,
-// GibIndexForSelektItem, GibSelektItemListe, Bezeichnung_Aktualisieren and GetListe).
+// GibIndexForSelektItem, GibSelektItemListe, VarianteGespeichert and GetListe).
 template <class V> Sicht SichtVon(V* v) {
     return {[v](bool changed) { v->ListeFuellen(changed); },
             [v] { v->SelektNeuesItem(); },
             [v](int i) { v->SetzeSelektItem(i); },
             [v](int& i) { return v->GibIndexForSelektItem(i); },
             [v] { return v->GibSelektItemListe(); },
-            [v] { v->Bezeichnung_Aktualisieren(); },
             [v] {
                 if (T_ListView* l = v->GetListe()) l->SetSelection({});
             },
@@ -297,8 +294,14 @@ public:
     // Before a command of the list: what the page holds when it has no mark of change is what it read.
     void VorAenderung() { m_gehalten.VorAenderung(); }
     // The variant dialog stored variant i: what was read takes it (by its key; a new one at its
-    // place), so a page that holds nothing else unsaved asks nothing.
+    // place), so a page that holds nothing else unsaved asks nothing. The first variant's
+    // designation is the system's, which the dialog stored too: the field shows it as read,
+    // unless the user typed another there, which stays; the header shows the stored one.
     void VarianteGespeichert(int i) {
+        if (i == 0 && m_modell) {
+            m_bind.TakeStored(ID_BEZEICHNUNG);
+            m_modell->SetChanged(new IMvcMsg(kALU_KopfNeu));
+        }
         m_gehalten.Gespeichert([i](std::vector<Variante>& gelesen, const std::vector<Variante>& jetzt) {
             if (i < 0 || i >= static_cast<int>(jetzt.size())) return;
             const Variante& v = jetzt[static_cast<size_t>(i)];
@@ -310,9 +313,6 @@ public:
     void Reload() {
         m_reload = true;
         Refresh();
-    }
-    void Bezeichnung_Aktualisieren() {
-        if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG); e && m_modell) e->SetText(m_modell->GetBezeichnung_Allg());
     }
     // The one selected row's index; false unless exactly one is selected.
     bool GibIndexForSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(GetListe(), index); }

@@ -264,6 +264,18 @@ void T_PageBinder::TakeAsRead() {
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) m_read[i] = ReadOf(i);
 }
 
+void T_PageBinder::TakeStored(int id) {
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        if (m_rows[i].id != id) continue;
+        T_Widget* w = WidgetOf(id);
+        const bool text = m_rows[i].kind == T_BindKind::Text || m_rows[i].kind == T_BindKind::Number;
+        const bool typed = w && text && DiffersFromRead(i);
+        const T_LStringW kept = typed ? w->GetText() : T_LStringW();
+        ShowRow(i);
+        if (typed && w->GetText() != kept) w->SetText(kept);
+    }
+}
+
 bool T_PageBinder::RowChanged(int i) const {
     const Shown& s = m_shown[i];
     if (m_rows[i].kind == T_BindKind::Choose) return WidgetOf(m_rows[i].id) && s.visible && s.chosen;

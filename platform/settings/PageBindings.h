@@ -254,6 +254,10 @@ public:
     // page counts as changed (the value shown given again: nothing). False when the button may
     // not be used now.
     bool SetChosen(int id, const T_Value& value, const T_LStringW& text);
+    // Another dialog stored the value of row id itself: the row shows what the model holds and
+    // counts it as read and shown. A text the user typed there since it was read stays in the
+    // field, a change still (never overwritten unasked).
+    void TakeStored(int id);
     T_Widget* WidgetOf(int id) const { return m_view.GetWidget(m_baseId + id); }
 
 private:
@@ -303,6 +307,7 @@ public:
     void SetAccessState(int state) { m_binder.SetAccessState(state); }
     bool IsChanged() const { return m_binder.IsChanged(); }
     bool SetChosen(int id, const T_Value& value, const T_LStringW& text) { return m_binder.SetChosen(id, value, text); }
+    void TakeStored(int id) { if (m_modelOf()) m_binder.TakeStored(id); }
     const std::vector<T_Binding<M>>& Table() const { return m_table; }
 
 private:

@@ -61,11 +61,6 @@ void T_ALU_ProfilMasseEinfachView::SetFocusOnPacWidget() {
         if (T_Edit* e = Feld(7)) e->SetFocus();
 }
 
-void T_ALU_ProfilMasseEinfachView::SetChooseButtonText(int id, const T_LStringW& text) {
-    if (T_Widget* w = Element(id)) w->SetText(text);
-    SetContentChanged(true);
-}
-
 bool T_ALU_ProfilMasseEinfachCtrl::ValidateData() {
     if (IsInValid()) return false;
     const T_Pac_Model_ALU_ProfAllg& m = *m_profil;

@@ -18,8 +18,6 @@ public:
     void ListeFuellen() override;
     PX_HOOKS(LoadUserData, SaveUserData, SetFocusOnPacWidget)
     T_ListView* GetAbwicklungen() const { return Get<T_ListView>(m_baseId + ID_ABWICKLUNGEN); }
-    // Exported for callers that set a chooser's text; nothing here has a chooser.
-    void SetChooseButtonText(int id, const T_LStringW& text);
 protected:
     // Whether the list has the outside column (the roller-shutter tab has none).
     virtual bool MitAussen() const { return true; }

@@ -116,6 +116,7 @@ bool Ctrl::VariantenDialog(T_ALU_Element<T_Velmar_ProfilVariante>& variante, T_A
     m_modelProfil->SetIndexProfilvariante(index);
     const bool ok = StarteVariantenDialog(art == T_ALU_RowArt::Duplikat, art != T_ALU_RowArt::Bearbeiten);
     if (!ok && art == T_ALU_RowArt::Duplikat) m_uebernahme = false;
+    if (ok) m_viewAllg->SkizzeGespeichert();
     if (ok && art == T_ALU_RowArt::Bearbeiten && index == 0) m_viewAllg->Bezeichnung_Aktualisieren();
     return ok;
 }
@@ -475,10 +476,13 @@ void View::SelektNeuesItem() {
     if (m_liste && m_liste->GetRowCount() > 0) m_liste->SetSelection({m_liste->GetRowCount() - 1});
 }
 
+// The base variant's dialog stored the profile's names: shown as read, but a designation the
+// user typed on the tab before stays; the header shows the stored one.
 void View::Bezeichnung_Aktualisieren() {
-    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelProfil->GetBezeichnung());
-    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelProfil->GetKurzbez());
+    m_bind->TakeStored(ID_BEZEICHNUNG);
+    m_bind->TakeStored(ID_KURZBEZ);
     ZeigeBild();
+    m_modelProfil->SetChanged(new IMvcMsg(kALU_KopfNeu));
 }
 
 T_LStringW View::GetKurzbezeichnung() const { return EditText(Get<T_Edit>(ID_KURZBEZ)); }

@@ -89,7 +89,6 @@ public:
     void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
     // Out of the data-changed state (a save that renamed the profile).
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
-    void OnEnterDataChangedState() { T_View_Basis::SetContentChanged(true); }
     void EntferneSkizze();
     // The template, its picture and the rebate codes it gave, as the model holds them: a
     // template confirmed as it came or a sketch removed where there was none is no change.
@@ -99,6 +98,11 @@ public:
         friend bool operator==(const Skizze&, const Skizze&) = default;
     };
     T_ALU_Gehalten<Skizze>& GetSkizze() { return m_skizze; }
+    // The variant dialog wrote the profile with the template and picture the model holds: they
+    // count as read, so a sketch stored there is not asked about again.
+    void SkizzeGespeichert() {
+        m_skizze.Gespeichert([](Skizze& gelesen, const Skizze& jetzt) { gelesen = jetzt; });
+    }
     T_LStringW GetTextLiefervariante(int art) const;
     T_ListView* GetVariantenListe() const { return m_liste; }
     T_ALU_ChildList<T_Velmar_ProfilVariante>& Varianten() { return m_varianten; }

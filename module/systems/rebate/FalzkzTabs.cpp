@@ -377,6 +377,13 @@ void T_Pac_View_ALU_FalzkzFluegel::RefreshListeFalzkzFluegelEinstKorretur(const 
     if (index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
 }
 
+std::vector<std::pair<double, double>> T_Pac_View_ALU_FalzkzFluegel::Korrekturen() const {
+    std::vector<std::pair<double, double>> out;
+    if (m_modell)
+        for (const auto& k : m_modell->GetListeFalzkzFluegelEinstandKorrekturen()) out.emplace_back(k.GetBisFeldgroesse(), k.GetKorrektur());
+    return out;
+}
+
 int T_Pac_View_ALU_FalzkzFluegel::GetSelectedIdx() const {
     const T_ListView* l = GetKorrekturen();
     return l && l->GetFirstSelected() >= 0 ? l->GetRow(l->GetFirstSelected()).GetIndex() : 0;
@@ -466,6 +473,7 @@ void T_Pac_Ctrl_ALU_FalzkzFluegel::FalzkzFluegelDichtungBearbeiten() {
 void T_Pac_Ctrl_ALU_FalzkzFluegel::OnCmd_EinstandKorrekturEdit(const bool& neu, bool& geaendert) {
     geaendert = false;
     int index = 0;
+    m_fluegel->VorKorrektur();
     if (neu) {
         // The command is off from five rows on; sent anyway, it adds none.
         if (m_modell->GetFalzkzFluegelEinstandKorrekturenListe()->size() >= static_cast<size_t>(ALU_Falzkz::kKorrekturen)) return;
@@ -496,7 +504,7 @@ void T_Pac_Ctrl_ALU_FalzkzFluegel::OnCmd_EinstandKorrekturEdit(const bool& neu, 
         // Read-only, the dialog changed nothing: the tab stays as it was.
         geaendert = US().IsUserExclusiv();
     }
-    if (geaendert) m_fluegel->SetContentChanged();
+    if (geaendert) m_fluegel->NachKorrektur();
 }
 
 void T_Pac_Ctrl_ALU_FalzkzFluegel::OnCmd_EinstandKorrekturKill(bool& geaendert) {
@@ -506,10 +514,11 @@ void T_Pac_Ctrl_ALU_FalzkzFluegel::OnCmd_EinstandKorrekturKill(bool& geaendert) 
     if (idx.empty()) return;
     // From the last one down, so that the indices of the rows still to go stay valid.
     std::sort(idx.rbegin(), idx.rend());
+    m_fluegel->VorKorrektur();
     for (int i : idx) m_modell->KillItemFalzkzFluegelEinstandKorrektur(static_cast<size_t>(i));
     m_fluegel->RefreshListeFalzkzFluegelEinstKorretur(0);
     geaendert = true;
-    m_fluegel->SetContentChanged();
+    m_fluegel->NachKorrektur();
 }
 
 // ======== glazing tab

@@ -2,10 +2,13 @@
 #include "platform/kit/Named.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
 #include "platform/kit/DichtZeilenListe.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/kit/HilfsBilder.h"
 #include "platform/kit/RowDialog.h"
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 // The frame, sash, glazing and other tabs of a rebate code, the inset-correction row dialog and
 // the frame and sash seal dialogs. The tabs show the template's dimensions read-only and write
@@ -46,8 +49,6 @@ public:
     // The dimension validator over the whole range, on an edit.
     static void SetValidator(T_Edit* edit);
     void OnEditGetFocus(int feld) { m_bilder.ZeigeFuer(feld); }
-    void SetContentChanged() { T_ALU_ViewBasis::SetContentChanged(true); }
-    using T_ALU_ViewBasis::SetContentChanged;
 
 protected:
     void RegisterTabWechsel();
@@ -129,10 +130,19 @@ public:
     void RegisterEdit(T_Edit* edit);
     T_ListView* GetListe() const { return m_zeilen.Liste(); }
     T_ListView* GetKorrekturen() const { return Get<T_ListView>(ID_KORREKTUREN); }
+    // Before and after a correction row is edited, added or deleted: the tab counts a change
+    // only while its corrections differ from what it read.
+    void VorKorrektur() { m_korrekturen.VorAenderung(); }
+    void NachKorrektur() { m_korrekturen.NachAenderung(); }
 
 protected:
     void ZeigeMehr() override;
     T_ALU_DichtZeilenListe m_zeilen{0, 2};
+
+private:
+    // The corrections in their order, each its field size and correction.
+    std::vector<std::pair<double, double>> Korrekturen() const;
+    T_ALU_Gehalten<std::vector<std::pair<double, double>>> m_korrekturen{*this, [this] { return Korrekturen(); }};
 };
 class T_Pac_Ctrl_ALU_FalzkzFluegel : public T_ALU_FalzkzTabCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_FalzkzFluegel)
