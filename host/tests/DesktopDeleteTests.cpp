@@ -157,23 +157,7 @@ TEST_F(DesktopDelete, TheQuestionNamesWhatGoesAndWhatLosesItsReferenceAndTheDele
         EXPECT_EQ(list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, f.row, 1, Qt::MatchExactly).size(), 0)
             << "the list no longer shows it";
 
-        // What stayed changed only where it named a row that went, and only to nothing; a
-        // combination's search strings and order follow its profile rows.
-        for (const auto& [def, rows] : vorher)
-            for (const auto& [key, values] : rows) {
-                auto after = nachher.at(def).find(key);
-                if (after == nachher.at(def).end() || after->second == values) continue;
-                bool cleared = false;
-                for (size_t c = 0; c < values.size(); ++c) {
-                    if (values[c] == after->second[c]) continue;
-                    const std::string column = def->fields[c].column;
-                    if (def == &T_Velmar_UfProfilkombination::StaticDef() && (column.rfind("SUCHSTRING_", 0) == 0 || column == "REIHENFOLGE")) continue;
-                    EXPECT_TRUE(wegKeys.count(values[c]) && (after->second[c] == "<null>" || after->second[c] == "0"))
-                        << def->table << " " << key << " " << column << ": " << values[c] << " -> " << after->second[c];
-                    cleared = true;
-                }
-                if (cleared) ++verloren[What(*def)];
-            }
+        verloren = Verloren(vorher, nachher, wegKeys);
         EXPECT_EQ(mit, weg) << frage.toStdString();
         EXPECT_EQ(verweise, verloren) << frage.toStdString();
         for (const auto& [key, values] : nachher.at(&T_Velmar_UfProfilkombination::StaticDef()))

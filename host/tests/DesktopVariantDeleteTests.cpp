@@ -128,7 +128,8 @@ TEST_P(DesktopVariantDelete, TheSaveOfADeletedVariantAsksWhatGoesWithItAndDoesJu
     QTest::mouseClick(loeschen, Qt::LeftButton);
     Settle();
     fault.reset();
-    EXPECT_TRUE(user.Done()) << "every box came and was answered";
+    // Without a save question the step that would answer it is left.
+    EXPECT_EQ(user.Done(), f.answer.has_value()) << "every box came and was answered";
     EXPECT_EQ(listenFrage, ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen")));
     EXPECT_EQ(gefragt, f.answer.has_value()) << frage.toStdString();
     if (gefragt) {
@@ -153,21 +154,7 @@ TEST_P(DesktopVariantDelete, TheSaveOfADeletedVariantAsksWhatGoesWithItAndDoesJu
                 if (key != variante) ++weg[What(*def)];
             }
     EXPECT_TRUE(wegKeys.count(variante)) << "the variant is gone";
-    for (const auto& [def, rows] : vorher)
-        for (const auto& [key, values] : rows) {
-            auto after = nachher.at(def).find(key);
-            if (after == nachher.at(def).end() || after->second == values) continue;
-            bool cleared = false;
-            for (size_t c = 0; c < values.size(); ++c) {
-                if (values[c] == after->second[c]) continue;
-                const std::string column = def->fields[c].column;
-                if (def == &K::StaticDef() && (column.rfind("SUCHSTRING_", 0) == 0 || column == "REIHENFOLGE")) continue;
-                EXPECT_TRUE(wegKeys.count(values[c]) && (after->second[c] == "<null>" || after->second[c] == "0"))
-                    << def->table << " " << key << " " << column << ": " << values[c] << " -> " << after->second[c];
-                cleared = true;
-            }
-            if (cleared) ++verloren[What(*def)];
-        }
+    verloren = Verloren(vorher, nachher, wegKeys);
     if (!f.referenced) {
         EXPECT_TRUE(verloren.empty());
         return;

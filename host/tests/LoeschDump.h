@@ -2,7 +2,9 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/data/DatabaseCheck.h"
 #include "platform/data/DataTools.h"
+#include "platform/data/Records.h"
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,28 @@ inline std::map<QString, int> Group(const QString& question, const wchar_t* head
         }
     }
     return out;
+}
+
+// The rows that stayed and changed, by kind: each changed only where it named a row that went
+// (wegKeys), and only to nothing; a Uf combination's search strings and order follow its rows.
+inline std::map<QString, int> Verloren(const T_Dump& vorher, const T_Dump& nachher, const std::set<std::string>& wegKeys) {
+    std::map<QString, int> verloren;
+    for (const auto& [def, rows] : vorher)
+        for (const auto& [key, values] : rows) {
+            auto after = nachher.at(def).find(key);
+            if (after == nachher.at(def).end() || after->second == values) continue;
+            bool cleared = false;
+            for (size_t c = 0; c < values.size(); ++c) {
+                if (values[c] == after->second[c]) continue;
+                const std::string column = def->fields[c].column;
+                if (def == &T_Velmar_UfProfilkombination::StaticDef() && (column.rfind("SUCHSTRING_", 0) == 0 || column == "REIHENFOLGE")) continue;
+                EXPECT_TRUE(wegKeys.count(values[c]) && (after->second[c] == "<null>" || after->second[c] == "0"))
+                    << def->table << " " << key << " " << column << ": " << values[c] << " -> " << after->second[c];
+                cleared = true;
+            }
+            if (cleared) ++verloren[What(*def)];
+        }
+    return verloren;
 }
 
 }  // namespace ALU_LoeschDump
