@@ -4,18 +4,29 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
+namespace {
+// Two groups, as the delete does it: what goes with the records, and what stays and only loses
+// its reference to them.
+void Umfang(T_MessageBox& box, const T_ALU_LoeschUmfang& umfang) {
+    if (!umfang.mit.empty())
+        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_MIT") + L"\n" + ALU_VerwendungenText(umfang.mit));
+    if (!umfang.verweise.empty())
+        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_VERWENDUNGEN") + L"\n" + ALU_VerwendungenText(umfang.verweise));
+}
+}  // namespace
+
 bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel) {
     T_MessageBox box(frage, titel ? titel : L"", T_MessageBox::Question, T_MessageBox::YesNo);
     T_ALU_LoeschUmfang umfang;
     T_Error err;
     IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
-    if (ws && ALU_LoeschUmfang(*ws, std::vector<T_ID>(ids.begin(), ids.end()), umfang, err)) {
-        // Two groups, as the delete does it: what goes with the records, and what stays and only
-        // loses its reference to them.
-        if (!umfang.mit.empty())
-            box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_MIT") + L"\n" + ALU_VerwendungenText(umfang.mit));
-        if (!umfang.verweise.empty())
-            box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_VERWENDUNGEN") + L"\n" + ALU_VerwendungenText(umfang.verweise));
-    }
+    if (ws && ALU_LoeschUmfang(*ws, std::vector<T_ID>(ids.begin(), ids.end()), umfang, err)) Umfang(box, umfang);
+    return box.RunModal() == T_MessageBox::ResYes;
+}
+
+bool ALU_FrageSpeichernLoeschen(const T_ALU_LoeschUmfang& umfang, const wchar_t* titel) {
+    if (!umfang.weiter) return true;
+    T_MessageBox box(L"ALU_SPEICHERN_LOESCHT", titel ? titel : L"", T_MessageBox::Question, T_MessageBox::YesNo);
+    Umfang(box, umfang);
     return box.RunModal() == T_MessageBox::ResYes;
 }

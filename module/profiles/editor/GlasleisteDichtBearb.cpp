@@ -18,10 +18,7 @@ bool Ctrl::ValidateData() {
 
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;
-    if (!m_modelProfil->UpdateProfilAllg(m_modelProfil->m_OptKalkAnzeige)) {
-        m_modelProfil->ShowErrors();
-        return false;
-    }
+    if (!ALU_Profil::SchreibeAllgemein(*m_modelProfil, m_modelProfil->m_OptKalkAnzeige)) return false;
     if (m_modelProfil->GetProfilArt() == 7 && !m_modelProfil->UpdateProfilZulVw()) m_modelProfil->ShowErrors();
     ALU_Profil::NachAllgemeinSpeichern(*m_modelProfil, *m_viewEinfach);
     return true;

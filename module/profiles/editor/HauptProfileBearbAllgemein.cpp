@@ -124,7 +124,7 @@ bool Ctrl::VariantenDialog(T_ALU_Element<T_Velmar_ProfilVariante>& variante, T_A
 void Ctrl::NachLoeschen() {
     int ohne = -1;
     // A refused write keeps the variants in the editor; the user learns why.
-    if (!IsInValid() && !m_modelProfil->UpdateProfilAllg(ohne)) m_modelProfil->ShowErrors();
+    if (!IsInValid()) ALU_Profil::SchreibeAllgemein(*m_modelProfil, ohne);
 }
 
 void Ctrl::ChooseBedingungen(bool& changed) {
@@ -199,10 +199,7 @@ bool Ctrl::ValidateData() {
 
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;
-    if (!m_modelProfil->UpdateProfilAllg(m_modelProfil->m_OptKalkAnzeige)) {
-        m_modelProfil->ShowErrors();
-        return false;
-    }
+    if (!ALU_Profil::SchreibeAllgemein(*m_modelProfil, m_modelProfil->m_OptKalkAnzeige)) return false;
     // The variant's tables go to its copy before the page announces the save.
     if (m_uebernahme) {
         if (!m_modelProfil->Tabellen_ausVariante_Uebernehmen(m_quelleID, m_kopieID)) m_modelProfil->ShowErrors();

@@ -2,6 +2,7 @@
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/Settings.h"
+#include "platform/kit/LoeschFrage.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/runtime/FileName.h"
 #include "platform/services/ProviderServer.h"
@@ -40,6 +41,23 @@ inline bool KurzbezFrei(T_Pac_Model_ALU_ProfAllg& model, T_Uc_ALU_ProfileAllg& u
         .With(neu)
         .RunModal();
     return false;
+}
+
+// Writes the general data and the variant list (UpdateProfilAllg). A write that deletes variants
+// taken out of the list asks first when that reaches beyond them (Uf combinations, references).
+// False: refused (the errors shown) or not wanted; nothing is written then.
+inline bool SchreibeAllgemein(T_Pac_Model_ALU_ProfAllg& model, const int& optKalkAnzeige) {
+    T_ALU_LoeschUmfang umfang;
+    if (!model.GetLoeschUmfangAllg(umfang)) {
+        model.ShowErrors();
+        return false;
+    }
+    if (!ALU_FrageSpeichernLoeschen(umfang, L"TST_Profil")) return false;
+    if (!model.UpdateProfilAllg(optKalkAnzeige)) {
+        model.ShowErrors();
+        return false;
+    }
+    return true;
 }
 
 // What a general tab does after the model wrote its general data: the dimensions of an edited

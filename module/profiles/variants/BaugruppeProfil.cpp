@@ -1,6 +1,7 @@
 #include "module/profiles/variants/BaugruppeProfil.h"
 #include "platform/kit/DialogLayout.h"
 #include "module/profiles/variants/BaugruppeEckvb.h"
+#include "module/profiles/editor/ProfilTabSupport.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/Validators.h"
@@ -91,10 +92,7 @@ bool Ctrl::SaveData() {
     }
     m_dlg->GetGlied().Commit();
     int ohne = -1;
-    if (!m_profil->UpdateProfilAllg(ohne)) {
-        m_profil->ShowErrors();
-        return false;
-    }
+    if (!ALU_Profil::SchreibeAllgemein(*m_profil, ohne)) return false;
     m_geschrieben = true;
     return true;
 }

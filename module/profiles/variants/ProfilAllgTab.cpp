@@ -103,10 +103,7 @@ bool Ctrl::ValidateData() { return !IsInValid() && KurzbezFrei(*m_profil, *m_ucP
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;
     int ohne = -1;
-    if (!m_profil->UpdateProfilAllg(ohne)) {
-        m_profil->ShowErrors();
-        return false;
-    }
+    if (!SchreibeAllgemein(*m_profil, ohne)) return false;
     NachAllgemeinSpeichern(*m_profil, *m_tab);
     return true;
 }

@@ -104,10 +104,7 @@ bool Ctrl::SaveData() {
         return false;
     }
     int ohne = -1;
-    if (!m_modelProfil->UpdateProfilAllg(ohne)) {
-        m_modelProfil->ShowErrors();
-        return false;
-    }
+    if (!ALU_Profil::SchreibeAllgemein(*m_modelProfil, ohne)) return false;
     m_geschrieben = true;
     return true;
 }

@@ -54,8 +54,8 @@ bool CollectBoundFrom(IWorkSpace& ws, T_RecordList& rows, size_t done, T_Error& 
 }
 
 // The bound rows, and the rows that stay only to be left without what they need (Mitgeher) with
-// what they own and what is bound to those, until none is left.
-bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
+// what they own and what is bound to those, until none is left. bleibt stays whatever it loses.
+bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err, const T_ID& bleibt = T_ID()) {
     for (size_t done = 0;;) {
         if (!CollectBoundFrom(ws, rows, done, err)) return false;
         done = rows.size();
@@ -70,7 +70,7 @@ bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
                 const T_ID* owner = field.role == PX_OWNER ? std::get_if<T_ID>(&r->Get(f)) : nullptr;
                 const T_TableDef* def = owner ? FindTableDef(field.refTable) : nullptr;
                 auto test = def ? Mitgeher().find(def) : Mitgeher().end();
-                if (test == Mitgeher().end() || weg.count({def, *owner}) || !gefragt.insert({def, *owner}).second) continue;
+                if (test == Mitgeher().end() || *owner == bleibt || weg.count({def, *owner}) || !gefragt.insert({def, *owner}).second) continue;
                 bool folgt = false;
                 if (!test->second(ws, *owner, geht, folgt, err)) return false;
                 if (folgt) mit[def].push_back(*owner);
@@ -82,7 +82,7 @@ bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
 }
 }  // namespace
 
-bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error& err) {
+bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error& err, const T_ID& bleibt) {
     if (collected.empty()) {
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
@@ -90,7 +90,7 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error&
     // Rows that mean nothing without a deleted row go with it.
     T_RecordList rows;
     for (const auto& r : collected) rows.push_back(std::make_unique<T_Record>(*r));
-    if (!CollectBound(ws, rows, err)) return false;
+    if (!CollectBound(ws, rows, err, bleibt)) return false;
     // Rows elsewhere that name a deleted row keep no dangling key.
     for (const auto& gone : rows)
         for (const T_TableDef* other : AllTableDefs())
@@ -111,7 +111,7 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error&
             const T_FieldDef& field = r->Def().fields[f];
             const T_ID* owner = field.role == PX_OWNER ? std::get_if<T_ID>(&r->Get(f)) : nullptr;
             const T_TableDef* def = owner ? FindTableDef(field.refTable) : nullptr;
-            if (def && Nachfuehrer().count(def) && !weg.count({def, *owner})) nachfuehren.insert({def, *owner});
+            if (def && Nachfuehrer().count(def) && *owner != bleibt && !weg.count({def, *owner})) nachfuehren.insert({def, *owner});
         }
     if (!ALU_DeleteRows(ws, rows, err)) return false;
     for (const auto& [def, id] : nachfuehren)
@@ -238,22 +238,31 @@ bool Uebersetzungen(IWorkSpace& ws, const T_RecordList& rows, const std::map<T_I
 }  // namespace
 
 bool ALU_LoeschUmfang(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err) {
+    return ALU_LoeschUmfang(ws, T_ALU_Zeilen{{&def, ids}}, out, err);
+}
+
+bool ALU_LoeschUmfang(IWorkSpace& ws, const T_ALU_Zeilen& records, T_ALU_LoeschUmfang& out, T_Error& err, const T_ID& bleibt) {
     out = {};
     T_RecordList rows;
-    if (!ALU_CollectWithOwned(ws, def, ids, rows, err) || !CollectBound(ws, rows, err)) return false;
+    T_Weg roots;
+    for (const auto& [def, ids] : records) {
+        if (!ALU_CollectWithOwned(ws, *def, ids, rows, err)) return false;
+        for (const T_ID& id : ids) roots.insert({def, id});
+    }
+    const size_t owned = rows.size();
+    if (!CollectBound(ws, rows, err, bleibt)) return false;
     T_Weg weg;
     std::map<std::string_view, std::set<T_ID>> goneByTable;
     for (const auto& r : rows) {
         weg.insert({&r->Def(), r->GetID()});
         goneByTable[r->Def().name].insert(r->GetID());
     }
-    const std::set<T_ID> roots(ids.begin(), ids.end());
     std::map<const T_TableDef*, std::map<T_ID, T_LStringW>> mit, verweise;
     std::map<T_ID, T_LStringW> namen;
     for (const auto& r : rows) {
         namen[r->GetID()] = KnownName(ws, *r, weg, err);
         if (err.HasErrors()) return false;
-        if (!(&r->Def() == &def && roots.count(r->GetID()))) mit[&r->Def()][r->GetID()] = namen[r->GetID()];
+        if (!roots.count({&r->Def(), r->GetID()})) mit[&r->Def()][r->GetID()] = namen[r->GetID()];
     }
     if (const T_TableDef* texts = FindTableDef("Uebersetzung"); texts && !Uebersetzungen(ws, rows, namen, mit[texts], err)) return false;
     for (const T_TableDef* other : AllTableDefs())
@@ -271,6 +280,7 @@ bool ALU_LoeschUmfang(IWorkSpace& ws, const T_TableDef& def, const std::vector<T
         }
     out.mit = NachTabellen(mit);
     out.verweise = NachTabellen(verweise);
+    out.weiter = rows.size() > owned || !out.verweise.empty();
     return true;
 }
 
@@ -403,6 +413,7 @@ bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T
 }  // namespace ALU_Parts
 
 bool T_ModelPart::Collect(IWorkSpace&, const T_ID&, T_RecordList&, T_Error&) const { return true; }
+bool T_ModelPart::Gone(IWorkSpace&, const T_ID&, T_ALU_Zeilen&, T_Error&) const { return true; }
 
 namespace {
 bool HaveWorkSpace(IWorkSpace* ws, T_Error& err) {
@@ -512,6 +523,16 @@ bool T_ModelParts::CopyStored(IWorkSpace* ws, const T_TableDef& rootDef, const T
         if (rootRow) newRoot = rootRow->GetID();
         return true;
     });
+}
+
+bool T_ModelParts::LoeschUmfang(IWorkSpace* ws, const T_ID& root, std::initializer_list<T_ModelPart*> parts, T_ALU_LoeschUmfang& out,
+                                T_Error& err) const {
+    out = {};
+    if (!HaveWorkSpace(ws, err)) return false;
+    T_ALU_Zeilen gone;
+    for (T_ModelPart* p : parts.size() ? std::vector<T_ModelPart*>(parts) : m_parts)
+        if (!p->Gone(*ws, root, gone, err)) return false;
+    return gone.empty() || ALU_LoeschUmfang(*ws, gone, out, err, root);
 }
 
 bool T_ModelParts::Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const {

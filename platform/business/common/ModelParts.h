@@ -23,8 +23,10 @@ bool ALU_InTransaction(IWorkSpace& ws, T_Error& err, const std::function<bool(IW
 // transaction; reference fields elsewhere that name a deleted row are cleared.
 // "TDI32_RECORD_NOT_FOUND" when the row does not exist.
 bool ALU_DeleteWithOwned(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, T_Error& err);
-// The same for rows already collected (a row and what it owns).
-bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err);
+// The same for rows already collected (a row and what it owns). bleibt: the owner whose list a
+// save writes, which stays as the save writes it: it never goes with the rows, nor are its texts
+// made again from what remains.
+bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err, const T_ID& bleibt = T_ID());
 
 // Rows of one table that a delete concerns, beyond the records deleted.
 struct T_ALU_Verwendung {
@@ -40,9 +42,16 @@ struct T_ALU_Verwendung {
 struct T_ALU_LoeschUmfang {
     std::vector<T_ALU_Verwendung> mit;
     std::vector<T_ALU_Verwendung> verweise;
+    // The delete reaches beyond what the records own: rows bound to them or going with them,
+    // rows that lose their reference.
+    bool weiter = false;
 };
 // That of the rows of def with these keys.
 bool ALU_LoeschUmfang(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err);
+// The same for keys of several tables (what a save deletes: the rows gone from its lists; bleibt
+// as for ALU_DeleteCollected).
+using T_ALU_Zeilen = std::vector<std::pair<const T_TableDef*, std::vector<T_ID>>>;
+bool ALU_LoeschUmfang(IWorkSpace& ws, const T_ALU_Zeilen& records, T_ALU_LoeschUmfang& out, T_Error& err, const T_ID& bleibt = T_ID());
 // The same for keys of the table that holds the first of them (keys are unique over the tables).
 bool ALU_LoeschUmfang(IWorkSpace& ws, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err);
 // After a delete took rows a row that stays owns, the row's texts made from those rows (a Uf
@@ -88,6 +97,9 @@ public:
     // Adds the stored rows of the part under the root, with what they own, to out (rows there
     // already are skipped): what a deletion or a copy of the root takes along.
     virtual bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const;
+    // The stored rows that the next Store under the root deletes (rows the user took out of a
+    // list), by table, added to out; what they own goes with them.
+    virtual bool Gone(IWorkSpace& ws, const T_ID& root, T_ALU_Zeilen& out, T_Error& err) const;
 };
 
 namespace ALU_Parts {
@@ -134,7 +146,12 @@ bool StoreOwnedRows(IWorkSpace& ws, L& rows, std::type_identity_t<T_FieldOf<N>> 
     }
     if (!gone.empty()) {
         T_RecordList owned;
-        if (!ALU_CollectWithOwned(ws, N::StaticDef(), gone, owned, err) || !ALU_DeleteRows(ws, owned, err)) return false;
+        if (!ALU_CollectWithOwned(ws, N::StaticDef(), gone, owned, err) || !ALU_DeleteCollected(ws, owned, err, owner)) return false;
+        // The delete may have cleared references in the rows that stay: they are compared with that.
+        stored = T_RecordStore::SelectAs<N>(ws, {{ownerField, owner}}, {}, err);
+        if (err.HasErrors()) return false;
+        byKey.clear();
+        for (const auto& s : stored) byKey.emplace(s->GetID(), s.get());
     }
     int32_t i = 0;
     for (auto& r : rows) {
@@ -452,13 +469,11 @@ public:
         }
         std::map<T_ID, R*> keys;
         std::vector<T_ID> gone;
-        // A row stored since the snapshot of this root was read (another connection added it) is
-        // not the list's to delete: it joins the list at the end.
-        const bool snapshotOfRoot = m_loadedFor == root;
         for (auto& r : stored) {
             keys.emplace(r->GetID(), r.get());
             if (IndexOf(r->GetID()) >= 0) continue;
-            if (snapshotOfRoot && !LoadedRow(r->GetID())) {
+            if (!Geht(r->GetID(), root)) {
+                // Another connection stored it since the list was read: it joins the list at the end.
                 auto copy = std::make_unique<R>(*r);
                 for (auto& n : m_nested)
                     if (!n.load(ws, *copy, err)) return false;
@@ -467,13 +482,21 @@ public:
                 gone.push_back(r->GetID());
             }
         }
-        for (const T_ID& id : gone)
-            for (auto& n : m_nested)
-                if (!n.drop(ws, id, err)) return false;
         if (!gone.empty()) {
+            // As a delete of the rows does it: what is bound to them goes too, references to
+            // them are cleared, texts made from them follow.
             T_RecordList rows;
-            if (!ALU_CollectWithOwned(ws, Def(), gone, rows, err) || !ALU_DeleteRows(ws, rows, err)) return false;
+            for (const T_ID& id : gone)
+                for (auto& n : m_nested)
+                    if (!n.collect(ws, id, rows, err)) return false;
+            if (!ALU_CollectWithOwned(ws, Def(), gone, rows, err) || !ALU_DeleteCollected(ws, rows, err, root)) return false;
+            // The rows that stay are compared with what the delete left of them.
+            stored = T_RecordStore::SelectAs<R>(ws, Where(root), order, err);
+            if (err.HasErrors()) return false;
+            keys.clear();
+            for (auto& r : stored) keys.emplace(r->GetID(), r.get());
         }
+        const bool snapshotOfRoot = m_loadedFor == root;
         const R none;
         // Stored rows still in their stored order keep their order values (gaps of another
         // tool's making included); otherwise the rows are numbered by their place.
@@ -625,7 +648,22 @@ public:
         return true;
     }
 
+    bool Gone(IWorkSpace& ws, const T_ID& root, T_ALU_Zeilen& out, T_Error& err) const override {
+        // A list not read for the root deletes nothing (it takes the stored rows in, or is refused).
+        if (root.IsNull() || m_for != root) return true;
+        auto stored = T_RecordStore::SelectAs<R>(ws, Where(root), {}, err);
+        if (err.HasErrors()) return false;
+        std::vector<T_ID> keys;
+        for (const auto& r : stored)
+            if (IndexOf(r->GetID()) < 0 && Geht(r->GetID(), root)) keys.push_back(r->GetID());
+        if (!keys.empty()) out.push_back({&Def(), std::move(keys)});
+        return true;
+    }
+
 private:
+    // Whether a stored row of the root that the list does not hold is deleted by Store: not when
+    // another connection stored it after the list of the root was read.
+    bool Geht(const T_ID& key, const T_ID& root) const { return !(m_loadedFor == root && !LoadedRow(key)); }
     const R* LoadedRow(const T_ID& key) const {
         for (const auto& r : m_loaded)
             if (r->GetID() == key) return r.get();
@@ -756,6 +794,10 @@ public:
     bool Insert(IWorkSpace* ws, T_Record& rootRec, T_Error& err);
     // The stored root with every row of its parts and everything they own.
     bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const;
+    // What a Write of the parts listed (none listed: every part) deletes, the stored rows gone
+    // from their lists, as a delete of those rows would do it: the question a save asks first.
+    bool LoeschUmfang(IWorkSpace* ws, const T_ID& root, std::initializer_list<T_ModelPart*> parts, T_ALU_LoeschUmfang& out,
+                      T_Error& err) const;
     // Deletes the stored root with everything it owns; references to deleted rows are cleared.
     bool Delete(IWorkSpace* ws, const T_ID& id, T_Error& err);
     // Copies the stored root with everything it owns under new keys; adjust changes the rows

@@ -347,6 +347,12 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
     return true;
 }
 
+bool T_Pac_Model_ALU_ProfAllg::GetLoeschUmfangAllg(T_ALU_LoeschUmfang& out) {
+    m_errors.Clear();
+    out = {};
+    return !HatProfil() || m_parts.LoeschUmfang(m_ws, m_profil.GetID(), {&m_varianten, &m_baugruppenPart}, out, m_errors);
+}
+
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZulVw() { return SchreibeTeil(m_zulVwPart); }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilMasse() {
