@@ -66,6 +66,29 @@ std::string LibraryDocument(IWorkSpace& ws) {
     return doc.dump(1);
 }
 
+// The file's rows with every key and link written as the table and place of the row it names,
+// so that the same rows under other keys read alike.
+std::string WithoutKeys(const std::string& text) {
+    json doc = json::parse(text);
+    std::map<int64_t, std::string> place;
+    for (auto& [table, rows] : doc["tables"].items()) {
+        const T_TableDef* def = FindTableDef(table);
+        if (!def || def->keyIndex < 0) continue;
+        for (size_t i = 0; i < rows.size(); ++i) place[rows[i][def->fields[static_cast<size_t>(def->keyIndex)].name].get<int64_t>()] = table + "#" + std::to_string(i);
+    }
+    for (auto& [table, rows] : doc["tables"].items()) {
+        const T_TableDef* def = FindTableDef(table);
+        if (!def) continue;
+        for (auto& row : rows)
+            for (const T_FieldDef& f : def->fields) {
+                if (f.type != T_FieldType::Id || !row.contains(f.name) || !row[f.name].is_number_integer()) continue;
+                auto it = place.find(row[f.name].get<int64_t>());
+                if (it != place.end()) row[f.name] = it->second;
+            }
+    }
+    return doc.dump(1);
+}
+
 // Work held on its thread until the user has seen what the test waits for (ten seconds at most).
 class T_Hold {
 public:
@@ -141,6 +164,28 @@ TEST_F(DesktopProgram, TheJsonExportIsTheLibrarysDocumentOfTheRows) {
     ASSERT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected) << "first difference at byte "
                                      << std::mismatch(written.begin(), written.end(), expected.begin()).first - written.begin();
+}
+
+// The demo exported, imported and exported again gives the same rows: only their keys are new.
+TEST_F(DesktopProgram, TheDemoExportedAndImportedComesBackWhole) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path first = env->Folder() / "erst.json", again = env->Folder() / "wieder.json";
+    QString said;
+    T_User out({PickFile(first), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(out.Done());
+    QString replaces, done;
+    T_User in({NoBackup(), PickFile(first), Press(QMessageBox::Yes, &replaces), Press(QMessageBox::Ok, &done)});
+    Trigger(1251);
+    ASSERT_TRUE(in.Done());
+    EXPECT_EQ(done, ToQt(TGetResource().GetText(L"TST_IMPORT_FERTIG", T_LStringW::FromUtf8(first.string()))));
+    T_User outAgain({PickFile(again), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(outAgain.Done());
+    const std::string a = Content(first), b = Content(again);
+    ASSERT_GT(a.size(), 10000u);
+    EXPECT_NE(a, b) << "the import gives the rows new keys";
+    EXPECT_TRUE(WithoutKeys(a) == WithoutKeys(b)) << "the rows came back as they went";
 }
 
 // A catalogue of 20,000 manufacturers with long picture names goes out without being held: the
