@@ -708,9 +708,16 @@ bool T_ImportRows::Open(T_Error& err) {
     m_db = T_SqliteWorkSpace::Open(m_path, err);
     // The rows pass through once: a small page cache is enough, and memory stays small. The
     // file is thrown away after the import: written once, without a log beside it or a sync.
-    std::vector<T_Row> mode;
-    return m_db && m_db->Execute("PRAGMA cache_size = -2048", {}, err) && m_db->Query("PRAGMA journal_mode = MEMORY", {}, mode, err) &&
-           m_db->Execute("PRAGMA synchronous = OFF", {}, err) && T_SchemaRegistry::RegisterTables(*m_db, AllTableDefs(), err);
+    std::vector<T_Row> mode, indexes;
+    if (!m_db || !m_db->Execute("PRAGMA cache_size = -2048", {}, err) || !m_db->Query("PRAGMA journal_mode = MEMORY", {}, mode, err) ||
+        !m_db->Execute("PRAGMA synchronous = OFF", {}, err) || !T_SchemaRegistry::RegisterTables(*m_db, AllTableDefs(), err) ||
+        !m_db->Query("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL", {}, indexes, err))
+        return false;
+    // The rows are only read back by their keys: an index of the editors' lists would cost a
+    // write in a random page of each per row, through the small cache a spill to the disk.
+    for (const T_Row& index : indexes)
+        if (!m_db->Execute("DROP INDEX " + QuoteName(ValueToText(index.at(0)).ToUtf8()), {}, err)) return false;
+    return true;
 }
 
 std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, const T_Check& check, T_Error& err) {
