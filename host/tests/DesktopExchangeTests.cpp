@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "platform/testsupport/Sanitizers.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/SqliteWorkSpace.h"
@@ -89,24 +90,6 @@ std::string WithoutKeys(const std::string& text) {
     return doc.dump(1);
 }
 
-// Work held on its thread until the user has seen what the test waits for (ten seconds at most).
-class T_Hold {
-public:
-    void Wait() {
-        std::unique_lock<std::mutex> l(m_mutex);
-        m_changed.wait_for(l, std::chrono::seconds(10), [this] { return m_released; });
-        m_released = true;
-    }
-    void Release() {
-        std::lock_guard<std::mutex> l(m_mutex);
-        m_released = true;
-        m_changed.notify_all();
-    }
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_released = false;
-};
 
 // The user picks a file that is there already in Qt's file dialog: types its name and presses
 // Enter once the step has returned, so that the question whether to replace it can be answered.
@@ -121,17 +104,6 @@ T_User::Step PickExistingFile(const fs::path& file) {
     };
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 }  // namespace
 
 // The export's file is, byte for byte, what the JSON library prints of the rows: texts with
