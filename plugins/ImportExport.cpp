@@ -15,6 +15,7 @@
 #include "platform/runtime/ExchangeItem.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -114,17 +115,49 @@ public:
         if (file.empty()) return;
         T_Error err;
         T_RecordList rows;
-        // Without a window the binary file is the database itself; with one, a package of the
-        // changed rows, marked as such.
+        // Without a window the binary file is the database itself and the text file is written
+        // as the rows are read, under a progress dialog; with one, a package of the changed rows,
+        // marked as such.
+        bool cancelled = false;
         bool ok = windowed ? ALU_ReadChangedRows(*ws, window, rows, err) &&
                                  (binaer ? WritePackage(rows, file, err, &window) : WriteJson(rows, file, err, &window))
                   : binaer ? ALU_BackupDatabase(*ws, file, err)
-                           : ALU_ReadAllRows(*ws, rows, err) && WriteJson(rows, file, err);
+                           : WriteShowingProgress(*ws, file, err, cancelled);
+        // Cancelled, the file stands as it was, and nothing is to be told.
+        if (cancelled) return;
         if (!ok) {
             ShowErrors(err);
             return;
         }
         Tell(L"TST_EXPORT_FERTIG", file);
+    }
+
+    // The whole text export on a worker under the progress dialog "TST_EXPORT_SCHREIBT" with its
+    // Cancel, the window repainting: a large catalogue takes seconds.
+    static bool WriteShowingProgress(IWorkSpace& ws, const T_LStringW& file, T_Error& err, bool& cancelled) {
+        std::atomic<bool> abort{false};
+        std::atomic<int64_t> done{0}, total{0};
+        bool ok = false;
+        T_ProgressData writing;
+        writing.title = TGetResource().GetText(L"TST_EXPORT_SCHREIBT");
+        writing.work = [&] {
+            ok = WriteJson(ws, file, err, [&](int64_t d, int64_t t) {
+                done = d;
+                total = t;
+                return !abort;
+            });
+        };
+        // The bar counts in thousands of rows: a step count is an int.
+        writing.steps = [&] { return static_cast<int>(total / 1000 + 1); };
+        writing.done = [&] { return static_cast<int>(done / 1000); };
+        writing.text = [&] {
+            return T_JobStep::Text(L"TST_EXPORT_SCHREIBT_ZEILEN", T_LStringW::Number(static_cast<long long>(done.load())) + L" / " +
+                                                                    T_LStringW::Number(static_cast<long long>(total.load())));
+        };
+        writing.abort = [&] { abort = true; };
+        T_ModalDriver::Active().RunProgress(writing);
+        cancelled = !ok && abort && !err.HasErrors();
+        return ok;
     }
 
     bool Import(bool binaer, T_LStringW datei) override {

@@ -6,6 +6,7 @@
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
+#include "platform/data/WorkSpace.h"
 #include "platform/runtime/FileName.h"
 #include "platform/services/ProviderServer.h"
 #include "platform/widgets/Modal.h"
@@ -248,24 +249,143 @@ const wchar_t* ParseFailureKey(const std::string& what) {
 }
 }  // namespace
 
-bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window) {
-    json doc = {{"format", "pexum"}, {"version", 1}, {"tables", json::object()}};
+T_JsonWriter::T_JsonWriter(const T_LStringW& file, const T_ChangeWindow* window)
+    : m_name(file),
+      m_file(fs::path(file.ToUtf8())),
+      m_serializer(std::make_unique<nlohmann::detail::serializer<json>>(nlohmann::detail::output_adapter<char, std::string>(m_file.Buffer()), ' ')) {
+    std::string& out = m_file.Buffer();
+    out += "{\n";
     // A file of the rows changed in a window says so: it is no whole master data.
-    if (window)
-        doc[kPartialKey] = {{"from", window->useFrom ? json(window->from) : json(nullptr)},
-                            {"to", window->useTo ? json(window->to) : json(nullptr)}};
-    for (const auto& r : rows) {
-        json row = json::object();
-        for (int i = 0; i < r->GetFieldCount(); ++i) row[r->Def().fields[i].name] = ValueToJson(r->Get(i));
-        if (r->GetChangeDate() > 0) row[kChangeColumn] = r->GetChangeDate();
-        doc["tables"][r->Def().name].push_back(row);
+    if (window) {
+        out += " \"";
+        out += kPartialKey;
+        out += "\": {\n  \"from\": ";
+        Value(window->useFrom ? json(window->from) : json(nullptr));
+        out += ",\n  \"to\": ";
+        Value(window->useTo ? json(window->to) : json(nullptr));
+        out += "\n },\n";
     }
+    out += " \"format\": \"pexum\",\n \"tables\": {";
+}
+
+T_JsonWriter::~T_JsonWriter() = default;
+
+void T_JsonWriter::Value(const json& v) {
+    try {
+        m_serializer->dump(v, false, false, 0);
+    } catch (const json::exception& e) {
+        // A text that is no UTF-8: the library refuses it, and so does the file.
+        if (m_failure.empty()) m_failure = e.what();
+    }
+}
+
+void T_JsonWriter::Table(const T_TableDef& def) {
+    std::string& out = m_file.Buffer();
+    if (m_table) out += "\n  ]";
+    out += m_table ? ",\n  " : "\n  ";
+    m_table = &def;
+    m_firstRow = true;
+    Value(json(def.name));
+    out += ": [";
+    // A row's keys as the library orders an object's: by their bytes, the time of change among
+    // them; a name twice is written once, with the last value.
+    m_keys.clear();
+    for (size_t i = 0; i < def.fields.size(); ++i) m_keys.push_back({def.fields[i].name, static_cast<int>(i)});
+    m_keys.push_back({kChangeColumn, -1});
+    std::stable_sort(m_keys.begin(), m_keys.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<std::pair<std::string, int>> once;
+    for (auto& k : m_keys) {
+        if (!once.empty() && once.back().first == k.first) once.back().second = k.second;
+        else once.push_back(std::move(k));
+    }
+    m_keys.clear();
+    for (auto& [name, field] : once) m_keys.push_back({json(name).dump() + ": ", field});
+}
+
+bool T_JsonWriter::Row(const T_Record& r) {
+    if (&r.Def() != m_table) Table(r.Def());
+    std::string& out = m_file.Buffer();
+    out += m_firstRow ? "\n   {" : ",\n   {";
+    m_firstRow = false;
+    bool first = true;
+    for (const auto& [key, field] : m_keys) {
+        if (field < 0 && r.GetChangeDate() <= 0) continue;
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        out += key;
+        Value(field < 0 ? json(r.GetChangeDate()) : ValueToJson(r.Get(field)));
+    }
+    out += first ? "}" : "\n   }";
+    ++m_rows;
+    return m_failure.empty() && m_file.Flush();
+}
+
+bool T_JsonWriter::Finish(T_Error& err) {
+    std::string& out = m_file.Buffer();
+    out += m_table ? "\n  ]\n }" : "}";
+    out += ",\n \"version\": 1\n}";
     std::string why;
-    if (!ALU_ReplaceFile(fs::path(file.ToUtf8()), doc.dump(1), why)) {
-        err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
+    if (!m_failure.empty() || !m_file.Opened(why) || !m_file.Commit(why)) {
+        std::fprintf(stderr, "pexum: %s: %s\n", m_name.ToUtf8().c_str(), m_failure.empty() ? why.c_str() : m_failure.c_str());
+        err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", m_name);
         return false;
     }
     return true;
+}
+
+bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window) {
+    // Each table's rows together, in the order given; the tables by name, as the file's
+    // object orders them.
+    std::vector<const T_Record*> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& r : rows) sorted.push_back(r.get());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const T_Record* x, const T_Record* y) { return std::strcmp(x->Def().name, y->Def().name) < 0; });
+    T_JsonWriter writer(file, window);
+    for (const T_Record* r : sorted)
+        if (!writer.Row(*r)) break;
+    return writer.Finish(err);
+}
+
+bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const std::function<bool(int64_t, int64_t)>& progress) {
+    constexpr int64_t kPart = 5000;
+    std::vector<const T_TableDef*> tables;
+    for (const T_TableDef* def : AllTableDefs())
+        if (def->keyIndex >= 0) tables.push_back(def);
+    std::stable_sort(tables.begin(), tables.end(), [](const T_TableDef* x, const T_TableDef* y) { return std::strcmp(x->name, y->name) < 0; });
+    // One state of the file for the whole export, however many parts it reads.
+    T_ReadTogether together(&ws);
+    int64_t total = 0, done = 0;
+    std::vector<int64_t> counts;
+    for (const T_TableDef* def : tables) {
+        int64_t n = 0;
+        if (!T_RecordStore::Count(ws, *def, {}, n, err)) return false;
+        counts.push_back(n);
+        total += n;
+    }
+    T_JsonWriter writer(file, nullptr);
+    if (progress && !progress(0, total)) return false;
+    for (size_t t = 0; t < tables.size(); ++t) {
+        const T_TableDef& def = *tables[t];
+        T_Record rec(def);
+        T_ID after;
+        for (int64_t read = kPart; read == kPart;) {
+            std::vector<T_Filter> where;
+            if (!after.IsNull()) where.push_back({def.fields[def.keyIndex].name, T_Value(after), T_Filter::Gt});
+            read = 0;
+            bool written = true;
+            if (!T_RecordStore::ForEach(ws, def, where, {}, rec, [&](const T_Record& r) {
+                    ++read;
+                    after = r.GetID();
+                    written = written && writer.Row(r);
+                }, err, {}, kPart))
+                return false;
+            if (!written) return writer.Finish(err);
+            done += read;
+            if (progress && !progress(done, total)) return false;
+        }
+    }
+    return writer.Finish(err);
 }
 
 namespace {
@@ -588,9 +708,16 @@ bool T_ImportRows::Open(T_Error& err) {
     m_db = T_SqliteWorkSpace::Open(m_path, err);
     // The rows pass through once: a small page cache is enough, and memory stays small. The
     // file is thrown away after the import: written once, without a log beside it or a sync.
-    std::vector<T_Row> mode;
-    return m_db && m_db->Execute("PRAGMA cache_size = -2048", {}, err) && m_db->Query("PRAGMA journal_mode = MEMORY", {}, mode, err) &&
-           m_db->Execute("PRAGMA synchronous = OFF", {}, err) && T_SchemaRegistry::RegisterTables(*m_db, AllTableDefs(), err);
+    std::vector<T_Row> mode, indexes;
+    if (!m_db || !m_db->Execute("PRAGMA cache_size = -2048", {}, err) || !m_db->Query("PRAGMA journal_mode = MEMORY", {}, mode, err) ||
+        !m_db->Execute("PRAGMA synchronous = OFF", {}, err) || !T_SchemaRegistry::RegisterTables(*m_db, AllTableDefs(), err) ||
+        !m_db->Query("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL", {}, indexes, err))
+        return false;
+    // The rows are only read back by their keys: an index of the editors' lists would cost a
+    // write in a random page of each per row, through the small cache a spill to the disk.
+    for (const T_Row& index : indexes)
+        if (!m_db->Execute("DROP INDEX " + QuoteName(ValueToText(index.at(0)).ToUtf8()), {}, err)) return false;
+    return true;
 }
 
 std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, const T_Check& check, T_Error& err) {

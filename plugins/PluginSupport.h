@@ -1,7 +1,10 @@
 #pragma once
 #include "module/shell/LibraryProxies.h"
 #include "platform/data/DataTools.h"
+#include "platform/runtime/FileName.h"
+#include <nlohmann/json.hpp>
 #include <functional>
+#include <memory>
 
 // What both libraries share: files chosen by the user, questions, package files and the
 // text form of rows. The libraries run inside the program and use its workspace and services.
@@ -31,7 +34,38 @@ inline constexpr const char* kPartialKey = "changed_between";
 bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
 // The text form: JSON with every table's rows by field name and each row's time of change. With
 // a window, the file is marked as holding only the rows changed in it.
+// The rows are written as they come, to a file beside file that takes its place only when
+// whole (a failure or a cancel leaves file as it was): no document of the rows is held.
 bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
+// The whole master data of ws in the text form, each table's rows read and written a part at a
+// time, all of one state of the file. progress is told the rows done and the total after each
+// part; its false (a cancel) ends the export, file as it was, err empty.
+bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const std::function<bool(int64_t, int64_t)>& progress = {});
+
+// The writer of the text form: rows handed one at a time, each table's together, the tables in
+// the order of their names. Byte for byte the document the JSON library prints with an indent
+// of one; the file takes its place at Finish, and without one the file beside goes again.
+class T_JsonWriter {
+public:
+    T_JsonWriter(const T_LStringW& file, const T_ChangeWindow* window);
+    ~T_JsonWriter();
+    // False once a write failed (Finish tells it).
+    bool Row(const T_Record& r);
+    bool Finish(T_Error& err);
+
+private:
+    void Table(const T_TableDef& def);
+    void Value(const nlohmann::json& v);
+    T_LStringW m_name;
+    T_FileReplacement m_file;
+    std::unique_ptr<nlohmann::detail::serializer<nlohmann::json>> m_serializer;
+    const T_TableDef* m_table = nullptr;
+    bool m_firstRow = true;
+    int64_t m_rows = 0;
+    std::string m_failure;
+    // A row's keys as written ("\"name\": ") and their fields (-1: the time of change).
+    std::vector<std::pair<std::string, int>> m_keys;
+};
 // Reading refuses the whole file, naming table, record and field, for a number outside its
 // field's range, a text with NUL, a key twice or a record whose owner the file lacks, and a file
 // of the rows changed in a window ("TST_IMPORT_TEILEXPORT").

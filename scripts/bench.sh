@@ -26,7 +26,7 @@ cmake -S "$top" -B "$build" -G Ninja -DPEXUM_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j 3 --target pexum_bench_tree pexum_bench_profile pexum_bench_chooser \
   pexum_bench_copytree pexum_bench_seriescopy pexum_bench_coatercopy pexum_bench_priceimport pexum_bench_formulas pexum_bench_glazing pexum_bench_desktop pexum_bench_longlist \
   pexum_bench_create pexum_bench_outerframe pexum_bench_compoundsash pexum_bench_sashtakeover pexum_bench_couplingtakeover pexum_bench_window pexum_bench_window_bare pexum_bench_headless_bare \
-  pexum_bench_catalogue pexum_bench_finishes pexum_bench_bulkedit pexum_bench_comparison pexum_bench_printtextimport pexum_app >/dev/null
+  pexum_bench_catalogue pexum_bench_finishes pexum_bench_bulkedit pexum_bench_comparison pexum_bench_printtextimport pexum_bench_exchange pexum_app >/dev/null
 export PEXUM_RESOURCES="$top/resources"
 export QT_QPA_PLATFORM=offscreen
 work="$(mktemp -d)"
@@ -59,6 +59,8 @@ rows=(
   "outerframe pexum_bench_outerframe" "compoundsash pexum_bench_compoundsash" "sashtakeover pexum_bench_sashtakeover"
   "couplingtakeover pexum_bench_couplingtakeover" "finishes pexum_bench_finishes" "bulkedit pexum_bench_bulkedit"
   "printtextimport pexum_bench_printtextimport" "comparison pexum_bench_comparison"
+  # The JSON export and import of the whole catalogue, each run a process: their peaks.
+  "exchange pexum_bench_exchange"
   # The offscreen desktop through a user's steps (each step's times on stderr): the demo
   # catalogue, then the large one.
   "desktop-demo pexum_bench_desktop --demo" "desktop pexum_bench_desktop"
@@ -72,7 +74,7 @@ rows=(
 # together. The rest run alone afterwards, in the table's order: the latency rows, and the rows
 # whose ratio moved beyond the spread of runs one after another when they ran beside others
 # (docs/benchmarks.md).
-heavy=(formulas priceimport printtextimport couplingtakeover sashtakeover create coatercopy)
+heavy=(exchange formulas priceimport printtextimport couplingtakeover sashtakeover create coatercopy)
 alone=(tree profile chooser copytree seriescopy glazing outerframe compoundsash finishes bulkedit comparison
   desktop-demo desktop longlist window)
 command_of() { local r; for r in "${rows[@]}"; do [ "${r%% *}" = "$1" ] && { echo "${r#* }"; return; }; done; }

@@ -54,25 +54,6 @@ struct T_SeenProgress {
     }
 };
 
-// Work held on its thread until the user has seen what the test waits for (ten seconds at most,
-// so a dialog never shown cannot hang the run); once released, nothing waits any more.
-class T_Hold {
-public:
-    void Wait() {
-        std::unique_lock<std::mutex> l(m_mutex);
-        m_changed.wait_for(l, std::chrono::seconds(10), [this] { return m_released; });
-        m_released = true;
-    }
-    void Release() {
-        std::lock_guard<std::mutex> l(m_mutex);
-        m_released = true;
-        m_changed.notify_all();
-    }
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_released = false;
-};
 }  // namespace
 
 // A file of another kind given to the JSON import is refused with the message of such a file,

@@ -45,6 +45,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -101,6 +103,26 @@ private:
     size_t m_next = 0;
     int m_ticks = 0;
     QTimer m_timer;
+};
+
+// Work held on its thread until the user has seen what the test waits for (ten seconds at most,
+// so a dialog never shown cannot hang the run); once released, nothing waits any more.
+class T_Hold {
+public:
+    void Wait() {
+        std::unique_lock<std::mutex> l(m_mutex);
+        m_changed.wait_for(l, std::chrono::seconds(10), [this] { return m_released; });
+        m_released = true;
+    }
+    void Release() {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_released = false;
 };
 
 // The user presses button in a message box; text gets what it said.

@@ -372,7 +372,9 @@ void ALU_RenumberRow(T_Record& r, const std::unordered_map<T_ID, T_ID>& keys) {
     const T_TableDef& def = r.Def();
     if (auto own = keys.find(r.GetID()); own != keys.end()) r.SetID(own->second);
     for (int i = 0; i < r.GetFieldCount(); ++i) {
-        if (!IsLink(def.fields[i])) continue;
+        // A key field that declares no table (a translation's record, a macro's processing
+        // system) still names a row by its key: left, it would name a row that is gone.
+        if (i == def.keyIndex || !(IsLink(def.fields[i]) || def.fields[i].type == T_FieldType::Id)) continue;
         auto it = keys.find(IdOf(r.Get(i)));
         if (it != keys.end()) r.Set(i, it->second);
     }

@@ -72,8 +72,9 @@ bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err);
 bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err, bool keepDates = false);
 // The first half of that, nothing written: the new keys, and the links among the rows pointed at them.
 bool ALU_RenumberAsCopies(T_RecordList& rows, T_Error& err);
-// One row pointed at new keys: its own and every link whose key the map holds (an import that
-// hands its rows in parts draws the keys of all of them first).
+// One row pointed at new keys: its own and every link whose key the map holds, also a key
+// field that declares no table (a translation's record, a macro's processing system) (an import
+// that hands its rows in parts draws the keys of all of them first).
 void ALU_RenumberRow(T_Record& r, const std::unordered_map<T_ID, T_ID>& keys);
 // Deletes rows whose owner is missing, until none is left; with clearReferences also empties
 // reference fields whose target is missing. changed: rows deleted or cleared.

@@ -69,44 +69,85 @@ int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::p
     return -1;
 }
 
-bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode,
-                     bool durable) {
-    std::filesystem::path tmp;
-    int fd = ALU_CreateFileBeside(target, tmp, mode);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    const char* p = content.data();
-    size_t left = content.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        ssize_t n = write(fd, p, left);
+T_FileReplacement::T_FileReplacement(const std::filesystem::path& target, unsigned mode, bool durable)
+    : m_target(target), m_durable(durable) {
+    m_fd = ALU_CreateFileBeside(target, m_tmp, mode);
+    if (m_fd < 0) m_errno = errno;
+}
+
+T_FileReplacement::~T_FileReplacement() {
+    if (m_fd >= 0) close(m_fd);
+    std::error_code ec;
+    if (!m_tmp.empty()) std::filesystem::remove(m_tmp, ec);
+}
+
+bool T_FileReplacement::Opened(std::string& why) const {
+    if (m_fd >= 0) return true;
+    why = std::strerror(m_errno ? m_errno : EBADF);
+    return false;
+}
+
+bool T_FileReplacement::Write(std::string_view text) {
+    if (m_buffer.empty() && text.size() >= kPiece) return WriteOut(text.data(), text.size());
+    m_buffer.append(text);
+    return Flush();
+}
+
+bool T_FileReplacement::Flush(bool all) {
+    if (m_fd < 0 || m_errno) return false;
+    if (!all && m_buffer.size() < kPiece) return true;
+    if (!WriteOut(m_buffer.data(), m_buffer.size())) return false;
+    m_buffer.clear();
+    return true;
+}
+
+bool T_FileReplacement::WriteOut(const char* p, size_t left) {
+    if (m_fd < 0 || m_errno) return false;
+    while (left > 0) {
+        ssize_t n = write(m_fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            if (n == 0) errno = EIO;
-            ok = false;
-        } else {
-            p += n;
-            left -= static_cast<size_t>(n);
+            m_errno = n == 0 ? EIO : errno;
+            return false;
         }
+        p += n;
+        left -= static_cast<size_t>(n);
     }
-    if (ok && durable && fsync(fd) != 0) ok = false;
-    if (!ok) why = std::strerror(errno);
-    if (close(fd) != 0 && ok) {
+    return true;
+}
+
+bool T_FileReplacement::Commit(std::string& why) {
+    bool ok = Flush(true);
+    if (ok && m_durable && fsync(m_fd) != 0) {
+        m_errno = errno;
         ok = false;
-        why = std::strerror(errno);
+    }
+    if (m_fd >= 0 && close(m_fd) != 0 && ok) {
+        m_errno = errno;
+        ok = false;
+    }
+    m_fd = -1;
+    if (!ok) {
+        why = std::strerror(m_errno ? m_errno : EBADF);
+        return false;
     }
     std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(tmp, target, ec);
-        if (ec) {
-            ok = false;
-            why = ec.message();
-        }
+    std::filesystem::rename(m_tmp, m_target, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
     }
-    if (!ok) std::filesystem::remove(tmp, ec);
-    return ok;
+    m_tmp.clear();
+    return true;
+}
+
+bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode,
+                     bool durable) {
+    T_FileReplacement file(target, mode, durable);
+    if (!file.Opened(why)) return false;
+    // A failed write is told by the commit, which then leaves target as it was.
+    file.Write(content);
+    return file.Commit(why);
 }
 
 bool ALU_FileInFolder(const std::filesystem::path& folder, const std::string& name, std::filesystem::path& file) {

@@ -36,6 +36,32 @@ int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::p
 // or none (for a file that only saves work when it is there).
 bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode = 0666,
                      bool durable = true);
+// The same written in pieces, for content too large to hold: Write appends (buffered), Commit
+// puts the file in target's place; without a Commit (a failure, a cancel) the file beside goes
+// again and target stays as it was. False with the system's reason in why.
+class T_FileReplacement {
+public:
+    T_FileReplacement(const std::filesystem::path& target, unsigned mode = 0666, bool durable = true);
+    ~T_FileReplacement();
+    T_FileReplacement(const T_FileReplacement&) = delete;
+    T_FileReplacement& operator=(const T_FileReplacement&) = delete;
+    bool Opened(std::string& why) const;
+    // What is appended waits here until it makes a piece worth a write.
+    std::string& Buffer() { return m_buffer; }
+    bool Write(std::string_view text);
+    // Writes the buffer out once it holds a piece; false once a write failed.
+    bool Flush(bool all = false);
+    bool Commit(std::string& why);
+
+private:
+    bool WriteOut(const char* p, size_t n);
+    static constexpr size_t kPiece = 1u << 20;
+    std::filesystem::path m_target, m_tmp;
+    int m_fd = -1;
+    int m_errno = 0;
+    bool m_durable;
+    std::string m_buffer;
+};
 // A file named by outside input (a stored name) inside folder: false for an empty or absolute name
 // or one that climbs out with "..", and for one whose links lead outside the folder.
 bool ALU_FileInFolder(const std::filesystem::path& folder, const std::string& name, std::filesystem::path& file);

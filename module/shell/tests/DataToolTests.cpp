@@ -1,4 +1,5 @@
 #include "module/shell/tests/MainCommandFixture.h"
+#include "platform/testsupport/Sanitizers.h"
 #include "module/shell/MainDialogs.h"
 #include "module/shell/tests/PrintTextDialogDriver.h"
 #include "platform/data/FieldLimits.h"
@@ -1164,17 +1165,6 @@ TEST_F(DataTools, AHugeTextIsRefusedWithoutBeingReadIntoMemory) {
 // Each way is a test of its own: a process's peak is its highest so far (ctest runs each test in
 // a process of its own).
 namespace {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 struct T_LargeImport {
     const char* name;

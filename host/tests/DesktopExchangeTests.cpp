@@ -1,0 +1,237 @@
+#include "host/tests/DesktopTestSupport.h"
+#include "platform/testsupport/Sanitizers.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/data/DataTools.h"
+#include "platform/data/SqliteWorkSpace.h"
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+// The whole master data as a JSON file in the real window: the file is the JSON library's own
+// document of the rows, written as the rows are read, under a progress dialog whose Cancel keeps
+// the file that was there; what it holds comes back whole.
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+std::string Content(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Base64(const std::vector<uint8_t>& in) {
+    static const char* const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < in.size(); i += 3) {
+        const size_t n = std::min<size_t>(3, in.size() - i);
+        uint32_t v = static_cast<uint32_t>(in[i]) << 16;
+        if (n > 1) v |= static_cast<uint32_t>(in[i + 1]) << 8;
+        if (n > 2) v |= in[i + 2];
+        for (size_t k = 0; k < 4; ++k) out += k <= n ? digits[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return out;
+}
+
+// The document the JSON library prints of the rows, an indent of one: every table by name, its
+// rows in key order, each row's fields by name and its time of change where it has one.
+std::string LibraryDocument(IWorkSpace& ws) {
+    T_RecordList rows;
+    T_Error err;
+    if (!ALU_ReadAllRows(ws, rows, err)) return "failed: " + ErrorText(err).ToUtf8();
+    json doc = {{"format", "pexum"}, {"version", 1}, {"tables", json::object()}};
+    for (const auto& r : rows) {
+        json row = json::object();
+        for (int i = 0; i < r->GetFieldCount(); ++i) {
+            const T_Value& v = r->Get(i);
+            json& f = row[r->Def().fields[static_cast<size_t>(i)].name];
+            if (auto* id = std::get_if<T_ID>(&v)) f = id->GetValue();
+            else if (auto* n = std::get_if<int32_t>(&v)) f = *n;
+            else if (auto* l = std::get_if<int64_t>(&v)) f = *l;
+            else if (auto* d = std::get_if<double>(&v)) f = *d;
+            else if (auto* b = std::get_if<bool>(&v)) f = *b;
+            else if (auto* s = std::get_if<T_LStringW>(&v)) f = s->ToUtf8();
+            else if (auto* blob = std::get_if<std::vector<uint8_t>>(&v)) f = Base64(*blob);
+            else f = nullptr;
+        }
+        if (r->GetChangeDate() > 0) row[kChangeColumn] = r->GetChangeDate();
+        doc["tables"][r->Def().name].push_back(row);
+    }
+    return doc.dump(1);
+}
+
+// The file's rows with every key and link written as the table and place of the row it names,
+// so that the same rows under other keys read alike.
+std::string WithoutKeys(const std::string& text) {
+    json doc = json::parse(text);
+    std::map<int64_t, std::string> place;
+    for (auto& [table, rows] : doc["tables"].items()) {
+        const T_TableDef* def = FindTableDef(table);
+        if (!def || def->keyIndex < 0) continue;
+        for (size_t i = 0; i < rows.size(); ++i) place[rows[i][def->fields[static_cast<size_t>(def->keyIndex)].name].get<int64_t>()] = table + "#" + std::to_string(i);
+    }
+    for (auto& [table, rows] : doc["tables"].items()) {
+        const T_TableDef* def = FindTableDef(table);
+        if (!def) continue;
+        for (auto& row : rows)
+            for (const T_FieldDef& f : def->fields) {
+                if (f.type != T_FieldType::Id || !row.contains(f.name) || !row[f.name].is_number_integer()) continue;
+                auto it = place.find(row[f.name].get<int64_t>());
+                if (it != place.end()) row[f.name] = it->second;
+            }
+    }
+    return doc.dump(1);
+}
+
+
+// The user picks a file that is there already in Qt's file dialog: types its name and presses
+// Enter once the step has returned, so that the question whether to replace it can be answered.
+T_User::Step PickExistingFile(const fs::path& file) {
+    return [file](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        auto* name = dlg ? dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) return false;
+        name->setText(QString::fromStdString(file.string()));
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        return true;
+    };
+}
+
+}  // namespace
+
+// The export's file is, byte for byte, what the JSON library prints of the rows: texts with
+// quotes, backslashes, control characters and letters beyond ASCII, pictures, fractions large and
+// small, rows with and without a time of change.
+TEST_F(DesktopProgram, TheJsonExportIsTheLibrarysDocumentOfTheRows) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    T_Error err;
+    IWorkSpace& ws = env->WorkSpace();
+    ASSERT_TRUE(ws.Execute("INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, BEZEICHNUNG, BILD, GEAENDERT_AM) VALUES (9000001, ?1, ?2, ?3, 0)",
+                           {T_LStringW(L"ZEICHEN"), T_LStringW(L"\"Anführung\" \\ Tab\t Zeile\n \x01 Ä€ \U0001F600 /"),
+                            std::vector<uint8_t>{0, 1, 2, 250, 255}},
+                           err))
+        << ErrorText(err).ToUtf8();
+    ASSERT_TRUE(ws.Execute("INSERT INTO ALU_BESCHICHTER (ID, KURZBEZ) VALUES (9000002, 'BRUCH')", {}, err)) << ErrorText(err).ToUtf8();
+    int64_t key = 9000010;
+    for (double d : {0.1, 12.0, -0.0, 1e20, 99.99, -100000.0, 1.0 / 3.0, 5e-324}) {
+        ASSERT_TRUE(ws.Execute("INSERT INTO ALU_BESCHICHTER_RABATT (ID, BESCHICHTER_ID, KURZBEZ, PROZENT) VALUES (?1, 9000002, 'R', ?2)",
+                               {key++, d}, err))
+            << ErrorText(err).ToUtf8();
+    }
+    const fs::path file = env->Folder() / "katalog.json";
+    QString said;
+    T_User user({PickFile(file), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(user.Done());
+    EXPECT_EQ(said, ToQt(TGetResource().GetText(L"TST_EXPORT_FERTIG", T_LStringW::FromUtf8(file.string()))));
+    const std::string written = Content(file);
+    const std::string expected = LibraryDocument(ws);
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected) << "first difference at byte "
+                                     << std::mismatch(written.begin(), written.end(), expected.begin()).first - written.begin();
+}
+
+// The demo exported, imported and exported again gives the same rows: only their keys are new.
+TEST_F(DesktopProgram, TheDemoExportedAndImportedComesBackWhole) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path first = env->Folder() / "erst.json", again = env->Folder() / "wieder.json";
+    QString said;
+    T_User out({PickFile(first), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(out.Done());
+    QString replaces, done;
+    T_User in({NoBackup(), PickFile(first), Press(QMessageBox::Yes, &replaces), Press(QMessageBox::Ok, &done)});
+    Trigger(1251);
+    ASSERT_TRUE(in.Done());
+    EXPECT_EQ(done, ToQt(TGetResource().GetText(L"TST_IMPORT_FERTIG", T_LStringW::FromUtf8(first.string()))));
+    T_User outAgain({PickFile(again), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(outAgain.Done());
+    const std::string a = Content(first), b = Content(again);
+    ASSERT_GT(a.size(), 10000u);
+    EXPECT_NE(a, b) << "the import gives the rows new keys";
+    EXPECT_TRUE(WithoutKeys(a) == WithoutKeys(b)) << "the rows came back as they went";
+}
+
+// A catalogue of 20,000 manufacturers with long picture names goes out without being held: the
+// export's peak grows by a small part of the file (held as rows, a document and its text, it took
+// several times the file).
+TEST_F(DesktopProgram, TheJsonExportOfALargeCatalogueHoldsNoDocument) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                                         "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, BILDRESOURCE) SELECT 5000000 + i, 'H' || i, ?1 FROM n",
+                                         {T_LStringW::FromUtf8(std::string(2000, 'p'))}, err))
+        << ErrorText(err).ToUtf8();
+    const fs::path file = env->Folder() / "gross.json";
+    QString said;
+    T_User user({PickFile(file), Press(QMessageBox::Ok, &said)});
+    struct rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    Trigger(1252);
+    getrusage(RUSAGE_SELF, &after);
+    ASSERT_TRUE(user.Done());
+    const long fileKiB = static_cast<long>(fs::file_size(file) / 1024);
+    ASSERT_GT(fileKiB, 40 * 1024);
+    EXPECT_NE(Content(file).find("\"Kurzbezeichnung\": \"H20000\""), std::string::npos);
+    // Under AddressSanitizer freed memory stays in its quarantine: the peak says nothing there.
+    if (!kAddressSanitizer) {
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB / 4) << "kilobytes more at the peak, file " << fileKiB;
+    }
+}
+
+// The export writes under a progress dialog with Cancel; cancelled, the file that was there is
+// as it was, nothing is left beside it and nothing is told.
+TEST_F(DesktopProgram, AJsonExportCancelledKeepsTheFileThatWasThere) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path folder = env->Folder() / "ziel";
+    fs::create_directories(folder);
+    const fs::path file = folder / "katalog.json";
+    {
+        std::ofstream old(file, std::ios::binary);
+        old << "{\"vorher\": true}";
+    }
+    // The export's first read on its worker waits until the user has seen the dialog.
+    auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    ASSERT_NE(ws, nullptr);
+    const std::thread::id window = std::this_thread::get_id();
+    T_Hold hold;
+    ws->SetStatementHook([&](const std::string& sql, int result) {
+        if (result == -1 && std::this_thread::get_id() != window && sql.rfind("SELECT", 0) == 0) hold.Wait();
+        return SQLITE_OK;
+    });
+    bool seen = false, cancel = false;
+    QString title;
+    QString replace;
+    T_User user({PickExistingFile(file), Press(QMessageBox::Yes, &replace), [&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     if (!dlg || !dlg->findChild<QProgressBar*>() || !dlg->isVisible()) return false;
+                     seen = true;
+                     title = dlg->windowTitle();
+                     for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                         if (b->isVisible()) {
+                             cancel = true;
+                             b->click();
+                         }
+                     hold.Release();
+                     return true;
+                 }});
+    Trigger(1252);
+    hold.Release();
+    ws->SetStatementHook(nullptr);
+    ASSERT_TRUE(user.Done()) << "the export shows a progress dialog";
+    EXPECT_EQ(title, ToQt(TGetResource().GetText(L"TST_EXPORT_SCHREIBT")));
+    EXPECT_TRUE(cancel) << "the dialog offers Cancel";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a cancel tells nothing";
+    EXPECT_EQ(Content(file), "{\"vorher\": true}");
+    std::vector<std::string> there;
+    for (const auto& e : fs::directory_iterator(folder)) there.push_back(e.path().filename().string());
+    EXPECT_EQ(there, std::vector<std::string>{"katalog.json"}) << "nothing is left beside the file";
+}
