@@ -19,7 +19,6 @@ protected:
         std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_KID_SEQUENCE:"); });
         return out;
     }
-    static QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
     static QDialog* Dialog(QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); }
     static QStringList Selected(QTreeView* v) {
         QStringList out;
@@ -60,11 +59,10 @@ protected:
 TEST_F(DesktopChooserHeld, TheUfTakeOverChoosesItsSourceSeries) {
     ClickKind(70);
     const std::vector<std::string> before = Tables();
-    QPointer<QDialog> takeOver, chooser;
-    QStringList first, second;
+    QPointer<QDialog> takeOver;
+    T_FirstChoice first;
+    QStringList second;
     QString chosen, shown, kept;
-    int rows = 0;
-    bool told = false, stayed = false;
     // The take-over's series button: the one not of its button box.
     auto seriesButton = [](QDialog* dlg) -> QPushButton* {
         for (QPushButton* b : dlg->findChildren<QPushButton*>())
@@ -82,64 +80,37 @@ TEST_F(DesktopChooserHeld, TheUfTakeOverChoosesItsSourceSeries) {
             return true;
         };
     };
-    T_User user({MenuCommand(1962), pressSeries(nullptr),
-                 // The chooser's first opening: the user presses OK without choosing.
-                 [&](QWidget* w) {
-                     QDialog* dlg = Dialog(w);
-                     QTreeView* list = dlg && dlg != takeOver ? ShownList(dlg) : nullptr;
-                     if (!list) return false;
-                     chooser = dlg;
-                     rows = list->model()->rowCount();
-                     first = Selected(list);
-                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                     return true;
-                 },
-                 [&](QWidget* w) {
-                     auto* box = qobject_cast<QMessageBox*>(w);
-                     if (!box) return false;
-                     told = box->text() == Text(L"TST_MSG_EINTRAG_WAEHLEN");
-                     QTest::keyClick(box, Qt::Key_Return);
-                     return true;
-                 },
-                 // Still the chooser: the user chooses its last row.
-                 [&](QWidget* w) {
-                     QDialog* dlg = Dialog(w);
-                     if (!dlg || dlg == takeOver) return false;
-                     stayed = dlg == chooser;
-                     QTreeView* list = dlg->findChild<QTreeView*>();
-                     if (list && list->model()->rowCount() > 0) {
-                         const int r = list->model()->rowCount() - 1;
-                         chosen = list->model()->index(r, 0).data().toString();
-                         ClickRow(list, r);
-                     }
-                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                     return true;
-                 },
-                 pressSeries(&shown),
-                 // Opened again: the user presses OK untouched.
-                 [&](QWidget* w) {
-                     QDialog* dlg = Dialog(w);
-                     QTreeView* list = dlg && dlg != takeOver ? dlg->findChild<QTreeView*>() : nullptr;
-                     if (!list) return false;
-                     second = Selected(list);
-                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                     return true;
-                 },
-                 [&](QWidget* w) {
-                     QDialog* dlg = Dialog(w);
-                     if (!dlg || dlg != takeOver) return false;
-                     if (QPushButton* b = seriesButton(dlg)) kept = b->text();
-                     QTest::keyClick(dlg, Qt::Key_Escape);
-                     return true;
-                 }});
+    std::vector<T_User::Step> steps{MenuCommand(1962), pressSeries(nullptr)};
+    // The chooser's first opening: OK without choosing, then the user chooses its last row.
+    for (T_User::Step& s : first.Steps(&takeOver, [&](QTreeView* list) {
+             const int r = list->model()->rowCount() - 1;
+             if (r >= 0) chosen = list->model()->index(r, 0).data().toString();
+             return r;
+         }))
+        steps.push_back(std::move(s));
+    steps.push_back(pressSeries(&shown));
+    // Opened again: the user presses OK untouched.
+    steps.push_back([&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        QTreeView* list = dlg && dlg != takeOver ? dlg->findChild<QTreeView*>() : nullptr;
+        if (!list) return false;
+        second = Selected(list);
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    });
+    steps.push_back([&](QWidget* w) {
+        QDialog* dlg = Dialog(w);
+        if (!dlg || dlg != takeOver) return false;
+        if (QPushButton* b = seriesButton(dlg)) kept = b->text();
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    });
+    T_User user(std::move(steps));
     RightClickSelectedNode();
     // The menu's command opens the take-over after the menu has closed.
     for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
     EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
-    EXPECT_GE(rows, 2) << "the chooser lists the series";
-    EXPECT_EQ(first, QStringList{}) << "nothing chosen yet: no row selected";
-    EXPECT_TRUE(told) << "an OK without a row asks for one";
-    EXPECT_TRUE(stayed) << "and keeps the chooser open";
+    first.Expect();
     EXPECT_EQ(shown, chosen) << "the series chosen is the button's";
     EXPECT_EQ(second, QStringList{chosen}) << "the chooser opens again on it";
     EXPECT_EQ(kept, chosen) << "an untouched OK keeps it";
