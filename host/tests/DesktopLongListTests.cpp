@@ -231,8 +231,9 @@ protected:
 
 // Take over data › From profile on a main profile of the long group: the chooser opens with the group's
 // first rows before the whole group is read; a pattern searched for meanwhile narrows the rows in
-// at once and, once the group is in, the whole group, with the first match chosen; a row beyond
-// the first ones chosen and confirmed is the profile the dialog takes over from.
+// at once and, once the group is in, the whole group; with no source chosen yet no row is
+// selected, before or after the search; a row beyond the first ones chosen and confirmed is the
+// profile the dialog takes over from.
 TEST_F(DesktopLongChooser, TheChooserOverALongGroupOpensAtOnceAndTakesARowOfTheWholeGroup) {
     TakeAccess();
     ClickNode(KindNode(43, L"AT-FENSTER"));
@@ -312,12 +313,12 @@ TEST_F(DesktopLongChooser, TheChooserOverALongGroupOpensAtOnceAndTakesARowOfTheW
     EXPECT_LE(ersteZeilen, 201) << "the chooser opened before the whole group was read";
     EXPECT_EQ(zeile0, Text(L"TST_KeinEintrag"));
     EXPECT_EQ(zeile1, "AT65-100") << "the demo's first main profile";
-    EXPECT_EQ(gewaehltBeimOeffnen, "AT65-100");
+    EXPECT_EQ(gewaehltBeimOeffnen, "0 rows") << "no source chosen yet";
     EXPECT_EQ(waehrend.join('|').toStdString(), Text(L"TST_KeinEintrag").toStdString()) << "no first row matches";
     QStringList erwartet{Text(L"TST_KeinEintrag")};
     for (int i = 0; i < 10; ++i) erwartet.push_back(QString("GL-19999%1").arg(i));
     EXPECT_EQ(danach.join('|').toStdString(), erwartet.join('|').toStdString()) << "the pattern over the whole group";
-    EXPECT_EQ(gewaehlt.toStdString(), "GL-199990") << "the first match chosen";
+    EXPECT_EQ(gewaehlt.toStdString(), "0 rows") << "the search chooses no source either";
     EXPECT_EQ(gezeigt.toStdString(), "GL-199999");
     EXPECT_EQ(DumpDiff(vorher, WholeDatabase(*env)), "") << "choosing writes nothing";
 }

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -234,6 +235,54 @@ inline void ClickOk(QWidget* dlg) {
     ADD_FAILURE() << "no OK in " << dlg->windowTitle().toStdString();
     QTest::keyClick(dlg, Qt::Key_Escape);
 }
+
+// A chooser opened before anything is chosen (from the dialog *on*): the user presses OK without
+// choosing, answers what that tells, and in the chooser still open chooses with choose (which
+// returns the row) and confirms. What the chooser showed is kept for the checks.
+struct T_FirstChoice {
+    QPointer<QDialog> chooser;
+    int rows = 0;
+    QStringList selected;
+    bool told = false, stayed = false;
+    std::vector<T_User::Step> Steps(QPointer<QDialog>* on, std::function<int(QTreeView*)> choose) {
+        auto dialog = [](QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); };
+        return {[this, on, dialog](QWidget* w) {
+                    QDialog* dlg = dialog(w);
+                    QTreeView* list = dlg && dlg != *on ? dlg->findChild<QTreeView*>() : nullptr;
+                    if (!list || !list->isVisible()) return false;
+                    chooser = dlg;
+                    rows = list->model()->rowCount();
+                    for (const QModelIndex& i : list->selectionModel()->selectedRows(0)) selected << i.data().toString();
+                    QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                    return true;
+                },
+                [this](QWidget* w) {
+                    auto* box = qobject_cast<QMessageBox*>(w);
+                    if (!box) return false;
+                    told = box->text() == ToQt(TGetResource().GetText(L"TST_MSG_EINTRAG_WAEHLEN"));
+                    QTest::keyClick(box, Qt::Key_Return);
+                    return true;
+                },
+                [this, on, dialog, choose](QWidget* w) {
+                    QDialog* dlg = dialog(w);
+                    if (!dlg || dlg == *on) return false;
+                    stayed = dlg == chooser;
+                    QTreeView* list = dlg->findChild<QTreeView*>();
+                    const int r = list ? choose(list) : -1;
+                    EXPECT_GE(r, 0);
+                    if (r >= 0) ClickRow(list, r);
+                    QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                    return true;
+                }};
+    }
+    // The chooser listed rows, selected none, asked for one on OK and stayed open.
+    void Expect() const {
+        EXPECT_GE(rows, 2) << "the chooser lists its rows";
+        EXPECT_EQ(selected, QStringList{}) << "nothing chosen yet: no row selected";
+        EXPECT_TRUE(told) << "an OK without a row asks for one";
+        EXPECT_TRUE(stayed) << "and keeps the chooser open";
+    }
+};
 
 // Whatever a step left open is closed.
 inline void CloseModals() {

@@ -735,59 +735,27 @@ TEST_F(DesktopUntouchedOk, TheGroupTakeOversFirstOpenOnNoGroup) {
         QPushButton* takeOver = ShownButton(L"TST_BEFEHL_1209");
         ASSERT_TRUE(takeOver && takeOver->isEnabled());
         const std::vector<std::string> before = Tables();
-        QPointer<QDialog> on, chooser;
-        QStringList selected;
-        int rows = 0;
-        bool told = false, stayed = false, kept = false;
-        Run({// In the take-over the user presses its group button.
-             [&](QWidget* w) {
-                 QDialog* dlg = Dialog(w);
-                 if (!dlg) return false;
-                 for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                     if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget())) {
-                         on = dlg;
-                         QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-                         return true;
-                     }
-                 return false;
-             },
-             // The chooser's first opening: the user presses OK without choosing.
-             [&](QWidget* w) {
-                 QDialog* dlg = Dialog(w);
-                 QTreeView* groups = dlg && dlg != on ? dlg->findChild<QTreeView*>() : nullptr;
-                 if (!groups || !groups->isVisible()) return false;
-                 chooser = dlg;
-                 rows = groups->model()->rowCount();
-                 for (const QModelIndex& i : groups->selectionModel()->selectedRows(0)) selected << i.data().toString();
-                 QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                 return true;
-             },
-             [&](QWidget* w) {
-                 auto* box = qobject_cast<QMessageBox*>(w);
-                 if (!box) return false;
-                 told = box->text() == Text(L"TST_MSG_EINTRAG_WAEHLEN");
-                 QTest::keyClick(box, Qt::Key_Return);
-                 return true;
-             },
-             // Still the chooser: the user chooses a group.
-             [&](QWidget* w) {
-                 QDialog* dlg = Dialog(w);
-                 if (!dlg || dlg == on) return false;
-                 stayed = dlg == chooser;
-                 QTreeView* groups = dlg->findChild<QTreeView*>();
-                 const int r = groups ? RowOf(groups, c.choice) : -1;
-                 EXPECT_GE(r, 0);
-                 if (r >= 0) ClickRow(groups, r);
-                 QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                 return true;
-             },
-             CancelOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, c.choice); })},
-            [&] { QTest::mouseClick(takeOver, Qt::LeftButton); });
+        QPointer<QDialog> on;
+        T_FirstChoice first;
+        bool kept = false;
+        std::vector<T_User::Step> steps{// In the take-over the user presses its group button.
+                                        [&](QWidget* w) {
+                                            QDialog* dlg = Dialog(w);
+                                            if (!dlg) return false;
+                                            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                                                if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget())) {
+                                                    on = dlg;
+                                                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                                                    return true;
+                                                }
+                                            return false;
+                                        }};
+        // The chooser's first opening: OK without choosing, then the user chooses a group.
+        for (T_User::Step& s : first.Steps(&on, [&](QTreeView* groups) { return RowOf(groups, c.choice); })) steps.push_back(std::move(s));
+        steps.push_back(CancelOn(&on, [&](QDialog* dlg) { kept = Shows(dlg, c.choice); }));
+        Run(std::move(steps), [&] { QTest::mouseClick(takeOver, Qt::LeftButton); });
         CloseModals();
-        EXPECT_GE(rows, 2) << "the chooser lists the groups";
-        EXPECT_EQ(selected, QStringList{}) << "nothing chosen yet: no row selected";
-        EXPECT_TRUE(told) << "an OK without a row asks for one";
-        EXPECT_TRUE(stayed) << "and keeps the chooser open";
+        first.Expect();
         EXPECT_TRUE(kept) << "the group chosen is the take-over's";
         EXPECT_EQ(DumpDiff(before, Tables()), "");
     }

@@ -183,7 +183,11 @@ void FView::OnComboBoxFarbBereich() {
         b->SetReadOnly(seiten[i] == 1);
         if (seiten[i] == 2) b->SetChecked(true);
     }
+    // The finish chosen belongs to the range left: the button and what is held are emptied alike.
     SetChooseButtonLeer(0);
+    m_model->SetAusfLBez({});
+    m_model->SetAusfKBez({});
+    m_model->SetAusfIDAender({});
 }
 
 void FView::SetChooseButtonSelect(int, const T_LStringW& text) {
@@ -217,7 +221,13 @@ void FCtrl::OnChooseButtonAusfuehrung() {
     const int bereich = m_dlg->GetFarbBereich();
     auto splitbar = [&](int filter, const wchar_t* key) {
         T_Pac_ALU_ListenSplitbar dlg(US().GetDlgRunMode(key), m_pac, filter, 17, T_ID(), T_ID(), T_LStringW(), false);
-        if (dlg.Start()) {
+        // The finish chosen before is shown again; before one is chosen no row is, so an OK asks.
+        const T_ID gehalten = m.GetAusfIDAender();
+        if (gehalten.IsValid())
+            dlg.SetGehalten(gehalten);
+        else
+            dlg.SetGehaltenKeine();
+        if (dlg.Start() && !(gehalten.IsValid() && dlg.GetSelectID() == gehalten)) {
             // The no-entry row chooses nothing.
             const bool keiner = dlg.GetSelectID().IsNull();
             m.SetAusfKBez(keiner ? T_LStringW() : dlg.GetNewKurzbez());
@@ -405,7 +415,13 @@ void SCtrl::OnChooseButtonSerie() {
     const T_ID gruppe = main->GibIDAktiveProfilgruppe();
     const T_ID serie = main->GibIDSerie(gruppe, main->GibAktiveSerie());
     T_Pac_ALU_ListenSplitbar dlg(US().GetDlgRunMode(L"TST_Serie"), m_pac, 0, 22, gruppe, serie, T_LStringW(), false);
-    if (!dlg.Start()) return;
+    // The source chosen before is shown again; before one is chosen no row is, so an OK asks.
+    const T_ID gehalten = m_modell->GetAusfIDAender();
+    if (gehalten.IsValid())
+        dlg.SetGehalten(gehalten);
+    else
+        dlg.SetGehaltenKeine();
+    if (!dlg.Start() || (gehalten.IsValid() && dlg.GetSelectID() == gehalten)) return;
     // The no-entry row counts as no series: its designation is empty and so is its key.
     m_modell->SetAusfKBez(dlg.GetNewKurzbez());
     m_modell->SetAusfLBez(dlg.GetSelectID().IsNull() ? T_LStringW() : dlg.GetNewBezeichnung());

@@ -71,6 +71,11 @@ void Ctrl::OnChooseButtonSerie(T_Event*) {
     if (IsInValid()) return;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Serie"), m_pac, 0, 22, m_gruppe, m_serie,
                                      T_LStringW(), false);
+    // The source chosen before is shown again; before one is chosen no row is, so an OK asks.
+    if (m_sicht->GetVonSerieID().IsValid())
+        chooser.SetGehalten(m_sicht->GetVonSerieID());
+    else
+        chooser.SetGehaltenKeine();
     // A cancelled chooser keeps the series chosen before.
     if (chooser.Start()) m_sicht->SetChooseButtonSelectSerie(chooser.GetNewKurzbez(), chooser.GetSelectID());
 }

@@ -570,6 +570,12 @@ void Ctrl::OnButtonSelectProfil() {
     if (IsInValid()) return;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_PROFILE"), m_pac, m_profilArt, 0,
                                      T_ID(), T_ID(), T_LStringW(), false);
+    // The source chosen before is shown again; before one is chosen no row is, so an OK asks.
+    const T_LStringW gehalten = m_dlg->GetVonProfil();
+    if (!gehalten.empty())
+        chooser.SetGehaltenKurzbez(gehalten);
+    else
+        chooser.SetGehaltenKeine();
     if (!chooser.Start()) return;
     const T_LStringW kurz = chooser.GetNewKurzbez();
     if (!kurz.empty()) m_dlg->SetzeChooseButton_VonProfil(kurz);

@@ -162,6 +162,8 @@ bool T_ALU_ProfilMasseAsymCtrl::Waehle(const T_LStringW& dialogKey, int listenar
     {
         T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(dialogKey), m_pac, 0, listenart,
                                          T_ID(), T_ID(), T_LStringW(), false);
+        // The code the button shows (none: the no-entry row).
+        chooser.SetGehaltenKurzbez(kurzbez);
         ok = chooser.Start();
         if (ok) {
             kurzbez = chooser.GetNewKurzbez();
@@ -177,9 +179,12 @@ void T_ALU_ProfilMasseAsymCtrl::OnButtonSelectFalzkz(T_Event& e) {
     const auto& ids = m_asymView->GetIds();
     const wchar_t* key = id == ids.falzkzInn ? L"TST_FALZKENNZEICHEN_INNEN" : id == ids.falzkzAus ? L"TST_FALZKENNZEICHEN_AUSSEN" : nullptr;
     if (!key) return;
-    T_LStringW kurzbez;
+    const T_Widget* knopf = m_asymView->Element(id);
+    const T_LStringW gezeigt = knopf ? knopf->GetText() : T_LStringW();
+    T_LStringW kurzbez = gezeigt;
     T_ID code;
-    if (Waehle(key, 1, kurzbez, code)) m_asymView->SetChooseButtonText(id, kurzbez);
+    // The code it showed coming back changes nothing.
+    if (Waehle(key, 1, kurzbez, code) && kurzbez != gezeigt) m_asymView->SetChooseButtonText(id, kurzbez);
 }
 
 void T_ALU_ProfilMasseAsymCtrl::OnButtonSelectVerwendung(T_Event&) {

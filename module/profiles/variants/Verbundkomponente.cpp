@@ -56,6 +56,11 @@ void Ctrl::OnButtonSelectProfil() {
     {
         T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_VERBUNDKOMPONENTEN"), m_pac, 6, 0,
                                          T_ID(), T_ID(), T_LStringW(), false);
+        const T_ID gehalten = m_viewVk->GetProfil();
+        if (gehalten.IsValid())
+            chooser.SetGehalten(gehalten);
+        else
+            chooser.SetGehaltenKeine();
         ok = chooser.Start();
         if (ok) {
             kurz = chooser.GetNewKurzbez();
@@ -63,7 +68,8 @@ void Ctrl::OnButtonSelectProfil() {
             id = chooser.GetSelectID();
         }
     }
-    if (ok) m_viewVk->SetzeChooseButton(kurz, bez, id);
+    // The profile it held coming back changes nothing: the position stays as set.
+    if (ok && id != m_viewVk->GetProfil()) m_viewVk->SetzeChooseButton(kurz, bez, id);
 }
 
 // ---- view

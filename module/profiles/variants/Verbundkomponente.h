@@ -56,6 +56,7 @@ public:
     void SetzeChooseButton(T_LStringW kurzbez, const T_LStringW& bezeichnung, const T_ID& id);
     bool InitLage(int farbkennzeichen);
     bool ValidateProfil() const { return m_profil.IsValid(); }
+    const T_ID& GetProfil() const { return m_profil; }
     bool UpdateCheckModelData();
 
 private:
