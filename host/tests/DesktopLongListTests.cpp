@@ -318,7 +318,7 @@ TEST_F(DesktopLongChooser, TheChooserOverALongGroupOpensAtOnceAndTakesARowOfTheW
     QStringList erwartet{Text(L"TST_KeinEintrag")};
     for (int i = 0; i < 10; ++i) erwartet.push_back(QString("GL-19999%1").arg(i));
     EXPECT_EQ(danach.join('|').toStdString(), erwartet.join('|').toStdString()) << "the pattern over the whole group";
-    EXPECT_EQ(gewaehlt.toStdString(), "0 rows") << "the search chooses no source either";
+    EXPECT_EQ(gewaehlt.toStdString(), "GL-199990") << "the search the user typed offers its first match";
     EXPECT_EQ(gezeigt.toStdString(), "GL-199999");
     EXPECT_EQ(DumpDiff(vorher, WholeDatabase(*env)), "") << "choosing writes nothing";
 }

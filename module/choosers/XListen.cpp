@@ -654,12 +654,16 @@ void T_Pac_View_ALU_XListen::VorgabeWaehlen(int count) {
     // What the caller holds, not the first row: confirmed untouched it is no change. A value
     // the list does not offer leaves the list without a selection.
     if (m_gehalten) {
+        const int erste = select;
         select = -1;
         for (int i = 0; i < m_liste->GetRowCount(); ++i)
             if (m_gehalten(m_liste->GetRow(i))) {
                 select = i;
                 break;
             }
+        // A search the user typed without the held row among its matches offers its first
+        // match, as the list does for a caller holding nothing: the user asked for these rows.
+        if (select < 0 && !m_suchmuster.Trimmed().empty()) select = erste;
     }
     // A row the list does not have is not selected (kinds 14 to 16 with every fixed row filtered,
     // kinds without a first row and no rows).
