@@ -1,6 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
-#include "module/glazing/VerglTab.h"
-#include "module/glazing/VerglTabTree.h"
+#include "host/tests/GlazingPages.h"
 #include "module/glazing/Verglasungstabellen.h"
 #include <QTreeView>
 
@@ -20,14 +19,8 @@ protected:
         auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_ListeVglastabelle>();
         return pac ? pac->GetView() : nullptr;
     }
-    T_Pac_View_ALU_VerglTabTree* GlazingTree() {
-        auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTabTree>();
-        return pac ? pac->GetView() : nullptr;
-    }
-    T_Pac_View_ALU_VerglTab* RowsPage() {
-        auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTab>();
-        return pac ? pac->GetView() : nullptr;
-    }
+    T_Pac_View_ALU_VerglTabTree* GlazingTree() { return GlazingTreeOf(host.GetMain()); }
+    T_Pac_View_ALU_VerglTab* RowsPage() { return GlazingRowsOf(host.GetMain()); }
     QTabWidget* MainTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
     // The user clicks a tab of the main window by its place in the Qt tab bar.
     void ClickMainTab(int index) {

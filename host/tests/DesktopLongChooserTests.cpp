@@ -1,8 +1,7 @@
 // A profile chooser over a long group in the real main window: it opens at once with its first
 // rows and the row the caller holds, fills while it is open, and OK takes the row chosen.
 #include "host/tests/DesktopTestSupport.h"
-#include "module/glazing/VerglTab.h"
-#include "module/glazing/VerglTabTree.h"
+#include "host/tests/GlazingPages.h"
 #include "module/glazing/Verglasungstabellen.h"
 #include <sqlite3.h>
 
@@ -38,14 +37,8 @@ protected:
         desktop->Window()->resize(1280, 800);
         Settle();
     }
-    T_Pac_View_ALU_VerglTabTree* GlazingTree() {
-        auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTabTree>();
-        return pac ? pac->GetView() : nullptr;
-    }
-    T_Pac_View_ALU_VerglTab* RowsPage() {
-        auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_VerglTab>();
-        return pac ? pac->GetView() : nullptr;
-    }
+    T_Pac_View_ALU_VerglTabTree* GlazingTree() { return GlazingTreeOf(host.GetMain()); }
+    T_Pac_View_ALU_VerglTab* RowsPage() { return GlazingRowsOf(host.GetMain()); }
 };
 
 }  // namespace

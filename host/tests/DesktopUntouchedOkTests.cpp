@@ -23,6 +23,11 @@ protected:
         ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_FALZKZBLDFALZDICHT SET PROFILNR = 'AD-5' WHERE PROFILNR <> ''", {}, err));
         StartWithAccess();
     }
+    // A second finish group beside the demo's STANDARD, for a take-over to choose.
+    void AddSecondFinishGroup() {
+        ASSERT_NO_FATAL_FAILURE(Execute({"INSERT INTO ALU_AUSFGRUPPE (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG, FARBKZ) SELECT 990000003, "
+                                         "HERSTELLER_ID, 'ZWEIFARBIG', 'Zweifarbig', 1 FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD'"}));
+    }
     // Every table but the key source's block, which a key asked for may move on.
     std::vector<std::string> Tables() {
         std::vector<std::string> out = WholeDatabase(*env);
@@ -684,8 +689,7 @@ TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
 // The take-over of finish-group rows: its group chooser opens again on the group the user chose
 // (not the list's first), an untouched OK keeps it, and the take-over cancelled writes nothing.
 TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
-    ASSERT_NO_FATAL_FAILURE(Execute({"INSERT INTO ALU_AUSFGRUPPE (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG, FARBKZ) SELECT 990000003, "
-                                     "HERSTELLER_ID, 'ZWEIFARBIG', 'Zweifarbig', 1 FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD'"}));
+    ASSERT_NO_FATAL_FAILURE(AddSecondFinishGroup());
     OpenMainProfile(L"AT65-100");
     auto [list, row] = TabListing("STANDARD");
     ASSERT_NE(list, nullptr);
@@ -719,8 +723,7 @@ TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
 // user to choose one and stays; the group then chosen is what the take-over shows, and the
 // take-over cancelled writes nothing.
 TEST_F(DesktopUntouchedOk, TheGroupTakeOversFirstOpenOnNoGroup) {
-    ASSERT_NO_FATAL_FAILURE(Execute({"INSERT INTO ALU_AUSFGRUPPE (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG, FARBKZ) SELECT 990000003, "
-                                     "HERSTELLER_ID, 'ZWEIFARBIG', 'Zweifarbig', 1 FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD'"}));
+    ASSERT_NO_FATAL_FAILURE(AddSecondFinishGroup());
     const struct {
         const char* what;
         QString row;     // the tab's row the user takes over
