@@ -236,30 +236,11 @@ struct T_Pac_View_ALU_XListen::T_LangeQuelle {
     // then keys. Sorted by the first eight codes kept beside each row's number, so the sort reads
     // memory in turn; the whole names decide only where those agree.
     void Ordnen() {
-        struct T_Schluessel {
-            uint64_t anfang[2];
-            uint32_t zeile;
-        };
-        std::vector<T_Schluessel> keys(zeilen.size());
-        for (size_t i = 0; i < keys.size(); ++i) {
-            T_Schluessel& key = keys[i];
-            key = {{0, 0}, static_cast<uint32_t>(i)};
-            const std::wstring_view k = Text(i, 0);
-            for (size_t c = 0; c < k.size() && c < 8; ++c) {
-                // A code of U+FFFF or above ends the prefix: the whole names decide.
-                const uint64_t code = std::min<uint64_t>(static_cast<uint32_t>(k[c]), 0xFFFF);
-                key.anfang[c / 4] |= code << (48 - 16 * (c % 4));
-                if (code == 0xFFFF) break;
-            }
-        }
-        std::sort(keys.begin(), keys.end(), [&](const T_Schluessel& a, const T_Schluessel& b) {
-            if (a.anfang[0] != b.anfang[0]) return a.anfang[0] < b.anfang[0];
-            if (a.anfang[1] != b.anfang[1]) return a.anfang[1] < b.anfang[1];
-            if (const int c = Text(a.zeile, 0).compare(Text(b.zeile, 0))) return c < 0;
-            return zeilen[a.zeile].id.GetValue() < zeilen[b.zeile].id.GetValue();
-        });
-        order.resize(keys.size());
-        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].zeile;
+        order = ALU_NachAnfangOrdnen<uint32_t, 2>(zeilen.size(), [this](size_t i) { return Text(i, 0); }, [](wchar_t c) { return c; },
+                                                  [this](size_t a, size_t b) {
+                                                      if (const int c = Text(a, 0).compare(Text(b, 0))) return c < 0;
+                                                      return zeilen[a].id.GetValue() < zeilen[b].id.GetValue();
+                                                  });
     }
     // Row k of the list, made in place (a text already there keeps its memory).
     void Machen(size_t k, T_ListItem& row) const {

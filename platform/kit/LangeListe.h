@@ -1,8 +1,12 @@
 #pragma once
 #include "platform/widgets/Widgets.h"
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 // A long list filled without holding the window: its first rows at once, every row read on a
 // thread of its own and taken in when they are there, while the window repaints and takes
@@ -56,3 +60,34 @@ private:
     void Scheibe(const std::shared_ptr<T_Lauf>& lauf);
     static void Weiter(const std::weak_ptr<T_Lauf>& weak, void (T_ALU_LangeListe::*schritt)(const std::shared_ptr<T_Lauf>&));
 };
+
+// The numbers 0 to n-1 of rows read compactly, in the order of their text key(i): sorted by the
+// key's first 4 * kWoerter codes (each as code(c) gives it), kept beside each row's number so the
+// sort reads memory in turn; rest(a, b) decides only where those agree. A code of U+FFFF or above
+// ends the part kept: rest decides from there on.
+template <class Index, size_t kWoerter, class Key, class Code, class Rest>
+std::vector<Index> ALU_NachAnfangOrdnen(size_t n, Key key, Code code, Rest rest) {
+    struct T_Schluessel {
+        uint64_t anfang[kWoerter];
+        Index zeile;
+    };
+    std::vector<T_Schluessel> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+        T_Schluessel& k = keys[i];
+        k = {{}, static_cast<Index>(i)};
+        const std::wstring_view text = key(i);
+        for (size_t c = 0; c < text.size() && c < 4 * kWoerter; ++c) {
+            const uint64_t f = std::min<uint64_t>(static_cast<uint32_t>(code(text[c])), 0xFFFF);
+            k.anfang[c / 4] |= f << (48 - 16 * (c % 4));
+            if (f == 0xFFFF) break;
+        }
+    }
+    std::sort(keys.begin(), keys.end(), [&](const T_Schluessel& a, const T_Schluessel& b) {
+        for (size_t w = 0; w < kWoerter; ++w)
+            if (a.anfang[w] != b.anfang[w]) return a.anfang[w] < b.anfang[w];
+        return rest(static_cast<size_t>(a.zeile), static_cast<size_t>(b.zeile));
+    });
+    std::vector<Index> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = keys[i].zeile;
+    return order;
+}

@@ -73,30 +73,12 @@ struct T_Gelesen {
     // stored text, then by key. Sorted by the first folded letters, kept beside each row's
     // number so the sort reads memory in turn; the whole names decide only where those agree.
     std::vector<size_t> Reihenfolge() const {
-        struct T_Schluessel {
-            uint64_t anfang[4];  // the first 16 folded letters, 16 bits each (one above U+FFFF counts as U+FFFF)
-            size_t zeile;
-        };
-        std::vector<T_Schluessel> keys(zeilen.size());
-        for (size_t i = 0; i < keys.size(); ++i) {
-            T_Schluessel& k = keys[i];
-            k = {{0, 0, 0, 0}, i};
-            const std::wstring_view kurz = Kurz(i);
-            for (size_t c = 0; c < kurz.size() && c < 16; ++c) {
-                const wchar_t f = FoldUpperGerman(kurz[c]);
-                k.anfang[c / 4] |= (f < 0 ? 0 : std::min<uint64_t>(static_cast<uint64_t>(f), 0xFFFF)) << (48 - 16 * (c % 4));
-            }
-        }
-        std::sort(keys.begin(), keys.end(), [&](const T_Schluessel& a, const T_Schluessel& b) {
-            for (int w = 0; w < 4; ++w)
-                if (a.anfang[w] != b.anfang[w]) return a.anfang[w] < b.anfang[w];
-            if (const int c = T_LStringW(Kurz(a.zeile)).CompareUpper(T_LStringW(Kurz(b.zeile)))) return c < 0;
-            if (const int c = Kurz(a.zeile).compare(Kurz(b.zeile))) return c < 0;
-            return a.zeile < b.zeile;
-        });
-        std::vector<size_t> order(keys.size());
-        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].zeile;
-        return order;
+        return ALU_NachAnfangOrdnen<size_t, 4>(zeilen.size(), [this](size_t i) { return Kurz(i); }, FoldUpperGerman,
+                                                [this](size_t a, size_t b) {
+                                                    if (const int c = T_LStringW(Kurz(a)).CompareUpper(T_LStringW(Kurz(b)))) return c < 0;
+                                                    if (const int c = Kurz(a).compare(Kurz(b))) return c < 0;
+                                                    return a < b;
+                                                });
     }
 };
 
