@@ -166,7 +166,7 @@ private:
 // A question with three answers: the user's answer stays in the message (1 cancel, 2 yes, 3 no).
 class T_Message {
 public:
-    T_Message(T_LStringW captionKey, int icon, int buttons) : m_caption(std::move(captionKey)), m_icon(icon), m_buttons(buttons) {}
+    T_Message(T_LStringW captionKey, int icon) : m_caption(std::move(captionKey)), m_icon(icon) {}
     void SetMessageText(const T_LStringW& textKey, const T_LStringW& second, const T_StringParam_List& params);
     void SetOption(int option, bool on) { if (option == 1) m_option1 = on; }
     int GetAnswer() const { return m_answer; }
@@ -176,7 +176,7 @@ public:
 private:
     T_LStringW m_caption, m_text, m_second;
     T_StringParam_List m_params;
-    int m_icon, m_buttons, m_answer = 0;
+    int m_icon, m_answer = 0;
     bool m_option1 = true;
 };
 

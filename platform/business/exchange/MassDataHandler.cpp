@@ -30,7 +30,7 @@ T_ListItemList Zeilen(const std::vector<const wchar_t*>& keys) {
 }  // namespace
 
 bool AskQuestion(const wchar_t* captionKey, const wchar_t* questionKey, bool& value) {
-    T_Message m(captionKey, 2, 3);
+    T_Message m(captionKey, 2);
     m.SetMessageText(questionKey, T_LStringW(), T_StringParam_List());
     m.SetOption(1, false);
     const int answer = m.ShowMessage();
