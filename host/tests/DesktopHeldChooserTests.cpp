@@ -1,6 +1,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/profiles/dimensions/ProfileBearbeitenMasseHP.h"
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "module/profiles/variants/ProfilAllgTab.h"
 #include <QPointer>
 #include <QTreeView>
 
@@ -121,6 +122,22 @@ protected:
                 }
             return false;
         };
+    }
+    // The user opens the assembly from the list of assemblies.
+    void OpenAssembly(const QString& kurz) {
+        ClickNode(KindNode(46, L"AT-FENSTER"));
+        for (QTreeView* t : desktop->Window()->centralWidget()->findChildren<QTreeView*>())
+            if (int r = t->isVisible() && !qobject_cast<QTreeWidget*>(t) ? RowOf(t, kurz) : -1; r >= 0) {
+                DoubleClickViewRow(t, r);
+                return;
+            }
+        FAIL() << "no list shows " << kurz.toStdString();
+    }
+    // Whether the menu offers the command (as the user sees it on opening the menu).
+    bool Offered(int id) {
+        QAction* a = Action(id);
+        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+        return a && a->isEnabled();
     }
     // The user right-clicks the list's row and takes the menu's command id.
     void CommandOnRow(QTreeView* list, int row, int id) {
@@ -297,6 +314,155 @@ TEST_F(DesktopHeldChooser, ACompoundComponentsChooserOpensOnTheProfileHeld) {
     EXPECT_EQ(position, positionBefore) << "and its position";
     EXPECT_FALSE(LeaveAsked()) << "nothing was changed";
     EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
+// A member of the assembly BG-65 in its dialog: confirmed as it came, with a corner connection
+// confirmed as it came, or with a box switched on and off again, the dialog writes nothing and
+// leaving the assembly asks nothing; a corner connection's correction changed is stored.
+TEST_F(DesktopHeldChooser, AnAssemblyMemberUnchangedWritesNothing) {
+    using Tab = T_ALU_ProfilAllgTabView;
+    auto members = [&]() -> QTreeView* {
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (auto* v = p ? dynamic_cast<Tab*>(p->GetViewBasis()) : nullptr; v && v->Art().idListe != 0 && v->GetListe())
+                if (auto* l = Peer<QTreeView>(v->GetListe()); l && l->isVisible()) return l;
+        return nullptr;
+    };
+    // In the corner connection's dialog the user retypes the horizontal correction.
+    auto correction = [](const QString& to) {
+        return [to](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg->findChild<QTreeView*>()) return false;
+            for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+                if (e->isVisible() && !e->isReadOnly() && e->text() == "0.00") {
+                    if (!to.isEmpty()) Retype(e, to);
+                    break;
+                }
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        };
+    };
+    QPointer<QDialog> member;
+    auto inMember = [&member](std::function<void(QDialog*)> act) {
+        return [&member, act](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            QTreeView* corners = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            if (!corners || !corners->isVisible()) return false;
+            member = dlg;
+            act(dlg);
+            return true;
+        };
+    };
+    // Before OK the user looks whether the exclusive access could be given up (nothing changed).
+    bool offered = false;
+    auto okMember = Ok(&member, [&](QDialog*) { offered = Offered(1214); });
+    auto openCorner = [](QDialog* dlg) {
+        QTreeView* corners = dlg->findChild<QTreeView*>();
+        QTimer::singleShot(0, corners, [corners] { DoubleClickViewRow(corners, 0); });
+    };
+    auto flipTwice = [](QDialog* dlg) {
+        for (QCheckBox* c : dlg->findChildren<QCheckBox*>())
+            if (c->isVisible() && c->isEnabled()) {
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+                break;
+            }
+    };
+    const struct {
+        const char* what;
+        std::function<std::vector<T_User::Step>()> steps;
+        bool stored;
+    } cases[] = {
+        {"confirmed as it came", [&] { return std::vector<T_User::Step>{inMember([](QDialog*) {}), okMember}; }, false},
+        {"a corner connection confirmed as it came", [&] { return std::vector<T_User::Step>{inMember(openCorner), correction({}), okMember}; }, false},
+        {"a box switched on and off", [&] { return std::vector<T_User::Step>{inMember(flipTwice), okMember}; }, false},
+        {"a corner connection's correction changed", [&] { return std::vector<T_User::Step>{inMember(openCorner), correction("3"), okMember}; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
+        ASSERT_TRUE(ChooseEditorTabWhere([&] { return members() != nullptr; })) << "the assembly's members";
+        QTreeView* list = members();
+        ASSERT_NE(list, nullptr);
+        const int row = RowOf(list, "AT65-100");
+        ASSERT_GE(row, 0);
+        const std::vector<std::string> before = Tables();
+        member = nullptr;
+        T_User user(c.steps());
+        DoubleClickViewRow(list, row);
+        for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+        EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+        CloseModals();
+        const std::string diff = DumpDiff(before, Tables());
+        EXPECT_EQ(offered, !c.stored) << "the dialog counts as changed only with a change";
+        if (c.stored) {
+            EXPECT_NE(diff.find("+ ALU_BAUGRUPPEN_ECKVERB:"), std::string::npos) << diff;
+        } else {
+            EXPECT_EQ(diff, "");
+        }
+        EXPECT_FALSE(LeaveAsked()) << "leaving the assembly asks nothing";
+    }
+}
+
+// The general tab of the rebate code FZ-20: the description typed with more and typed back, or
+// the active box ticked off and on again, holds what the tab read: no "*", the exclusive access
+// may be given up, leaving asks nothing and writes nothing. The description changed is asked
+// about and, answered yes, stored.
+TEST_F(DesktopHeldChooser, ARebateCodesGeneralTabComparesWithWhatItRead) {
+    const QString description = QString::fromUtf8("Falz 20 mm");
+    auto open = [&] {
+        ClickNode(KindNode(27, L"AT-FENSTER"));
+        for (QTreeView* t : desktop->Window()->centralWidget()->findChildren<QTreeView*>())
+            if (int r = t->isVisible() && !qobject_cast<QTreeWidget*>(t) ? RowOf(t, "FZ-20") : -1; r >= 0) {
+                DoubleClickViewRow(t, r);
+                break;
+            }
+        for (QLineEdit* l : desktop->Window()->findChildren<QLineEdit*>())
+            if (l->isVisible() && l->text() == description) return l;
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    auto active = [&]() -> QCheckBox* {
+        for (QCheckBox* c : desktop->Window()->centralWidget()->findChildren<QCheckBox*>())
+            if (c->isVisible() && c->isEnabled()) return c;
+        return nullptr;
+    };
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> act;
+        bool changed;
+    } cases[] = {
+        {"the description typed with more and typed back",
+         [&](QLineEdit* field) {
+             Retype(field, description + " Y");
+             Retype(field, description);
+         },
+         false},
+        {"the active box ticked off and on",
+         [&](QLineEdit*) {
+             QCheckBox* box = active();
+             ASSERT_NE(box, nullptr);
+             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+             Settle();
+         },
+         false},
+        {"the description changed", [&](QLineEdit* field) { Retype(field, description + " Y"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* field = open();
+        ASSERT_NE(field, nullptr) << "the general tab shows the description";
+        const std::vector<std::string> before = Tables();
+        ASSERT_NO_FATAL_FAILURE(c.act(field));
+        EXPECT_EQ(desktop->Window()->isWindowModified(), c.changed) << "the title's '*'";
+        EXPECT_EQ(Offered(1214), !c.changed) << "the exclusive access may be given up";
+        EXPECT_EQ(LeaveAsked(), c.changed) << "leaving asks";
+        const std::string diff = DumpDiff(before, Tables());
+        if (c.changed) {
+            EXPECT_NE(diff.find("'Falz 20 mm Y'"), std::string::npos) << diff;
+        } else {
+            EXPECT_EQ(diff, "");
+        }
+    }
 }
 
 }  // namespace
