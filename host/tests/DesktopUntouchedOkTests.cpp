@@ -71,6 +71,16 @@ protected:
         }
         return {nullptr, -1};
     }
+    // The user chooses the tab listing the row and clicks it: the take-over's button (1209),
+    // null unless it is shown and enabled.
+    QPushButton* TakeOverOf(const QString& row) {
+        auto [list, r] = TabListing(row);
+        EXPECT_NE(list, nullptr) << row.toStdString();
+        if (!list) return nullptr;
+        ClickRow(list, r);
+        QPushButton* b = ShownButton(L"TST_BEFEHL_1209");
+        return b && b->isEnabled() ? b : nullptr;
+    }
     // The shown button of the window (not the navigation's) reading the text of key.
     QPushButton* ShownButton(const wchar_t* key) {
         for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
@@ -691,11 +701,8 @@ TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
 TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
     ASSERT_NO_FATAL_FAILURE(AddSecondFinishGroup());
     OpenMainProfile(L"AT65-100");
-    auto [list, row] = TabListing("STANDARD");
-    ASSERT_NE(list, nullptr);
-    ClickRow(list, row);
-    QPushButton* takeOver = ShownButton(L"TST_BEFEHL_1209");
-    ASSERT_TRUE(takeOver && takeOver->isEnabled());
+    QPushButton* takeOver = TakeOverOf("STANDARD");
+    ASSERT_NE(takeOver, nullptr);
     const std::vector<std::string> before = Tables();
     QPointer<QDialog> on;
     // The user chooses ZWEIFARBIG in the chooser.
@@ -732,11 +739,8 @@ TEST_F(DesktopUntouchedOk, TheGroupTakeOversFirstOpenOnNoGroup) {
     OpenMainProfile(L"AT65-100");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto [list, row] = TabListing(c.row);
-        ASSERT_NE(list, nullptr);
-        ClickRow(list, row);
-        QPushButton* takeOver = ShownButton(L"TST_BEFEHL_1209");
-        ASSERT_TRUE(takeOver && takeOver->isEnabled());
+        QPushButton* takeOver = TakeOverOf(c.row);
+        ASSERT_NE(takeOver, nullptr);
         const std::vector<std::string> before = Tables();
         QPointer<QDialog> on;
         T_FirstChoice first;
