@@ -17,17 +17,12 @@ protected:
         DesktopProgram::SetUp();
         StartWithAccess();
     }
-    // Every table but the key source's block, which a key asked for may move on.
-    std::vector<std::string> Tables() {
-        std::vector<std::string> out = WholeDatabase(*env);
-        std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_KID_SEQUENCE:"); });
-        return out;
-    }
+    std::vector<std::string> Tables() { return TablesButKeySource(*env); }
     void Execute(std::initializer_list<const char*> statements) {
         T_Error err;
         for (const char* sql : statements) ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
     }
-    static QDialog* Dialog(QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); }
+    static QDialog* Dialog(QWidget* w) { return ComponentDialog(w); }
     static QStringList Selected(QTreeView* v) {
         QStringList out;
         for (const QModelIndex& i : v->selectionModel()->selectedRows(0)) out << i.data().toString();
@@ -66,26 +61,6 @@ protected:
             QTreeView* list = dlg && (!on || dlg != *on) ? dlg->findChild<QTreeView*>() : nullptr;
             if (!list || !list->isVisible()) return false;
             *selected = Selected(list);
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        };
-    }
-    // The user leaves that dialog with Escape; look reads it before.
-    static T_User::Step Cancel(const QPointer<QDialog>* on, std::function<void(QDialog*)> look) {
-        return [on, look](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            if (!dlg || dlg != *on) return false;
-            look(dlg);
-            QTest::keyClick(dlg, Qt::Key_Escape);
-            return true;
-        };
-    }
-    // The user presses OK in that dialog; look reads it before.
-    static T_User::Step Ok(const QPointer<QDialog>* on, std::function<void(QDialog*)> look) {
-        return [on, look](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            if (!dlg || dlg != *on) return false;
-            look(dlg);
             QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
             return true;
         };
@@ -141,20 +116,7 @@ protected:
     }
     // The user right-clicks the list's row and takes the menu's command id.
     void CommandOnRow(QTreeView* list, int row, int id) {
-        T_User pick({[id](QWidget* w) {
-            auto* menu = qobject_cast<QMenu*>(w);
-            if (!menu) return false;
-            for (QAction* a : menu->actions())
-                if (!a->isSeparator() && a->data().toInt() == id) {
-                    EXPECT_TRUE(a->isEnabled()) << "command " << id << " is offered";
-                    menu->setActiveAction(a);
-                    QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
-                    return true;
-                }
-            ADD_FAILURE() << "no command " << id << " in the menu";
-            menu->close();
-            return true;
-        }});
+        T_User pick({TakeMenuCommand(id)});
         const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
         QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &e);
@@ -195,7 +157,7 @@ TEST_F(DesktopHeldChooser, TheReferenceTablesColourToolsReopenOnTheRowChosen) {
             steps.push_back(std::move(s));
         steps.push_back(PressChoose(&tool, &shown));
         steps.push_back(UntouchedOk(&tool, &again));
-        steps.push_back(Cancel(&tool, [&](QDialog* dlg) {
+        steps.push_back(CloseIn(&tool, false, [&](QDialog* dlg) {
             if (QPushButton* b = ChooseButton(dlg)) kept = b->text();
         }));
         T_User user(std::move(steps));
@@ -296,13 +258,13 @@ TEST_F(DesktopHeldChooser, ACompoundComponentsChooserOpensOnTheProfileHeld) {
             QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
             return true;
         },
-        Ok(&component,
+        CloseIn(&component, true,
            [&](QDialog* dlg) {
                if (QPushButton* b = ChooseButton(dlg)) kept = b->text();
                for (QComboBox* c : dlg->findChildren<QComboBox*>())
                    if (c->isVisible()) position = c->currentText();
            }),
-        Ok(&variant, [](QDialog*) {})};
+        CloseIn(&variant, true)};
     T_User user(std::move(steps));
     DoubleClickViewRow(list, row);
     for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
@@ -354,7 +316,7 @@ TEST_F(DesktopHeldChooser, AnAssemblyMemberUnchangedWritesNothing) {
     };
     // Before OK the user looks whether the exclusive access could be given up (nothing changed).
     bool offered = false;
-    auto okMember = Ok(&member, [&](QDialog*) { offered = Offered(1214); });
+    auto okMember = CloseIn(&member, true, [&](QDialog*) { offered = Offered(1214); });
     auto openCorner = [](QDialog* dlg) {
         QTreeView* corners = dlg->findChild<QTreeView*>();
         QTimer::singleShot(0, corners, [corners] { DoubleClickViewRow(corners, 0); });

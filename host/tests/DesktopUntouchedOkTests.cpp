@@ -28,12 +28,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Execute({"INSERT INTO ALU_AUSFGRUPPE (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG, FARBKZ) SELECT 990000003, "
                                          "HERSTELLER_ID, 'ZWEIFARBIG', 'Zweifarbig', 1 FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD'"}));
     }
-    // Every table but the key source's block, which a key asked for may move on.
-    std::vector<std::string> Tables() {
-        std::vector<std::string> out = WholeDatabase(*env);
-        std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_KID_SEQUENCE:"); });
-        return out;
-    }
+    std::vector<std::string> Tables() { return TablesButKeySource(*env); }
     static QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
     // What another tool may have left in the file, written before the test's steps.
     void Execute(std::initializer_list<const char*> statements) {
@@ -92,7 +87,7 @@ protected:
             if (qobject_cast<QDockWidget*>(p)) return true;
         return false;
     }
-    static QDialog* Dialog(QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); }
+    static QDialog* Dialog(QWidget* w) { return ComponentDialog(w); }
     // What a dialog shows in a field or on a button (not in its lists).
     static bool Shows(QWidget* dlg, const QString& text) {
         for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
@@ -140,26 +135,9 @@ protected:
             return false;
         };
     }
-    // The user presses OK in that dialog (look reads it before).
-    static T_User::Step OkOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look) {
-        return [on, look](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            if (!dlg || dlg != *on) return false;
-            look(dlg);
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        };
-    }
-    // The user cancels that dialog (look reads it before).
-    static T_User::Step CancelOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look = {}) {
-        return [on, look](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            if (!dlg || dlg != *on) return false;
-            if (look) look(dlg);
-            QTest::keyClick(dlg, Qt::Key_Escape);
-            return true;
-        };
-    }
+    // The user presses OK in that dialog, or cancels it (look reads it before).
+    static T_User::Step OkOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look) { return CloseIn(on, true, std::move(look)); }
+    static T_User::Step CancelOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look = {}) { return CloseIn(on, false, std::move(look)); }
     // The user answers a message box with its first button of the role given (Yes, or OK).
     static T_User::Step Confirm(bool* asked) {
         return [asked](QWidget* w) {
