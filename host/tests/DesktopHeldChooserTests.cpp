@@ -7,7 +7,8 @@
 
 // A chooser opened from a dialog or a page opens on the row the dialog or page holds (a tool's
 // chooser, before anything is chosen, on none): an untouched OK keeps what was held, and the
-// dialog or page confirmed or left as it came writes nothing.
+// dialog or page confirmed or left as it came writes nothing. A dialog or page that holds again
+// what it read (a row confirmed as it came, a text typed back) asks nothing and writes nothing.
 
 namespace {
 
