@@ -14,34 +14,15 @@ protected:
         DesktopProgram::SetUp();
         StartWithAccess();
     }
-    std::vector<std::string> Tables() {
-        std::vector<std::string> out = WholeDatabase(*env);
-        std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_KID_SEQUENCE:"); });
-        return out;
-    }
-    static QDialog* Dialog(QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); }
+    std::vector<std::string> Tables() { return TablesButKeySource(*env); }
+    static QDialog* Dialog(QWidget* w) { return ComponentDialog(w); }
     static QStringList Selected(QTreeView* v) {
         QStringList out;
         for (const QModelIndex& i : v->selectionModel()->selectedRows(0)) out << i.data().toString();
         return out;
     }
     // The user right-clicks the selected node of the navigation and takes the menu's command.
-    T_User::Step MenuCommand(int id) {
-        return [id](QWidget* w) {
-            auto* menu = qobject_cast<QMenu*>(w);
-            if (!menu) return false;
-            for (QAction* a : menu->actions())
-                if (!a->isSeparator() && a->data().toInt() == id) {
-                    // As a click on the entry: the menu closes with it chosen.
-                    menu->setActiveAction(a);
-                    QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
-                    return true;
-                }
-            ADD_FAILURE() << "no command " << id << " in the menu";
-            menu->close();
-            return true;
-        };
-    }
+    T_User::Step MenuCommand(int id) { return TakeMenuCommand(id); }
     void RightClickSelectedNode() {
         T_TreeView* tree = SelectionTree();
         auto* qtTree = Peer<QTreeWidget>(tree);

@@ -284,6 +284,41 @@ struct T_FirstChoice {
     }
 };
 
+// In a context menu the user takes the command's entry (a failure, and the menu closed, where
+// it has none).
+inline T_User::Step TakeMenuCommand(int id) {
+    return [id](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu) return false;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->data().toInt() == id) {
+                EXPECT_TRUE(a->isEnabled()) << "command " << id << " is offered";
+                // As a click on the entry: the menu closes with it chosen.
+                menu->setActiveAction(a);
+                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+                return true;
+            }
+        ADD_FAILURE() << "no command " << id << " in the menu";
+        menu->close();
+        return true;
+    };
+}
+
+// The dialog a step gets; null for a message box.
+inline QDialog* ComponentDialog(QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); }
+
+// The user closes that dialog, with OK or with Escape; look (when given) reads it before.
+inline T_User::Step CloseIn(const QPointer<QDialog>* on, bool ok, std::function<void(QDialog*)> look = {}) {
+    return [on, ok, look](QWidget* w) {
+        QDialog* dlg = ComponentDialog(w);
+        if (!dlg || dlg != *on) return false;
+        if (look) look(dlg);
+        if (ok) QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        else QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    };
+}
+
 // Whatever a step left open is closed.
 inline void CloseModals() {
     for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
@@ -402,6 +437,13 @@ inline std::vector<std::string> WholeDatabase(T_TestEnvironment& env) {
             out.push_back(std::move(line));
         }
     }
+    return out;
+}
+
+// Every table but the key source's block, which a key asked for may move on.
+inline std::vector<std::string> TablesButKeySource(T_TestEnvironment& env) {
+    std::vector<std::string> out = WholeDatabase(env);
+    std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_KID_SEQUENCE:"); });
     return out;
 }
 

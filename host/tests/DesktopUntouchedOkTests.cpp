@@ -28,12 +28,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Execute({"INSERT INTO ALU_AUSFGRUPPE (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG, FARBKZ) SELECT 990000003, "
                                          "HERSTELLER_ID, 'ZWEIFARBIG', 'Zweifarbig', 1 FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD'"}));
     }
-    // Every table but the key source's block, which a key asked for may move on.
-    std::vector<std::string> Tables() {
-        std::vector<std::string> out = WholeDatabase(*env);
-        std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_KID_SEQUENCE:"); });
-        return out;
-    }
+    std::vector<std::string> Tables() { return TablesButKeySource(*env); }
     static QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
     // What another tool may have left in the file, written before the test's steps.
     void Execute(std::initializer_list<const char*> statements) {
@@ -71,6 +66,16 @@ protected:
         }
         return {nullptr, -1};
     }
+    // The user chooses the tab listing the row and clicks it: the take-over's button (1209),
+    // null unless it is shown and enabled.
+    QPushButton* TakeOverOf(const QString& row) {
+        auto [list, r] = TabListing(row);
+        EXPECT_NE(list, nullptr) << row.toStdString();
+        if (!list) return nullptr;
+        ClickRow(list, r);
+        QPushButton* b = ShownButton(L"TST_BEFEHL_1209");
+        return b && b->isEnabled() ? b : nullptr;
+    }
     // The shown button of the window (not the navigation's) reading the text of key.
     QPushButton* ShownButton(const wchar_t* key) {
         for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
@@ -82,7 +87,7 @@ protected:
             if (qobject_cast<QDockWidget*>(p)) return true;
         return false;
     }
-    static QDialog* Dialog(QWidget* w) { return qobject_cast<QMessageBox*>(w) ? nullptr : qobject_cast<QDialog*>(w); }
+    static QDialog* Dialog(QWidget* w) { return ComponentDialog(w); }
     // What a dialog shows in a field or on a button (not in its lists).
     static bool Shows(QWidget* dlg, const QString& text) {
         for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
@@ -130,26 +135,9 @@ protected:
             return false;
         };
     }
-    // The user presses OK in that dialog (look reads it before).
-    static T_User::Step OkOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look) {
-        return [on, look](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            if (!dlg || dlg != *on) return false;
-            look(dlg);
-            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-            return true;
-        };
-    }
-    // The user cancels that dialog (look reads it before).
-    static T_User::Step CancelOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look = {}) {
-        return [on, look](QWidget* w) {
-            QDialog* dlg = Dialog(w);
-            if (!dlg || dlg != *on) return false;
-            if (look) look(dlg);
-            QTest::keyClick(dlg, Qt::Key_Escape);
-            return true;
-        };
-    }
+    // The user presses OK in that dialog, or cancels it (look reads it before).
+    static T_User::Step OkOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look) { return CloseIn(on, true, std::move(look)); }
+    static T_User::Step CancelOn(QPointer<QDialog>* on, std::function<void(QDialog*)> look = {}) { return CloseIn(on, false, std::move(look)); }
     // The user answers a message box with its first button of the role given (Yes, or OK).
     static T_User::Step Confirm(bool* asked) {
         return [asked](QWidget* w) {
@@ -691,11 +679,8 @@ TEST_F(DesktopUntouchedOk, ARedirectionsTargetChooserOpensOnTheTableHeld) {
 TEST_F(DesktopUntouchedOk, TheFinishGroupTakeOverReopensOnTheGroupChosen) {
     ASSERT_NO_FATAL_FAILURE(AddSecondFinishGroup());
     OpenMainProfile(L"AT65-100");
-    auto [list, row] = TabListing("STANDARD");
-    ASSERT_NE(list, nullptr);
-    ClickRow(list, row);
-    QPushButton* takeOver = ShownButton(L"TST_BEFEHL_1209");
-    ASSERT_TRUE(takeOver && takeOver->isEnabled());
+    QPushButton* takeOver = TakeOverOf("STANDARD");
+    ASSERT_NE(takeOver, nullptr);
     const std::vector<std::string> before = Tables();
     QPointer<QDialog> on;
     // The user chooses ZWEIFARBIG in the chooser.
@@ -732,11 +717,8 @@ TEST_F(DesktopUntouchedOk, TheGroupTakeOversFirstOpenOnNoGroup) {
     OpenMainProfile(L"AT65-100");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto [list, row] = TabListing(c.row);
-        ASSERT_NE(list, nullptr);
-        ClickRow(list, row);
-        QPushButton* takeOver = ShownButton(L"TST_BEFEHL_1209");
-        ASSERT_TRUE(takeOver && takeOver->isEnabled());
+        QPushButton* takeOver = TakeOverOf(c.row);
+        ASSERT_NE(takeOver, nullptr);
         const std::vector<std::string> before = Tables();
         QPointer<QDialog> on;
         T_FirstChoice first;

@@ -180,7 +180,7 @@ T_ALU_ChildListArt<T_Velmar_Baugruppen_EckVerb> View::EckenArt() {
     };
     art.commands = {1200, 1202, 0, 1201, 0, 0};
     art.dialogs.dialog = [this](T_ALU_Element<E>& e, T_ALU_RowArt) { return EckeBearbeiten(e); };
-    art.dialogs.changed = [this] { SetContentChanged(true); };
+    art.dialogs.changed = [this] { m_eckenGelesen.NachAenderung(); };
     // As the member's other fields: the dialog's own save asks for the access.
     art.dialogs.access = [] { return true; };
     art.deleteQuestion = L"TST_selektierte_Zeilenloeschen";

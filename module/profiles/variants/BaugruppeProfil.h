@@ -3,6 +3,7 @@
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/kit/ChildList.h"
+#include "platform/kit/Gehalten.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <map>
@@ -72,6 +73,9 @@ private:
     int m_farbkz = 0;
     int m_art = 0;
     bool m_gezeigt = false;
+    // The member's corner connections as the dialog read them: one confirmed as it came, or one
+    // added and deleted again, is no change.
+    T_ALU_Gehalten<T_Velmar_Baugruppen_EckVerbListe> m_eckenGelesen{*this, [this] { return m_glied.Draft().GetEckVerb(); }};
 };
 
 class T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb : public T_Ctrl_Basis {

@@ -156,7 +156,7 @@ void T_ALU_FalzkzAllgView::SetT3TecBlob(const X_Blob& tecBlob, const X_Blob& bil
 
 void T_ALU_FalzkzAllgView::ForceCheckContent() {
     T_Widget* f = T_Widget::GetFocused();
-    if (f && m_base && f->HasPendingInput() && (f == m_base || m_base->IsAncestorOf(f))) SetContentChanged(true);
+    if (f && m_base && f->HasPendingInput() && (f == m_base || m_base->IsAncestorOf(f))) f->FinishTyping();
 }
 
 void T_ALU_FalzkzAllgView::UpdateModelData() {

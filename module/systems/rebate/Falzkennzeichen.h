@@ -37,8 +37,8 @@ public:
     PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, Update)
     FalzkzImport3D& GetFalzkzImport3D() { return m_import; }
     void SetChooseButton_Vorlage(const T_LStringW& text);
-    // Input still being typed counts as a change, so the exclusive access is not given up
-    // under it.
+    // Input still being typed is taken into its field before the exclusive access is given up:
+    // it counts as a change where the field then differs from what the tab read.
     void ForceCheckContent();
     const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurz; }
     // The stored template edited in the template editor; what it confirms stays on the tab
@@ -55,6 +55,10 @@ protected:
     bool m_leseModus = false;
     // A template confirmed as it came is no change.
     T_ALU_Gehalten<std::pair<X_Blob, X_Blob>> m_vorlage{*this, [this] { return std::pair{m_tecBlob, m_bild}; }};
+    // The fields as the tab read them: a text typed and typed back, a box ticked and unticked,
+    // is no change.
+    T_ALU_Gehalten<std::vector<T_LStringW>> m_felder{
+        *this, [this] { return ALU_Gezeigt(*this, {ID_KURZBEZ, ID_BEZEICHNUNG, ID_AKTIV, ID_ONLINE}); }, {ID_KURZBEZ, ID_BEZEICHNUNG, ID_AKTIV, ID_ONLINE}};
 };
 
 PX_NAMED_VIEW(T_Pac_View_ALU_FalzkzBearbeiten, T_ALU_FalzkzAllgView, false);
