@@ -1,0 +1,156 @@
+#include "host/tests/SketchDesktop.h"
+#include "module/profiles/editor/GlasleisteDichtBearb.h"
+#include "module/profiles/lists/ListeProfile.h"
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <cstring>
+#include <set>
+
+// Templates and sketches stay as they are where the user leaves them so: a new profile made from
+// a catalogue template keeps the template's stored bytes, the members an assembly's sketch cannot
+// show stay, and a tab takes a picture over only where the sketch editor changed it.
+
+namespace {
+
+QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
+
+// A catalogue template another tool wrote: compact, its keys in another order and some this
+// program does not know.
+constexpr const char* kKatalog =
+    R"({"name":"Fremdrahmen","kind":2,"members":[],"rebateCodes":{"outer":"","inner":""},)"
+    R"("version":1,"format":"pexum-3d-template","tool":{"origin":"CAD 9","layer":3}})";
+
+// The table of each row a dump's difference names, with its sign (a blob may hold line breaks).
+std::multiset<std::string> ChangedRows(const std::string& diff) {
+    std::multiset<std::string> out;
+    for (size_t at = 0; at < diff.size();) {
+        const size_t end = std::min(diff.find('\n', at), diff.size());
+        const std::string line = diff.substr(at, end - at);
+        const size_t colon = line.find(':');
+        if ((line.starts_with("+ ") || line.starts_with("- ")) && colon != std::string::npos &&
+            line.find_first_not_of("+- ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789") == colon)
+            out.insert(line.substr(0, colon));
+        at = end + 1;
+    }
+    return out;
+}
+
+X_Blob Bytes(const std::string& s) { return X_Blob(s.begin(), s.end()); }
+
+// A small PNG of one colour.
+X_Blob Png(Qt::GlobalColor colour) {
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return X_Blob(bytes.begin(), bytes.end());
+}
+
+class DesktopSketchKeep : public DesktopSketchRebuild {
+protected:
+    using Glas = T_Pac_View_ALU_GlasleisteDichtBearb;
+
+    void TearDown() override {
+        T_Pac_Model_ALU_ProfAllg::SetEdit3DVorlageHook({});
+        DesktopSketchRebuild::TearDown();
+    }
+    X_Blob Blob(const std::string& sql) {
+        const std::vector<T_Row> rows = Rows(sql);
+        const auto* b = rows.size() == 1 ? std::get_if<std::vector<uint8_t>>(&rows[0][0]) : nullptr;
+        return b ? *b : X_Blob();
+    }
+    // The bytes of the picture a viewer draws; empty when it draws none.
+    X_Blob Shown(T_Widget* viewer) {
+        QWidget* w = Peer<QWidget>(viewer);
+        const QString file = w ? w->property("pexumPicture").toString() : QString();
+        QFile f(file);
+        if (file.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = f.readAll();
+        return X_Blob(bytes.begin(), bytes.end());
+    }
+    // The profile's sketch and picture as stored.
+    void StoreSketchWithPicture(const char* kurz, int art, const X_Blob& imSketch, const X_Blob& profilbild) {
+        T_ALU_Vorlage3D v;
+        v.art = art;
+        v.name = L"Skizze";
+        v.bild = imSketch;
+        ASSERT_NO_FATAL_FAILURE(Sql("UPDATE ALU_PROFILEALLG SET T3TEC = ?, T3PICTURE = ? WHERE KURZBEZ = ?",
+                                    {T_Value(Bytes(v.ToJson())), profilbild.empty() ? T_Value() : T_Value(profilbild),
+                                     T_Value(T_LStringW::FromUtf8(kurz))}));
+    }
+};
+
+// The user makes a main profile from a catalogue template another tool stored: the new
+// profile's sketch is the catalogue's document byte for byte, the unknown keys included.
+TEST_F(DesktopSketchKeep, ANewProfileFromACatalogueTemplateKeepsItsStoredBytes) {
+    ASSERT_NO_FATAL_FAILURE(Sql("INSERT INTO PX_3D_VORLAGE (ID, VORLAGENART, NAME, DOKUMENT) VALUES (990000001, 2, 'Fremdrahmen', ?)",
+                                {T_Value(Bytes(kKatalog))}));
+    ClickFolders();
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_ListeProfile>();
+    ASSERT_TRUE(pac && pac->GetView());
+    auto* neu = Peer<QPushButton>(pac->GetView()->GetWidget(T_Pac_View_ALU_ListeProfile::ID_BTN_NEU));
+    ASSERT_TRUE(neu && neu->isVisible() && neu->isEnabled()) << "the list's new button";
+    QPointer<QDialog> anlegen;
+    bool chosen = false;
+    QString after;
+    auto isChooser = [](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        return dlg && !qobject_cast<QMessageBox*>(w) && dlg->windowTitle() == Text(L"ALU_3DVORLAGE_WAEHLEN") ? dlg : nullptr;
+    };
+    T_User user({
+        // The creation dialog: a short name typed, then the template's button.
+        [&](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || qobject_cast<QMessageBox*>(w) || isChooser(w)) return false;
+            QLineEdit* kurz = nullptr;
+            for (QLineEdit* l : dlg->findChildren<QLineEdit*>())
+                if (l->isVisible() && !kurz) kurz = l;
+            QPushButton* vorlage = nullptr;
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget())) vorlage = b;
+            if (!kurz || !vorlage) return false;
+            anlegen = dlg;
+            Retype(kurz, QStringLiteral("HP-KATALOG"));
+            QTimer::singleShot(0, vorlage, [vorlage] { QTest::mouseClick(vorlage, Qt::LeftButton); });
+            return true;
+        },
+        // The chooser: the catalogue's template chosen.
+        [&](QWidget* w) {
+            QDialog* dlg = isChooser(w);
+            QTreeView* list = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+            const int row = list ? RowOf(list, QStringLiteral("Fremdrahmen")) : -1;
+            if (row < 0) return false;
+            ClickRow(list, row);
+            chosen = true;
+            QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+            return true;
+        },
+        // Back in the creation dialog: confirmed.
+        [&](QWidget* w) {
+            if (!anlegen || w != anlegen.data()) return false;
+            QTimer::singleShot(0, w, [w] { ClickOk(w); });
+            return true;
+        },
+        // What follows a creation (the activation in the series) is left as it comes.
+        [&](QWidget* w) {
+            if (anlegen && w == anlegen.data()) return false;
+            after = w->windowTitle();
+            QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+            return true;
+        },
+    });
+    QTest::mouseClick(neu, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(user.Done() && chosen) << "made through the creation dialog and the chooser";
+    EXPECT_EQ(after, Text(L"TST_Profil_Aktivieren")) << "the activation followed";
+    ASSERT_EQ(Int(Rows("SELECT COUNT(*) FROM ALU_PROFILEALLG WHERE KURZBEZ = 'HP-KATALOG'").at(0).at(0)), 1) << "the profile was made";
+    const X_Blob sketch = Blob("SELECT T3TEC FROM ALU_PROFILEALLG WHERE KURZBEZ = 'HP-KATALOG'");
+    EXPECT_EQ(std::string(sketch.begin(), sketch.end()), kKatalog);
+    EXPECT_EQ(Blob("SELECT DOKUMENT FROM PX_3D_VORLAGE WHERE ID = 990000001"), Bytes(kKatalog)) << "the catalogue's row stays";
+}
+
+}  // namespace
