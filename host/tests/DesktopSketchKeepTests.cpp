@@ -153,4 +153,77 @@ TEST_F(DesktopSketchKeep, ANewProfileFromACatalogueTemplateKeepsItsStoredBytes) 
     EXPECT_EQ(Blob("SELECT DOKUMENT FROM PX_3D_VORLAGE WHERE ID = 990000001"), Bytes(kKatalog)) << "the catalogue's row stays";
 }
 
+// BG-65 with twelve members, two more than a sketch holds. The sketch tells which members it
+// cannot show; confirming it as it came deletes none, a second time changes nothing; a member
+// the user takes out of the sketch goes, the two it cannot show stay.
+TEST_F(DesktopSketchKeep, TheMembersASketchCannotShowStayWhenItIsConfirmed) {
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_NO_FATAL_FAILURE(Sql(
+            "INSERT INTO ALU_BAUGRUPPEN_PROFIL (ID, BAUGRUPPE_ID, REIHENFOLGE, PROFIL_ID, T3KENNUNG, EINFUEGEPUNKT, EINSTANDSMASS, "
+            "PROFILBREITE, FARBZUORDNUNG, PROFILKENNUNG, HP_KENNZ1, HP_KENNZ2, GEDREHT, MASSGEB_VERBINDERKZ, VERBINDERKZ_AUSWERTEN, DAEMMZONE) "
+            "SELECT ?, B.ID, ?, P.ID, ?, 1, 1.5, ?, 1, 2, 0, 0, 0, 0, 1, 0 FROM ALU_PROFILEALLG B, ALU_PROFILEALLG P "
+            "WHERE B.KURZBEZ = 'BG-65' AND P.KURZBEZ = 'GL-24'",
+            {T_Value(int64_t(990000100 + i)), T_Value(int64_t(100 + i)), T_Value(T_LStringW(L"Z" + std::to_wstring(i))),
+             T_Value(double(20 + i))}));
+    ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
+    const std::vector<QString> shown = Column(0);
+    ASSERT_EQ(shown.size(), 12u);
+
+    struct Case {
+        const char* what;
+        bool takeOut;  // the user empties the profile of the third row (member Z1)
+        bool asks;
+    };
+    const Case cases[] = {
+        {"BG-65 without a sketch: the one it starts from names the first ten", false, true},
+        {"the stored sketch names the first ten", false, false},
+        {"a member taken out of the sketch", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
+        const std::vector<std::string> before = Tables();
+        QStringList told;
+        ASSERT_NO_FATAL_FAILURE(EditSketch(
+            AssemblyTab()->GetWidget(AssemblyTab()->Art().idVorlage),
+            [&](QDialog* dlg) {
+                auto* table = dlg->findChild<QTableWidget*>();
+                ASSERT_NE(table, nullptr);
+                EXPECT_EQ(table->item(9, 1) ? table->item(9, 1)->text() : QString(), "Z8") << "the tenth row";
+                if (!c.takeOut) return;
+                table->setFocus();
+                table->setCurrentItem(table->item(2, 2));
+                QTest::keyClick(table, Qt::Key_F2);
+                Settle();
+                auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(cell, nullptr);
+                cell->clear();
+                QTest::keyClick(cell, Qt::Key_Return);
+                Settle();
+            },
+            &told));
+        EXPECT_EQ(told.size(), 1) << "the user is told what the sketch cannot show";
+        EXPECT_TRUE(!told.isEmpty() && told[0].contains("GL-24 (Z9)") && told[0].contains("GL-24 (Z10)") && !told[0].contains("(Z8)")) << told.join(' ').toStdString();
+        std::vector<QString> expected = shown;
+        if (c.takeOut) expected.erase(expected.begin() + 2);
+        EXPECT_EQ(Column(0), expected);
+        ExpectLeaving(c.asks);
+        const std::string diff = DumpDiff(Members(before), Members(Tables()));
+        if (!c.takeOut) {
+            EXPECT_EQ(diff, "") << "no member changes";
+            if (!c.asks) {
+                EXPECT_EQ(DumpDiff(before, Tables()), "");
+            }
+            continue;
+        }
+        // Z1 goes with its row; the members after it move up one place, the others stay.
+        EXPECT_NE(diff.find("- ALU_BAUGRUPPEN_PROFIL:990000101|"), std::string::npos) << diff;
+        const auto rest = Rows("SELECT T3KENNUNG FROM ALU_BAUGRUPPEN_PROFIL G JOIN ALU_PROFILEALLG B ON B.ID = G.BAUGRUPPE_ID "
+                               "WHERE B.KURZBEZ = 'BG-65' ORDER BY G.REIHENFOLGE");
+        ASSERT_EQ(rest.size(), 11u);
+        EXPECT_EQ(Str(rest[9][0]), L"Z9");
+        EXPECT_EQ(Str(rest[10][0]), L"Z10");
+    }
+}
+
 }  // namespace
