@@ -226,4 +226,65 @@ TEST_F(DesktopSketchKeep, TheMembersASketchCannotShowStayWhenItIsConfirmed) {
     }
 }
 
+// A picture the sketch editor changes is shown and saved by the main profile's and the glazing
+// bead's tab; a sketch confirmed as it came, whose own picture is not the profile's, writes
+// nothing and leaves the picture shown.
+TEST_F(DesktopSketchKeep, APictureTheSketchEditorChangesIsShownAndSaved) {
+    struct Case {
+        const char* kurz;
+        int kind, art;  // the list's node, the template kind
+        int button, viewer;
+    };
+    const Case cases[] = {
+        {"AT65-100", 43, 2, Haupt::ID_3DVORLAGE, Haupt::ID_BILD},
+        {"GL-24", 44, 3, Glas::ID_3DVORLAGE, Glas::ID_BILD},
+    };
+    const X_Blob profilbild = Png(Qt::red), imSketch = Png(Qt::green), neu = Png(Qt::blue);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kurz);
+        ASSERT_NO_FATAL_FAILURE(StoreSketchWithPicture(c.kurz, c.art, imSketch, profilbild));
+        // The tab's widget of that id, null while the tab is not shown.
+        auto widget = [&](int id) -> T_Widget* {
+            const std::function<bool(Haupt&)> h;
+            const std::function<bool(Glas&)> g;
+            if (c.kind == 43) return ShownView<Haupt>(h) ? ShownView<Haupt>(h)->GetWidget(id) : nullptr;
+            return ShownView<Glas>(g) ? ShownView<Glas>(g)->GetWidget(id) : nullptr;
+        };
+        auto tab = [&] { return widget(c.button) != nullptr; };
+        auto viewer = [&] { return widget(c.viewer); };
+        ASSERT_NO_FATAL_FAILURE(OpenOfKind(c.kind, Q(T_LStringW::FromUtf8(c.kurz)), tab));
+        EXPECT_EQ(Shown(viewer()), profilbild) << "the profile's picture";
+
+        // Confirmed as it came in the editor: the sketch's own picture is not taken.
+        std::vector<std::string> before = Tables();
+        ASSERT_NO_FATAL_FAILURE(EditSketch(widget(c.button)));
+        EXPECT_EQ(Shown(viewer()), profilbild);
+        ExpectLeaving(false);
+        EXPECT_EQ(DumpDiff(before, Tables()), "");
+
+        // The editor gives a new picture back.
+        ASSERT_NO_FATAL_FAILURE(OpenOfKind(c.kind, Q(T_LStringW::FromUtf8(c.kurz)), tab));
+        T_Pac_Model_ALU_ProfAllg::SetEdit3DVorlageHook([&](int, const X_Blob& vorlage, bool, ProfilImport3D* import) {
+            T_ALU_Vorlage3D v;
+            T_Error err;
+            if (!T_ALU_Vorlage3D::FromJson(std::string(vorlage.begin(), vorlage.end()), v, err)) return false;
+            v.bild = neu;
+            import->vorlage = v.Dokument(vorlage);
+            import->bild = neu;
+            return true;
+        });
+        before = Tables();
+        auto* b = Peer<QPushButton>(widget(c.button));
+        ASSERT_TRUE(b && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        Settle();
+        T_Pac_Model_ALU_ProfAllg::SetEdit3DVorlageHook({});
+        EXPECT_EQ(Shown(viewer()), neu) << "the new picture is shown";
+        ExpectLeaving(true);
+        EXPECT_EQ(Blob("SELECT T3PICTURE FROM ALU_PROFILEALLG WHERE KURZBEZ = '" + std::string(c.kurz) + "'"), neu) << "and saved";
+        const std::string diff = DumpDiff(before, Tables());
+        EXPECT_EQ(ChangedRows(diff), (std::multiset<std::string>{"+ ALU_PROFILEALLG", "- ALU_PROFILEALLG"})) << diff;
+    }
+}
+
 }  // namespace

@@ -162,8 +162,7 @@ void Ctrl::OnEdit_3DVorlage() {
     if (!m_profil->Edit3DVorlage(m_art.vorlagenArt, vorlage, false, &param)) return;
     m_tab->GetImport3D()->Set(param);
     m_tab->GetSkizze().Aendere([&] {
-        // A sketch without a picture leaves the profile's.
-        m_tab->SetT3TecBlob(param.vorlage, param.bild.empty() ? m_tab->GetT3PictureBlob() : param.bild);
+        m_tab->SetT3TecBlob(param.vorlage, BildNachSkizze(vorlage, param.bild, m_tab->GetT3PictureBlob()));
         if (m_art.idListe) m_tab->SetzeBaugruppen(param, vorlage);
     });
 }
