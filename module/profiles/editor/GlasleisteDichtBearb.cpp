@@ -58,7 +58,7 @@ void Ctrl::OnEdit_3DVorlage(T_Event&) {
     param.kurzbez = m_viewEinfach->GetKurzbezeichnung();
     if (!m_modelProfil->Edit3DVorlage(art, vorlage, false, &param)) return;
     m_viewEinfach->GetImport3D()->Set(param);
-    m_viewEinfach->SetT3TecBlob(param.vorlage, m_modelProfil->GetT3PictureBlob());
+    m_viewEinfach->SetT3TecBlob(param.vorlage, BildNachSkizze(vorlage, param.bild, m_viewEinfach->GetT3PictureBlob()));
 }
 
 // ---- view

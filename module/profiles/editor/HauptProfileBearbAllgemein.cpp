@@ -187,7 +187,7 @@ void Ctrl::OnEdit_3DVorlage(T_Event&) {
     if (!m_modelProfil->Edit3DVorlage(2, vorlage, false, &param)) return;
     m_viewAllg->GetImport3D()->Set(param);
     m_viewAllg->GetSkizze().Aendere([&] {
-        m_viewAllg->SetT3TecBlob(param.vorlage, m_modelProfil->GetT3PictureBlob());
+        m_viewAllg->SetT3TecBlob(param.vorlage, BildNachSkizze(vorlage, param.bild, m_modelProfil->GetT3PictureBlob()));
         m_modelProfil->SetFalzkzInn(param.falzkzInn);
         m_modelProfil->SetFalzkzAus(param.falzkzAus);
     });

@@ -112,6 +112,19 @@ inline void ZeigeBildBlob(T_PictureViewer* viewer, const X_Blob& blob) {
     viewer->SetPicture(T_LStringW::FromUtf8(file.string()));
 }
 
+// The picture a tab holds after a sketch edit, given the sketch the editor started from, the
+// picture it gave back and the one the tab held: the editor's where it is another than the
+// sketch's own (a picture changed there), else the tab's, so that a sketch confirmed as it came
+// or one without a picture leaves the profile's.
+inline X_Blob BildNachSkizze(const X_Blob& skizze, const X_Blob& bearbeitet, const X_Blob& gehalten) {
+    if (bearbeitet.empty()) return gehalten;
+    T_ALU_Vorlage3D vorher;
+    T_Error ignoriert;
+    if (T_ALU_Vorlage3D::FromJson(std::string(skizze.begin(), skizze.end()), vorher, ignoriert) && vorher.bild == bearbeitet)
+        return gehalten;
+    return bearbeitet;
+}
+
 inline T_LStringW Sprache() { return TGetSettings().GetLanguage(); }
 
 inline void SetzeEdit(T_Edit* e, const T_LStringW& text) {

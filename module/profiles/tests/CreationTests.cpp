@@ -170,9 +170,11 @@ TEST_F(Creation, AProfileMadeFromATemplateKeepsItsDocumentPictureAndRebateCodes)
     T_Error listErr;
     auto liste = T_ALU_Vorlagen3D::Liste(WorkSpace(), 2, 1, listErr);
     ASSERT_EQ(liste.size(), 1u);
+    auto zeile = T_VelmarBO_Vorlage3D::Load(WorkSpace(), vid, listErr);
+    ASSERT_TRUE(zeile);
     ProfilImport3D import;
     import.Init();
-    T_ALU_Vorlagen3D::Waehle(liste[0], import);
+    T_ALU_Vorlagen3D::Waehle(liste[0], zeile->GetRecord().GetDokument(), import);
     EXPECT_TRUE(import.gewaehlt);
     EXPECT_EQ(import.name, L"Rahmen");
     EXPECT_EQ(import.vorlageID, vid);

@@ -69,6 +69,26 @@ X_Blob SkizzeDerGlieder(const M& profil, int art, const T_LStringW& name) {
     return X_Blob(json.begin(), json.end());
 }
 
+// The members the sketch cannot show the user are named before it opens: they stay as they are.
+void ZeigeUngenannteGlieder(const M& profil, const X_Blob& skizze) {
+    const std::vector<int> ungenannt = profil.BaugruppenNichtInSkizze(skizze);
+    if (ungenannt.empty()) return;
+    T_LStringW namen;
+    for (int i : ungenannt) {
+        const T_Velmar_Baugruppen_Profil& g = *profil.GetListeBaugruppen().At(i);
+        T_LStringW kurz;
+        int farbkz = 0, art = 0;
+        profil.GetProfilKurz_FarbkzNachKID(g.GetProfil(), kurz, farbkz, art);
+        if (!g.GetT3Kennung().empty()) kurz += L" (" + g.GetT3Kennung() + L")";
+        if (!namen.empty()) namen += L", ";
+        namen += kurz;
+    }
+    T_MessageBox(L"ALU_SKIZZE_GLIEDER_UNGENANNT", L"ALU_3DVORLAGE", T_MessageBox::Information, T_MessageBox::Ok)
+        .With(T_LStringW::Number(T_ALU_Vorlage3D::kMaxGlieder))
+        .With(namen)
+        .RunModal();
+}
+
 }  // namespace
 
 // ---- agents
@@ -136,14 +156,14 @@ void Ctrl::OnEdit_3DVorlage() {
     } else {
         param.variantenNummern = {0};
     }
+    if (m_art.idListe) ZeigeUngenannteGlieder(*m_profil, vorlage);
     // The editor may change the rebate codes: what the page held is taken before it runs.
     m_tab->VorSkizze();
     if (!m_profil->Edit3DVorlage(m_art.vorlagenArt, vorlage, false, &param)) return;
     m_tab->GetImport3D()->Set(param);
     m_tab->GetSkizze().Aendere([&] {
-        // A sketch without a picture leaves the profile's.
-        m_tab->SetT3TecBlob(param.vorlage, param.bild.empty() ? m_tab->GetT3PictureBlob() : param.bild);
-        if (m_art.idListe) m_tab->SetzeBaugruppen(param);
+        m_tab->SetT3TecBlob(param.vorlage, BildNachSkizze(vorlage, param.bild, m_tab->GetT3PictureBlob()));
+        if (m_art.idListe) m_tab->SetzeBaugruppen(param, vorlage);
     });
 }
 
@@ -316,9 +336,9 @@ void View::UpdateModelData() {
     VorlageInsModell(*m_profil);
 }
 
-void View::SetzeBaugruppen(const ProfilImport3D& param) {
+void View::SetzeBaugruppen(const ProfilImport3D& param, const X_Blob& skizze) {
     if (!m_profil) return;
-    m_profil->SetzeBaugruppenAusVorlage(param);
+    m_profil->SetzeBaugruppenAusVorlage(param, skizze);
     UpdateBaugruppen();
 }
 

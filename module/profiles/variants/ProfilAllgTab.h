@@ -75,7 +75,8 @@ public:
     T_ALU_ChildList<T_Velmar_Baugruppen_Profil>& Glieder() { return m_glieder; }
     void ListeFuellen() { m_glieder.Fill(); }
     // The members anew from an edited sketch's parameters (the model's rebuild), then shown.
-    void SetzeBaugruppen(const ProfilImport3D& param);
+    // skizze: the template the editor started from (its members are the ones it rebuilds).
+    void SetzeBaugruppen(const ProfilImport3D& param, const X_Blob& skizze);
     // After a sketch edit rebuilt the members: refilled.
     void UpdateBaugruppen();
     T_LStringW GetKurzbezeichnung() const;

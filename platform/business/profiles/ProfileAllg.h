@@ -45,7 +45,7 @@ public:
     // name and the member entries of an assembly.
     X_Blob bild;
     T_LStringW falzkzInnKurz, falzkzAusKurz;
-    std::array<T_ALU_Vorlage3DGlied, 10> glieder;
+    std::array<T_ALU_Vorlage3DGlied, T_ALU_Vorlage3D::kMaxGlieder> glieder;
     // The chooser's side: the colour code it lists templates for; the chosen template.
     int farbkennzeichen = -1;
     bool gewaehlt = false;

@@ -1,4 +1,5 @@
 #include "platform/business/profiles/ProfileAllg.h"
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -48,16 +49,39 @@ T_ID T_Pac_Model_ALU_ProfAllg::GetProfilIDNachKurzbez_Farbkz(const T_ID& profilg
     return id;
 }
 
-void T_Pac_Model_ALU_ProfAllg::SetzeBaugruppenAusVorlage(const ProfilImport3D& import) {
+std::vector<int> T_Pac_Model_ALU_ProfAllg::BaugruppenNichtInSkizze(const X_Blob& skizze) const {
+    std::vector<int> out;
+    T_ALU_Vorlage3D v;
+    T_Error ignoriert;
+    // A template that does not read names nothing the editor could show: it is not asked.
+    if (!T_ALU_Vorlage3D::FromJson(std::string(skizze.begin(), skizze.end()), v, ignoriert)) return out;
+    std::map<T_LStringW, size_t> eintraege;
+    for (const T_ALU_Vorlage3D::Glied& g : v.glieder)
+        if (!g.profil.Trimmed().empty()) ++eintraege[g.kennung];
+    std::map<T_LStringW, size_t> gezaehlt;
+    for (int i = 0; i < m_baugruppenPart.Count(); ++i) {
+        const T_LStringW& kennung = m_baugruppenPart.At(i)->GetT3Kennung();
+        if (gezaehlt[kennung]++ >= eintraege[kennung]) out.push_back(i);
+    }
+    return out;
+}
+
+void T_Pac_Model_ALU_ProfAllg::SetzeBaugruppenAusVorlage(const ProfilImport3D& import, const X_Blob& skizze) {
     // A rebate code the template leaves empty is not the template's to clear.
     if (!import.falzkzInnKurz.Trimmed().empty()) SetFalzkzInn(GetIDFalzkennzeichen(import.falzkzInnKurz));
     if (!import.falzkzAusKurz.Trimmed().empty()) SetFalzkzAus(GetIDFalzkennzeichen(import.falzkzAusKurz));
+    const std::vector<int> ungenannt = skizze.empty() ? std::vector<int>() : BaugruppenNichtInSkizze(skizze);
     // The old members by their template name, in their order: the n-th entry of a name is the
     // n-th old member of that name and stays that member (key, corner connections and every
     // field the template does not carry); entries beyond them take the first one's colour
     // assignment and a copy of its corner connections.
     std::map<T_LStringW, std::vector<T_Velmar_Baugruppen_Profil>> alt;
-    for (int i = 0; i < m_baugruppenPart.Count(); ++i) alt[m_baugruppenPart.At(i)->GetT3Kennung()].push_back(*m_baugruppenPart.At(i));
+    std::vector<T_Velmar_Baugruppen_Profil> dahinter;
+    for (int i = 0; i < m_baugruppenPart.Count(); ++i) {
+        const T_Velmar_Baugruppen_Profil& g = *m_baugruppenPart.At(i);
+        if (std::find(ungenannt.begin(), ungenannt.end(), i) != ungenannt.end()) dahinter.push_back(g);
+        else alt[g.GetT3Kennung()].push_back(g);
+    }
     std::map<T_LStringW, size_t> vergeben;
     m_baugruppenPart.RemoveAll();
     for (const T_ALU_Vorlage3DGlied& g : import.glieder) {
@@ -89,6 +113,7 @@ void T_Pac_Model_ALU_ProfAllg::SetzeBaugruppenAusVorlage(const ProfilImport3D& i
         m->SetEinstandsmass(g.einstandsmass);
         m->SetGedreht(g.gedreht ? 1 : 0);
     }
+    for (const T_Velmar_Baugruppen_Profil& g : dahinter) m_baugruppenPart.Append(g);
     // The connector code a member determines stays with it; without one the first main profile
     // determines it.
     bool verbinderkz = false;

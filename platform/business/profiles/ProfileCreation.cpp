@@ -36,6 +36,6 @@ bool T_Pac_Model_ALU_ProfAllg::Choose3DVorlage(int vorlagenArt, ProfilImport3D* 
     T_ALU_Vorlagen3D::Eintrag eintrag;
     X_Blob dokument;
     if (!T_ALU_Vorlagen3D::Waehlen(*m_ws, vorlagenArt, import->farbkennzeichen, eintrag, dokument, err)) return false;
-    T_ALU_Vorlagen3D::Waehle(eintrag, *import);
+    T_ALU_Vorlagen3D::Waehle(eintrag, dokument, *import);
     return true;
 }

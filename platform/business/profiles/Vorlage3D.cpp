@@ -327,10 +327,9 @@ bool T_ALU_Vorlagen3D::Speichern(IWorkSpace& ws, T_ID& id, const T_ALU_Vorlage3D
     return ok;
 }
 
-void T_ALU_Vorlagen3D::Waehle(const Eintrag& eintrag, ProfilImport3D& import) {
-    std::string text = eintrag.vorlage.ToJson();
+void T_ALU_Vorlagen3D::Waehle(const Eintrag& eintrag, const X_Blob& dokument, ProfilImport3D& import) {
     import.vorlagenArt = eintrag.vorlage.art;
-    import.vorlage = X_Blob(text.begin(), text.end());
+    import.vorlage = eintrag.vorlage.Dokument(dokument);
     import.gewaehlt = true;
     import.name = eintrag.vorlage.name;
     import.vorlageID = eintrag.id;

@@ -78,8 +78,10 @@ public:
     static bool Laden(IWorkSpace& ws, const T_ID& id, T_ALU_Vorlage3D& out, T_Error& err);
     // Inserts (null id) or updates the template in the caller's transaction or on its own.
     static bool Speichern(IWorkSpace& ws, T_ID& id, const T_ALU_Vorlage3D& vorlage, T_Error& err);
-    // Puts a chosen template into the parameters the creation dialogs hand to the model.
-    static void Waehle(const Eintrag& eintrag, ProfilImport3D& import);
+    // Puts a chosen template into the parameters the creation dialogs hand to the model, with
+    // dokument the chosen row's document as stored: a template taken as it is keeps those bytes,
+    // keys another tool wrote included.
+    static void Waehle(const Eintrag& eintrag, const X_Blob& dokument, ProfilImport3D& import);
     // The chooser of the kind's templates for the colour code (-1: any). With neu the user may
     // also make a template there (neu edits it; true: it is stored and chosen). True with the
     // chosen entry; the chosen row's document as stored in dokument.
