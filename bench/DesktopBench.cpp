@@ -262,11 +262,7 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
         // A long list shows its first rows at once and takes the others in while the window
         // answers: a step that fills one lasts until the whole list is in.
         auto filledTo = [&](int rows) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            while (list->GetRowCount() != rows) {
-                if (std::chrono::steady_clock::now() > end) return false;
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-            }
+            if (!WaitUntil([&] { return list->GetRowCount() == rows; }, std::chrono::seconds(120))) return false;
             Settle();
             return true;
         };

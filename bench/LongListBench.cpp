@@ -114,11 +114,11 @@ int main(int argc, char** argv) {
             auto* v = qobject_cast<QTreeView*>(desktop.Renderer().PeerOf(list));
             return v && v->isVisible() && v->model()->rowCount() > 0 && v->model()->index(0, 0).data().toString() == "GL-0000000";
         };
+        bool failed = false;
         auto whole = [&] {
-            while (list->GetRowCount() != beads + 1) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            if (!WaitUntil([&] { return list->GetRowCount() == beads + 1; }, std::chrono::minutes(5))) failed = true;
             Settle();
         };
-        bool failed = false;
         // Untimed before each click: the main profiles shown (a fill still running stops), then
         // the side's way of filling.
         auto prepare = [&](bool later) {

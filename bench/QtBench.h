@@ -1,6 +1,10 @@
 #pragma once
 #include "host/qt/Desktop.h"
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <chrono>
+#include <functional>
 #include <string>
 
 // What the desktop benchmarks share: the offscreen application made as the program makes it,
@@ -12,6 +16,21 @@ inline void Settle() {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Handles events until done() or the limit, asleep while none come: processEvents with a time
+// drops WaitForMoreEvents and spins, taking a core from the threads the step waits for.
+inline bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QElapsedTimer t;
+    t.start();
+    // Wakes the wait to look at the limit.
+    QTimer wecker;
+    wecker.start(50);
+    while (!done()) {
+        if (t.elapsed() > limit.count()) return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 class T_QtBench {

@@ -4,6 +4,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/profiles/lists/ProfileDetail.h"
 #include "module/shell/Pexum.h"
+#include "platform/testsupport/LangeListeSchranke.h"
 #include <QGridLayout>
 #include <QLayoutItem>
 #include <ctime>
@@ -13,12 +14,15 @@ namespace {
 
 constexpr int kBeads = 200000;
 
-// Waits, handling events, until done() or a generous deadline.
+// Waits, handling events, until done() or a generous deadline; asleep while no event comes (a
+// processEvents with a time spins and takes a core from the fill's thread).
 bool Until(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    QTimer wecker;
+    wecker.start(50);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     Settle();
     return true;
@@ -80,6 +84,8 @@ protected:
 // meanwhile the tree takes another click; the list then fills whole, in short-name order, and
 // sorting and choosing work on all its rows.
 TEST_F(DesktopLongList, TheListShowsItsFirstRowsAtOnceAndTheWindowAnswersWhileItFills) {
+    // The fill is held once read until the test lets it in: what the click shows is known.
+    T_LangeListeSchranke schranke;
     QTreeView* v = ClickBeads();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(SelectionTree()->GetSelected(), KindNode(44, L"AT-FENSTER")) << "the tree shows the click";
@@ -97,6 +103,7 @@ TEST_F(DesktopLongList, TheListShowsItsFirstRowsAtOnceAndTheWindowAnswersWhileIt
     EXPECT_EQ(RowOf(mains, "GL-000000"), -1);
     // Back to the beads: the whole list comes.
     v = ClickBeads();
+    schranke.Oeffnen();
     ASSERT_TRUE(Until([&] { return Filled(List()); })) << "filled: " << (List() ? List()->model()->rowCount() : -1);
     v = List();
     EXPECT_EQ(Cell(v, 0, 0), "GL-000000");
@@ -119,6 +126,7 @@ TEST_F(DesktopLongList, TheListShowsItsFirstRowsAtOnceAndTheWindowAnswersWhileIt
 
 // A sort and a choice the user makes on the first rows hold for the whole list once it is in.
 TEST_F(DesktopLongList, ASortAndAChoiceMadeWhileTheListFillsHoldForTheWholeList) {
+    T_LangeListeSchranke schranke;
     QTreeView* v = ClickBeads();
     ASSERT_NE(v, nullptr);
     ASSERT_LT(v->model()->rowCount(), kBeads + 1) << "the click came back before the whole list was read";
@@ -126,6 +134,10 @@ TEST_F(DesktopLongList, ASortAndAChoiceMadeWhileTheListFillsHoldForTheWholeList)
     ClickRow(v, 3);
     const QString chosen = Cell(v, 3, 0);
     ASSERT_FALSE(chosen.isEmpty());
+    // Every row read meanwhile: the sort and the choice were made on the first rows.
+    ASSERT_TRUE(Until([&] { return schranke.Wartet(); }));
+    ASSERT_LT(List()->model()->rowCount(), kBeads + 1);
+    schranke.Oeffnen();
     ASSERT_TRUE(Until([&] { return Filled(List()); }));
     v = List();
     EXPECT_EQ(v->header()->sortIndicatorSection(), 1);
@@ -139,8 +151,13 @@ TEST_F(DesktopLongList, ASortAndAChoiceMadeWhileTheListFillsHoldForTheWholeList)
 // it; meanwhile the explorer takes a click that opens another profile; then the explorer holds
 // the whole group, in short-name order, the profile chosen meanwhile still chosen and open.
 TEST_F(DesktopLongList, TheExplorerBesideTheEditorShowsItsFirstRowsAtOnceAndFillsWhileTheWindowAnswers) {
+    T_LangeListeSchranke schranke;
+    schranke.Oeffnen();
     ClickBeads();
     ASSERT_TRUE(Until([&] { return Filled(List()); }));
+    // The explorer's fill is held once read until the test lets it in: what the double click
+    // shows is known however fast the machine.
+    schranke.Schliessen();
     QTreeView* v = List();
     const int row = RowOf(v, "GL-150000");
     ASSERT_GE(row, 0);
@@ -168,6 +185,10 @@ TEST_F(DesktopLongList, TheExplorerBesideTheEditorShowsItsFirstRowsAtOnceAndFill
     ClickRow(e, 0);
     EXPECT_EQ(Selected(e), std::vector<QString>{"GL-000000"});
     EXPECT_TRUE(editorShows("GL-000000"));
+    // The whole group read meanwhile, the explorer still on its first rows: the click came while it filled.
+    ASSERT_TRUE(Until([&] { return schranke.Wartet(); }));
+    EXPECT_LT(e->model()->rowCount(), kBeads + 1);
+    schranke.Oeffnen();
     ASSERT_TRUE(Until([&] { return e->model()->rowCount() == kBeads + 1; })) << "filled: " << e->model()->rowCount();
     EXPECT_EQ(Cell(e, 0, 0), "GL-000000");
     EXPECT_EQ(Cell(e, 1, 0), "GL-000001");

@@ -303,7 +303,7 @@ bool T_Pac_View_ALU_XListen::LangLaden(const std::function<T_ListItemList()>& ze
     T_ALU_LangeListe::T_Auftrag auftrag;
     auftrag.ordnen = false;
     auftrag.erste = zeilen;
-    auftrag.lesen = [ws, abfrage, aktiv, sprache, quelle, fehler](size_t& anzahl, const std::atomic<bool>& halt) {
+    auftrag.lesen = [ws, abfrage, aktiv, sprache, quelle, fehler](T_ALU_LangeListe::T_Lieferung& lieferung, const std::atomic<bool>& halt) {
         // In parts in key order from the last key read on, so that a stop waits for one part at most.
         T_ID nach(std::numeric_limits<int64_t>::min());
         for (int64_t gelesen = kZeilenJeTeil; gelesen == kZeilenJeTeil;) {
@@ -318,8 +318,8 @@ bool T_Pac_View_ALU_XListen::LangLaden(const std::function<T_ListItemList()>& ze
         }
         if (halt) return false;
         quelle->Ordnen();
-        // The no-entry row first.
-        anzahl = quelle->order.size() + 1;
+        // Made in the list's order once all are read, the no-entry row first.
+        lieferung.Teil(quelle->order.size() + 1);
         return true;
     };
     auftrag.machen = [quelle](size_t von, size_t bis, T_ListItemList& rows) {

@@ -9,11 +9,37 @@ struct T_ALU_LangeListe::T_Lauf {
     T_ListView* list = nullptr;
     T_Auftrag auftrag;
     std::atomic<bool> halt{false};
+    // The rows: the thread's until the first part is handed over, the window's thread's after.
     T_ListItemList rows;
-    size_t anzahl = 0, gemacht = 0;
+    // Rows read so far, and whether the read is over (ok tells how): the thread writes them,
+    // the window's thread looks.
+    std::atomic<size_t> gelesen{0};
+    std::atomic<bool> ende{false};
     bool ok = false;
+    // The window's thread's own.
+    size_t gemacht = 0;
     std::thread thread;
 };
+
+namespace {
+std::atomic<T_ALU_LangeListe::T_Schranke> g_schranke{nullptr};
+}  // namespace
+
+void T_ALU_LangeListe::SetzeSchranke(T_Schranke schranke) { g_schranke = schranke; }
+
+void T_ALU_LangeListe::T_Lieferung::Erwartet(size_t anzahl) { m_erwartet = anzahl; }
+
+void T_ALU_LangeListe::T_Lieferung::Teil(size_t gelesen) {
+    if (!m_uebergeben) {
+        // The rows shown before are the new rows' places; those left over are freed here.
+        m_alt->resize(std::max(m_erwartet, gelesen));
+        m_lauf->rows = std::move(*m_alt);
+        m_uebergeben = true;
+    }
+    m_lauf->gelesen.store(gelesen, std::memory_order_release);
+    // Made on the window's thread while the next part is read.
+    Weiter(m_weak, &T_ALU_LangeListe::Scheibe);
+}
 
 T_ALU_LangeListe::~T_ALU_LangeListe() { Abbrechen(); }
 
@@ -46,22 +72,25 @@ bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
     std::weak_ptr<T_Lauf> weak = lauf;
     // The owner joins the thread before the run goes: the thread may use it throughout.
     lauf->thread = std::thread([l, weak, alt = std::move(alt)]() mutable {
-        if (l->auftrag.lesen) {
-            l->ok = l->auftrag.machen && l->auftrag.lesen(l->anzahl, l->halt);
+        const bool teilweise = static_cast<bool>(l->auftrag.lesen);
+        if (teilweise) {
+            T_Lieferung lieferung;
+            lieferung.m_weak = weak;
+            lieferung.m_lauf = l;
+            lieferung.m_alt = &alt;
+            l->ok = l->auftrag.machen && l->auftrag.lesen(lieferung, l->halt);
             if (l->halt) return;
-            if (l->ok) {
-                // The rows shown before are the new rows' places; those left over go here.
-                alt.resize(l->anzahl);
-                l->rows = std::move(alt);
-                Weiter(weak, &T_ALU_LangeListe::Scheibe);
-                return;
-            }
+            // Nothing read: the rows' places are handed over all the same.
+            if (l->ok && !lieferung.m_uebergeben) lieferung.Teil(0);
         } else {
             alt.clear();
             l->ok = l->auftrag.alle && l->auftrag.alle(l->rows, l->halt);
-            if (l->halt) return;
         }
-        Weiter(weak, &T_ALU_LangeListe::Uebernehmen);
+        if (l->halt) return;
+        if (T_Schranke schranke = g_schranke.load()) schranke(l->halt);
+        if (l->halt) return;
+        l->ende.store(true, std::memory_order_release);
+        Weiter(weak, teilweise ? &T_ALU_LangeListe::Scheibe : &T_ALU_LangeListe::Uebernehmen);
     });
     return true;
 }
@@ -74,21 +103,53 @@ void T_ALU_LangeListe::Weiter(const std::weak_ptr<T_Lauf>& weak, void (T_ALU_Lan
 
 void T_ALU_LangeListe::Scheibe(const std::shared_ptr<T_Lauf>& lauf) {
     if (lauf != m_lauf) return;
-    if (lauf->thread.joinable()) lauf->thread.join();
-    const size_t von = lauf->gemacht, bis = std::min(lauf->anzahl, von + kZeilenJeScheibe);
-    for (size_t i = von; i < bis; ++i) {
-        T_ListItem& row = lauf->rows[i];
-        row.data = {};
-        row.picture = -1;
-        row.checkable = row.checked = false;
-        row.object.reset();
+    // The end first: once it is seen, the count read after it is the last one.
+    const bool ende = lauf->ende.load(std::memory_order_acquire);
+    if (ende && !lauf->ok) {
+        Uebernehmen(lauf);
+        return;
     }
-    lauf->auftrag.machen(von, bis, lauf->rows);
-    lauf->gemacht = bis;
+    const size_t da = lauf->gelesen.load(std::memory_order_acquire);
+    if (lauf->gemacht < da) {
+        const size_t von = lauf->gemacht, bis = std::min(da, von + kZeilenJeScheibe);
+        // More read than the count said (a write meanwhile): the rows grow.
+        if (lauf->rows.size() < bis) lauf->rows.resize(bis);
+        for (size_t i = von; i < bis; ++i) {
+            T_ListItem& row = lauf->rows[i];
+            row.data = {};
+            row.picture = -1;
+            row.checkable = row.checked = false;
+            row.object.reset();
+        }
+        lauf->auftrag.machen(von, bis, lauf->rows);
+        lauf->gemacht = bis;
+    }
     // The next slice after what waits meanwhile: the window answers in between.
-    if (bis < lauf->anzahl) Weiter(lauf, &T_ALU_LangeListe::Scheibe);
-    else Uebernehmen(lauf);
+    if (lauf->gemacht < da) Weiter(lauf, &T_ALU_LangeListe::Scheibe);
+    else if (ende) Uebernehmen(lauf);
 }
+
+namespace {
+// The rows put in the list's order in place, each row's index its place: row k becomes the one
+// that stood at reihenfolge[k]. Walks each cycle once; reihenfolge is used up.
+void Umordnen(T_ListItemList& rows, std::vector<uint32_t>& reihenfolge) {
+    const uint32_t fertig = UINT32_MAX;
+    for (size_t k = 0; k < reihenfolge.size(); ++k) {
+        if (reihenfolge[k] == fertig) continue;
+        T_ListItem erste = std::move(rows[k]);
+        size_t ziel = k;
+        for (size_t von = reihenfolge[ziel]; von != k; von = reihenfolge[ziel]) {
+            rows[ziel] = std::move(rows[von]);
+            rows[ziel].SetIndex(static_cast<int>(ziel));
+            reihenfolge[ziel] = fertig;
+            ziel = von;
+        }
+        rows[ziel] = std::move(erste);
+        rows[ziel].SetIndex(static_cast<int>(ziel));
+        reihenfolge[ziel] = fertig;
+    }
+}
+}  // namespace
 
 void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
     if (lauf != m_lauf) return;
@@ -99,6 +160,14 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
     if (!lauf->ok) {
         if (lauf->auftrag.fertig) lauf->auftrag.fertig(false);
         return;
+    }
+    if (lauf->auftrag.lesen) {
+        // Fewer read than the count said: the places left over go.
+        lauf->rows.resize(lauf->gemacht);
+        if (lauf->auftrag.reihenfolge) {
+            std::vector<uint32_t> reihenfolge = lauf->auftrag.reihenfolge();
+            if (reihenfolge.size() == lauf->rows.size()) Umordnen(lauf->rows, reihenfolge);
+        }
     }
     // What the user did with the first rows holds for all of them.
     std::unordered_set<T_ID> gewaehlt;

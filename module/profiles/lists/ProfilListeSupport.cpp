@@ -7,6 +7,7 @@
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -43,6 +44,18 @@ T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& be
     return row;
 }
 
+// The order the list sorts by, kurz(i) the short name of row i: short names without regard to
+// case, equal ones by their stored text, then by the row's number (read in key order: by key).
+// Sorted by the first folded letters; this decides only where those agree.
+template <class Kurz>
+auto Danach(Kurz kurz) {
+    return [kurz](size_t a, size_t b) {
+        if (const int c = T_LStringW(kurz(a)).CompareUpper(T_LStringW(kurz(b)))) return c < 0;
+        if (const int c = kurz(a).compare(kurz(b))) return c < 0;
+        return a < b;
+    };
+}
+
 // The rows of a list as they are read (in key order), their texts in one buffer: neither the
 // read nor the sort allocates a row at a time.
 struct T_Gelesen {
@@ -61,51 +74,41 @@ struct T_Gelesen {
         texte += kurz;
         texte += bez;
     }
-    // Room for anzahl rows like those read so far: the buffer is not moved as it grows.
-    void Vorsehen(size_t anzahl) {
-        zeilen.reserve(anzahl);
-        if (!zeilen.empty()) texte.reserve(texte.size() / zeilen.size() * anzahl * 9 / 8);
-    }
     std::wstring_view Kurz(size_t i) const { return {texte.data() + zeilen[i].kurz, zeilen[i].kurzLaenge}; }
     std::wstring_view Bez(size_t i) const { return {texte.data() + zeilen[i].kurz + zeilen[i].kurzLaenge, zeilen[i].bezLaenge}; }
 
-    // The order the list sorts by: short names without regard to case, equal ones by their
-    // stored text, then by key. Sorted by the first folded letters, kept beside each row's
-    // number so the sort reads memory in turn; the whole names decide only where those agree.
-    std::vector<size_t> Reihenfolge() const {
-        return ALU_NachAnfangOrdnen<size_t, 4>(zeilen.size(), [this](size_t i) { return Kurz(i); }, FoldUpperGerman,
-                                                [this](size_t a, size_t b) {
-                                                    if (const int c = T_LStringW(Kurz(a)).CompareUpper(T_LStringW(Kurz(b)))) return c < 0;
-                                                    if (const int c = Kurz(a).compare(Kurz(b))) return c < 0;
-                                                    return a < b;
-                                                });
+    std::vector<uint32_t> Reihenfolge() const {
+        auto kurz = [this](size_t i) { return Kurz(i); };
+        return ALU_NachAnfangOrdnen<uint32_t, 4>(zeilen.size(), kurz, FoldUpperGerman, Danach(kurz));
+    }
+    // Row i made in place as the list's row (a text already there keeps its memory); aktiv and
+    // keineLaenge as for Machen.
+    void Zeile(size_t i, const T_AktivTexte* aktiv, const T_LStringW* keineLaenge, T_ListItem& row) const {
+        row.texts.resize(!aktiv ? 1 : keineLaenge ? 4 : 3);
+        row.texts[0].assign(Kurz(i));
+        if (aktiv) {
+            row.texts[1].assign(Bez(i));
+            row.texts[2] = (*aktiv)(zeilen[i].aktiv);
+        }
+        if (aktiv && keineLaenge) row.texts[3] = *keineLaenge;
+        row.data.id = zeilen[i].id;
     }
 };
 
 // Rows [von, bis) of the list's order made in place, each row's texts made where the list's
 // later passes over them go next (a text already there keeps its memory). keineLaenge: the
 // length column's text until a connector's is read, null for none.
-void Machen(const T_Gelesen& gelesen, const std::vector<size_t>& order, size_t von, size_t bis, const T_AktivTexte* aktiv,
+void Machen(const T_Gelesen& gelesen, const std::vector<uint32_t>& order, size_t von, size_t bis, const T_AktivTexte* aktiv,
             const T_LStringW* keineLaenge, T_ListItemList& rows) {
     for (size_t k = von; k < bis; ++k) {
-        const size_t i = order[k];
-        const T_Gelesen::T_Zeile& z = gelesen.zeilen[i];
-        T_ListItem& row = rows[k];
-        row.texts.resize(!aktiv ? 1 : keineLaenge ? 4 : 3);
-        row.texts[0].assign(gelesen.Kurz(i));
-        if (aktiv) {
-            row.texts[1].assign(gelesen.Bez(i));
-            row.texts[2] = (*aktiv)(z.aktiv);
-        }
-        if (aktiv && keineLaenge) row.texts[3] = *keineLaenge;
-        row.data.id = z.id;
-        row.data.value = static_cast<int64_t>(k);
+        gelesen.Zeile(order[k], aktiv, keineLaenge, rows[k]);
+        rows[k].data.value = static_cast<int64_t>(k);
     }
 }
 
 // The rows in the list's order; without the active texts only the short name.
 T_ListItemList Reihen(const T_Gelesen& gelesen, const T_AktivTexte* aktiv, const T_LStringW* keineLaenge) {
-    const std::vector<size_t> order = gelesen.Reihenfolge();
+    const std::vector<uint32_t> order = gelesen.Reihenfolge();
     T_ListItemList rows(order.size());
     Machen(gelesen, order, 0, order.size(), aktiv, keineLaenge, rows);
     return rows;
@@ -122,6 +125,55 @@ void Laengen(T_Pac_Model_ALU_Pexum& model, T_ListView* list, T_ListItemList* row
 constexpr int kErsteZeilen = 200;
 // Rows read in one statement of a long list: the database is held for a moment each.
 constexpr int kZeilenJeTeil = 20000;
+
+// A long list's rows as read on the thread, part by part, each of kZeilenJeTeil rows but the
+// last: a part handed over is not touched there again, so the window's thread makes its rows
+// while the next one is read.
+class T_Teile {
+    // The short name of row i of all parts.
+    struct T_Kurz {
+        std::vector<std::shared_ptr<const T_Gelesen>> teile;
+        std::wstring_view operator()(size_t i) const { return teile[i / kZeilenJeTeil]->Kurz(i % kZeilenJeTeil); }
+    };
+
+public:
+    // On the thread only.
+    T_Gelesen& Neuer() {
+        if (!m_neu) m_neu = std::make_shared<T_Gelesen>();
+        return *m_neu;
+    }
+    void Uebergeben() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_teile.push_back(std::move(m_neu));
+    }
+    // On the window's thread: rows[von, bis) made from the rows read von to bis, and put in
+    // order among themselves while the next part is read.
+    void Machen(size_t von, size_t bis, const T_AktivTexte* aktiv, const T_LStringW* keineLaenge, T_ListItemList& rows) {
+        const std::vector<std::shared_ptr<const T_Gelesen>> teile = Teile();
+        for (size_t i = von; i < bis; ++i) {
+            teile[i / kZeilenJeTeil]->Zeile(i % kZeilenJeTeil, aktiv, keineLaenge, rows[i]);
+            rows[i].data.value = static_cast<int64_t>(i);
+        }
+        if (von == 0) m_laeufe.Vorsehen(rows.size());
+        const T_Kurz kurz{teile};
+        m_laeufe.Lauf(von, bis, kurz, FoldUpperGerman, Danach(kurz));
+    }
+    // On the window's thread, every row made: the list's order of them all.
+    std::vector<uint32_t> Reihenfolge() {
+        const T_Kurz kurz{Teile()};
+        return m_laeufe.Ordnung(Danach(kurz));
+    }
+
+private:
+    std::vector<std::shared_ptr<const T_Gelesen>> Teile() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_teile;
+    }
+    std::shared_ptr<T_Gelesen> m_neu;
+    T_ALU_Laeufe<uint32_t, 4> m_laeufe;
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<const T_Gelesen>> m_teile;
+};
 }  // namespace
 
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
@@ -171,36 +223,45 @@ bool LangeListe(T_ListView& list, T_ALU_LangeListe& lang, IWorkSpace& ws, const 
         return Reihen(gelesen, spalten == T_Spalten::Kurzbez ? nullptr : aktiv.get(),
                       spalten == T_Spalten::MitLaenge ? keineLaenge.get() : nullptr);
     };
-    // Read and put in order on the thread; the rows are made on the window's thread.
-    auto gelesen = std::make_shared<T_Gelesen>();
-    auto order = std::make_shared<std::vector<size_t>>();
-    auftrag.lesen = [=](size_t& zeilen, const std::atomic<bool>& halt) {
+    // Read on the thread and put in order there; each part's rows are made on the window's
+    // thread while the next part is read.
+    auto teile = std::make_shared<T_Teile>();
+    auftrag.lesen = [=](T_ALU_LangeListe::T_Lieferung& lieferung, const std::atomic<bool>& halt) {
         int64_t anzahl = 0;
         T_Error zaehlen;
         if (!T_Pac_Model_ALU_Pexum::ZaehleProfile(*w, gruppe, profilArt, anzahl, zaehlen)) return false;
+        lieferung.Erwartet(static_cast<size_t>(anzahl));
         T_ID nach(std::numeric_limits<int64_t>::min());
+        size_t gelesen = 0;
+        size_t zeichen = 0;
         for (int n = kZeilenJeTeil; n == kZeilenJeTeil && !halt;) {
             n = 0;
             T_Error e;
+            T_Gelesen& teil = teile->Neuer();
+            // Room for a part like the one before: the buffer is not moved as it grows.
+            teil.zeilen.reserve(kZeilenJeTeil);
+            teil.texte.reserve(zeichen * 9 / 8);
             const bool ok = T_Pac_Model_ALU_Pexum::LiesProfileAb(*w, gruppe, profilArt, nach, kZeilenJeTeil,
                                                                 [&](const T_ID& id, T_LStringW k, T_LStringW b, int a) {
-                                                                    gelesen->Add(id, k, b, a);
+                                                                    teil.Add(id, k, b, a);
                                                                     nach = id;
                                                                     ++n;
                                                                 },
                                                                 e);
             if (!ok) return false;
-            if (gelesen->zeilen.size() == static_cast<size_t>(n)) gelesen->Vorsehen(static_cast<size_t>(anzahl));
+            if (n == 0) break;
+            zeichen = teil.texte.size();
+            gelesen += static_cast<size_t>(n);
+            teile->Uebergeben();
+            lieferung.Teil(gelesen);
         }
-        if (halt) return false;
-        *order = gelesen->Reihenfolge();
-        zeilen = order->size();
-        return true;
+        return !halt;
     };
-    auftrag.machen = [gelesen, order, aktiv, keineLaenge, spalten](size_t von, size_t bis, T_ListItemList& rows) {
-        Machen(*gelesen, *order, von, bis, spalten == T_Spalten::Kurzbez ? nullptr : aktiv.get(),
-               spalten == T_Spalten::MitLaenge ? keineLaenge.get() : nullptr, rows);
+    auftrag.machen = [teile, aktiv, keineLaenge, spalten](size_t von, size_t bis, T_ListItemList& rows) {
+        teile->Machen(von, bis, spalten == T_Spalten::Kurzbez ? nullptr : aktiv.get(), spalten == T_Spalten::MitLaenge ? keineLaenge.get() : nullptr,
+                      rows);
     };
+    auftrag.reihenfolge = [teile] { return teile->Reihenfolge(); };
     auftrag.fertig = std::move(fertig);
     return lang.Fuellen(list, std::move(auftrag));
 }
