@@ -43,7 +43,8 @@ TEST(LongListOrder, ThePackedLettersGiveTheWholeComparisonsOrder) {
             for (size_t i = 0; i < expected.size(); ++i) expected[i] = i;
             std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) { return c.keys[a] < c.keys[b]; });
             EXPECT_EQ(Sorted(c.keys, woerter), expected);
-            if (woerter == 1)
+            if (woerter == 1) {
                 for (size_t lauf : {1, 2, 3}) EXPECT_EQ(InLaeufen(c.keys, lauf), expected) << "in runs of " << lauf;
+            }
         }
 }
