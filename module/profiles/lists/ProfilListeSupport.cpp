@@ -324,17 +324,27 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
 }
 
 void Aktualisieren(T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
-    // Each row found by its key at once: a long list is walked once, not once a row.
+    // Each row found by its key at once: a long list is walked once, not once a row. The rows
+    // read are compared as they were read: neither sorted nor made as rows.
     std::unordered_map<T_ID, int> zeileVon;
     zeileVon.reserve(static_cast<size_t>(list.GetRowCount()));
     for (int i = 0; i < list.GetRowCount(); ++i) zeileVon.emplace(list.GetRow(i).data.id, i);
-    for (const T_ListItem& neu : Zeilen(model, profilArt, mitLaenge)) {
-        const auto it = zeileVon.find(neu.data.id);
-        if (it == zeileVon.end()) continue;
-        const T_ListItem& alt = list.GetRow(it->second);
+    T_Gelesen gelesen;
+    model.LiesListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), profilArt, [&](const T_Velmar_ProfileAllg& r) {
+        if (!r.GetID().IsNull() && zeileVon.count(r.GetID())) gelesen.Add(r);
+    });
+    const T_LStringW keineLaenge = mitLaenge ? Laenge(0.0) : T_LStringW();
+    const T_AktivTexte aktiv;
+    T_ListItem neu;
+    for (size_t i = 0; i < gelesen.zeilen.size(); ++i) {
+        const int row = zeileVon.find(gelesen.zeilen[i].id)->second;
+        gelesen.Zeile(i, &aktiv, mitLaenge ? &keineLaenge : nullptr, neu);
+        // A connector's length is read after the list: no statement runs inside another's read.
+        if (profilArt == 7 && mitLaenge) neu.texts[3] = Laenge(model.GetLaengeVerbinder(neu.data.id));
+        const T_ListItem& alt = list.GetRow(row);
         // Only a text that differs is written: the rows the edit left alone stay as they are.
         for (int c = 0; c < static_cast<int>(neu.texts.size()); ++c)
-            if (c >= static_cast<int>(alt.texts.size()) || alt.texts[c] != neu.texts[c]) list.SetCellText(it->second, c, neu.texts[c]);
+            if (c >= static_cast<int>(alt.texts.size()) || alt.texts[c] != neu.texts[c]) list.SetCellText(row, c, neu.texts[c]);
     }
 }
 
