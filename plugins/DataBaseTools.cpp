@@ -122,13 +122,16 @@ public:
         IWorkSpace* ws = WorkSpace();
         if (!ws) return;
         T_Error err;
-        T_RecordList rows;
-        if (!ALU_CollectWithOwned(*ws, T_Velmar_Hersteller::StaticDef(), Ids(herstellerIds), rows, err) ||
-            !ALU_CollectWithOwned(*ws, T_Velmar_Beschichter::StaticDef(), Ids(beschichterIds), rows, err)) {
+        // The keys first, so that an empty package is told before a file is chosen; the rows are
+        // read one at a time as they are written.
+        std::vector<T_RowKey> keys;
+        std::set<T_RowKey> seen;
+        if (!ALU_CollectKeysWithOwned(*ws, T_Velmar_Hersteller::StaticDef(), Ids(herstellerIds), keys, seen, err) ||
+            !ALU_CollectKeysWithOwned(*ws, T_Velmar_Beschichter::StaticDef(), Ids(beschichterIds), keys, seen, err)) {
             ShowErrors(err);
             return;
         }
-        if (rows.empty()) {
+        if (keys.empty()) {
             Tell(L"TST_DATENPAKET_LEER");
             return;
         }
@@ -137,8 +140,11 @@ public:
         (void)einBeschichter;
         T_LStringW file = ChooseFile(true, L"TST_DATENPAKET_DATEI", PackageFilter());
         if (file.empty()) return;
-        if (!WritePackage(rows, file, err)) {
-            ShowErrors(err);
+        bool cancelled = false;
+        if (!WriteShowingProgress([&](T_Error& e, const T_WriteProgress& progress) { return WritePackage(*ws, keys, file, e, progress); }, err,
+                                  cancelled)) {
+            // Cancelled, the file stands as it was, and nothing is to be told.
+            if (!cancelled) ShowErrors(err);
             return;
         }
         Tell(L"TST_DATENPAKET_ERSTELLT", file);
