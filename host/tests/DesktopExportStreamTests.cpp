@@ -30,6 +30,8 @@ struct T_ExportCase {
     bool fromDate;
 };
 
+void PrintTo(const T_ExportCase& c, std::ostream* os) { *os << c.name; }
+
 const T_ExportCase kExports[] = {{"DataPackage", 1274, false}, {"TextFromADate", 1332, true}, {"BinaryFromADate", 1333, true}};
 
 // In the date window the user types a from date long past and confirms.
@@ -180,6 +182,7 @@ struct T_LanguageCase {
     const char* language;
     QChar separator;
 };
+void PrintTo(const T_LanguageCase& c, std::ostream* os) { *os << c.language; }
 class DesktopCounts : public DesktopProgram, public ::testing::WithParamInterface<T_LanguageCase> {
 protected:
     void SetUp() override { OpenIn(GetParam().language); }
