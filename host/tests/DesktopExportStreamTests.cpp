@@ -33,6 +33,13 @@ struct T_ExportCase {
 void PrintTo(const T_ExportCase& c, std::ostream* os) { *os << c.name; }
 
 const T_ExportCase kExports[] = {{"DataPackage", 1274, false}, {"TextFromADate", 1332, true}, {"BinaryFromADate", 1333, true}};
+// The whole text export writes under the same dialog.
+const T_ExportCase kCancelled[] = {{"DataPackage", 1274, false}, {"TextFromADate", 1332, true}, {"BinaryFromADate", 1333, true},
+                                   {"WholeText", 1252, false}};
+
+std::string FileName(const T_ExportCase& c, const std::string& stem) {
+    return stem + (c.command == 1332 || c.command == 1252 ? ".json" : ".pxpaket");
+}
 
 // In the date window the user types a from date long past and confirms.
 T_User::Step FromADate() {
@@ -74,6 +81,7 @@ QString Grouped(int64_t n, QChar separator) {
 }
 
 class DesktopExport : public DesktopProgram, public ::testing::WithParamInterface<T_ExportCase> {};
+class DesktopExportCancelled : public DesktopExport {};
 }  // namespace
 
 // 20,000 profile groups with long picture names go out in a package or from a date without being
@@ -88,7 +96,7 @@ TEST_P(DesktopExport, ALargeCatalogueGoesOutWithoutItsRowsHeld) {
                            "SELECT 5000000 + i, (SELECT MIN(ID) FROM ALU_HERSTELLER), 'G' || i, ?1 FROM n",
                            {T_LStringW::FromUtf8(std::string(2000, 'p'))}, err))
         << ErrorText(err).ToUtf8();
-    const fs::path file = env->Folder() / (c.command == 1332 ? "gross.json" : "gross.pxpaket");
+    const fs::path file = env->Folder() / FileName(c, "gross");
     QString said;
     std::vector<T_User::Step> steps;
     if (c.fromDate) steps.push_back(FromADate());
@@ -123,12 +131,12 @@ TEST_P(DesktopExport, ALargeCatalogueGoesOutWithoutItsRowsHeld) {
 
 // The export writes under a progress dialog with Cancel; cancelled, the file that was there is as
 // it was, nothing is left beside it and nothing is told.
-TEST_P(DesktopExport, ACancelKeepsTheFileThatWasThere) {
+TEST_P(DesktopExportCancelled, ACancelKeepsTheFileThatWasThere) {
     const T_ExportCase c = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     const fs::path folder = env->Folder() / "ziel";
     fs::create_directories(folder);
-    const fs::path file = folder / (c.command == 1332 ? "katalog.json" : "katalog.pxpaket");
+    const fs::path file = folder / FileName(c, "katalog");
     {
         std::ofstream old(file, std::ios::binary);
         old << "vorher";
@@ -175,6 +183,8 @@ TEST_P(DesktopExport, ACancelKeepsTheFileThatWasThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, DesktopExport, ::testing::ValuesIn(kExports),
+                         [](const ::testing::TestParamInfo<T_ExportCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exports, DesktopExportCancelled, ::testing::ValuesIn(kCancelled),
                          [](const ::testing::TestParamInfo<T_ExportCase>& i) { return std::string(i.param.name); });
 
 namespace {
