@@ -122,13 +122,19 @@ public:
         IWorkSpace* ws = WorkSpace();
         if (!ws) return;
         T_Error err;
-        T_RecordList rows;
-        if (!ALU_CollectWithOwned(*ws, T_Velmar_Hersteller::StaticDef(), Ids(herstellerIds), rows, err) ||
-            !ALU_CollectWithOwned(*ws, T_Velmar_Beschichter::StaticDef(), Ids(beschichterIds), rows, err)) {
-            ShowErrors(err);
-            return;
+        const std::vector<std::pair<const T_TableDef*, std::vector<T_ID>>> roots{
+            {&T_Velmar_Hersteller::StaticDef(), Ids(herstellerIds)}, {&T_Velmar_Beschichter::StaticDef(), Ids(beschichterIds)}};
+        // An empty package is told before a file is asked: none of the rows chosen is there.
+        int64_t there = 0;
+        for (const auto& [def, ids] : roots) {
+            int64_t n = 0;
+            if (!ids.empty() && !T_RecordStore::Count(*ws, *def, {T_Filter::KeysOf(def->fields[def->keyIndex].name, ids)}, n, err, 1)) {
+                ShowErrors(err);
+                return;
+            }
+            there += n;
         }
-        if (rows.empty()) {
+        if (there == 0) {
             Tell(L"TST_DATENPAKET_LEER");
             return;
         }
@@ -137,8 +143,19 @@ public:
         (void)einBeschichter;
         T_LStringW file = ChooseFile(true, L"TST_DATENPAKET_DATEI", PackageFilter());
         if (file.empty()) return;
-        if (!WritePackage(rows, file, err)) {
-            ShowErrors(err);
+        // The rows' keys and those of what they own are walked on the worker too (a large
+        // catalogue takes seconds), then the rows are read one at a time as they are written.
+        bool cancelled = false;
+        if (!WriteShowingProgress([&](T_Error& e, const T_WriteProgress& progress) {
+                T_ReadTogether together(ws);
+                std::vector<T_RowKey> keys;
+                std::set<T_RowKey> seen;
+                for (const auto& [def, ids] : roots)
+                    if (!ALU_CollectKeysWithOwned(*ws, *def, ids, keys, seen, e)) return false;
+                return WritePackage(*ws, keys, file, e, progress);
+            }, err, cancelled)) {
+            // Cancelled, the file stands as it was, and nothing is to be told.
+            if (!cancelled) ShowErrors(err);
             return;
         }
         Tell(L"TST_DATENPAKET_ERSTELLT", file);

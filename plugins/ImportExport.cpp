@@ -114,15 +114,15 @@ public:
         T_LStringW file = ChooseFile(true, L"TST_EXPORT_DATEI", binaer ? kBinaryFilter : kTextFilter);
         if (file.empty()) return;
         T_Error err;
-        T_RecordList rows;
-        // Without a window the binary file is the database itself and the text file is written
-        // as the rows are read, under a progress dialog; with one, a package of the changed rows,
-        // marked as such.
+        // Without a window the binary file is the database itself; the text file, and with a
+        // window a package or a text file of the changed rows marked as such, are written as the
+        // rows are read, under a progress dialog.
         bool cancelled = false;
-        bool ok = windowed ? ALU_ReadChangedRows(*ws, window, rows, err) &&
-                                 (binaer ? WritePackage(rows, file, err, &window) : WriteJson(rows, file, err, &window))
-                  : binaer ? ALU_BackupDatabase(*ws, file, err)
-                           : WriteShowingProgress(*ws, file, err, cancelled);
+        bool ok = !windowed && binaer ? ALU_BackupDatabase(*ws, file, err)
+                                      : WriteShowingProgress([&](T_Error& e, const T_WriteProgress& progress) {
+                                            return windowed ? WriteChangedRows(*ws, window, binaer, file, e, progress)
+                                                            : WriteJson(*ws, file, e, progress);
+                                        }, err, cancelled);
         // Cancelled, the file stands as it was, and nothing is to be told.
         if (cancelled) return;
         if (!ok) {
@@ -130,34 +130,6 @@ public:
             return;
         }
         Tell(L"TST_EXPORT_FERTIG", file);
-    }
-
-    // The whole text export on a worker under the progress dialog "TST_EXPORT_SCHREIBT" with its
-    // Cancel, the window repainting: a large catalogue takes seconds.
-    static bool WriteShowingProgress(IWorkSpace& ws, const T_LStringW& file, T_Error& err, bool& cancelled) {
-        std::atomic<bool> abort{false};
-        std::atomic<int64_t> done{0}, total{0};
-        bool ok = false;
-        T_ProgressData writing;
-        writing.title = TGetResource().GetText(L"TST_EXPORT_SCHREIBT");
-        writing.work = [&] {
-            ok = WriteJson(ws, file, err, [&](int64_t d, int64_t t) {
-                done = d;
-                total = t;
-                return !abort;
-            });
-        };
-        // The bar counts in thousands of rows: a step count is an int.
-        writing.steps = [&] { return static_cast<int>(total / 1000 + 1); };
-        writing.done = [&] { return static_cast<int>(done / 1000); };
-        writing.text = [&] {
-            return T_JobStep::Text(L"TST_EXPORT_SCHREIBT_ZEILEN", T_LStringW::Number(static_cast<long long>(done.load())) + L" / " +
-                                                                    T_LStringW::Number(static_cast<long long>(total.load())));
-        };
-        writing.abort = [&] { abort = true; };
-        T_ModalDriver::Active().RunProgress(writing);
-        cancelled = !ok && abort && !err.HasErrors();
-        return ok;
     }
 
     bool Import(bool binaer, T_LStringW datei) override {
@@ -176,7 +148,7 @@ public:
             ShowErrors(err);
             return false;
         }
-        if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", T_LStringW::Number(static_cast<long long>(rows->Count())))) return false;
+        if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", LanguageCountText(rows->Count()))) return false;
         T_JobResult res;
         if (!T_BackgroundJobRunner::Run(ImportJob(rows), WorkSpace(), &res)) {
             // Cancelled, everything was rolled back: the master data stand as they were.
@@ -215,7 +187,7 @@ public:
                                  }
                                  return true;
                              }});
-        const T_LStringW total = T_LStringW::Number(static_cast<long long>(rows->Count()));
+        const T_LStringW total = LanguageCountText(rows->Count());
         int64_t done = 0;
         for (const auto& [def, n] : rows->Tables()) {
             // The key the last part of the table ended at.
@@ -223,8 +195,7 @@ public:
             const int64_t part = def->keyIndex < 0 ? n : kPart;
             for (int64_t from = 0; from < n; from += part) {
                 const int64_t to = std::min(n, from + part);
-                const T_LStringW text = T_LStringW::Number(static_cast<long long>(done + from + 1)) + L"–" +
-                                        T_LStringW::Number(static_cast<long long>(done + to)) + L" / " + total;
+                const T_LStringW text = LanguageCountText(done + from + 1) + L"–" + LanguageCountText(done + to) + L" / " + total;
                 // The rows keep the times they were changed at: the import is no change of them.
                 job.items.push_back({T_JobStep::Text(L"TST_IMPORT_SCHREIBT_ZEILEN", text), [rows, keys, after, def = def, part](T_JobStep& step) {
                                          return rows->ForEach(*def, *after, part, [&](T_Record& r) {

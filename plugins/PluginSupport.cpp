@@ -3,6 +3,8 @@
 #include <sstream>
 #include "platform/business/common/WriteAccess.h"
 #include "platform/core/ProfApplication.h"
+#include "platform/framework/BackgroundJob.h"
+#include "platform/framework/Settings.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
@@ -12,6 +14,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <nlohmann/json.hpp>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -80,39 +83,144 @@ bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work) 
     return true;
 }
 
-bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window) {
-    T_LStringW tmp = TempFile(L"paket", L"db");
-    if (tmp.empty()) {
-        err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
-        return false;
+T_PackageWriter::T_PackageWriter(const T_LStringW& file, const T_ChangeWindow* window) : m_file(file), m_tmp(TempFile(L"paket", L"db")) {
+    if (m_tmp.empty()) {
+        m_err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
+        return;
     }
-    bool ok = false;
-    {
-        auto pkg = T_SqliteWorkSpace::Open(tmp, err);
-        T_LockList locks;
-        if (pkg && T_SchemaRegistry::RegisterTables(*pkg, AllTableDefs(), err) && pkg->Begin(locks, err)) {
-            ok = true;
-            // A file of the rows changed in a window says so, as the text form does.
-            if (window)
-                ok = pkg->Execute(std::string("CREATE TABLE ") + kPartialKey + " (VON_GENUTZT INTEGER, VON INTEGER, BIS_GENUTZT INTEGER, BIS INTEGER)",
-                                  {}, err) &&
-                     pkg->Execute(std::string("INSERT INTO ") + kPartialKey + " VALUES (?1, ?2, ?3, ?4)",
-                                  {int64_t(window->useFrom), window->from, int64_t(window->useTo), window->to}, err);
-            for (const auto& r : rows) {
-                if (!ok) break;
-                T_Record copy(*r);
-                if (!(ok = T_RecordStore::InsertKeepingDate(*pkg, copy, err))) break;
-            }
-            if (ok) ok = pkg->Commit(err);
-            else pkg->Rollback();
-        }
-        // The finished package goes to its place whole, through the backup API.
-        if (ok) ok = ALU_BackupDatabase(*pkg, file, err);
-    }
+    m_pkg = T_SqliteWorkSpace::Open(m_tmp, m_err);
+    T_LockList locks;
+    // The rows pass through once, in one transaction: a small page cache spills them to the file,
+    // so that memory stays small whatever the package's size.
+    if (!m_pkg || !m_pkg->Execute("PRAGMA cache_size = -2048", {}, m_err) ||
+        !T_SchemaRegistry::RegisterTables(*m_pkg, AllTableDefs(), m_err) || !m_pkg->Begin(locks, m_err))
+        return;
+    m_ok = true;
+    // A file of the rows changed in a window says so, as the text form does.
+    if (window)
+        m_ok = m_pkg->Execute(std::string("CREATE TABLE ") + kPartialKey + " (VON_GENUTZT INTEGER, VON INTEGER, BIS_GENUTZT INTEGER, BIS INTEGER)",
+                              {}, m_err) &&
+               m_pkg->Execute(std::string("INSERT INTO ") + kPartialKey + " VALUES (?1, ?2, ?3, ?4)",
+                              {int64_t(window->useFrom), window->from, int64_t(window->useTo), window->to}, m_err);
+}
+
+T_PackageWriter::~T_PackageWriter() { Close(); }
+
+void T_PackageWriter::Close() {
+    if (m_pkg && m_pkg->IsInTransaction()) m_pkg->Rollback();
+    m_pkg.reset();
+    if (m_tmp.empty()) return;
     std::error_code ec;
-    fs::remove(tmp.ToUtf8(), ec);
-    fs::remove(tmp.ToUtf8() + "-wal", ec);
-    fs::remove(tmp.ToUtf8() + "-shm", ec);
+    for (const char* companion : {"", "-wal", "-shm"}) fs::remove(m_tmp.ToUtf8() + companion, ec);
+    m_tmp.clear();
+}
+
+bool T_PackageWriter::Row(const T_Record& r) {
+    if (!m_ok) return false;
+    T_Record copy(r);
+    return m_ok = T_RecordStore::InsertKeepingDate(*m_pkg, copy, m_err);
+}
+
+bool T_PackageWriter::Finish(T_Error& err) {
+    bool ok = m_ok && m_pkg->Commit(m_err);
+    // The finished package goes to its place whole, through the backup API.
+    if (ok) ok = ALU_BackupDatabase(*m_pkg, m_file, m_err);
+    Close();
+    m_ok = false;
+    err.Append(m_err);
+    m_err = T_Error();
+    return ok;
+}
+
+bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window) {
+    T_PackageWriter writer(file, window);
+    for (const auto& r : rows)
+        if (!writer.Row(*r)) break;
+    return writer.Finish(err);
+}
+
+bool WritePackage(IWorkSpace& ws, const std::vector<T_RowKey>& keys, const T_LStringW& file, T_Error& err, const T_WriteProgress& progress) {
+    T_ReadTogether together(&ws);
+    T_PackageWriter writer(file, nullptr);
+    const int64_t total = static_cast<int64_t>(keys.size());
+    if (progress && !progress(0, total)) return false;
+    int64_t done = 0;
+    for (const auto& [def, id] : keys) {
+        auto rec = T_RecordStore::Load(ws, *def, id, err);
+        if (err.HasErrors()) return false;
+        if (rec && !writer.Row(*rec)) break;
+        if (progress && !progress(++done, total)) return false;
+    }
+    return writer.Finish(err);
+}
+
+namespace {
+// The changed rows table by table in the order given, each table's owners after its rows
+// (byTable, as the text form groups them) or all owners at the end (as they were read).
+template <class W>
+bool WriteChanged(IWorkSpace& ws, const T_ChangeWindow& window, const std::vector<const T_TableDef*>& tables, bool byTable,
+                  W& writer, T_Error& err, const T_WriteProgress& progress) {
+    T_ReadTogether together(&ws);
+    std::vector<T_RowKey> owners;
+    int64_t changed = 0;
+    if (!ALU_ChangedRowOwners(ws, window, owners, changed, err)) return false;
+    const int64_t total = changed + static_cast<int64_t>(owners.size());
+    int64_t done = 0;
+    bool written = true;
+    auto row = [&](const T_Record& r) {
+        written = writer.Row(r);
+        return written && (!progress || progress(++done, total));
+    };
+    auto ownersOf = [&](const T_TableDef* def) {
+        for (const auto& [d, id] : owners) {
+            if (def && d != def) continue;
+            auto rec = T_RecordStore::Load(ws, *d, id, err);
+            if (err.HasErrors() || (rec && !row(*rec))) return false;
+        }
+        return true;
+    };
+    bool go = !progress || progress(0, total);
+    for (size_t t = 0; go && t < tables.size(); ++t)
+        go = ALU_ForEachChangedRow(ws, *tables[t], window, row, err) && (!byTable || ownersOf(tables[t]));
+    if (go && !byTable) go = ownersOf(nullptr);
+    // A failed write is told by the writer; a failed read or a cancel leaves the file as it was.
+    if (!go) return !written ? writer.Finish(err) : false;
+    return writer.Finish(err);
+}
+}  // namespace
+
+bool WriteChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, bool package, const T_LStringW& file, T_Error& err,
+                      const T_WriteProgress& progress) {
+    std::vector<const T_TableDef*> tables(AllTableDefs().begin(), AllTableDefs().end());
+    if (package) {
+        T_PackageWriter writer(file, &window);
+        return WriteChanged(ws, window, tables, false, writer, err, progress);
+    }
+    std::stable_sort(tables.begin(), tables.end(), [](const T_TableDef* x, const T_TableDef* y) { return std::strcmp(x->name, y->name) < 0; });
+    T_JsonWriter writer(file, &window);
+    return WriteChanged(ws, window, tables, true, writer, err, progress);
+}
+
+bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled) {
+    std::atomic<bool> abort{false};
+    std::atomic<int64_t> done{0}, total{0};
+    bool ok = false;
+    T_ProgressData writing;
+    writing.title = TGetResource().GetText(L"TST_EXPORT_SCHREIBT");
+    writing.work = [&] {
+        ok = write(err, [&](int64_t d, int64_t t) {
+            done = d;
+            total = t;
+            return !abort;
+        });
+    };
+    // The bar counts in thousands of rows: a step count is an int.
+    writing.steps = [&] { return static_cast<int>(total / 1000 + 1); };
+    writing.done = [&] { return static_cast<int>(done / 1000); };
+    writing.text = [&] { return T_JobStep::Text(L"TST_EXPORT_SCHREIBT_ZEILEN", LanguageCountText(done) + L" / " + LanguageCountText(total)); };
+    writing.abort = [&] { abort = true; };
+    T_ModalDriver::Active().RunProgress(writing);
+    cancelled = !ok && abort && !err.HasErrors();
     return ok;
 }
 
@@ -347,8 +455,7 @@ bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, c
     return writer.Finish(err);
 }
 
-bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const std::function<bool(int64_t, int64_t)>& progress) {
-    constexpr int64_t kPart = 5000;
+bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const T_WriteProgress& progress) {
     std::vector<const T_TableDef*> tables;
     for (const T_TableDef* def : AllTableDefs())
         if (def->keyIndex >= 0) tables.push_back(def);
@@ -356,35 +463,20 @@ bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const std::
     // One state of the file for the whole export, however many parts it reads.
     T_ReadTogether together(&ws);
     int64_t total = 0, done = 0;
-    std::vector<int64_t> counts;
     for (const T_TableDef* def : tables) {
         int64_t n = 0;
         if (!T_RecordStore::Count(ws, *def, {}, n, err)) return false;
-        counts.push_back(n);
         total += n;
     }
     T_JsonWriter writer(file, nullptr);
     if (progress && !progress(0, total)) return false;
-    for (size_t t = 0; t < tables.size(); ++t) {
-        const T_TableDef& def = *tables[t];
-        T_Record rec(def);
-        T_ID after;
-        for (int64_t read = kPart; read == kPart;) {
-            std::vector<T_Filter> where;
-            if (!after.IsNull()) where.push_back({def.fields[def.keyIndex].name, T_Value(after), T_Filter::Gt});
-            read = 0;
-            bool written = true;
-            if (!T_RecordStore::ForEach(ws, def, where, {}, rec, [&](const T_Record& r) {
-                    ++read;
-                    after = r.GetID();
-                    written = written && writer.Row(r);
-                }, err, {}, kPart))
-                return false;
-            if (!written) return writer.Finish(err);
-            done += read;
-            if (progress && !progress(done, total)) return false;
-        }
-    }
+    bool written = true;
+    for (const T_TableDef* def : tables)
+        if (!ALU_ForEachRowInParts(ws, *def, {}, [&](const T_Record& r) {
+                written = writer.Row(r);
+                return written && (!progress || progress(++done, total));
+            }, err))
+            return !written ? writer.Finish(err) : false;
     return writer.Finish(err);
 }
 

@@ -22,6 +22,13 @@ T_LStringW TempFile(const T_LStringW& prefix, const T_LStringW& extension);
 // Runs work in one transaction of the workspace after the write-access check; false (with the
 // errors shown) when refused or failed, and then nothing is changed.
 bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work);
+// Told the rows written and the total as a file is written; its false (a cancel) ends the write,
+// the file as it was.
+using T_WriteProgress = std::function<bool(int64_t, int64_t)>;
+// Runs write on a worker under the progress dialog "TST_EXPORT_SCHREIBT" with its Cancel, the
+// window repainting, the rows counted in its text: a large catalogue takes seconds. write's
+// answer; cancelled when the user cancelled it (then the file is as it was and nothing is told).
+bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled);
 // Reads a file the user chose on a worker under the progress dialog "TST_IMPORT_LIEST" (a file
 // of hundreds of thousands of records takes seconds), the window repainting; read's answer.
 bool ReadShowingProgress(const std::function<bool()>& read);
@@ -32,6 +39,33 @@ inline constexpr const char* kPartialKey = "changed_between";
 // A package: an SQLite file holding the declared tables with the given rows, keys kept; with a
 // window, marked as holding only the rows changed in it.
 bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
+// The rows of those keys as a package, read one at a time as they are written, all of one state
+// of ws (a row gone meanwhile is left out): the same file as of the rows read first.
+bool WritePackage(IWorkSpace& ws, const std::vector<T_RowKey>& keys, const T_LStringW& file, T_Error& err,
+                  const T_WriteProgress& progress = {});
+// The rows of ws changed in the window (ALU_ReadChangedRows) as a package or in the text form,
+// read a row at a time as they are written, all of one state of ws: the same file as of the rows
+// read first.
+bool WriteChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, bool package, const T_LStringW& file, T_Error& err,
+                      const T_WriteProgress& progress = {});
+
+// The writer of a package: rows handed one at a time go into a private SQLite file, which takes
+// the file's place whole at Finish; without one the file is as it was and the private one goes.
+class T_PackageWriter {
+public:
+    T_PackageWriter(const T_LStringW& file, const T_ChangeWindow* window);
+    ~T_PackageWriter();
+    // False once a write failed (Finish tells it).
+    bool Row(const T_Record& r);
+    bool Finish(T_Error& err);
+
+private:
+    void Close();
+    T_LStringW m_file, m_tmp;
+    std::unique_ptr<T_SqliteWorkSpace> m_pkg;
+    T_Error m_err;
+    bool m_ok = false;
+};
 // The text form: JSON with every table's rows by field name and each row's time of change. With
 // a window, the file is marked as holding only the rows changed in it.
 // The rows are written as they come, to a file beside file that takes its place only when
@@ -40,7 +74,7 @@ bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, c
 // The whole master data of ws in the text form, each table's rows read and written a part at a
 // time, all of one state of the file. progress is told the rows done and the total after each
 // part; its false (a cancel) ends the export, file as it was, err empty.
-bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const std::function<bool(int64_t, int64_t)>& progress = {});
+bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const T_WriteProgress& progress = {});
 
 // The writer of the text form: rows handed one at a time, each table's together, the tables in
 // the order of their names. Byte for byte the document the JSON library prints with an indent

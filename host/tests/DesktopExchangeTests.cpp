@@ -13,8 +13,8 @@
 #include <thread>
 
 // The whole master data as a JSON file in the real window: the file is the JSON library's own
-// document of the rows, written as the rows are read, under a progress dialog whose Cancel keeps
-// the file that was there; what it holds comes back whole.
+// document of the rows, written as the rows are read (its Cancel: DesktopExportStreamTests.cpp);
+// what it holds comes back whole.
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -90,19 +90,6 @@ std::string WithoutKeys(const std::string& text) {
     return doc.dump(1);
 }
 
-
-// The user picks a file that is there already in Qt's file dialog: types its name and presses
-// Enter once the step has returned, so that the question whether to replace it can be answered.
-T_User::Step PickExistingFile(const fs::path& file) {
-    return [file](QWidget* w) {
-        auto* dlg = qobject_cast<QFileDialog*>(w);
-        auto* name = dlg ? dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) return false;
-        name->setText(QString::fromStdString(file.string()));
-        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
-        return true;
-    };
-}
 
 }  // namespace
 
@@ -185,53 +172,4 @@ TEST_F(DesktopProgram, TheJsonExportOfALargeCatalogueHoldsNoDocument) {
     if (!kAddressSanitizer) {
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB / 4) << "kilobytes more at the peak, file " << fileKiB;
     }
-}
-
-// The export writes under a progress dialog with Cancel; cancelled, the file that was there is
-// as it was, nothing is left beside it and nothing is told.
-TEST_F(DesktopProgram, AJsonExportCancelledKeepsTheFileThatWasThere) {
-    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
-    const fs::path folder = env->Folder() / "ziel";
-    fs::create_directories(folder);
-    const fs::path file = folder / "katalog.json";
-    {
-        std::ofstream old(file, std::ios::binary);
-        old << "{\"vorher\": true}";
-    }
-    // The export's first read on its worker waits until the user has seen the dialog.
-    auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    ASSERT_NE(ws, nullptr);
-    const std::thread::id window = std::this_thread::get_id();
-    T_Hold hold;
-    ws->SetStatementHook([&](const std::string& sql, int result) {
-        if (result == -1 && std::this_thread::get_id() != window && sql.rfind("SELECT", 0) == 0) hold.Wait();
-        return SQLITE_OK;
-    });
-    bool seen = false, cancel = false;
-    QString title;
-    QString replace;
-    T_User user({PickExistingFile(file), Press(QMessageBox::Yes, &replace), [&](QWidget* w) {
-                     auto* dlg = qobject_cast<QDialog*>(w);
-                     if (!dlg || !dlg->findChild<QProgressBar*>() || !dlg->isVisible()) return false;
-                     seen = true;
-                     title = dlg->windowTitle();
-                     for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                         if (b->isVisible()) {
-                             cancel = true;
-                             b->click();
-                         }
-                     hold.Release();
-                     return true;
-                 }});
-    Trigger(1252);
-    hold.Release();
-    ws->SetStatementHook(nullptr);
-    ASSERT_TRUE(user.Done()) << "the export shows a progress dialog";
-    EXPECT_EQ(title, ToQt(TGetResource().GetText(L"TST_EXPORT_SCHREIBT")));
-    EXPECT_TRUE(cancel) << "the dialog offers Cancel";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a cancel tells nothing";
-    EXPECT_EQ(Content(file), "{\"vorher\": true}");
-    std::vector<std::string> there;
-    for (const auto& e : fs::directory_iterator(folder)) there.push_back(e.path().filename().string());
-    EXPECT_EQ(there, std::vector<std::string>{"katalog.json"}) << "nothing is left beside the file";
 }

@@ -208,36 +208,70 @@ bool ALU_FindDanglingReferences(IWorkSpace& ws, std::vector<T_DanglingReference>
     return true;
 }
 
-bool ALU_CollectWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_RecordList& out,
-                          T_Error& err) {
-    std::set<std::pair<const T_TableDef*, T_ID>> seen;
-    for (const auto& r : out) seen.insert({&r->Def(), r->GetID()});
-    std::vector<std::pair<const T_TableDef*, T_ID>> todo;
-    for (T_ID id : ids) todo.push_back({&def, id});
+bool ALU_CollectKeysWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_RowKey>& out,
+                              std::set<T_RowKey>& seen, T_Error& err) {
+    // The keys given are looked for; those of owned rows were just read.
+    std::vector<std::pair<T_RowKey, bool>> todo;
+    for (T_ID id : ids) todo.push_back({{&def, id}, true});
     while (!todo.empty()) {
-        auto [d, id] = todo.back();
+        auto [key, check] = todo.back();
         todo.pop_back();
-        if (!seen.insert({d, id}).second) continue;
-        T_Error e;
-        auto rec = T_RecordStore::Load(ws, *d, id, e);
-        if (!rec) {
-            if (e.HasErrors()) {
-                err.Append(e);
-                return false;
-            }
-            continue;
+        if (!seen.insert(key).second) continue;
+        const auto& [d, id] = key;
+        if (check) {
+            int64_t there = 0;
+            if (d->keyIndex < 0 || !T_RecordStore::Count(ws, *d, {{d->fields[d->keyIndex].name, id}}, there, err, 1)) return false;
+            if (there == 0) continue;
         }
-        out.push_back(std::move(rec));
+        out.push_back(key);
         for (const T_TableDef* other : AllTableDefs())
             for (const T_FieldDef& f : other->fields) {
-                if (f.role != PX_OWNER || std::string_view(f.refTable) != d->name) continue;
-                auto owned = T_RecordStore::Select(ws, *other, {{f.name, id}}, {}, e);
-                if (e.HasErrors()) {
-                    err.Append(e);
+                if (f.role != PX_OWNER || std::string_view(f.refTable) != d->name || other->keyIndex < 0) continue;
+                T_Record rec(*other);
+                if (!T_RecordStore::ForEach(ws, *other, {{f.name, id}}, {}, rec,
+                                            [&](const T_Record& r) { todo.push_back({{other, r.GetID()}, false}); }, err,
+                                            {other->fields[other->keyIndex].name}))
                     return false;
-                }
-                for (auto& o : owned) todo.push_back({other, o->GetID()});
             }
+    }
+    return true;
+}
+
+bool ALU_CollectWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_RecordList& out,
+                          T_Error& err) {
+    std::set<T_RowKey> seen;
+    for (const auto& r : out) seen.insert({&r->Def(), r->GetID()});
+    std::vector<T_RowKey> keys;
+    if (!ALU_CollectKeysWithOwned(ws, def, ids, keys, seen, err)) return false;
+    for (const auto& [d, id] : keys) {
+        T_Error e;
+        auto rec = T_RecordStore::Load(ws, *d, id, e);
+        if (e.HasErrors()) {
+            err.Append(e);
+            return false;
+        }
+        if (rec) out.push_back(std::move(rec));
+    }
+    return true;
+}
+
+bool ALU_ForEachRowInParts(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+                           const std::function<bool(const T_Record&)>& each, T_Error& err, int64_t part) {
+    if (def.keyIndex < 0) return true;
+    T_Record rec(def);
+    T_ID after;
+    for (int64_t read = part; read == part;) {
+        std::vector<T_Filter> from = where;
+        if (!after.IsNull()) from.push_back({def.fields[def.keyIndex].name, T_Value(after), T_Filter::Gt});
+        read = 0;
+        bool go = true;
+        if (!T_RecordStore::ForEach(ws, def, from, {}, rec, [&](const T_Record& r) {
+                ++read;
+                after = r.GetID();
+                go = go && each(r);
+            }, err, {}, part))
+            return false;
+        if (!go) return false;
     }
     return true;
 }
@@ -256,51 +290,87 @@ bool ALU_ReadAllRows(IWorkSpace& ws, T_RecordList& out, T_Error& err) {
     return true;
 }
 
-bool ALU_ReadChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, T_RecordList& out, T_Error& err) {
-    std::set<std::pair<const T_TableDef*, T_ID>> seen;
-    std::vector<std::pair<const T_TableDef*, T_ID>> owners;
-    auto take = [&](std::unique_ptr<T_Record> r) {
-        if (!seen.insert({&r->Def(), r->GetID()}).second) return;
-        for (int i = 0; i < r->GetFieldCount(); ++i) {
-            const T_FieldDef& f = r->Def().fields[static_cast<size_t>(i)];
-            if (f.role != PX_OWNER) continue;
-            const T_TableDef* owner = ALU_TableOf(f.refTable);
-            const T_ID id = r->GetAs<T_ID>(i);
-            if (owner && !id.IsNull()) owners.push_back({owner, id});
-        }
-        out.push_back(std::move(r));
-    };
-    for (const T_TableDef* def : AllTableDefs()) {
-        if (def->keyIndex < 0) continue;
-        std::vector<T_Filter> inside;
-        if (window.useFrom) inside.push_back({kChangeColumn, window.from, T_Filter::Ge});
-        if (window.useTo) inside.push_back({kChangeColumn, window.to, T_Filter::Le});
-        T_Error e;
-        auto rows = T_RecordStore::Select(ws, *def, inside, {}, e);
-        // A row another tool wrote carries no time (0, or NULL where it named the column): it may
-        // have changed at any time and goes with every window rather than being left out.
-        if (!inside.empty())
-            for (const T_Value& unknown : {T_Value(int64_t(0)), T_Value()})
-                if (!e.HasErrors())
-                    for (auto& r : T_RecordStore::Select(ws, *def, {{kChangeColumn, unknown}}, {}, e)) rows.push_back(std::move(r));
-        if (e.HasErrors()) {
-            err.Append(e);
-            return false;
-        }
-        for (auto& r : rows) take(std::move(r));
+namespace {
+// Whether a row of that time of change is one of the window's (a time not known is).
+bool Changed(const T_ChangeWindow& window, int64_t at) {
+    return at == 0 || ((!window.useFrom || at >= window.from) && (!window.useTo || at <= window.to));
+}
+
+// The owners a row names, pushed for their turn (a sibling's owner pushed again is the same turn).
+void PushOwners(const T_Record& r, std::vector<T_RowKey>& owners) {
+    for (int i = 0; i < r.GetFieldCount(); ++i) {
+        const T_FieldDef& f = r.Def().fields[static_cast<size_t>(i)];
+        if (f.role != PX_OWNER) continue;
+        const T_TableDef* owner = ALU_TableOf(f.refTable);
+        const T_ID id = r.GetAs<T_ID>(i);
+        if (!owner || id.IsNull()) continue;
+        if (owners.empty() || owners.back() != T_RowKey{owner, id}) owners.push_back({owner, id});
     }
-    // The owners of what changed, up to the top, so that the rows can be read where they belong.
-    while (!owners.empty()) {
-        auto [def, id] = owners.back();
-        owners.pop_back();
-        if (seen.count({def, id})) continue;
+}
+}  // namespace
+
+bool ALU_ForEachChangedRow(IWorkSpace& ws, const T_TableDef& def, const T_ChangeWindow& window,
+                           const std::function<bool(const T_Record&)>& each, T_Error& err) {
+    if (def.keyIndex < 0) return true;
+    std::vector<T_Filter> inside;
+    if (window.useFrom) inside.push_back({kChangeColumn, window.from, T_Filter::Ge});
+    if (window.useTo) inside.push_back({kChangeColumn, window.to, T_Filter::Le});
+    if (!ALU_ForEachRowInParts(ws, def, inside, each, err)) return false;
+    if (inside.empty()) return true;
+    // A row another tool wrote carries no time (0, or NULL where it named the column): it may
+    // have changed at any time and goes with every window rather than being left out. A 0 inside
+    // the window came already.
+    const bool zeroInside = (!window.useFrom || window.from <= 0) && (!window.useTo || window.to >= 0);
+    if (!zeroInside && !ALU_ForEachRowInParts(ws, def, {{kChangeColumn, T_Value(int64_t(0))}}, each, err)) return false;
+    return ALU_ForEachRowInParts(ws, def, {{kChangeColumn, T_Value()}}, each, err);
+}
+
+bool ALU_ChangedRowOwners(IWorkSpace& ws, const T_ChangeWindow& window, std::vector<T_RowKey>& owners, int64_t& changed,
+                          T_Error& err) {
+    std::vector<T_RowKey> todo;
+    changed = 0;
+    for (const T_TableDef* def : AllTableDefs())
+        if (!ALU_ForEachChangedRow(ws, *def, window, [&](const T_Record& r) {
+                ++changed;
+                PushOwners(r, todo);
+                return true;
+            }, err))
+            return false;
+    // The owners of what changed, up to the top, so that the rows can be read where they belong;
+    // an owner that changed itself came with its table.
+    std::set<T_RowKey> taken;
+    while (!todo.empty()) {
+        const T_RowKey key = todo.back();
+        todo.pop_back();
+        if (taken.count(key)) continue;
         T_Error e;
-        auto rec = T_RecordStore::Load(ws, *def, id, e);
+        auto rec = T_RecordStore::Load(ws, *key.first, key.second, e);
         if (e.HasErrors()) {
             err.Append(e);
             return false;
         }
-        if (rec) take(std::move(rec));
+        if (!rec || Changed(window, rec->GetChangeDate())) continue;
+        taken.insert(key);
+        owners.push_back(key);
+        PushOwners(*rec, todo);
+    }
+    return true;
+}
+
+bool ALU_ReadChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, T_RecordList& out, T_Error& err) {
+    std::vector<T_RowKey> owners;
+    int64_t changed = 0;
+    if (!ALU_ChangedRowOwners(ws, window, owners, changed, err)) return false;
+    for (const T_TableDef* def : AllTableDefs())
+        if (!ALU_ForEachChangedRow(ws, *def, window, [&](const T_Record& r) {
+                out.push_back(std::make_unique<T_Record>(r));
+                return true;
+            }, err))
+            return false;
+    for (const auto& [def, id] : owners) {
+        auto rec = T_RecordStore::Load(ws, *def, id, err);
+        if (err.HasErrors()) return false;
+        if (rec) out.push_back(std::move(rec));
     }
     return true;
 }

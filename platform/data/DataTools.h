@@ -2,7 +2,9 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/Record.h"
 #include "platform/data/RecordStore.h"
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +47,17 @@ bool ALU_FindDanglingReferences(IWorkSpace& ws, std::vector<T_DanglingReference>
 // The rows with these keys and every row they own, directly or further down (owner fields).
 bool ALU_CollectWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_RecordList& out,
                           T_Error& err);
+// A row by its table and key.
+using T_RowKey = std::pair<const T_TableDef*, T_ID>;
+// The keys of those rows in the order ALU_CollectWithOwned reads them, no row held: a package of
+// a whole catalogue reads its rows one at a time. seen: the keys taken already (a row in it is
+// left out); the new ones are added.
+bool ALU_CollectKeysWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_RowKey>& out,
+                              std::set<T_RowKey>& seen, T_Error& err);
+// The rows of def the conditions select, in key order, read a part of rows at a time into one
+// record and handed to each; each's false ends the read (false, err empty).
+bool ALU_ForEachRowInParts(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+                           const std::function<bool(const T_Record&)>& each, T_Error& err, int64_t part = 5000);
 // The rows of one owner in a declared table R, as plain records.
 template <class R, class Field>
 T_RecordList ALU_RowsOfOwner(IWorkSpace& ws, Field owner, const T_ID& id, T_Error& err) {
@@ -63,6 +76,15 @@ struct T_ChangeWindow {
 // The rows of every declared table changed inside the window, rows of an unknown time of change
 // (written by another tool), and the owners of all these up to the top, each row once.
 bool ALU_ReadChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, T_RecordList& out, T_Error& err);
+// The same a row at a time. The changed rows of one table as ALU_ReadChangedRows orders them:
+// those inside the window in key order, then those of an unknown time; each's false ends the
+// read (false, err empty).
+bool ALU_ForEachChangedRow(IWorkSpace& ws, const T_TableDef& def, const T_ChangeWindow& window,
+                           const std::function<bool(const T_Record&)>& each, T_Error& err);
+// The owners that come after all tables' changed rows, in their order, by key (the changed rows
+// read once for them, none held); changed: how many changed rows there are.
+bool ALU_ChangedRowOwners(IWorkSpace& ws, const T_ChangeWindow& window, std::vector<T_RowKey>& owners, int64_t& changed,
+                          T_Error& err);
 // Deletes the rows by their keys, with their translated texts; rows already gone are no error.
 bool ALU_DeleteRows(IWorkSpace& ws, const T_RecordList& rows, T_Error& err);
 bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err);

@@ -193,3 +193,15 @@ wchar_t LanguageDecimalSeparator() {
     T_LStringW lang = TGetSettings().GetLanguage().Lower();
     return lang.rfind(L"de", 0) == 0 || lang.empty() ? L',' : L'.';
 }
+
+T_LStringW LanguageCountText(long long n) {
+    const wchar_t separator = LanguageDecimalSeparator() == L',' ? L'.' : L',';
+    const unsigned long long size = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const std::wstring digits = std::to_wstring(size);
+    std::wstring out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return n < 0 ? L"-" + T_LStringW(out) : T_LStringW(out);
+}

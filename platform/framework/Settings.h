@@ -113,3 +113,5 @@ T_Settings& TGetSettings();
 
 // The decimal separator of the user's language: a comma in German, else a point.
 wchar_t LanguageDecimalSeparator();
+// A count as the user's language writes it, its thousands separated: 410.500 in German, else 410,500.
+T_LStringW LanguageCountText(long long n);
