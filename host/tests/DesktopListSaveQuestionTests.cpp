@@ -167,6 +167,7 @@ TEST_P(DesktopVariantListSave, TheSaveAsksWhatGoesBeyondTheVariantAndDoesJustTha
     EXPECT_EQ(Group(frage, L"ALU_LOESCHEN_MIT"), weg) << frage.toStdString();
     EXPECT_EQ(Group(frage, L"ALU_LOESCHEN_VERWENDUNGEN"), verloren) << frage.toStdString();
     EXPECT_GT(weg[What(T_Velmar_SerBldZulFlgsys::StaticDef())], 0) << "the frame systems' rows permitting it";
+    EXPECT_TRUE(frage.contains(QStringLiteral("BR-65-STD"))) << "named by the frame variants that permit it: " << frage.toStdString();
 }
 
 // FL-65's tilt variant: three rows of the demo's frame systems permit it. VB-65-J: one row of

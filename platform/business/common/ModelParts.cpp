@@ -160,8 +160,10 @@ using T_Weg = std::set<std::pair<const T_TableDef*, T_ID>>;
 // The short name a user knows a row by: its own, else that of the record it belongs to (up the
 // owners, short of the manufacturer that owns every record), else its designation. A row that
 // goes with a delete but belongs to a record that stays (a glazing table's row of a deleted
-// variant) is named by that record: of its owners the last declared, the closest, that stays.
-T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, const T_Weg& weg, T_Error& err) {
+// variant) is named by that record: of its owners the last declared, the closest, that stays,
+// other than the record a save writes (bleibt: the user knows it; a frame system's row permitting
+// a sash variant is named by the frame variant).
+T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, const T_Weg& weg, T_Error& err, const T_ID& bleibt = T_ID()) {
     auto ownerOf = [&](const T_Record& r) -> std::unique_ptr<T_Record> {
         const T_TableDef* first = nullptr;
         const T_TableDef* staying = nullptr;
@@ -172,7 +174,7 @@ T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, const T_Weg& weg, T_Er
             const T_TableDef* target = field.role == PX_OWNER && id && id->GetValue() >= kFirstKey ? FindTableDef(field.refTable) : nullptr;
             if (!target) continue;
             if (!first) first = target, firstId = *id;
-            if (!weg.count({target, *id})) staying = target, stayingId = *id;
+            if (!weg.count({target, *id}) && *id != bleibt) staying = target, stayingId = *id;
         }
         const bool gone = weg.count({&r.Def(), r.GetID()}) != 0;
         const T_TableDef* target = gone && staying ? staying : first;
@@ -276,7 +278,7 @@ bool ALU_LoeschUmfang(IWorkSpace& ws, const T_ALU_Zeilen& records, T_ALU_LoeschU
     std::map<const T_TableDef*, std::map<T_ID, T_LStringW>> mit, verweise;
     std::map<T_ID, T_LStringW> namen;
     for (const auto& r : rows) {
-        namen[r->GetID()] = KnownName(ws, *r, weg, err);
+        namen[r->GetID()] = KnownName(ws, *r, weg, err, bleibt);
         if (err.HasErrors()) return false;
         if (!roots.count({&r->Def(), r->GetID()})) mit[&r->Def()][r->GetID()] = namen[r->GetID()];
     }
