@@ -33,16 +33,8 @@ struct T_Fall {
 
 class DesktopListSaveQuestion : public DesktopProgram {
 protected:
-    void Sql(const std::string& sql) {
-        T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql << (err.HasErrors() ? " " + err.GetEntries().front().text.ToUtf8() : "");
-    }
-    std::string One(const std::string& sql) {
-        std::vector<T_Row> rows;
-        T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Query(sql, {}, rows, err)) << sql;
-        return rows.size() == 1 ? Text(rows[0][0]) : std::string();
-    }
+    void Sql(const std::string& sql) { ALU_LoeschDump::Sql(env->WorkSpace(), sql); }
+    std::string One(const std::string& sql) { return ALU_LoeschDump::One(env->WorkSpace(), sql); }
     // The shown list holding a row with text in its first column, and that row.
     std::pair<QTreeView*, int> ShownRow(const QString& text) {
         for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>())

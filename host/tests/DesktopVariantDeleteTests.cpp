@@ -45,16 +45,8 @@ std::map<std::string, std::vector<std::string>> SearchStrings(const T_Dump& dump
 
 class DesktopVariantDelete : public DesktopProgram, public ::testing::WithParamInterface<T_Fall> {
 protected:
-    void Sql(const std::string& sql) {
-        T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql << (err.HasErrors() ? " " + err.GetEntries().front().text.ToUtf8() : "");
-    }
-    std::string One(const std::string& sql) {
-        std::vector<T_Row> rows;
-        T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Query(sql, {}, rows, err)) << sql;
-        return rows.size() == 1 ? Text(rows[0][0]) : std::string();
-    }
+    void Sql(const std::string& sql) { ALU_LoeschDump::Sql(env->WorkSpace(), sql); }
+    std::string One(const std::string& sql) { return ALU_LoeschDump::One(env->WorkSpace(), sql); }
     // UF-RF-24's second list holds the variant beside AT65-200; UF-RF-FIB's second list holds it
     // alone, so the combination goes with it; an additional profile and a machining time of
     // AT65-100 name it. The search strings are made as the editor makes them.
