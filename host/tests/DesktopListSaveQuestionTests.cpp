@@ -144,6 +144,13 @@ TEST_P(DesktopVariantListSave, TheSaveAsksWhatGoesBeyondTheVariantAndDoesJustTha
         EXPECT_TRUE(nachher == vorher) << "nothing written";
         EXPECT_TRUE(Marked()) << "the page keeps its change";
         EXPECT_EQ(ShownRow(f.variante).first, nullptr) << "the list still lacks the variant";
+        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+        QAction* verwerfen = Action(52561);
+        EXPECT_TRUE(verwerfen && verwerfen->isEnabled()) << "discard stays offered";
+        // Discard shows what is stored: the variant again.
+        Trigger(52561);
+        EXPECT_NE(ShownRow(f.variante).first, nullptr);
+        EXPECT_FALSE(Marked());
         return;
     }
     EXPECT_FALSE(Marked());
