@@ -10,9 +10,9 @@
 #include <set>
 
 // A variant deleted in the profile editor's variant list is written at once. Where that reaches
-// beyond the variant and what it owns (Uf combinations, references), the save asks first in the
-// delete question's words: yes does just what it said, no writes nothing and keeps the page
-// changed. A variant nothing references asks nothing more than the list's question.
+// beyond the variant and what it owns (Uf combinations, references), the deletion's one question
+// names it in the delete question's words: yes does just what it said, no deletes and writes
+// nothing. A variant nothing references is asked about as any row of a list.
 
 using namespace ALU_LoeschDump;
 
@@ -25,9 +25,9 @@ struct T_Fall {
     const char* name;
     // Uf combinations and other profiles' rows name the white variant of AT65-100.
     bool referenced;
-    // The answer to the save's question; none when it must not come.
-    std::optional<QMessageBox::StandardButton> answer;
-    // The save's commit fails: the refusal is shown and nothing is written.
+    // The answer to the deletion's question.
+    QMessageBox::StandardButton answer;
+    // The write's commit fails: the refusal is shown and nothing is written.
     bool commitFails = false;
 };
 
@@ -45,16 +45,8 @@ std::map<std::string, std::vector<std::string>> SearchStrings(const T_Dump& dump
 
 class DesktopVariantDelete : public DesktopProgram, public ::testing::WithParamInterface<T_Fall> {
 protected:
-    void Sql(const std::string& sql) {
-        T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql << (err.HasErrors() ? " " + err.GetEntries().front().text.ToUtf8() : "");
-    }
-    std::string One(const std::string& sql) {
-        std::vector<T_Row> rows;
-        T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Query(sql, {}, rows, err)) << sql;
-        return rows.size() == 1 ? Text(rows[0][0]) : std::string();
-    }
+    void Sql(const std::string& sql) { ALU_LoeschDump::Sql(env->WorkSpace(), sql); }
+    std::string One(const std::string& sql) { return ALU_LoeschDump::One(env->WorkSpace(), sql); }
     // UF-RF-24's second list holds the variant beside AT65-200; UF-RF-FIB's second list holds it
     // alone, so the combination goes with it; an additional profile and a machining time of
     // AT65-100 name it. The search strings are made as the editor makes them.
@@ -109,38 +101,42 @@ TEST_P(DesktopVariantDelete, TheSaveOfADeletedVariantAsksWhatGoesWithItAndDoesJu
     ASSERT_TRUE(loeschen && loeschen->isEnabled());
 
     const T_Dump vorher = Dump(ws);
-    QString listenFrage, frage, meldung;
-    bool gefragt = false;
-    std::vector<T_User::Step> steps{Press(QMessageBox::Yes, &listenFrage), [&](QWidget* w) {
-                                        auto* box = qobject_cast<QMessageBox*>(w);
-                                        if (!box) return false;
-                                        gefragt = true;
-                                        frage = box->text();
-                                        const QMessageBox::StandardButton answer = f.answer.value_or(QMessageBox::Yes);
-                                        if (box->button(answer)) box->button(answer)->click();
-                                        else QTest::keyClick(box, Qt::Key_Escape);
-                                        return true;
-                                    }};
+    QString frage, meldung;
+    int weitere = 0;
+    std::vector<T_User::Step> steps{Press(f.answer, &frage)};
     if (f.commitFails) steps.push_back(Press(QMessageBox::Ok, &meldung));
+    // A further question would be a second one.
+    steps.push_back([&](QWidget* w) {
+        if (!qobject_cast<QMessageBox*>(w)) return false;
+        ++weitere;
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    });
     std::optional<T_InjectedFault> fault;
     if (f.commitFails) fault.emplace(ws, T_Fault::NthCommit(1));
     T_User user(std::move(steps));
     QTest::mouseClick(loeschen, Qt::LeftButton);
     Settle();
     fault.reset();
-    // Without a save question the step that would answer it is left.
-    EXPECT_EQ(user.Done(), f.answer.has_value()) << "every box came and was answered";
-    EXPECT_EQ(listenFrage, ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen")));
-    EXPECT_EQ(gefragt, f.answer.has_value()) << frage.toStdString();
-    if (gefragt) {
-        EXPECT_TRUE(frage.startsWith(ToQt(TGetResource().GetText(L"ALU_SPEICHERN_LOESCHT")))) << frage.toStdString();
+    EXPECT_EQ(weitere, 0) << "one question";
+    const QString listenFrage = ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen"));
+    if (f.referenced) {
+        EXPECT_TRUE(frage.startsWith(listenFrage)) << frage.toStdString();
+    } else {
+        EXPECT_EQ(frage, listenFrage);
     }
     const T_Dump nachher = Dump(ws);
-    EXPECT_EQ(RowOf(list, "AT65-100-W"), -1) << "the list no longer shows the variant";
 
-    if (f.answer == QMessageBox::No || f.commitFails) {
+    if (f.answer == QMessageBox::No) {
         EXPECT_TRUE(nachher == vorher) << "nothing written";
-        EXPECT_EQ(!meldung.isEmpty(), f.commitFails) << "the refusal is shown";
+        EXPECT_GT(RowOf(list, "AT65-100-W"), 0) << "the list keeps the variant";
+        EXPECT_FALSE(desktop->Window()->isWindowModified()) << "nothing changed";
+        return;
+    }
+    EXPECT_EQ(RowOf(list, "AT65-100-W"), -1) << "the list no longer shows the variant";
+    if (f.commitFails) {
+        EXPECT_TRUE(nachher == vorher) << "nothing written";
+        EXPECT_FALSE(meldung.isEmpty()) << "the refusal is shown";
         EXPECT_TRUE(desktop->Window()->isWindowModified()) << "the page keeps its change";
         return;
     }
@@ -187,5 +183,5 @@ TEST_P(DesktopVariantDelete, TheSaveOfADeletedVariantAsksWhatGoesWithItAndDoesJu
 INSTANTIATE_TEST_SUITE_P(Faelle, DesktopVariantDelete,
                          ::testing::Values(T_Fall{"ReferencedYes", true, QMessageBox::Yes}, T_Fall{"ReferencedNo", true, QMessageBox::No},
                                            T_Fall{"ReferencedYesCommitFails", true, QMessageBox::Yes, true},
-                                           T_Fall{"Unreferenced", false, std::nullopt}),
+                                           T_Fall{"Unreferenced", false, QMessageBox::Yes}),
                          [](const ::testing::TestParamInfo<T_Fall>& i) { return std::string(i.param.name); });

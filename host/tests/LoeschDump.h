@@ -17,6 +17,19 @@ using T_Dump = std::map<const T_TableDef*, std::map<std::string, std::vector<std
 
 inline std::string Text(const T_Value& v) { return std::holds_alternative<std::monostate>(v) ? std::string("<null>") : ValueToText(v).ToUtf8(); }
 
+// A fixture's SQL, which must succeed.
+inline void Sql(IWorkSpace& ws, const std::string& sql) {
+    T_Error err;
+    EXPECT_TRUE(ws.Execute(sql, {}, err)) << sql << (err.HasErrors() ? " " + err.GetEntries().front().text.ToUtf8() : "");
+}
+// The one value a query gives, empty unless it gives one row.
+inline std::string One(IWorkSpace& ws, const std::string& sql) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    EXPECT_TRUE(ws.Query(sql, {}, rows, err)) << sql;
+    return rows.size() == 1 ? Text(rows[0][0]) : std::string();
+}
+
 // Every row of every declared table, by key, each field as text.
 inline T_Dump Dump(IWorkSpace& ws) {
     T_Dump out;

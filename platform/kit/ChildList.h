@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/common/ElementDialog.h"
 #include "platform/framework/Component.h"
+#include "platform/kit/LoeschFrage.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -157,6 +159,10 @@ template <class R> struct T_ALU_RowDialogs {
     std::function<int(int source)> prepare;
     // After rows were deleted (a page that writes them at once).
     std::function<void()> deleted;
+    // Such a page's word on what its write deletes when the rows with these keys go (false: it
+    // could not be told, the reasons shown; nothing is deleted then). Where that reaches beyond
+    // the rows, the deletion's question names it, and the write after asks no more.
+    std::function<bool(const std::set<T_ID>&, T_ALU_LoeschUmfang&)> deleteScope;
     // After a confirmed deletion, whether or not a row went (to tell the refused ones).
     std::function<void()> deleteDone;
     // Activates (true) or deactivates the selected rows.
@@ -414,9 +420,7 @@ public:
         T_ListView* l = List();
         const int i = SelectedIndex();
         if (!rows || !l || !Exclusive() || i < 0 || rows->IsFixed(i)) return false;
-        if (m_frage &&
-            T_MessageBox(m_frage, m_titel, T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
-            return false;
+        if (m_frage && !Frage(*rows, *l)) return false;
         std::vector<int> orte;
         for (int row : l->GetSelection())
             if (const int o = rows->IndexOf(l->GetRow(row).data.id); o >= 0) orte.push_back(o);
@@ -435,6 +439,19 @@ public:
         if (m_dialogs.deleteDone) m_dialogs.deleteDone();
         Geaendert();
         return true;
+    }
+    // The deletion's question; with what the page's write of it deletes, where it tells that.
+    bool Frage(const T_ALU_ListRows<R>& rows, const T_ListView& l) const {
+        T_ALU_LoeschUmfang umfang;
+        if (m_dialogs.deleteScope) {
+            std::set<T_ID> keys;
+            for (int row : l.GetSelection()) {
+                const T_ID key = l.GetRow(row).data.id;
+                if (const int o = rows.IndexOf(key); o >= 0 && !rows.IsFixed(o)) keys.insert(key);
+            }
+            if (!m_dialogs.deleteScope(keys, umfang)) return false;
+        }
+        return ALU_FrageZeilenLoeschen(m_frage, m_titel, umfang);
     }
     // The rows keep their places: the selection stays as it is.
     bool Aktivieren(bool aktiv) {

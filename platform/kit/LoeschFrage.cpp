@@ -30,3 +30,9 @@ bool ALU_FrageSpeichernLoeschen(const T_ALU_LoeschUmfang& umfang, const wchar_t*
     Umfang(box, umfang);
     return box.RunModal() == T_MessageBox::ResYes;
 }
+
+bool ALU_FrageZeilenLoeschen(const wchar_t* frage, const wchar_t* titel, const T_ALU_LoeschUmfang& umfang) {
+    T_MessageBox box(frage, titel ? titel : L"", T_MessageBox::Question, T_MessageBox::YesNo);
+    if (umfang.weiter) Umfang(box, umfang);
+    return box.RunModal() == T_MessageBox::ResYes;
+}

@@ -2,6 +2,7 @@
 #include "platform/framework/UseCase.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/Gehalten.h"
+#include "platform/kit/LoeschFrage.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/widgets/Menu.h"
@@ -365,15 +366,14 @@ public:
     bool ValidateData() override { return true; }
     bool SaveData() override {
         if (this->IsInValid() || !this->m_modell) return false;
-        if (Speichere()) {
-            m_tabSicht->SetContentChanged(false);
-            // The first variant bears the system's designation: the list and header show the saved one.
-            m_tabSicht->ListeFuellen(false);
-            this->m_modell->SetChanged(new IMvcMsg(kALU_KopfNeu));
-            return true;
-        }
-        this->m_modell->ShowErrors();
-        return false;
+        // Variants taken out of the list go as a delete of them does it: asked first where that
+        // reaches beyond them.
+        if (!ALU_SpeichernGefragt(*this->m_modell, [this] { return Speichere(); }, L"TST_System")) return false;
+        m_tabSicht->SetContentChanged(false);
+        // The first variant bears the system's designation: the list and header show the saved one.
+        m_tabSicht->ListeFuellen(false);
+        this->m_modell->SetChanged(new IMvcMsg(kALU_KopfNeu));
+        return true;
     }
     bool RejectData() override {
         if (this->IsInValid()) return false;

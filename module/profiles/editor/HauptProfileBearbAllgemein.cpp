@@ -123,8 +123,9 @@ bool Ctrl::VariantenDialog(T_ALU_Element<T_Velmar_ProfilVariante>& variante, T_A
 
 void Ctrl::NachLoeschen() {
     int ohne = -1;
-    // A refused write keeps the variants in the editor; the user learns why.
-    if (!IsInValid()) ALU_Profil::SchreibeAllgemein(*m_modelProfil, ohne);
+    // A refused write keeps the variants in the editor; the user learns why. The deletion's
+    // question named what the write takes along.
+    if (!IsInValid()) ALU_Profil::SchreibeAllgemein(*m_modelProfil, ohne, true);
 }
 
 void Ctrl::ChooseBedingungen(bool& changed) {
@@ -278,6 +279,12 @@ T_ALU_ChildListArt<T_Velmar_ProfilVariante> View::VariantenArt() {
     dialoge.prepare = [ctrl](int quelle) { return ctrl() ? ctrl()->VarianteVorbereiten(quelle) : -1; };
     dialoge.dialog = [ctrl](T_ALU_Element<V>& e, T_ALU_RowArt art) { return ctrl() && ctrl()->VariantenDialog(e, art); };
     dialoge.deleted = [ctrl] { if (ctrl()) ctrl()->NachLoeschen(); };
+    dialoge.deleteScope = [this](const std::set<T_ID>& keys, T_ALU_LoeschUmfang& umfang) {
+        if (!m_modelProfil) return false;
+        if (m_modelProfil->GetLoeschUmfangAllg(umfang, keys)) return true;
+        m_modelProfil->ShowErrors();
+        return false;
+    };
     dialoge.changed = [this] { m_gehalten.NachAenderung(); };
     dialoge.access = [] { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); };
     dialoge.editToShow = true;

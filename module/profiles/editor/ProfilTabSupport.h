@@ -44,20 +44,11 @@ inline bool KurzbezFrei(T_Pac_Model_ALU_ProfAllg& model, T_Uc_ALU_ProfileAllg& u
 }
 
 // Writes the general data and the variant list (UpdateProfilAllg). A write that deletes variants
-// taken out of the list asks first when that reaches beyond them (Uf combinations, references).
-// False: refused (the errors shown) or not wanted; nothing is written then.
-inline bool SchreibeAllgemein(T_Pac_Model_ALU_ProfAllg& model, const int& optKalkAnzeige) {
-    T_ALU_LoeschUmfang umfang;
-    if (!model.GetLoeschUmfangAllg(umfang)) {
-        model.ShowErrors();
-        return false;
-    }
-    if (!ALU_FrageSpeichernLoeschen(umfang, L"TST_Profil")) return false;
-    if (!model.UpdateProfilAllg(optKalkAnzeige)) {
-        model.ShowErrors();
-        return false;
-    }
-    return true;
+// taken out of the list asks first when that reaches beyond them (Uf combinations, references),
+// unless the deletion's own question named it (gefragt). False: refused (the errors shown) or not
+// wanted; nothing is written then.
+inline bool SchreibeAllgemein(T_Pac_Model_ALU_ProfAllg& model, const int& optKalkAnzeige, bool gefragt = false) {
+    return ALU_SpeichernGefragt(model, [&] { return model.UpdateProfilAllg(optKalkAnzeige); }, L"TST_Profil", gefragt);
 }
 
 // What a general tab does after the model wrote its general data: the dimensions of an edited

@@ -160,8 +160,10 @@ using T_Weg = std::set<std::pair<const T_TableDef*, T_ID>>;
 // The short name a user knows a row by: its own, else that of the record it belongs to (up the
 // owners, short of the manufacturer that owns every record), else its designation. A row that
 // goes with a delete but belongs to a record that stays (a glazing table's row of a deleted
-// variant) is named by that record: of its owners the last declared, the closest, that stays.
-T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, const T_Weg& weg, T_Error& err) {
+// variant) is named by that record: of its owners the last declared, the closest, that stays,
+// other than the record a save writes (bleibt: the user knows it; a frame system's row permitting
+// a sash variant is named by the frame variant).
+T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, const T_Weg& weg, T_Error& err, const T_ID& bleibt = T_ID()) {
     auto ownerOf = [&](const T_Record& r) -> std::unique_ptr<T_Record> {
         const T_TableDef* first = nullptr;
         const T_TableDef* staying = nullptr;
@@ -172,7 +174,7 @@ T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, const T_Weg& weg, T_Er
             const T_TableDef* target = field.role == PX_OWNER && id && id->GetValue() >= kFirstKey ? FindTableDef(field.refTable) : nullptr;
             if (!target) continue;
             if (!first) first = target, firstId = *id;
-            if (!weg.count({target, *id})) staying = target, stayingId = *id;
+            if (!weg.count({target, *id}) && *id != bleibt) staying = target, stayingId = *id;
         }
         const bool gone = weg.count({&r.Def(), r.GetID()}) != 0;
         const T_TableDef* target = gone && staying ? staying : first;
@@ -237,6 +239,22 @@ bool Uebersetzungen(IWorkSpace& ws, const T_RecordList& rows, const std::map<T_I
 }
 }  // namespace
 
+namespace {
+// Whether a row that goes with the records belongs to another record that stays: its first
+// owner, the record it is kept under (a frame system's row permitting a sash variant), is
+// neither going nor the record the save writes (bleibt).
+bool GehoertAnderem(const T_Record& r, const T_Weg& weg, const T_ID& bleibt) {
+    for (int f = 0; f < static_cast<int>(r.Def().fields.size()); ++f) {
+        const T_FieldDef& field = r.Def().fields[f];
+        if (field.role != PX_OWNER) continue;
+        const T_ID* id = std::get_if<T_ID>(&r.Get(f));
+        const T_TableDef* target = FindTableDef(field.refTable);
+        return id && target && id->GetValue() >= kFirstKey && *id != bleibt && !weg.count({target, *id});
+    }
+    return false;
+}
+}  // namespace
+
 bool ALU_LoeschUmfang(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err) {
     return ALU_LoeschUmfang(ws, T_ALU_Zeilen{{&def, ids}}, out, err);
 }
@@ -260,7 +278,7 @@ bool ALU_LoeschUmfang(IWorkSpace& ws, const T_ALU_Zeilen& records, T_ALU_LoeschU
     std::map<const T_TableDef*, std::map<T_ID, T_LStringW>> mit, verweise;
     std::map<T_ID, T_LStringW> namen;
     for (const auto& r : rows) {
-        namen[r->GetID()] = KnownName(ws, *r, weg, err);
+        namen[r->GetID()] = KnownName(ws, *r, weg, err, bleibt);
         if (err.HasErrors()) return false;
         if (!roots.count({&r->Def(), r->GetID()})) mit[&r->Def()][r->GetID()] = namen[r->GetID()];
     }
@@ -280,7 +298,9 @@ bool ALU_LoeschUmfang(IWorkSpace& ws, const T_ALU_Zeilen& records, T_ALU_LoeschU
         }
     out.mit = NachTabellen(mit);
     out.verweise = NachTabellen(verweise);
-    out.weiter = rows.size() > owned || !out.verweise.empty();
+    out.weiter = rows.size() > owned || !out.verweise.empty() || std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(owned), [&](const auto& r) {
+                     return GehoertAnderem(*r, weg, bleibt);
+                 });
     return true;
 }
 
@@ -413,7 +433,7 @@ bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T
 }  // namespace ALU_Parts
 
 bool T_ModelPart::Collect(IWorkSpace&, const T_ID&, T_RecordList&, T_Error&) const { return true; }
-bool T_ModelPart::Gone(IWorkSpace&, const T_ID&, T_ALU_Zeilen&, T_Error&) const { return true; }
+bool T_ModelPart::Gone(IWorkSpace&, const T_ID&, const std::set<T_ID>&, T_ALU_Zeilen&, T_Error&) const { return true; }
 
 namespace {
 bool HaveWorkSpace(IWorkSpace* ws, T_Error& err) {
@@ -526,12 +546,12 @@ bool T_ModelParts::CopyStored(IWorkSpace* ws, const T_TableDef& rootDef, const T
 }
 
 bool T_ModelParts::LoeschUmfang(IWorkSpace* ws, const T_ID& root, std::initializer_list<T_ModelPart*> parts, T_ALU_LoeschUmfang& out,
-                                T_Error& err) const {
+                                T_Error& err, const std::set<T_ID>& auch) const {
     out = {};
     if (!HaveWorkSpace(ws, err)) return false;
     T_ALU_Zeilen gone;
     for (T_ModelPart* p : parts.size() ? std::vector<T_ModelPart*>(parts) : m_parts)
-        if (!p->Gone(*ws, root, gone, err)) return false;
+        if (!p->Gone(*ws, root, auch, gone, err)) return false;
     return gone.empty() || ALU_LoeschUmfang(*ws, gone, out, err, root);
 }
 

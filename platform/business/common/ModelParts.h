@@ -43,7 +43,8 @@ struct T_ALU_LoeschUmfang {
     std::vector<T_ALU_Verwendung> mit;
     std::vector<T_ALU_Verwendung> verweise;
     // The delete reaches beyond what the records own: rows bound to them or going with them,
-    // rows that lose their reference.
+    // rows that lose their reference, rows they own that another record staying keeps (its
+    // first owner: a frame system's row permitting a deleted sash variant).
     bool weiter = false;
 };
 // That of the rows of def with these keys.
@@ -98,8 +99,9 @@ public:
     // already are skipped): what a deletion or a copy of the root takes along.
     virtual bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const;
     // The stored rows that the next Store under the root deletes (rows the user took out of a
-    // list), by table, added to out; what they own goes with them.
-    virtual bool Gone(IWorkSpace& ws, const T_ID& root, T_ALU_Zeilen& out, T_Error& err) const;
+    // list, and those of the list with a key in auch: rows about to be taken out), by table,
+    // added to out; what they own goes with them.
+    virtual bool Gone(IWorkSpace& ws, const T_ID& root, const std::set<T_ID>& auch, T_ALU_Zeilen& out, T_Error& err) const;
 };
 
 namespace ALU_Parts {
@@ -648,14 +650,14 @@ public:
         return true;
     }
 
-    bool Gone(IWorkSpace& ws, const T_ID& root, T_ALU_Zeilen& out, T_Error& err) const override {
+    bool Gone(IWorkSpace& ws, const T_ID& root, const std::set<T_ID>& auch, T_ALU_Zeilen& out, T_Error& err) const override {
         // A list not read for the root deletes nothing (it takes the stored rows in, or is refused).
         if (root.IsNull() || m_for != root) return true;
         auto stored = T_RecordStore::SelectAs<R>(ws, Where(root), {}, err);
         if (err.HasErrors()) return false;
         std::vector<T_ID> keys;
         for (const auto& r : stored)
-            if (IndexOf(r->GetID()) < 0 && Geht(r->GetID(), root)) keys.push_back(r->GetID());
+            if ((IndexOf(r->GetID()) < 0 || auch.count(r->GetID())) && Geht(r->GetID(), root)) keys.push_back(r->GetID());
         if (!keys.empty()) out.push_back({&Def(), std::move(keys)});
         return true;
     }
@@ -796,8 +798,10 @@ public:
     bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const;
     // What a Write of the parts listed (none listed: every part) deletes, the stored rows gone
     // from their lists, as a delete of those rows would do it: the question a save asks first.
+    // auch: keys of rows the lists still hold that are about to be taken out (a deletion that
+    // writes at once asks before it takes them out).
     bool LoeschUmfang(IWorkSpace* ws, const T_ID& root, std::initializer_list<T_ModelPart*> parts, T_ALU_LoeschUmfang& out,
-                      T_Error& err) const;
+                      T_Error& err, const std::set<T_ID>& auch = {}) const;
     // Deletes the stored root with everything it owns; references to deleted rows are cleared.
     bool Delete(IWorkSpace* ws, const T_ID& id, T_Error& err);
     // Copies the stored root with everything it owns under new keys; adjust changes the rows

@@ -347,10 +347,10 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
     return true;
 }
 
-bool T_Pac_Model_ALU_ProfAllg::GetLoeschUmfangAllg(T_ALU_LoeschUmfang& out) {
+bool T_Pac_Model_ALU_ProfAllg::GetLoeschUmfangAllg(T_ALU_LoeschUmfang& out, const std::set<T_ID>& auch) {
     m_errors.Clear();
     out = {};
-    return !HatProfil() || m_parts.LoeschUmfang(m_ws, m_profil.GetID(), {&m_varianten, &m_baugruppenPart}, out, m_errors);
+    return !HatProfil() || m_parts.LoeschUmfang(m_ws, m_profil.GetID(), {&m_varianten, &m_baugruppenPart}, out, m_errors, auch);
 }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZulVw() { return SchreibeTeil(m_zulVwPart); }

@@ -249,9 +249,10 @@ public:
     // database as it was and its reasons in GetErrors())
     // The general data and the whole variant list, in one transaction.
     bool UpdateProfilAllg(const int& optKalkAnzeige);
-    // What UpdateProfilAllg deletes, the stored variants gone from the list, as a delete of them
-    // would do it (what goes with them, what loses its reference).
-    bool GetLoeschUmfangAllg(T_ALU_LoeschUmfang& out);
+    // What UpdateProfilAllg deletes, the stored variants gone from the list (and those with a key
+    // in auch, about to be taken out), as a delete of them would do it (what goes with them,
+    // what loses its reference).
+    bool GetLoeschUmfangAllg(T_ALU_LoeschUmfang& out, const std::set<T_ID>& auch = {});
     bool UpdateProfilZulVw();
     bool UpdateProfilMasse();
     // The dimensions an edited 3D template gives.

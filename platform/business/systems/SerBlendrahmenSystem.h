@@ -77,6 +77,14 @@ protected:
         }
         return ok;
     }
+    // What the write of the general data and the variant list deletes, the stored variants gone
+    // from the list, as a delete of them would do it (what goes with them, what loses its
+    // reference); nothing without a stored system.
+    bool LoeschUmfangVarianten(T_ModelParts& parts, const T_ID& id, T_ModelPart& liste, T_ALU_LoeschUmfang& out) {
+        m_errors.Clear();
+        out = {};
+        return id.IsNull() || parts.LoeschUmfang(m_ws, id, {&liste}, out, m_errors);
+    }
     // The system of key id read with every part, after what was read of profiles is dropped;
     // without one or when the read fails the model is emptied (leeren) and false is given.
     template <class Leeren> bool LadeSystem(T_ModelParts& parts, const T_ID& id, Leeren leeren) {
@@ -135,6 +143,8 @@ public:
     // Writes the general data and the frame variants in one transaction; false with the reasons
     // in the errors (ShowErrors). Needs the exclusive edit access.
     bool UpdateSerBldAllg();
+    // What UpdateSerBldAllg deletes (the variants taken out of the list and what goes with them).
+    bool GetLoeschUmfangAllg(T_ALU_LoeschUmfang& out) { return LoeschUmfangVarianten(m_parts, GibIDSerBld(), m_varianten, out); }
     // Writes only the variant at index (with its edges, positions and doublings) and, for the base
     // variant, the system's designation: the list's other unsaved changes stay pending.
     bool UpdateRahmenVariante(int index);

@@ -35,6 +35,9 @@ public:
     // errors (ShowErrors). A variant without a short name or with another's is refused. Needs
     // the exclusive edit access.
     bool UpdateSerFlgAllg();
+    // What UpdateSerFlgAllg deletes: the variants taken out of the list, what goes with them (the
+    // frame systems' rows permitting them) and what loses its reference.
+    bool GetLoeschUmfangAllg(T_ALU_LoeschUmfang& out) { return LoeschUmfangVarianten(m_parts, GibIDSerFlg(), m_varianten, out); }
     // Writes only the variant at index (with its positions and inserts) and, for the base variant,
     // the system's designation: the list's other unsaved changes stay pending.
     bool UpdateFlgVariante(int index);
