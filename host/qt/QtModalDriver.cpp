@@ -268,6 +268,14 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
             // A field still being typed in is finished first, as leaving it would.
             QPointer<QWidget> focus = QApplication::focusWidget();
             if (focus && dlg.isAncestorOf(focus)) focus->clearFocus();
+            // The field's typing refused on the way here (Enter, or the finish just now): the
+            // refusal was told, the dialog stays; the next OK takes what the field shows.
+            if (focus && focus->property(kRefusedProperty).toBool()) {
+                focus->setProperty(kRefusedProperty, false);
+                d.ResetClose();
+                focus->setFocus();
+                return;
+            }
             bool ok = false;
             m_r.Gesture(&d, [&] { ok = d.TryConfirm(); });
             if (!ok) {

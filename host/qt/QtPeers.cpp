@@ -275,6 +275,7 @@ public:
     void Typing() {
         T_Edit* e = Edit();
         if (Quiet() || !e || !e->AcceptsInput()) return;
+        m_widget->setProperty(kRefusedProperty, false);
         bool before = e->HasPendingInput();
         e->SetPendingText(FromQt(QtText()));
         m_typed = e->HasPendingInput();
@@ -318,6 +319,9 @@ public:
         QWidget* box = QApplication::activeModalWidget();
         const bool told = !e->HasPendingInput() && box && box != m_widget->window();
         if (!told) Gesture([&] { accepted = e->Type(typed); });
+        // The dialog's confirmation that finished the typing (Enter, OK) stops at the refusal:
+        // the user reads the field's own text again before confirming.
+        if (!told && !accepted && m_widget) m_widget->setProperty(kRefusedProperty, true);
         if (!accepted && m_model) {
             m_lastText = Edit()->GetText();
             SetQtText(ToQt(m_lastText));
