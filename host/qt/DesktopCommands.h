@@ -30,6 +30,6 @@ QString TooltipKey(int id);
 // The status bar's text key for what a command did.
 const wchar_t* OutcomeKey(T_DesktopCommand::Outcome o);
 
-// The property a line edit carries from a refusal of its typing until the user types again: a
-// dialog's confirmation that finished the typing stops there.
+// The property a line edit carries from a refusal of its typing to the end of that gesture: a
+// dialog's confirmation that finished the typing (Enter, OK) stops there.
 inline constexpr const char* kRefusedProperty = "pexumTypingRefused";

@@ -275,7 +275,6 @@ public:
     void Typing() {
         T_Edit* e = Edit();
         if (Quiet() || !e || !e->AcceptsInput()) return;
-        m_widget->setProperty(kRefusedProperty, false);
         bool before = e->HasPendingInput();
         e->SetPendingText(FromQt(QtText()));
         m_typed = e->HasPendingInput();
@@ -321,7 +320,13 @@ public:
         if (!told) Gesture([&] { accepted = e->Type(typed); });
         // The dialog's confirmation that finished the typing (Enter, OK) stops at the refusal:
         // the user reads the field's own text again before confirming.
-        if (!told && !accepted && m_widget) m_widget->setProperty(kRefusedProperty, true);
+        // Only that gesture: a refusal told when the user left the field for another stops nothing.
+        if (!told && !accepted && m_widget) {
+            m_widget->setProperty(kRefusedProperty, true);
+            QTimer::singleShot(0, m_widget, [w = QPointer<QWidget>(m_widget)] {
+                if (w) w->setProperty(kRefusedProperty, false);
+            });
+        }
         if (!accepted && m_model) {
             m_lastText = Edit()->GetText();
             SetQtText(ToQt(m_lastText));
