@@ -29,3 +29,7 @@ QList<QKeySequence> EntryKeys(const T_MenuItem& item);
 QString TooltipKey(int id);
 // The status bar's text key for what a command did.
 const wchar_t* OutcomeKey(T_DesktopCommand::Outcome o);
+
+// The property a line edit carries from a refusal of its typing to the end of that gesture: a
+// dialog's confirmation that finished the typing (Enter, OK) stops there.
+inline constexpr const char* kRefusedProperty = "pexumTypingRefused";

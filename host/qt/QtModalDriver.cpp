@@ -268,6 +268,19 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
             // A field still being typed in is finished first, as leaving it would.
             QPointer<QWidget> focus = QApplication::focusWidget();
             if (focus && dlg.isAncestorOf(focus)) focus->clearFocus();
+            // A field's typing refused on the way here (the Enter that finished it, or the finish
+            // just now): the refusal was told, the dialog stays; the next OK takes what it shows.
+            bool refused = false;
+            for (QLineEdit* line : dlg.findChildren<QLineEdit*>())
+                if (line->property(kRefusedProperty).toBool()) {
+                    line->setProperty(kRefusedProperty, false);
+                    refused = true;
+                }
+            if (refused) {
+                d.ResetClose();
+                if (focus) focus->setFocus();
+                return;
+            }
             bool ok = false;
             m_r.Gesture(&d, [&] { ok = d.TryConfirm(); });
             if (!ok) {

@@ -318,6 +318,15 @@ public:
         QWidget* box = QApplication::activeModalWidget();
         const bool told = !e->HasPendingInput() && box && box != m_widget->window();
         if (!told) Gesture([&] { accepted = e->Type(typed); });
+        // The dialog's confirmation that finished the typing (Enter, OK) stops at the refusal:
+        // the user reads the field's own text again before confirming.
+        // Only that gesture: a refusal told when the user left the field for another stops nothing.
+        if (!told && !accepted && m_widget) {
+            m_widget->setProperty(kRefusedProperty, true);
+            QTimer::singleShot(0, m_widget, [w = QPointer<QWidget>(m_widget)] {
+                if (w) w->setProperty(kRefusedProperty, false);
+            });
+        }
         if (!accepted && m_model) {
             m_lastText = Edit()->GetText();
             SetQtText(ToQt(m_lastText));

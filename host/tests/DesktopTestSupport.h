@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -234,6 +235,36 @@ inline void ClickOk(QWidget* dlg) {
             }
     ADD_FAILURE() << "no OK in " << dlg->windowTitle().toStdString();
     QTest::keyClick(dlg, Qt::Key_Escape);
+}
+
+// The shown line edits of a dialog, top to bottom.
+inline std::vector<QLineEdit*> ShownEdits(QWidget* dlg) {
+    std::vector<QLineEdit*> edits;
+    for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+        if (e->isVisible()) edits.push_back(e);
+    std::sort(edits.begin(), edits.end(), [dlg](QLineEdit* a, QLineEdit* b) {
+        return a->mapTo(dlg, QPoint()).y() < b->mapTo(dlg, QPoint()).y();
+    });
+    return edits;
+}
+inline void TypeInto(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    else QTest::keyClicks(e, text);
+}
+// In the dialog of that many shown line edits (top to bottom), the user does what type does with
+// them and presses OK.
+inline T_User::Step TypeAndOk(size_t count, std::function<void(const std::vector<QLineEdit*>&)> type) {
+    return [count, type](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+        auto edits = ShownEdits(dlg);
+        if (edits.size() != count) return false;
+        type(edits);
+        QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        return true;
+    };
 }
 
 // A chooser opened before anything is chosen (from the dialog *on*): the user presses OK without

@@ -52,15 +52,17 @@ T_ALU_ViewBasis::T_ALU_ViewBasis(T_Pac_Basis* pac, T_Model_Basis* model, T_Widge
     : T_Prof_View_Basis(pac, model, base) {
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
     // A value a field refuses is told to the user; the field keeps what it had.
-    // A number field says what it expects: the format and the range.
+    // The field's validator says what it expects: a number's format and range, a short name's
+    // characters.
     Listen(m_base, EVT_NOTIFY, EV_INPUTREFUSED, [](T_Event& e) {
         e.SetProcessed();
         auto* edit = dynamic_cast<T_Edit*>(e.GetSource());
-        auto* number = edit ? dynamic_cast<const T_NumberValidator*>(edit->GetValidator()) : nullptr;
+        const T_Validator* validator = edit ? edit->GetValidator() : nullptr;
         T_MessageBox box(L"TST_EINGABE_UNGUELTIG", L"", T_MessageBox::Error, T_MessageBox::Ok);
         box.With(e.text);
-        if (number && !(edit->GetMaxLength() > 0 && e.text.GetLength() > edit->GetMaxLength()))
-            box.Append(L" " + TGetResource().GetText(L"TST_EINGABE_ERWARTET").Replaced(L"@(1)", number->Describe()));
+        const T_LStringW expected =
+            validator && !(edit->GetMaxLength() > 0 && e.text.GetLength() > edit->GetMaxLength()) ? validator->Describe() : T_LStringW();
+        if (!expected.empty()) box.Append(L" " + TGetResource().GetText(L"TST_EINGABE_ERWARTET").Replaced(L"@(1)", expected));
         box.RunModal();
     });
 }

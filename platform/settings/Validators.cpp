@@ -18,6 +18,7 @@ public:
         }
         return true;
     }
+    T_LStringW Describe() const override { return TGetResource().GetText(L"TST_EINGABE_ZEICHEN"); }
 };
 
 std::shared_ptr<T_Validator> Number(T_NumberFormat f, double min, double max, bool integer = false) {

@@ -23,7 +23,7 @@ public:
     double GetMax() const { return m_max; }
     // What the field expects, in the user's language and decimal separator: "a number from 0
     // to 9999.9, e.g. 12.5" (a bound as wide as a double's range is not named).
-    T_LStringW Describe() const;
+    T_LStringW Describe() const override;
 private:
     T_NumberFormat m_format;
     double m_min, m_max;
@@ -35,7 +35,8 @@ class T_TSTValidatorFactory {
 public:
     static T_TSTValidatorFactory& GetValidatorFactory();
     static wchar_t GetDecimalSeparator() { return UserDecimalSeparator(); }
-    // Letters (umlauts and ß too), digits, blanks and - _ . / + for series and similar short names.
+    // Letters (umlauts and ß too), digits, blanks and - _ . / + for series and similar short names;
+    // its refusal names them.
     static std::shared_ptr<T_Validator> GetErlaubteZeichenFuerSerienName();
     static std::shared_ptr<T_Validator> GetMass_DoubleValidator(double min, double max);
     static std::shared_ptr<T_Validator> GetDoubleValidator(double min, double max);

@@ -176,6 +176,8 @@ public:
     virtual bool IsAcceptable(const T_LStringW& text) const = 0;
     // The most characters it takes; 0: as many as the field.
     virtual int MaxLength() const { return 0; }
+    // What it takes, in the user's language, for the refusal's message; empty: nothing to say.
+    virtual T_LStringW Describe() const { return {}; }
 };
 
 class T_Edit : public T_Widget {
