@@ -18,17 +18,24 @@ struct T_Before {
     const char* name;
     int givenUp;  // times the access is taken and given up again
     bool save;    // an edit saved while it is held the first time
+    bool whileHeld;  // the last give-up comes while the other program holds the file already
 };
 
 class DesktopAccessAgain : public DesktopProgram, public ::testing::WithParamInterface<T_Before> {
 protected:
     // The user asks for the access while the other program holds the file; the message is read
     // and answered: its text, and how long after the click it came.
-    std::pair<QString, Clock::duration> AskWhileHeld() {
+    std::pair<QString, Clock::duration> AskWhileHeld(bool giveUpFirst) {
         QString said;
         Clock::duration after{};
         T_OtherProgram other(options.database);
         EXPECT_TRUE(other.Holds());
+        // Given up while the file is locked: given up at once, written once the file is free.
+        if (giveUpFirst) {
+            Trigger(1214);
+            EXPECT_FALSE(Action(1214)->isChecked());
+            EXPECT_FALSE(TGetProfUserManager().IsExclusiveAccess());
+        }
         const Clock::time_point asked = Clock::now();
         T_User user({[&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -68,10 +75,11 @@ TEST_P(DesktopAccessAgain, TheLockButtonTellsWithinAMomentThatAnotherProgramHold
         if (i == 0 && before.save) {
             ASSERT_NO_FATAL_FAILURE(SaveAnEdit());
         }
+        if (i + 1 == before.givenUp && before.whileHeld) break;
         Trigger(1214);
         ASSERT_FALSE(TGetProfUserManager().IsExclusiveAccess());
     }
-    const auto [said, after] = AskWhileHeld();
+    const auto [said, after] = AskWhileHeld(before.whileHeld);
     EXPECT_LT(after, kBound) << std::chrono::duration_cast<std::chrono::milliseconds>(after).count() << " ms";
     EXPECT_EQ(said, Q(L"STDPEXUM_MSG_DATEI_GESPERRT"));
     EXPECT_FALSE(Action(1214)->isChecked());
@@ -83,6 +91,7 @@ TEST_P(DesktopAccessAgain, TheLockButtonTellsWithinAMomentThatAnotherProgramHold
 }
 
 INSTANTIATE_TEST_SUITE_P(Before, DesktopAccessAgain,
-                         ::testing::Values(T_Before{"GivenUp", 1, false}, T_Before{"GivenUpTwice", 2, false},
-                                           T_Before{"GivenUpAfterASave", 1, true}),
+                         ::testing::Values(T_Before{"GivenUp", 1, false, false}, T_Before{"GivenUpTwice", 2, false, false},
+                                           T_Before{"GivenUpAfterASave", 1, true, false},
+                                           T_Before{"GivenUpWhileTheOtherProgramHoldsTheFile", 1, false, true}),
                          [](const ::testing::TestParamInfo<T_Before>& i) { return std::string(i.param.name); });
