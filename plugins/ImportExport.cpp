@@ -123,7 +123,8 @@ public:
                                             return windowed ? WriteChangedRows(*ws, window, binaer, file, e, progress)
                                                             : WriteJson(*ws, file, e, progress);
                                         }, err, cancelled);
-        // Cancelled, the file stands as it was, and nothing is to be told.
+        // Cancelled, the file stands as it was, and only the status line tells.
+        if (!ok) T_BackgroundJobRunner::TellNothingSaved();
         if (cancelled) return;
         if (!ok) {
             ShowErrors(err);
@@ -145,10 +146,14 @@ public:
             return rows != nullptr;
         });
         if (!rows) {
+            T_BackgroundJobRunner::TellNothingSaved();
             ShowErrors(err);
             return false;
         }
-        if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", LanguageCountText(rows->Count()))) return false;
+        if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", LanguageCountText(rows->Count()))) {
+            T_BackgroundJobRunner::TellNothingSaved();
+            return false;
+        }
         T_JobResult res;
         if (!T_BackgroundJobRunner::Run(ImportJob(rows), WorkSpace(), &res)) {
             // Cancelled, everything was rolled back: the master data stand as they were.

@@ -1944,9 +1944,9 @@ void T_MainWindowPeer::Sync() {
     ApplyTitle();
     // The status line shows once the module made one (or has something to say).
     m_window->statusBar()->setVisible(w->GetStatusBarParts() > 0 || !w->GetStatusText().empty() || m_access);
-    if (w->GetStatusText() != m_statusSeen) {
-        m_statusSeen = w->GetStatusText();
-        m_window->statusBar()->showMessage(ToQt(m_statusSeen));
+    if (w->GetStatusCount() != m_statusSeen) {
+        m_statusSeen = w->GetStatusCount();
+        m_window->statusBar()->showMessage(ToQt(w->GetStatusText()));
     }
     const T_Rect& r = w->GetRect();
     if (!r.IsEmpty() && m_window->geometry() != QRect(r.left, r.top, r.width, r.height))

@@ -107,7 +107,7 @@ private:
     QString m_record;
     bool m_modified = false;
     QPointer<QLabel> m_access;
-    T_LStringW m_statusSeen;
+    uint64_t m_statusSeen = 0;
 };
 
 class T_TreePeer : public T_QtPeer {

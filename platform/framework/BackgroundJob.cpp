@@ -182,6 +182,7 @@ bool T_BackgroundJobRunner::Run(const T_BackgroundJob& job, IWorkSpace* ws, T_Jo
         res.lines = log.GetLines();
     }
     res.committed = ok;
+    if (!ok) TellNothingSaved();
     if (!settings.GetLogFileName().empty() && !res.lines.empty()) {
         if (WriteLog(settings, res)) {
             // The log is shown; where it lies is said, and where no viewer shows it, asked to be read there.
@@ -194,6 +195,8 @@ bool T_BackgroundJobRunner::Run(const T_BackgroundJob& job, IWorkSpace* ws, T_Jo
     }
     return ok;
 }
+
+void T_BackgroundJobRunner::TellNothingSaved() { TGetMainWindow().SetStatusText(TGetResource().GetText(L"TST_STATUS_NICHTS_GESPEICHERT")); }
 
 bool T_BackgroundJobRunner::RunHere(const T_BackgroundJob& job, IWorkSpace& ws, T_JobResult* result) {
     T_JobResult local;

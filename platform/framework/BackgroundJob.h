@@ -63,7 +63,8 @@ struct T_JobResult {
 class T_BackgroundJobRunner {
 public:
     // Runs the job on a worker thread under the modal progress dialog, writes the log (every
-    // text escaped, a name no other file has) and shows it. True exactly when committed.
+    // text escaped, a name no other file has) and shows it. True exactly when committed; else
+    // the status line says that nothing was saved.
     static bool Run(const T_BackgroundJob& job, IWorkSpace* ws, T_JobResult* result = nullptr);
     // The same walk on the calling thread, without progress dialog or log file.
     static bool RunHere(const T_BackgroundJob& job, IWorkSpace& ws, T_JobResult* result = nullptr);
@@ -71,6 +72,9 @@ public:
     // not written, except the last ones (the run's outcome), which always are.
     static constexpr size_t kLogLimit = 1u << 20;
     static std::string LogToHtml(const std::vector<T_ErrorLog::Line>& lines, size_t limit = kLogLimit);
+    // The status line after work that was cancelled or refused: nothing was saved. It stands over
+    // what an earlier save told there.
+    static void TellNothingSaved();
 };
 
 // The private temporary folder of the user ("IPath6Svc").

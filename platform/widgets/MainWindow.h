@@ -42,8 +42,10 @@ public:
     T_ToolBar& GetToolBar() { return m_toolBar; }
     void MenusChanged() { Changed(); }
     void SetTitle(const T_LStringW& t) { SetText(t); }
-    void SetStatusText(const T_LStringW& t) { m_status = t; Changed(); }
+    // Each call is told anew, the same text too: it may stand over a message shown since.
+    void SetStatusText(const T_LStringW& t) { m_status = t; ++m_statusCount; Changed(); }
     const T_LStringW& GetStatusText() const { return m_status; }
+    uint64_t GetStatusCount() const { return m_statusCount; }
     // Where the window stands; the rendering keeps it in step with the real window.
     const T_Rect& GetRect() const { return m_rect; }
     void SetRect(const T_Rect& r) { if (r == m_rect) return; m_rect = r; Changed(); }
@@ -82,6 +84,7 @@ private:
     T_MenuBar m_menuBar;
     T_ToolBar m_toolBar;
     T_LStringW m_status;
+    uint64_t m_statusCount = 0;
     T_Rect m_rect;
     std::set<int> m_commands;
     std::map<int, T_Command> m_commandObjects;
