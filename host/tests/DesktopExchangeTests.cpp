@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
-std::string Content(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Base64(const std::vector<uint8_t>& in) {
     static const char* const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
@@ -118,7 +111,7 @@ TEST_F(DesktopProgram, TheJsonExportIsTheLibrarysDocumentOfTheRows) {
     Trigger(1252);
     ASSERT_TRUE(user.Done());
     EXPECT_EQ(said, ToQt(TGetResource().GetText(L"TST_EXPORT_FERTIG", T_LStringW::FromUtf8(file.string()))));
-    const std::string written = Content(file);
+    const std::string written = FileContent(file);
     const std::string expected = LibraryDocument(ws);
     ASSERT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected) << "first difference at byte "
@@ -141,7 +134,7 @@ TEST_F(DesktopProgram, TheDemoExportedAndImportedComesBackWhole) {
     T_User outAgain({PickFile(again), Press(QMessageBox::Ok, &said)});
     Trigger(1252);
     ASSERT_TRUE(outAgain.Done());
-    const std::string a = Content(first), b = Content(again);
+    const std::string a = FileContent(first), b = FileContent(again);
     ASSERT_GT(a.size(), 10000u);
     EXPECT_NE(a, b) << "the import gives the rows new keys";
     EXPECT_TRUE(WithoutKeys(a) == WithoutKeys(b)) << "the rows came back as they went";
@@ -167,7 +160,7 @@ TEST_F(DesktopProgram, TheJsonExportOfALargeCatalogueHoldsNoDocument) {
     ASSERT_TRUE(user.Done());
     const long fileKiB = static_cast<long>(fs::file_size(file) / 1024);
     ASSERT_GT(fileKiB, 40 * 1024);
-    EXPECT_NE(Content(file).find("\"Kurzbezeichnung\": \"H20000\""), std::string::npos);
+    EXPECT_NE(FileContent(file).find("\"Kurzbezeichnung\": \"H20000\""), std::string::npos);
     // Under AddressSanitizer freed memory stays in its quarantine: the peak says nothing there.
     if (!kAddressSanitizer) {
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB / 4) << "kilobytes more at the peak, file " << fileKiB;

@@ -16,13 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Content(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // How the user starts one of the exports: the command, and whether it asks a date window first.
 struct T_ExportCase {
     const char* name;
@@ -111,7 +104,7 @@ TEST_P(DesktopExport, ALargeCatalogueGoesOutWithoutItsRowsHeld) {
     const long fileKiB = static_cast<long>(fs::file_size(file) / 1024);
     ASSERT_GT(fileKiB, 38 * 1024);
     if (c.command == 1332) {
-        EXPECT_NE(Content(file).find("\"Kurzbezeichnung\": \"G20000\""), std::string::npos);
+        EXPECT_NE(FileContent(file).find("\"Kurzbezeichnung\": \"G20000\""), std::string::npos);
     } else {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -176,7 +169,7 @@ TEST_P(DesktopExportCancelled, ACancelKeepsTheFileThatWasThere) {
     EXPECT_EQ(title, ToQt(TGetResource().GetText(L"TST_EXPORT_SCHREIBT")));
     EXPECT_TRUE(cancel) << "the dialog offers Cancel";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a cancel tells nothing";
-    EXPECT_EQ(Content(file), "vorher");
+    EXPECT_EQ(FileContent(file), "vorher");
     std::vector<std::string> there;
     for (const auto& e : fs::directory_iterator(folder)) there.push_back(e.path().filename().string());
     EXPECT_EQ(there, std::vector<std::string>{file.filename().string()}) << "nothing is left beside the file";

@@ -46,6 +46,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <condition_variable>
 #include <mutex>
@@ -55,6 +57,14 @@
 
 // What the desktop tests share: the application, the user at the keyboard while a modal loop
 // runs, and the program started on a fresh demo database.
+
+// A file's whole content as its bytes (empty when it cannot be read).
+inline std::string FileContent(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 inline QApplication& App() {
     // These tests never need a display (CTest's environment may not reach the program).
