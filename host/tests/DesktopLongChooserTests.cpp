@@ -99,10 +99,7 @@ TEST_F(DesktopLongBeadChooser, TheChooserOpensAtOnceOnTheHeldBeadAndTakesTheBead
                      if (!t) return false;
                      offen = sehen(t);
                      // The whole group comes in while the chooser is open.
-                     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                     while (t->model()->rowCount() <= kLeisten && std::chrono::steady_clock::now() < ende)
-                         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-                     Settle();
+                     Until([&] { return t->model()->rowCount() > kLeisten; });
                      gefuellt = t->model()->rowCount() > kLeisten;
                      voll = sehen(t);
                      const int row = RowOf(t, "GL-000007");

@@ -14,20 +14,6 @@ namespace {
 
 constexpr int kBeads = 200000;
 
-// Waits, handling events, until done() or a generous deadline; asleep while no event comes (a
-// processEvents with a time spins and takes a core from the fill's thread).
-bool Until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    QTimer wecker;
-    wecker.start(50);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    Settle();
-    return true;
-}
-
 QString Cell(QTreeView* v, int row, int col) { return v->model()->index(row, col).data().toString(); }
 QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
 

@@ -138,6 +138,20 @@ private:
 };
 
 // The user presses button in a message box; text gets what it said.
+// Waits, handling events, until done() or a generous deadline; asleep while no event comes (a
+// processEvents with a time spins and takes a core from the fill's thread).
+inline bool Until(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    QTimer wecker;
+    wecker.start(50);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    Settle();
+    return true;
+}
+
 inline T_User::Step Press(QMessageBox::StandardButton button, QString* text) {
     return [=](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
