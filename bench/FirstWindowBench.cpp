@@ -216,8 +216,13 @@ int main(int argc, char** argv) {
                                      "QT_QPA_PLATFORM=offscreen", "PEXUM_FIRST_WINDOW_FD=3", "LANG=C.UTF-8"};
         for (char** e = environ; *e; ++e)
             if (std::strncmp(*e, "XDG_", 4) && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) && std::strncmp(*e, "LANG=", 5) &&
-                std::strncmp(*e, "LC_", 3) && std::strncmp(*e, "PEXUM_FIRST_WINDOW_FD=", 22))
+                std::strncmp(*e, "LC_", 3) && std::strncmp(*e, "PEXUM_FIRST_WINDOW_FD=", 22) && std::strncmp(*e, "PEXUM_RESOURCES=", 16))
                 env.push_back(*e);
+        // The bare program finds the texts, pictures and panel files only through this: without
+        // it, its window had no texts, no pictures and no list (the program finds its own folder
+        // either way). Started by hand, the bench gives both the build tree's, as the script does.
+        const char* resources = std::getenv("PEXUM_RESOURCES");
+        env.push_back(std::string("PEXUM_RESOURCES=") + (resources && *resources ? resources : PEXUM_BENCH_RESOURCES));
         return env;
     };
     const std::vector<std::string> env = environment(config, folder.File("data")),
