@@ -20,6 +20,10 @@
 #include <unistd.h>
 
 namespace {
+// SQLite counts every allocation under a process-wide lock for statistics nothing here reads (a
+// catalogue's schema alone takes some 34,000 at its first statement): off before any connection.
+[[maybe_unused]] const int g_noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 // How long a statement waits for another program's lock before it is refused: the window's
 // thread waits at most this long, then the user is told who holds the file.
 constexpr int kBusyTimeoutMs = 2000;
