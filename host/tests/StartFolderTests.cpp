@@ -41,7 +41,9 @@ TEST_P(StartFolder, FilesNamedLikeItsLibrariesThereAreNotLoaded) {
     const T_Run run = RunProgram(folder, argv, env, folder);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err.find(c.name), std::string::npos) << run.err;
-    if (c.args.size() > 1) EXPECT_NE(run.out.find("T_TreeView"), std::string::npos) << run.out;
+    if (c.args.size() > 1) {
+        EXPECT_NE(run.out.find("T_TreeView"), std::string::npos) << run.out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, StartFolder,
@@ -50,4 +52,54 @@ INSTANTIATE_TEST_SUITE_P(Libraries, StartFolder,
                                            T_Case{"libpexum.so", {"--help"}},
                                            T_Case{"libsqlite3.so.0", {"--headless", "--database", "start.db"}}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+}  // namespace
+
+namespace {
+// What a start leaves in the user's folder about the files it closed: the catalogue, whose walk
+// a later start may leave out, and not the small settings file, which every start walks.
+class CleanCloseRecord : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(PEXUM_TEST_DATA_DIR) / ("clean-close-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        db = folder / "catalogue.db";
+        settings = folder / "config" / "pexum" / "settings.db";
+        record = folder / "config" / "pexum" / "closed-files";
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+    T_Run Start(std::vector<std::string> args) {
+        std::vector<std::string> env = ProgramEnvironment(
+            {"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(),
+             "XDG_RUNTIME_DIR=" + folder.string(), "LANG=C.UTF-8"},
+            {"XDG_", "LANG=", "LC_", "DISPLAY=", "WAYLAND_DISPLAY="});
+        std::vector<std::string> argv{PEXUM_PROGRAM, "--headless", "--database", db.string()};
+        for (auto& a : args) argv.push_back(a);
+        return RunProgram(folder, argv, env, folder);
+    }
+    fs::path folder, db, settings, record;
+};
+
+TEST_F(CleanCloseRecord, ListsTheCatalogueAndNotTheSettingsFile) {
+    T_Run run = Start({"--language", "de"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    // A record an earlier version left for the settings file is taken out, never trusted.
+    {
+        std::ofstream(record, std::ios::app) << "1 2 3 4.5 6.7\t" << fs::absolute(settings).string() << "\n";
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        run = Start({});
+        ASSERT_EQ(run.code, 0) << run.err;
+        // The settings still hold what the first start chose.
+        EXPECT_NE(run.out.find("Stammdaten Aluminium"), std::string::npos) << run.out;
+        const std::string closed = ReadWhole(record);
+        EXPECT_NE(closed.find(fs::absolute(db).string() + "\n"), std::string::npos) << closed;
+        EXPECT_EQ(closed.find("settings.db"), std::string::npos) << closed;
+        EXPECT_TRUE(fs::exists(settings));
+        EXPECT_FALSE(fs::exists(settings.string() + "-wal")) << "the settings file is closed whole";
+    }
+}
 }  // namespace

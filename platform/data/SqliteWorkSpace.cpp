@@ -536,7 +536,7 @@ bool IWorkSpace::QueryRows(const std::string& sql, const std::vector<T_Value>& p
     return QueryEach(sql, params, [&each](T_Row& row) { each(T_ValuesRow(row)); }, err);
 }
 
-std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err, bool walkLater) {
+std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err, bool walkLater, bool recorded) {
     std::filesystem::path file(path.ToUtf8());
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
@@ -573,8 +573,10 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     std::optional<T_Header> heldHeader;
     const bool known = exists && FileId(file, before) && HeldOpen(before, heldWalk, heldHeader);
     // Closed cleanly by us and unchanged since: same identity and nothing beside it to read in.
-    std::string recorded = exists && !known ? TakeCleanClose(file) : std::string(), now;
-    const bool unchanged = !recorded.empty() && NothingBeside(file) && Identity(file, now) && now == recorded;
+    // A file kept out of the record has its walk at every open.
+    std::string closedAs = exists && !known ? TakeCleanClose(file) : std::string(), now;
+    if (!recorded) closedAs.clear();
+    const bool unchanged = !closedAs.empty() && NothingBeside(file) && Identity(file, now) && now == closedAs;
     // A new file is walked at once (there is nothing to walk); an existing one, with walkLater,
     // after the other checks in the background.
     const bool walk = !known && !unchanged;
@@ -593,7 +595,7 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     else if (walk && !walked) ws->m_walk = std::make_shared<T_PageWalk>(file, path);
     // Replaced or changed while it was opened: the file now named is walked after all.
     const bool same = known ? FileId(file, after) && after == before
-                            : !unchanged || (NothingBeside(file) && Identity(file, now) && now == recorded);
+                            : !unchanged || (NothingBeside(file) && Identity(file, now) && now == closedAs);
     if (!same) {
         if (!ALU_CheckDatabase(ws->m_db, path, readOnly, err)) return nullptr;
         ws->m_walkedEveryPage = true;
@@ -603,6 +605,7 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
         std::lock_guard<std::mutex> l(g_openFilesMutex);
         g_openFiles[ws.get()] = {after, ws->m_walk, ReadHeader(ws->m_db)};
     }
+    ws->m_recorded = recorded;
     ws->m_opened = true;
     return ws;
 }
@@ -643,7 +646,7 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
         // Recorded only while the file named is still the one this workspace opened.
         T_FileId now{};
         // A file whose walk has not passed is not recorded: the next open walks it.
-        if (it != g_openFiles.end() && m_opened && !m_readOnly && Passed(m_walk) && FileId(file, now) &&
+        if (it != g_openFiles.end() && m_opened && m_recorded && !m_readOnly && Passed(m_walk) && FileId(file, now) &&
             now == it->second.id) {
             last = true;
             for (const auto& [ws, held] : g_openFiles)
