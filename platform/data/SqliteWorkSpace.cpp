@@ -1,4 +1,5 @@
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/data/CleanClose.h"
 #include <atomic>
 #include "platform/data/DatabaseCheck.h"
 #include "platform/runtime/FileName.h"
@@ -15,6 +16,7 @@
 #include <thread>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -339,6 +341,14 @@ std::string TakeCleanClose(const std::filesystem::path& file) {
     return WriteRecords(g_cleanCloseRecord, records) ? id : std::string();
 }
 
+// The files kept out of the record (ALU_KeepOutOfCleanCloseRecord), by their record key.
+std::set<std::string> g_keptOut;
+bool KeptOutLocked(const std::filesystem::path& file) { return g_keptOut.count(RecordKey(file)) > 0; }
+bool KeptOut(const std::filesystem::path& file) {
+    std::lock_guard<std::mutex> l(g_openFilesMutex);
+    return KeptOutLocked(file);
+}
+
 void RecordCleanClose(const std::filesystem::path& file) {
     std::string id;
     if (g_cleanCloseRecord.empty() || !NothingBeside(file) || !Identity(file, id)) return;
@@ -536,7 +546,7 @@ bool IWorkSpace::QueryRows(const std::string& sql, const std::vector<T_Value>& p
     return QueryEach(sql, params, [&each](T_Row& row) { each(T_ValuesRow(row)); }, err);
 }
 
-std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err, bool walkLater, bool recorded) {
+std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err, bool walkLater) {
     std::filesystem::path file(path.ToUtf8());
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
@@ -575,7 +585,7 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     // Closed cleanly by us and unchanged since: same identity and nothing beside it to read in.
     // A file kept out of the record has its walk at every open.
     std::string closedAs = exists && !known ? TakeCleanClose(file) : std::string(), now;
-    if (!recorded) closedAs.clear();
+    if (KeptOut(file)) closedAs.clear();
     const bool unchanged = !closedAs.empty() && NothingBeside(file) && Identity(file, now) && now == closedAs;
     // A new file is walked at once (there is nothing to walk); an existing one, with walkLater,
     // after the other checks in the background.
@@ -605,7 +615,6 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
         std::lock_guard<std::mutex> l(g_openFilesMutex);
         g_openFiles[ws.get()] = {after, ws->m_walk, ReadHeader(ws->m_db)};
     }
-    ws->m_recorded = recorded;
     ws->m_opened = true;
     return ws;
 }
@@ -646,7 +655,7 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
         // Recorded only while the file named is still the one this workspace opened.
         T_FileId now{};
         // A file whose walk has not passed is not recorded: the next open walks it.
-        if (it != g_openFiles.end() && m_opened && m_recorded && !m_readOnly && Passed(m_walk) && FileId(file, now) &&
+        if (it != g_openFiles.end() && m_opened && !KeptOutLocked(file) && !m_readOnly && Passed(m_walk) && FileId(file, now) &&
             now == it->second.id) {
             last = true;
             for (const auto& [ws, held] : g_openFiles)
@@ -676,6 +685,11 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
         std::lock_guard<std::mutex> files(g_openFilesMutex);
         RecordCleanClose(file);
     }
+}
+
+void ALU_KeepOutOfCleanCloseRecord(const std::filesystem::path& file) {
+    std::lock_guard<std::mutex> l(g_openFilesMutex);
+    g_keptOut.insert(RecordKey(file));
 }
 
 void T_SqliteWorkSpace::SetCleanCloseRecord(const std::filesystem::path& record) {

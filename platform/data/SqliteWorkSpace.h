@@ -20,11 +20,7 @@ public:
     // (ALU_CheckDatabase); one that cannot be written is opened read-only.
     // walkLater: the walk over every page, where the file needs it, runs in the background
     // after the other checks (see AwaitWritable) instead of before the open returns.
-    // recorded: the file takes part in the clean-close record (SetCleanCloseRecord); false for a
-    // small file whose walk costs less than keeping its record: walked at every open, its close
-    // never recorded (a record an earlier run left for it is taken out, never trusted).
-    static std::unique_ptr<T_SqliteWorkSpace> Open(const T_LStringW& path, T_Error& err, bool walkLater = false,
-                                                   bool recorded = true);
+    static std::unique_ptr<T_SqliteWorkSpace> Open(const T_LStringW& path, T_Error& err, bool walkLater = false);
     // Another tenant's file, for reading only: never created, stamped or upgraded. Refused with
     // a message naming the file when it is missing, not one of ours, or of another schema
     // version than this program's.
@@ -114,7 +110,6 @@ private:
     bool m_readOnly = false;
     bool m_walkedEveryPage = true;
     bool m_opened = false;  // checked and set up: its close may be recorded
-    bool m_recorded = true;  // takes part in the clean-close record
     int64_t m_changes = 0;
     int64_t m_reservedEnd = 0;  // end of the keys reserved inside the open transaction
     sqlite3* m_keyDb = nullptr;  // opened on the first reservation
