@@ -47,6 +47,8 @@ protected:
         fs::create_directories(folder / "bin");
         program = folder / "bin" / "pexum";
         fs::copy_file(PEXUM_PROGRAM, program);
+        // The copy finds libpexum as the built program does: in the module folder beside its own.
+        fs::create_directory_symlink(fs::path(PEXUM_PROGRAM).parent_path().parent_path() / "module", folder / "module");
         module = folder / "bin" / fs::path(PEXUM_DESKTOP_MODULE).filename();
         fs::copy_file(PEXUM_DESKTOP_MODULE, folder / module.filename());
         db = (folder / "catalogue.db").string();

@@ -1,4 +1,5 @@
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/data/CleanClose.h"
 #include <atomic>
 #include "platform/data/DatabaseCheck.h"
 #include "platform/runtime/FileName.h"
@@ -15,11 +16,16 @@
 #include <thread>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+// SQLite counts every allocation under a process-wide lock for statistics nothing here reads (a
+// catalogue's schema alone takes some 34,000 at its first statement): off before any connection.
+[[maybe_unused]] const int g_noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 // How long a statement waits for another program's lock before it is refused: the window's
 // thread waits at most this long, then the user is told who holds the file.
 constexpr int kBusyTimeoutMs = 2000;
@@ -335,6 +341,14 @@ std::string TakeCleanClose(const std::filesystem::path& file) {
     return WriteRecords(g_cleanCloseRecord, records) ? id : std::string();
 }
 
+// The files kept out of the record (ALU_KeepOutOfCleanCloseRecord), by their record key.
+std::set<std::string> g_keptOut;
+bool KeptOutLocked(const std::filesystem::path& file) { return g_keptOut.count(RecordKey(file)) > 0; }
+bool KeptOut(const std::filesystem::path& file) {
+    std::lock_guard<std::mutex> l(g_openFilesMutex);
+    return KeptOutLocked(file);
+}
+
 void RecordCleanClose(const std::filesystem::path& file) {
     std::string id;
     if (g_cleanCloseRecord.empty() || !NothingBeside(file) || !Identity(file, id)) return;
@@ -569,8 +583,10 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     std::optional<T_Header> heldHeader;
     const bool known = exists && FileId(file, before) && HeldOpen(before, heldWalk, heldHeader);
     // Closed cleanly by us and unchanged since: same identity and nothing beside it to read in.
-    std::string recorded = exists && !known ? TakeCleanClose(file) : std::string(), now;
-    const bool unchanged = !recorded.empty() && NothingBeside(file) && Identity(file, now) && now == recorded;
+    // A file kept out of the record has its walk at every open.
+    std::string closedAs = exists && !known ? TakeCleanClose(file) : std::string(), now;
+    if (KeptOut(file)) closedAs.clear();
+    const bool unchanged = !closedAs.empty() && NothingBeside(file) && Identity(file, now) && now == closedAs;
     // A new file is walked at once (there is nothing to walk); an existing one, with walkLater,
     // after the other checks in the background.
     const bool walk = !known && !unchanged;
@@ -589,7 +605,7 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     else if (walk && !walked) ws->m_walk = std::make_shared<T_PageWalk>(file, path);
     // Replaced or changed while it was opened: the file now named is walked after all.
     const bool same = known ? FileId(file, after) && after == before
-                            : !unchanged || (NothingBeside(file) && Identity(file, now) && now == recorded);
+                            : !unchanged || (NothingBeside(file) && Identity(file, now) && now == closedAs);
     if (!same) {
         if (!ALU_CheckDatabase(ws->m_db, path, readOnly, err)) return nullptr;
         ws->m_walkedEveryPage = true;
@@ -639,7 +655,7 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
         // Recorded only while the file named is still the one this workspace opened.
         T_FileId now{};
         // A file whose walk has not passed is not recorded: the next open walks it.
-        if (it != g_openFiles.end() && m_opened && !m_readOnly && Passed(m_walk) && FileId(file, now) &&
+        if (it != g_openFiles.end() && m_opened && !KeptOutLocked(file) && !m_readOnly && Passed(m_walk) && FileId(file, now) &&
             now == it->second.id) {
             last = true;
             for (const auto& [ws, held] : g_openFiles)
@@ -669,6 +685,11 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
         std::lock_guard<std::mutex> files(g_openFilesMutex);
         RecordCleanClose(file);
     }
+}
+
+void ALU_KeepOutOfCleanCloseRecord(const std::filesystem::path& file) {
+    std::lock_guard<std::mutex> l(g_openFilesMutex);
+    g_keptOut.insert(RecordKey(file));
 }
 
 void T_SqliteWorkSpace::SetCleanCloseRecord(const std::filesystem::path& record) {

@@ -1,4 +1,5 @@
 #include "platform/data/UserSettingsStore.h"
+#include "platform/data/CleanClose.h"
 
 namespace {
 T_Error Reporting() {
@@ -9,6 +10,9 @@ T_Error Reporting() {
 }
 
 std::unique_ptr<T_UserSettingsStore> T_UserSettingsStore::Open(const T_LStringW& path, T_Error& err) {
+    // The settings file is small: walking it at every open costs less than keeping its clean-close
+    // record, which each open takes out with a durable write.
+    ALU_KeepOutOfCleanCloseRecord(path.ToUtf8());
     auto ws = T_SqliteWorkSpace::Open(path, err);
     if (!ws || !ws->Execute("CREATE TABLE IF NOT EXISTS USER_SETTINGS (SECTION TEXT NOT NULL, "
                             "\"KEY\" TEXT NOT NULL, ARCHIVE BLOB NOT NULL, PRIMARY KEY (SECTION, \"KEY\"))",
