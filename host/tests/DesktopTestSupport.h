@@ -630,6 +630,17 @@ protected:
         for (QTreeView* v : dlg->findChildren<QTreeView*>())
             if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
     }
+    // The user right-clicks the selected node of the navigation (its menu's command runs after
+    // the menu has closed).
+    void RightClickSelectedNode() {
+        T_TreeView* tree = SelectionTree();
+        auto* qtTree = Peer<QTreeWidget>(tree);
+        QTreeWidgetItem* q = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree))->QtItemOf(tree->GetSelected());
+        const QRect r = qtTree->visualItemRect(q);
+        const QPoint at(std::clamp(r.left() + 20, 1, qtTree->viewport()->width() - 2), r.center().y());
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, qtTree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(qtTree->viewport(), &e);
+    }
     // The user opens the folders until a node of the kind shows, and clicks it.
     void ClickKind(int kind) {
         // The tree is the navigation's first tab; an editor opened shows another.
