@@ -127,7 +127,8 @@ TEST_P(DesktopExport, ALargeCatalogueGoesOutWithoutItsRowsHeld) {
     std::vector<T_User::Step> steps = FirstSteps(c);
     steps.push_back(PickFile(file));
     steps.push_back(Press(QMessageBox::Ok, &said));
-    T_User user(steps);
+    // Under the sanitizers the export takes more than the ten seconds a user usually waits.
+    T_User user(steps, 6000);
     struct rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
     StartExport(c, user);

@@ -92,14 +92,16 @@ inline void Settle() {
 class T_User : public QObject {
 public:
     using Step = std::function<bool(QWidget*)>;
-    explicit T_User(std::vector<Step> steps) : m_steps(std::move(steps)) {
+    // ticks: how many turns of 30 ms the user waits for the steps (work that takes long under the
+    // sanitizers waits longer).
+    explicit T_User(std::vector<Step> steps, int ticks = 300) : m_steps(std::move(steps)), m_limit(ticks) {
         connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
         m_timer.start(30);
     }
     bool Done() const { return m_next >= m_steps.size(); }
 private:
     void Tick() {
-        if (Done() || ++m_ticks > 300) {
+        if (Done() || ++m_ticks > m_limit) {
             m_timer.stop();
             // Nobody answers a modal that is still open: close it, so that a failing test ends.
             if (!Done())
@@ -114,6 +116,7 @@ private:
     std::vector<Step> m_steps;
     size_t m_next = 0;
     int m_ticks = 0;
+    int m_limit;
     QTimer m_timer;
 };
 
