@@ -122,7 +122,7 @@ public:
         IWorkSpace* ws = WorkSpace();
         if (!ws) return;
         T_Error err;
-        const std::vector<std::pair<const T_TableDef*, std::vector<T_ID>>> roots{
+        const T_RootKeys roots{
             {&T_Velmar_Hersteller::StaticDef(), Ids(herstellerIds)}, {&T_Velmar_Beschichter::StaticDef(), Ids(beschichterIds)}};
         // An empty package is told before a file is asked: none of the rows chosen is there.
         int64_t there = 0;
@@ -145,20 +145,7 @@ public:
         if (file.empty()) return;
         // The rows' keys and those of what they own are walked on the worker too (a large
         // catalogue takes seconds), then the rows are read one at a time as they are written.
-        bool cancelled = false;
-        if (!WriteShowingProgress([&](T_Error& e, const T_WriteProgress& progress) {
-                T_ReadTogether together(ws);
-                std::vector<T_RowKey> keys;
-                std::set<T_RowKey> seen;
-                for (const auto& [def, ids] : roots)
-                    if (!ALU_CollectKeysWithOwned(*ws, *def, ids, keys, seen, e)) return false;
-                return WritePackage(*ws, keys, file, e, progress);
-            }, err, cancelled)) {
-            // Cancelled, the file stands as it was, and nothing is to be told.
-            if (!cancelled) ShowErrors(err);
-            return;
-        }
-        Tell(L"TST_DATENPAKET_ERSTELLT", file);
+        if (WriteOwnedShowingProgress(*ws, roots, true, file)) Tell(L"TST_DATENPAKET_ERSTELLT", file);
     }
 
     bool DatenpaketEinspielen() override {
@@ -232,19 +219,9 @@ public:
             Tell(L"TST_WEBSHOP_KEINE_PROFILGRUPPE", profilgruppe);
             return;
         }
-        T_Error err;
-        T_RecordList rows;
-        if (!ALU_CollectWithOwned(*ws, T_Velmar_Profilgruppen::StaticDef(), {group}, rows, err)) {
-            ShowErrors(err);
-            return;
-        }
         T_LStringW file = ChooseFile(true, L"TST_WEBSHOP_DATEI", L"JSON (*.json)");
         if (file.empty()) return;
-        if (!WriteJson(rows, file, err)) {
-            ShowErrors(err);
-            return;
-        }
-        Tell(L"TST_EXPORT_FERTIG", file);
+        if (WriteOwnedShowingProgress(*ws, {{&T_Velmar_Profilgruppen::StaticDef(), {group}}}, false, file)) Tell(L"TST_EXPORT_FERTIG", file);
     }
 
     T_Pac_Basis* GetOwner() const { return m_owner; }

@@ -326,19 +326,9 @@ public:
             Tell(L"TST_EXPORT_KEINE_AUSWAHL");
             return;
         }
-        T_Error err;
-        T_RecordList rows;
-        if (!ALU_CollectWithOwned(*ws, *def, {id}, rows, err)) {
-            ShowErrors(err);
-            return;
-        }
         T_LStringW file = ChooseFile(true, L"TST_EXPORT_DATEI", drittes ? kTextFilter : PackageFilter());
         if (file.empty()) return;
-        if (!(drittes ? WriteJson(rows, file, err) : WritePackage(rows, file, err))) {
-            ShowErrors(err);
-            return;
-        }
-        Tell(L"TST_EXPORT_FERTIG", file);
+        if (WriteOwnedShowingProgress(*ws, {{def, {id}}}, !drittes, file)) Tell(L"TST_EXPORT_FERTIG", file);
     }
 
     void RenameData(T_LStringW text) override {

@@ -15,6 +15,8 @@
 #include "platform/widgets/Resource.h"
 #include <nlohmann/json.hpp>
 #include <atomic>
+#include <mutex>
+#include <tuple>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -139,9 +141,11 @@ bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err
     return writer.Finish(err);
 }
 
-bool WritePackage(IWorkSpace& ws, const std::vector<T_RowKey>& keys, const T_LStringW& file, T_Error& err, const T_WriteProgress& progress) {
-    T_ReadTogether together(&ws);
-    T_PackageWriter writer(file, nullptr);
+namespace {
+// The rows of the keys in their order, read one at a time as they are written (a row gone
+// meanwhile is left out).
+template <class W>
+bool WriteRowsOfKeys(IWorkSpace& ws, const std::vector<T_RowKey>& keys, W& writer, T_Error& err, const T_WriteProgress& progress) {
     const int64_t total = static_cast<int64_t>(keys.size());
     if (progress && !progress(0, total)) return false;
     int64_t done = 0;
@@ -152,6 +156,30 @@ bool WritePackage(IWorkSpace& ws, const std::vector<T_RowKey>& keys, const T_LSt
         if (progress && !progress(++done, total)) return false;
     }
     return writer.Finish(err);
+}
+}  // namespace
+
+bool WritePackage(IWorkSpace& ws, const std::vector<T_RowKey>& keys, const T_LStringW& file, T_Error& err, const T_WriteProgress& progress) {
+    T_ReadTogether together(&ws);
+    T_PackageWriter writer(file, nullptr);
+    return WriteRowsOfKeys(ws, keys, writer, err, progress);
+}
+
+bool WriteWithOwned(IWorkSpace& ws, const T_RootKeys& roots, bool package, const T_LStringW& file, T_Error& err,
+                    const T_WriteProgress& progress) {
+    T_ReadTogether together(&ws);
+    std::vector<T_RowKey> keys;
+    std::set<T_RowKey> seen;
+    const auto walked = [&](int64_t found) { return !progress || progress(found, kGathering); };
+    for (const auto& [def, ids] : roots)
+        if (!ALU_CollectKeysWithOwned(ws, *def, ids, keys, seen, err, walked)) return false;
+    // Nothing is written before the walk is done: a cancel during it leaves no file to clear.
+    if (package) return WritePackage(ws, keys, file, err, progress);
+    // Each table's rows together in the order walked, the tables by name, as the file's object
+    // orders them.
+    std::stable_sort(keys.begin(), keys.end(), [](const T_RowKey& x, const T_RowKey& y) { return std::strcmp(x.first->name, y.first->name) < 0; });
+    T_JsonWriter writer(file, nullptr);
+    return WriteRowsOfKeys(ws, keys, writer, err, progress);
 }
 
 namespace {
@@ -203,25 +231,59 @@ bool WriteChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, bool package
 
 bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled) {
     std::atomic<bool> abort{false};
-    std::atomic<int64_t> done{0}, total{0};
+    // The count and its total are read together: a count of the rows found is never shown
+    // against the total of those to write.
+    std::mutex mutex;
+    int64_t done = 0, total = 0;
+    bool told = false;
+    auto now = [&] {
+        std::lock_guard<std::mutex> l(mutex);
+        return std::tuple(done, total, told);
+    };
     bool ok = false;
     T_ProgressData writing;
     writing.title = TGetResource().GetText(L"TST_EXPORT_SCHREIBT");
     writing.work = [&] {
         ok = write(err, [&](int64_t d, int64_t t) {
-            done = d;
-            total = t;
+            {
+                std::lock_guard<std::mutex> l(mutex);
+                done = d;
+                total = t;
+                told = true;
+            }
             return !abort;
         });
     };
-    // The bar counts in thousands of rows: a step count is an int.
-    writing.steps = [&] { return static_cast<int>(total / 1000 + 1); };
-    writing.done = [&] { return static_cast<int>(done / 1000); };
-    writing.text = [&] { return T_JobStep::Text(L"TST_EXPORT_SCHREIBT_ZEILEN", LanguageCountText(done) + L" / " + LanguageCountText(total)); };
+    // The bar counts in thousands of rows: a step count is an int. While the rows are gathered
+    // their number is not known: the bar only moves, and the text counts what was found.
+    writing.steps = [&] {
+        const int64_t t = std::get<1>(now());
+        return t < 0 ? 0 : static_cast<int>(t / 1000 + 1);
+    };
+    writing.done = [&] { return static_cast<int>(std::get<0>(now()) / 1000); };
+    // Until the work tells a count, the dialog shows its title.
+    writing.text = [&] {
+        const auto [d, t, any] = now();
+        if (!any) return T_LStringW();
+        return t < 0 ? T_JobStep::Text(L"TST_EXPORT_SAMMELT_ZEILEN", LanguageCountText(d))
+                     : T_JobStep::Text(L"TST_EXPORT_SCHREIBT_ZEILEN", LanguageCountText(d) + L" / " + LanguageCountText(t));
+    };
     writing.abort = [&] { abort = true; };
     T_ModalDriver::Active().RunProgress(writing);
     cancelled = !ok && abort && !err.HasErrors();
     return ok;
+}
+
+bool WriteOwnedShowingProgress(IWorkSpace& ws, const T_RootKeys& roots, bool package, const T_LStringW& file) {
+    T_Error err;
+    bool cancelled = false;
+    if (WriteShowingProgress([&](T_Error& e, const T_WriteProgress& progress) { return WriteWithOwned(ws, roots, package, file, e, progress); },
+                             err, cancelled))
+        return true;
+    // Cancelled, the file stands as it was, and only the status line tells.
+    T_BackgroundJobRunner::TellNothingSaved();
+    if (!cancelled) ShowErrors(err);
+    return false;
 }
 
 bool ReadShowingProgress(const std::function<bool()>& read) {

@@ -23,8 +23,10 @@ T_LStringW TempFile(const T_LStringW& prefix, const T_LStringW& extension);
 // errors shown) when refused or failed, and then nothing is changed.
 bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work);
 // Told the rows written and the total as a file is written; its false (a cancel) ends the write,
-// the file as it was.
+// the file as it was. Before the total is known it is kGathering, and the first count the rows
+// found so far.
 using T_WriteProgress = std::function<bool(int64_t, int64_t)>;
+inline constexpr int64_t kGathering = -1;
 // Runs write on a worker under the progress dialog "TST_EXPORT_SCHREIBT" with its Cancel, the
 // window repainting, the rows counted in its text: a large catalogue takes seconds. write's
 // answer; cancelled when the user cancelled it (then the file is as it was and nothing is told).
@@ -43,6 +45,16 @@ bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err
 // of ws (a row gone meanwhile is left out): the same file as of the rows read first.
 bool WritePackage(IWorkSpace& ws, const std::vector<T_RowKey>& keys, const T_LStringW& file, T_Error& err,
                   const T_WriteProgress& progress = {});
+// Rows with these keys and every row they own, under the tables given (a table with none given
+// has none), in a package or in the text form: the keys walked first (ALU_CollectKeysWithOwned,
+// progress told the keys found), then the rows read one at a time as they are written, all of one
+// state of ws: the same file as of the rows ALU_CollectWithOwned reads.
+using T_RootKeys = std::vector<std::pair<const T_TableDef*, std::vector<T_ID>>>;
+bool WriteWithOwned(IWorkSpace& ws, const T_RootKeys& roots, bool package, const T_LStringW& file, T_Error& err,
+                    const T_WriteProgress& progress = {});
+// WriteWithOwned under WriteShowingProgress: true when the file was written; a failure is shown,
+// a cancel only told in the status line (the file as it was).
+bool WriteOwnedShowingProgress(IWorkSpace& ws, const T_RootKeys& roots, bool package, const T_LStringW& file);
 // The rows of ws changed in the window (ALU_ReadChangedRows) as a package or in the text form,
 // read a row at a time as they are written, all of one state of ws: the same file as of the rows
 // read first.

@@ -21,17 +21,8 @@ protected:
         for (const QModelIndex& i : v->selectionModel()->selectedRows(0)) out << i.data().toString();
         return out;
     }
-    // The user right-clicks the selected node of the navigation and takes the menu's command.
+    // The user takes the command of the menu a right-click opened.
     T_User::Step MenuCommand(int id) { return TakeMenuCommand(id); }
-    void RightClickSelectedNode() {
-        T_TreeView* tree = SelectionTree();
-        auto* qtTree = Peer<QTreeWidget>(tree);
-        QTreeWidgetItem* q = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree))->QtItemOf(tree->GetSelected());
-        const QRect r = qtTree->visualItemRect(q);
-        const QPoint at(std::clamp(r.left() + 20, 1, qtTree->viewport()->width() - 2), r.center().y());
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, qtTree->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(qtTree->viewport(), &e);
-    }
 };
 
 // The Uf take-over of a series: its series chooser first opens on no row, an OK there asks

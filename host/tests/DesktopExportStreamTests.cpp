@@ -1,9 +1,11 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/testsupport/Sanitizers.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/SqliteWorkSpace.h"
-#include <sqlite3.h>
+#include "host/tests/SqliteFileSupport.h"
+#include <QRegularExpression>
 #include <sys/resource.h>
 #include <fstream>
 #include <sstream>
@@ -16,23 +18,29 @@
 namespace fs = std::filesystem;
 
 namespace {
-// How the user starts one of the exports: the command, and whether it asks a date window first.
+// How the user starts one of the exports: the command, whether it asks a date window first,
+// whether it writes the text form, and the kind of the selection tree's node whose menu offers
+// it (0: the window's menu).
 struct T_ExportCase {
     const char* name;
     int command;
     bool fromDate;
+    bool text;
+    int kind;
 };
 
 void PrintTo(const T_ExportCase& c, std::ostream* os) { *os << c.name; }
 
-const T_ExportCase kExports[] = {{"DataPackage", 1274, false}, {"TextFromADate", 1332, true}, {"BinaryFromADate", 1333, true}};
+const T_ExportCase kExports[] = {{"DataPackage", 1274, false, false, 0},        {"TextFromADate", 1332, true, true, 0},
+                                 {"BinaryFromADate", 1333, true, false, 0},     {"ManufacturerPackage", 1256, false, false, 7},
+                                 {"ProfileGroupText", 1296, false, true, 10},   {"WebShop", 1331, false, true, 10}};
 // The whole text export writes under the same dialog.
-const T_ExportCase kCancelled[] = {{"DataPackage", 1274, false}, {"TextFromADate", 1332, true}, {"BinaryFromADate", 1333, true},
-                                   {"WholeText", 1252, false}};
+const T_ExportCase kCancelled[] = {{"DataPackage", 1274, false, false, 0},    {"TextFromADate", 1332, true, true, 0},
+                                   {"BinaryFromADate", 1333, true, false, 0}, {"WholeText", 1252, false, true, 0},
+                                   {"ManufacturerText", 1295, false, true, 7}, {"ProfileGroupPackage", 1254, false, false, 10},
+                                   {"WebShop", 1331, false, true, 10}};
 
-std::string FileName(const T_ExportCase& c, const std::string& stem) {
-    return stem + (c.command == 1332 || c.command == 1252 ? ".json" : ".pxpaket");
-}
+std::string FileName(const T_ExportCase& c, const std::string& stem) { return stem + (c.text ? ".json" : ".pxpaket"); }
 
 // In the date window the user types a from date long past and confirms.
 T_User::Step FromADate() {
@@ -73,7 +81,23 @@ QString Grouped(int64_t n, QChar separator) {
     return out;
 }
 
-class DesktopExport : public DesktopProgram, public ::testing::WithParamInterface<T_ExportCase> {};
+class DesktopExport : public DesktopProgram, public ::testing::WithParamInterface<T_ExportCase> {
+protected:
+    // The user starts the export: from the window's menu, or from the menu of the node chosen
+    // before; the steps answer what it asks until the user is done.
+    void StartExport(const T_ExportCase& c, T_User& user) {
+        if (c.kind == 0) return Trigger(c.command);
+        RightClickSelectedNode();
+        Until([&] { return user.Done() && !QApplication::activeModalWidget(); });
+    }
+    // The steps of an export: from the node's menu first its command, then a date window's.
+    static std::vector<T_User::Step> FirstSteps(const T_ExportCase& c) {
+        std::vector<T_User::Step> steps;
+        if (c.kind) steps.push_back(TakeMenuCommand(c.command));
+        if (c.fromDate) steps.push_back(FromADate());
+        return steps;
+    }
+};
 class DesktopExportCancelled : public DesktopExport {};
 }  // namespace
 
@@ -82,38 +106,41 @@ class DesktopExportCancelled : public DesktopExport {};
 TEST_P(DesktopExport, ALargeCatalogueGoesOutWithoutItsRowsHeld) {
     const T_ExportCase c = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    // The rows go to the manufacturer whose node the tree shows first, so that the node of a
+    // tree's export holds them: as profile groups of it, or as profiles of its first group.
+    ASSERT_NO_FATAL_FAILURE(ClickKind(c.kind == 10 ? 10 : 7));
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    ASSERT_NE(uc, nullptr);
+    const bool profiles = c.kind == 10;
+    const T_ID owner = profiles ? uc->GibIDAktiveProfilgruppe() : uc->GibIDAktiverHersteller();
+    ASSERT_FALSE(owner.IsNull());
     T_Error err;
     IWorkSpace& ws = env->WorkSpace();
-    ASSERT_TRUE(ws.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                           "INSERT INTO ALU_PROFILGRUPPEN (ID, HERSTELLER_ID, KURZBEZ, BILDRESOURCE) "
-                           "SELECT 5000000 + i, (SELECT MIN(ID) FROM ALU_HERSTELLER), 'G' || i, ?1 FROM n",
-                           {T_LStringW::FromUtf8(std::string(2000, 'p'))}, err))
+    ASSERT_TRUE(ws.Execute(std::string("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) ") +
+                               (profiles ? "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, ONLINE) "
+                                         : "INSERT INTO ALU_PROFILGRUPPEN (ID, HERSTELLER_ID, KURZBEZ, BILDRESOURCE) ") +
+                               "SELECT 5000000 + i, ?1, 'G' || i, ?2 FROM n",
+                           {T_Value(owner), T_LStringW::FromUtf8(std::string(2000, 'p'))}, err))
         << ErrorText(err).ToUtf8();
     const fs::path file = env->Folder() / FileName(c, "gross");
     QString said;
-    std::vector<T_User::Step> steps;
-    if (c.fromDate) steps.push_back(FromADate());
+    std::vector<T_User::Step> steps = FirstSteps(c);
     steps.push_back(PickFile(file));
     steps.push_back(Press(QMessageBox::Ok, &said));
-    T_User user(steps);
+    // Under the sanitizers the export takes more than the ten seconds a user usually waits.
+    T_User user(steps, 6000);
     struct rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
-    Trigger(c.command);
+    StartExport(c, user);
     getrusage(RUSAGE_SELF, &after);
     ASSERT_TRUE(user.Done());
     const long fileKiB = static_cast<long>(fs::file_size(file) / 1024);
     ASSERT_GT(fileKiB, 38 * 1024);
-    if (c.command == 1332) {
+    if (c.text) {
         EXPECT_NE(FileContent(file).find("\"Kurzbezeichnung\": \"G20000\""), std::string::npos);
     } else {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM ALU_PROFILGRUPPEN WHERE ID > 5000000", -1, &st, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-        EXPECT_EQ(sqlite3_column_int64(st, 0), 20000);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
+        const std::string table = profiles ? "ALU_PROFILEALLG" : "ALU_PROFILGRUPPEN";
+        EXPECT_EQ(SqliteNumber(file, "SELECT COUNT(*) FROM " + table + " WHERE ID > 5000000"), 20000);
     }
     // Under AddressSanitizer freed memory stays in its quarantine: the peak says nothing there.
     if (!kAddressSanitizer) {
@@ -145,8 +172,10 @@ TEST_P(DesktopExportCancelled, ACancelKeepsTheFileThatWasThere) {
     });
     bool cancel = false;
     QString title, replace;
-    std::vector<T_User::Step> steps;
-    if (c.fromDate) steps.push_back(FromADate());
+    if (c.kind) {
+        ASSERT_NO_FATAL_FAILURE(ClickKind(c.kind));
+    }
+    std::vector<T_User::Step> steps = FirstSteps(c);
     steps.push_back(PickExistingFile(file));
     steps.push_back(Press(QMessageBox::Yes, &replace));
     steps.push_back([&](QWidget* w) {
@@ -162,7 +191,7 @@ TEST_P(DesktopExportCancelled, ACancelKeepsTheFileThatWasThere) {
         return true;
     });
     T_User user(steps);
-    Trigger(c.command);
+    StartExport(c, user);
     hold.Release();
     ws->SetStatementHook(nullptr);
     ASSERT_TRUE(user.Done()) << "the export shows a progress dialog";
@@ -189,6 +218,14 @@ void PrintTo(const T_LanguageCase& c, std::ostream* os) { *os << c.language; }
 class DesktopCounts : public DesktopProgram, public ::testing::WithParamInterface<T_LanguageCase> {
 protected:
     void SetUp() override { OpenIn(GetParam().language); }
+    // 1,500 manufacturers more, their short names the stem and a number.
+    void AddManufacturers(const std::string& stem) {
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                                             "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ) SELECT 5000000 + i, ?1 || i FROM n",
+                                             {T_LStringW::FromUtf8(stem)}, err))
+            << ErrorText(err).ToUtf8();
+    }
 };
 }  // namespace
 
@@ -197,11 +234,8 @@ protected:
 TEST_P(DesktopCounts, TheImportCountsTheFilesRecordsWithTheLanguagesSeparator) {
     const QChar sep = GetParam().separator;
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    ASSERT_NO_FATAL_FAILURE(AddManufacturers("H"));
     T_Error err;
-    ASSERT_TRUE(env->WorkSpace().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
-                                         "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ) SELECT 5000000 + i, 'H' || i FROM n",
-                                         {}, err))
-        << ErrorText(err).ToUtf8();
     T_RecordList rows;
     ASSERT_TRUE(ALU_ReadAllRows(env->WorkSpace(), rows, err)) << ErrorText(err).ToUtf8();
     const int64_t n = static_cast<int64_t>(rows.size());
@@ -221,4 +255,74 @@ TEST_P(DesktopCounts, TheImportCountsTheFilesRecordsWithTheLanguagesSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopCounts, ::testing::Values(T_LanguageCase{"de", QChar('.')}, T_LanguageCase{"en", QChar(',')}),
+                         [](const ::testing::TestParamInfo<T_LanguageCase>& i) { return std::string(i.param.language); });
+
+namespace {
+class DesktopExportWalk : public DesktopCounts {};
+}  // namespace
+
+// Before a data package is written, the keys of its rows and of what they own are walked: the
+// progress dialog counts the rows found so far, with the separator of the user's language, and
+// its Cancel ends the walk within a moment: the file that was there and the master data stay as
+// they were. (Told nothing while it walked, the dialog said "0 / 0", and the walk went on to its
+// end after a Cancel.)
+TEST_P(DesktopExportWalk, TheWalkCountsTheRowsFoundAndEndsAtCancel) {
+    const QChar sep = GetParam().separator;
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    ASSERT_NO_FATAL_FAILURE(AddManufacturers("W"));
+    const fs::path folder = env->Folder() / "ziel";
+    fs::create_directories(folder);
+    const fs::path file = folder / "katalog.pxpaket";
+    {
+        std::ofstream old(file, std::ios::binary);
+        old << "vorher";
+    }
+    const std::vector<std::string> before = TablesButKeySource(*env);
+    // Each manufacturer the package holds is looked for as the walk comes to it, and each adds
+    // at least itself to what was found: the walk is held at the 1,200th, after more than a
+    // thousand rows were found; the statements it runs after the Cancel are counted.
+    auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    ASSERT_NE(ws, nullptr);
+    const std::thread::id window = std::this_thread::get_id();
+    T_Hold hold;
+    std::atomic<int> looked{0}, afterCancel{0};
+    std::atomic<bool> cancelled{false};
+    ws->SetStatementHook([&](const std::string& sql, int result) {
+        if (result != -1 || std::this_thread::get_id() == window || sql.rfind("SELECT", 0) != 0) return SQLITE_OK;
+        if (cancelled) ++afterCancel;
+        else if (sql.find("count(*)") != std::string::npos && sql.find("ALU_HERSTELLER") != std::string::npos && ++looked == 1200)
+            hold.Wait();
+        return SQLITE_OK;
+    });
+    QString replace, label;
+    int64_t found = 0;
+    T_User user({PickExistingFile(file), Press(QMessageBox::Yes, &replace), [&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     if (!dlg || !dlg->findChild<QProgressBar*>() || !dlg->isVisible() || looked < 1200) return false;
+                     // The label as the held walk left it.
+                     for (QLabel* l : dlg->findChildren<QLabel*>()) label = l->text();
+                     found = QString(label).remove(QRegularExpression(QStringLiteral("[^0-9]"))).toLongLong();
+                     if (found < 1199) return false;
+                     cancelled = true;
+                     for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                         if (b->isVisible()) b->click();
+                     hold.Release();
+                     return true;
+                 }});
+    Trigger(1274);
+    hold.Release();
+    ws->SetStatementHook(nullptr);
+    ASSERT_TRUE(user.Done()) << "the walk's dialog counts the rows found; it said: " << label.toStdString();
+    EXPECT_EQ(label.toStdString(), ToQt(TGetResource().GetText(L"TST_EXPORT_SAMMELT_ZEILEN", LanguageCountText(found))).toStdString());
+    EXPECT_TRUE(label.contains(Grouped(found, sep))) << label.toStdString();
+    EXPECT_LT(afterCancel, 50) << "statements the walk ran after the Cancel";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a cancel tells nothing";
+    EXPECT_EQ(FileContent(file), "vorher");
+    std::vector<std::string> there;
+    for (const auto& e : fs::directory_iterator(folder)) there.push_back(e.path().filename().string());
+    EXPECT_EQ(there, std::vector<std::string>{file.filename().string()}) << "nothing is left beside the file";
+    EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopExportWalk, ::testing::Values(T_LanguageCase{"de", QChar('.')}, T_LanguageCase{"en", QChar(',')}),
                          [](const ::testing::TestParamInfo<T_LanguageCase>& i) { return std::string(i.param.language); });

@@ -92,14 +92,16 @@ inline void Settle() {
 class T_User : public QObject {
 public:
     using Step = std::function<bool(QWidget*)>;
-    explicit T_User(std::vector<Step> steps) : m_steps(std::move(steps)) {
+    // ticks: how many turns of 30 ms the user waits for the steps (work that takes long under the
+    // sanitizers waits longer).
+    explicit T_User(std::vector<Step> steps, int ticks = 300) : m_steps(std::move(steps)), m_limit(ticks) {
         connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
         m_timer.start(30);
     }
     bool Done() const { return m_next >= m_steps.size(); }
 private:
     void Tick() {
-        if (Done() || ++m_ticks > 300) {
+        if (Done() || ++m_ticks > m_limit) {
             m_timer.stop();
             // Nobody answers a modal that is still open: close it, so that a failing test ends.
             if (!Done())
@@ -114,6 +116,7 @@ private:
     std::vector<Step> m_steps;
     size_t m_next = 0;
     int m_ticks = 0;
+    int m_limit;
     QTimer m_timer;
 };
 
@@ -629,6 +632,17 @@ protected:
         entries = detail = nullptr;
         for (QTreeView* v : dlg->findChildren<QTreeView*>())
             if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
+    }
+    // The user right-clicks the selected node of the navigation (its menu's command runs after
+    // the menu has closed).
+    void RightClickSelectedNode() {
+        T_TreeView* tree = SelectionTree();
+        auto* qtTree = Peer<QTreeWidget>(tree);
+        QTreeWidgetItem* q = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree))->QtItemOf(tree->GetSelected());
+        const QRect r = qtTree->visualItemRect(q);
+        const QPoint at(std::clamp(r.left() + 20, 1, qtTree->viewport()->width() - 2), r.center().y());
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, qtTree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(qtTree->viewport(), &e);
     }
     // The user opens the folders until a node of the kind shows, and clicks it.
     void ClickKind(int kind) {

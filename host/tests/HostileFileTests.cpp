@@ -1,6 +1,7 @@
 // The program started on files it did not write: each is refused (or opened read-only) with a
 // clear message and exit code, and the file is left as it was.
 #include "host/tests/ProgramRun.h"
+#include "host/tests/SqliteFileSupport.h"
 #include "platform/testsupport/TestEnvironment.h"
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -146,29 +147,10 @@ TEST_F(HostileFiles, AnOlderFileOfOursWithoutTheIdIsStillOpenedAndStamped) {
     fs::path db = Variant("older.db", [](const fs::path& p) { Sql(p, "PRAGMA application_id = 0"); });
     T_Run r = Start(folder, db);
     EXPECT_EQ(r.code, 0) << r.err;
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(h, "PRAGMA application_id", -1, &st, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(st, 0), 0x5058554D);
-    sqlite3_finalize(st);
-    sqlite3_close(h);
+    EXPECT_EQ(SqliteNumber(db, "PRAGMA application_id"), 0x5058554D);
 }
 
 namespace {
-int64_t Number(const fs::path& db, const std::string& sql) {
-    sqlite3* h = nullptr;
-    int64_t n = -1;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            n = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return n;
-}
 
 // Every row of our declared tables deleted, as another SQLite tool would: the key sequence, the
 // sessions and the mark of the finished first start stay.
@@ -186,7 +168,7 @@ void DeleteEveryCatalogueRow(const fs::path& p) {
     sqlite3_close(h);
 }
 
-int CountRows(const fs::path& db, const char* table) { return static_cast<int>(Number(db, std::string("SELECT count(*) FROM ") + table)); }
+int CountRows(const fs::path& db, const char* table) { return static_cast<int>(SqliteNumber(db, std::string("SELECT count(*) FROM ") + table)); }
 
 mode_t Mode(const fs::path& p) {
     struct stat st{};
@@ -365,7 +347,7 @@ TEST_F(HostileFiles, AnEmptiedCatalogueStaysEmptyAndOnlyAHalfMadeFirstStartIsMad
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(CountRows(db, "ALU_HERSTELLER") > 0, c.madeAnew) << r.err;
         EXPECT_EQ(r.err.find("made anew") != std::string::npos, c.madeAnew) << r.err;
-        EXPECT_EQ(Number(db, "SELECT count(*) FROM PX_FIRST_START"), 1) << "the file is marked";
+        EXPECT_EQ(SqliteNumber(db, "SELECT count(*) FROM PX_FIRST_START"), 1) << "the file is marked";
         T_Run again = Start(folder, db);
         EXPECT_EQ(again.code, 0) << again.err;
         EXPECT_EQ(CountRows(db, "ALU_HERSTELLER") > 0, c.madeAnew) << again.err;
@@ -381,7 +363,7 @@ TEST_F(HostileFiles, AnEarlierVersionsCatalogueIsKeptMarkedAndStaysEmptyWhenEmpt
     T_Run r = Start(folder, db);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(CountRows(db, "ALU_HERSTELLER"), makers);
-    EXPECT_EQ(Number(db, "SELECT count(*) FROM PX_FIRST_START"), 1);
+    EXPECT_EQ(SqliteNumber(db, "SELECT count(*) FROM PX_FIRST_START"), 1);
     DeleteEveryCatalogueRow(db);
     T_Run emptied = Start(folder, db);
     EXPECT_EQ(emptied.code, 0) << emptied.err;
@@ -411,12 +393,12 @@ TEST_F(HostileFiles, ARowAnotherToolInsertsIsDatedAndOneThatBringsItsTimeKeepsIt
                 "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, GEAENDERT_AM) VALUES (4000003, 'DATIERT', 1234567)");
         T_Run r = Start(folder, db);
         ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_GE(Number(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000001"), before);
-        EXPECT_GE(Number(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000002"), before);
-        EXPECT_EQ(Number(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000003"), 1234567);
+        EXPECT_GE(SqliteNumber(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000001"), before);
+        EXPECT_GE(SqliteNumber(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000002"), before);
+        EXPECT_EQ(SqliteNumber(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000003"), 1234567);
         // Now the file dates an insert itself, before any start.
         Sql(db, "INSERT INTO ALU_BESCHICHTER (ID, KURZBEZ) VALUES (4000004, 'NACH-DEM-START')");
-        EXPECT_GE(Number(db, "SELECT GEAENDERT_AM FROM ALU_BESCHICHTER WHERE ID = 4000004"), before);
+        EXPECT_GE(SqliteNumber(db, "SELECT GEAENDERT_AM FROM ALU_BESCHICHTER WHERE ID = 4000004"), before);
     }
 }
 

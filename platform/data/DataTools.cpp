@@ -209,7 +209,7 @@ bool ALU_FindDanglingReferences(IWorkSpace& ws, std::vector<T_DanglingReference>
 }
 
 bool ALU_CollectKeysWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_RowKey>& out,
-                              std::set<T_RowKey>& seen, T_Error& err) {
+                              std::set<T_RowKey>& seen, T_Error& err, const std::function<bool(int64_t)>& walked) {
     // The keys given are looked for; those of owned rows were just read.
     std::vector<std::pair<T_RowKey, bool>> todo;
     for (T_ID id : ids) todo.push_back({{&def, id}, true});
@@ -233,6 +233,7 @@ bool ALU_CollectKeysWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::
                                             {other->fields[other->keyIndex].name}))
                     return false;
             }
+        if (walked && !walked(static_cast<int64_t>(out.size()))) return false;
     }
     return true;
 }

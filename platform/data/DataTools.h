@@ -51,9 +51,10 @@ bool ALU_CollectWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vect
 using T_RowKey = std::pair<const T_TableDef*, T_ID>;
 // The keys of those rows in the order ALU_CollectWithOwned reads them, no row held: a package of
 // a whole catalogue reads its rows one at a time. seen: the keys taken already (a row in it is
-// left out); the new ones are added.
+// left out); the new ones are added. walked is told how many keys out holds after each row walked
+// (a catalogue's walk takes seconds); its false ends the walk (false, err empty).
 bool ALU_CollectKeysWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_RowKey>& out,
-                              std::set<T_RowKey>& seen, T_Error& err);
+                              std::set<T_RowKey>& seen, T_Error& err, const std::function<bool(int64_t)>& walked = {});
 // The rows of def the conditions select, in key order, read a part of rows at a time into one
 // record and handed to each; each's false ends the read (false, err empty).
 bool ALU_ForEachRowInParts(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
