@@ -134,13 +134,6 @@ bool T_PackageWriter::Finish(T_Error& err) {
     return ok;
 }
 
-bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window) {
-    T_PackageWriter writer(file, window);
-    for (const auto& r : rows)
-        if (!writer.Row(*r)) break;
-    return writer.Finish(err);
-}
-
 namespace {
 // The rows of the keys in their order, read one at a time as they are written (a row gone
 // meanwhile is left out).
@@ -501,20 +494,6 @@ bool T_JsonWriter::Finish(T_Error& err) {
         return false;
     }
     return true;
-}
-
-bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window) {
-    // Each table's rows together, in the order given; the tables by name, as the file's
-    // object orders them.
-    std::vector<const T_Record*> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& r : rows) sorted.push_back(r.get());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const T_Record* x, const T_Record* y) { return std::strcmp(x->Def().name, y->Def().name) < 0; });
-    T_JsonWriter writer(file, window);
-    for (const T_Record* r : sorted)
-        if (!writer.Row(*r)) break;
-    return writer.Finish(err);
 }
 
 bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const T_WriteProgress& progress) {

@@ -38,11 +38,9 @@ bool ReadShowingProgress(const std::function<bool()>& read);
 // The mark of a file that holds only the rows changed in a window, which no import takes: a key
 // of the text form, a table of the SQLite form.
 inline constexpr const char* kPartialKey = "changed_between";
-// A package: an SQLite file holding the declared tables with the given rows, keys kept; with a
-// window, marked as holding only the rows changed in it.
-bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
-// The rows of those keys as a package, read one at a time as they are written, all of one state
-// of ws (a row gone meanwhile is left out): the same file as of the rows read first.
+// A package: an SQLite file holding the declared tables, keys kept. The rows of those keys, read
+// one at a time as they are written, all of one state of ws (a row gone meanwhile is left out):
+// the same file as of the rows read first.
 bool WritePackage(IWorkSpace& ws, const std::vector<T_RowKey>& keys, const T_LStringW& file, T_Error& err,
                   const T_WriteProgress& progress = {});
 // Rows with these keys and every row they own, under the tables given (a table with none given
@@ -82,7 +80,6 @@ private:
 // a window, the file is marked as holding only the rows changed in it.
 // The rows are written as they come, to a file beside file that takes its place only when
 // whole (a failure or a cancel leaves file as it was): no document of the rows is held.
-bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
 // The whole master data of ws in the text form, each table's rows read and written a part at a
 // time, all of one state of the file. progress is told the rows done and the total after each
 // part; its false (a cancel) ends the export, file as it was, err empty.
