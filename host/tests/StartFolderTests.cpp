@@ -14,7 +14,9 @@ struct T_Case {
     std::vector<std::string> args;
 };
 
-class StartFolder : public ::testing::TestWithParam<T_Case> {
+// A folder of the test's own, kept where a check failed; the program's user folders lie in it.
+template <class Base>
+class T_OwnFolder : public Base {
 protected:
     void SetUp() override {
         folder = fs::path(PEXUM_TEST_DATA_DIR) / ("start-folder-" + std::to_string(getpid()));
@@ -22,23 +24,29 @@ protected:
         fs::create_directories(folder);
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
+        if (!this->HasFailure()) fs::remove_all(folder);
+    }
+    // Started from that folder, with nothing of this process's user, language or libraries.
+    T_Run Run(std::vector<std::string> argv) const {
+        std::vector<std::string> env = ProgramEnvironment(
+            {"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(),
+             "XDG_RUNTIME_DIR=" + folder.string(), "LANG=C.UTF-8"},
+            {"XDG_", "LANG=", "LC_", "LD_LIBRARY_PATH=", "DISPLAY=", "WAYLAND_DISPLAY="});
+        return RunProgram(folder, std::move(argv), std::move(env), folder);
     }
     fs::path folder;
 };
+
+class StartFolder : public T_OwnFolder<::testing::TestWithParam<T_Case>> {};
 
 // A file of the library's name that is no library: a loader that looks in the working
 // directory stops at it ("file too short") instead of starting the program.
 TEST_P(StartFolder, FilesNamedLikeItsLibrariesThereAreNotLoaded) {
     const T_Case& c = GetParam();
     std::ofstream(folder / c.name) << "not a library\n";
-    std::vector<std::string> env = ProgramEnvironment(
-        {"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(),
-         "XDG_RUNTIME_DIR=" + folder.string(), "LANG=C.UTF-8"},
-        {"XDG_", "LANG=", "LD_LIBRARY_PATH=", "DISPLAY=", "WAYLAND_DISPLAY="});
     std::vector<std::string> argv{PEXUM_PROGRAM};
     for (const auto& a : c.args) argv.push_back(a);
-    const T_Run run = RunProgram(folder, argv, env, folder);
+    const T_Run run = Run(argv);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err.find(c.name), std::string::npos) << run.err;
     if (c.args.size() > 1) {
@@ -57,29 +65,20 @@ INSTANTIATE_TEST_SUITE_P(Libraries, StartFolder,
 namespace {
 // What a start leaves in the user's folder about the files it closed: the catalogue, whose walk
 // a later start may leave out, and not the small settings file, which every start walks.
-class CleanCloseRecord : public ::testing::Test {
+class CleanCloseRecord : public T_OwnFolder<::testing::Test> {
 protected:
     void SetUp() override {
-        folder = fs::path(PEXUM_TEST_DATA_DIR) / ("clean-close-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        T_OwnFolder::SetUp();
         db = folder / "catalogue.db";
         settings = folder / "config" / "pexum" / "settings.db";
         record = folder / "config" / "pexum" / "closed-files";
     }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-    T_Run Start(std::vector<std::string> args) {
-        std::vector<std::string> env = ProgramEnvironment(
-            {"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(),
-             "XDG_RUNTIME_DIR=" + folder.string(), "LANG=C.UTF-8"},
-            {"XDG_", "LANG=", "LC_", "DISPLAY=", "WAYLAND_DISPLAY="});
+    T_Run Start(std::vector<std::string> args) const {
         std::vector<std::string> argv{PEXUM_PROGRAM, "--headless", "--database", db.string()};
         for (auto& a : args) argv.push_back(a);
-        return RunProgram(folder, argv, env, folder);
+        return Run(argv);
     }
-    fs::path folder, db, settings, record;
+    fs::path db, settings, record;
 };
 
 TEST_F(CleanCloseRecord, ListsTheCatalogueAndNotTheSettingsFile) {
