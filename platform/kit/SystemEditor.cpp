@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "platform/framework/CommandManager.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/business/shell/MainModel.h"
@@ -158,9 +159,23 @@ void T_ALU_SystemEditorView::OnEventTabChangeRequest(T_Event& e) {
     }
     T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
     if (!page || e.GetSource() == page) return;
+    // What is still being typed on the tab counts as typed before it is left.
+    if (!TGetCommandManager().TakeFocusedInput()) {
+        if (request) request->BlockEvent();
+        return;
+    }
     T_RequestEvent ask(page, EVC_TABCHANGE);
     page->HandleEvent(ask);
-    if (ask.IsEventBlocked() && request) request->BlockEvent();
+    if (ask.IsEventBlocked()) {
+        if (request) request->BlockEvent();
+        return;
+    }
+    // The tabs draw again from the shared model after every change: what the user typed on the
+    // tab being left is saved or dropped first, as the user says, never dropped unasked.
+    for (const auto& sub : m_pac->GetSubPacs()) {
+        auto* v = dynamic_cast<T_ALU_ViewBasis*>(sub->GetViewBasis());
+        if (v && v->GetBaseWidget() == page && !v->AskUserForSaveChanges() && request) request->BlockEvent();
+    }
 }
 
 void T_ALU_SystemEditorView::OnEventTabChange(T_Event& e) {

@@ -1,4 +1,5 @@
 #include "module/profiles/editor/ProfileBearbeitenBasis.h"
+#include "platform/framework/CommandManager.h"
 #include "platform/kit/SystemEditor.h"
 #include "module/profiles/ProfileChildren.h"
 #include "module/profiles/editor/ProfileKinds.h"
@@ -182,6 +183,11 @@ void T_Pac_View_ALU_ProfileBearbeitenBasis::OnEventTabChangeRequest(T_Event& e) 
     T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
     if (!page || e.GetSource() == page) return;
     auto* request = dynamic_cast<T_RequestEvent*>(&e);
+    // What is still being typed on the tab counts as typed before it is left.
+    if (!TGetCommandManager().TakeFocusedInput()) {
+        if (request) request->BlockEvent();
+        return;
+    }
     T_RequestEvent ask(page, EVC_TABCHANGE);
     page->HandleEvent(ask);
     if (ask.IsEventBlocked()) {
