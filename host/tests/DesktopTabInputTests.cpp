@@ -16,9 +16,7 @@ QLineEdit* FreeField(QWidget* page) {
 
 }  // namespace
 
-// Disabled: it reports the profile editor too, which asks on leaving a changed tab; the walk itself
-// is still to be checked.
-TEST_F(DesktopProgram, DISABLED_EveryEditorTabKeepsWhatWasTypedOrAsksOnLeaving) {
+TEST_F(DesktopProgram, EveryEditorTabKeepsWhatWasTypedOrAsksOnLeaving) {
     StartWithAccess();
     desktop->Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
@@ -27,6 +25,20 @@ TEST_F(DesktopProgram, DISABLED_EveryEditorTabKeepsWhatWasTypedOrAsksOnLeaving) 
     ASSERT_TRUE(right && left);
     std::vector<std::string> faults;
     int walked = 0;
+    // A window the walk did not expect (nobody answers it) is escaped after a while, and named.
+    QPointer<QWidget> offen;
+    int seit = 0;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m != offen) offen = m, seit = 0;
+        else if (m && ++seit > 6) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            faults.push_back(("a window nobody answers: " + (box ? box->text() : m->windowTitle())).toStdString());
+            QTest::keyClick(m, Qt::Key_Escape);
+        }
+    });
+    wache.start(500);
     for (const auto& [kind, node] : FirstNodeOfEachKind()) {
         if (left->currentIndex() != 0) QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
         Settle();
@@ -59,10 +71,13 @@ TEST_F(DesktopProgram, DISABLED_EveryEditorTabKeepsWhatWasTypedOrAsksOnLeaving) 
                     if (bar->isTabVisible(k) && bar->isTabEnabled(k)) next = k;
                 }
                 if (!field || next < 0) continue;
-                const QString typed = field->text() + QStringLiteral("WQ");
+                const QString typed = field->text() + QStringLiteral("7");
+                // Back in the window after what the walk escaped, the keys go into the field.
+                desktop->Window()->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
                 field->setFocus();
                 field->end(false);
-                QTest::keyClicks(field, QStringLiteral("WQ"));
+                QTest::keyClicks(field, QStringLiteral("7"));
                 QTest::keyClick(field, Qt::Key_Tab);
                 Settle();
                 const QString place = QStringLiteral("kind %1 \"%2\" tab \"%3\"").arg(kind).arg(ToQt(node->GetText()), bar->tabText(i));
