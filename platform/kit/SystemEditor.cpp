@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "platform/framework/CommandManager.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/business/shell/MainModel.h"
@@ -158,9 +159,22 @@ void T_ALU_SystemEditorView::OnEventTabChangeRequest(T_Event& e) {
     }
     T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
     if (!page || e.GetSource() == page) return;
-    T_RequestEvent ask(page, EVC_TABCHANGE);
-    page->HandleEvent(ask);
-    if (ask.IsEventBlocked() && request) request->BlockEvent();
+    if (!ALU_TabDarfGehen(*m_pac, *page) && request) request->BlockEvent();
+}
+
+bool ALU_TabDarfGehen(T_Pac_Basis& pac, T_Widget& page) {
+    // What is still being typed on the tab counts as typed before it is left.
+    if (!TGetCommandManager().TakeFocusedInput()) return false;
+    T_RequestEvent ask(&page, EVC_TABCHANGE);
+    page.HandleEvent(ask);
+    if (ask.IsEventBlocked()) return false;
+    // The tabs draw again from the shared model after every change: what the user typed on the
+    // tab being left is saved or dropped first, as the user says, never dropped unasked.
+    for (const auto& sub : pac.GetSubPacs()) {
+        auto* v = dynamic_cast<T_ALU_ViewBasis*>(sub->GetViewBasis());
+        if (v && v->GetBaseWidget() == &page && !v->AskUserForSaveChanges()) return false;
+    }
+    return true;
 }
 
 void T_ALU_SystemEditorView::OnEventTabChange(T_Event& e) {

@@ -50,6 +50,10 @@ struct T_ALU_SystemEditorArt {
     std::function<int(int sorte, int vorher)> sorteTab = {};
 };
 
+// Before an editor's tab page is left: what is being typed counts, the page's own answer, then
+// the save question for a changed component on it. False keeps the tab.
+bool ALU_TabDarfGehen(T_Pac_Basis& pac, T_Widget& page);
+
 class T_ALU_SystemEditorView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_SystemEditorView)
 public:

@@ -116,7 +116,10 @@ bool Ctrl::VariantenDialog(T_ALU_Element<T_Velmar_ProfilVariante>& variante, T_A
     m_modelProfil->SetIndexProfilvariante(index);
     const bool ok = StarteVariantenDialog(art == T_ALU_RowArt::Duplikat, art != T_ALU_RowArt::Bearbeiten);
     if (!ok && art == T_ALU_RowArt::Duplikat) m_uebernahme = false;
-    if (ok) m_viewAllg->SkizzeGespeichert();
+    if (ok) {
+        m_viewAllg->SkizzeGespeichert();
+        m_geschrieben = m_geschrieben || T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    }
     if (ok && art == T_ALU_RowArt::Bearbeiten && index == 0) m_viewAllg->Bezeichnung_Aktualisieren();
     return ok;
 }
@@ -125,7 +128,7 @@ void Ctrl::NachLoeschen() {
     int ohne = -1;
     // A refused write keeps the variants in the editor; the user learns why. The deletion's
     // question named what the write takes along.
-    if (!IsInValid()) ALU_Profil::SchreibeAllgemein(*m_modelProfil, ohne, true);
+    if (!IsInValid() && ALU_Profil::SchreibeAllgemein(*m_modelProfil, ohne, true)) m_geschrieben = true;
 }
 
 void Ctrl::ChooseBedingungen(bool& changed) {
@@ -207,6 +210,8 @@ bool Ctrl::SaveData() {
         m_uebernahme = false;
     }
     ALU_Profil::NachAllgemeinSpeichern(*m_modelProfil, *m_viewAllg);
+    m_geschrieben = false;
+    m_viewAllg->StandGespeichert();
     m_viewAllg->ListeFuellen(false);
     return true;
 }
@@ -221,10 +226,12 @@ bool Ctrl::RejectData() {
     if (IsInValid()) return false;
     m_uebernahme = false;
     m_viewAllg->ProfilVarianten_FromArchive();
-    int ohne = -1;
-    // What the variant dialog or a deletion wrote since the display goes back too.
-    if (!m_modelProfil->UpdateProfilAllg(ohne)) m_modelProfil->ShowErrors();
     m_modelProfil->ResetFalzkzInnAus();
+    // What the variant dialog or a deletion wrote since the page was read or saved goes back
+    // too; without such a write the file already holds that state.
+    int ohne = -1;
+    if (m_geschrieben && !m_modelProfil->UpdateProfilAllg(ohne)) m_modelProfil->ShowErrors();
+    m_geschrieben = false;
     m_viewAllg->ZeigeFelder();
     return true;
 }
@@ -395,9 +402,8 @@ void View::ProfilVarianten_FromArchive() {
     m_modelProfil->SetProfilgewichtsklasse(m_anzeigeGewichtsklasse);
 }
 
-void View::ZeigeFelder() {
+void View::StandGespeichert() {
     if (IsInValid()) return;
-    m_modelProfil->SetData();
     ProfilVarianten_ToArchive();
     m_anzeigeVorlage = m_modelProfil->GetT3TecBlob();
     m_anzeigeBild = m_modelProfil->GetT3PictureBlob();
@@ -408,6 +414,12 @@ void View::ZeigeFelder() {
     m_anzeigeKennung = m_modelProfil->GetKennung();
     m_anzeigeTypNr = m_modelProfil->GetTypNr();
     m_anzeigeGewichtsklasse = m_modelProfil->GetProfilgewichtsklasse();
+}
+
+void View::ZeigeFelder() {
+    if (IsInValid()) return;
+    m_modelProfil->SetData();
+    StandGespeichert();
 
     m_bind->Refresh();
     m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();

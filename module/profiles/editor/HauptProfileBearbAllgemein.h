@@ -57,6 +57,9 @@ private:
     T_Pac_View_ALU_HauptProfileBearbAllgemein* m_viewAllg;
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
     bool m_uebernahme = false;
+    // A deletion or the variant dialog wrote the profile since the page was read or saved: only
+    // then does a reject write the state it goes back to.
+    bool m_geschrieben = false;
     T_ID m_quelleID, m_kopieID;
 };
 
@@ -83,6 +86,8 @@ public:
     void SelektNeuesItem();
     void ProfilVarianten_ToArchive();
     void ProfilVarianten_FromArchive();
+    // What the model holds after a save is what a later reject goes back to.
+    void StandGespeichert();
     void Bezeichnung_Aktualisieren();
     T_LStringW GetKurzbezeichnung() const;
     X_Blob GetT3TecBlob() const;

@@ -181,19 +181,8 @@ void T_Pac_View_ALU_ProfileBearbeitenBasis::OnEventTabChangeRequest(T_Event& e) 
     if (!tabs) return;
     T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
     if (!page || e.GetSource() == page) return;
-    auto* request = dynamic_cast<T_RequestEvent*>(&e);
-    T_RequestEvent ask(page, EVC_TABCHANGE);
-    page->HandleEvent(ask);
-    if (ask.IsEventBlocked()) {
-        if (request) request->BlockEvent();
-        return;
-    }
-    // The tabs refill from the shared model on every change: what the user typed on the page
-    // being left is saved or dropped first, as the user says.
-    for (const auto& sub : m_pac->GetSubPacs()) {
-        auto* v = dynamic_cast<T_ALU_ViewBasis*>(sub->GetViewBasis());
-        if (v && v->GetBaseWidget() == page && !v->AskUserForSaveChanges() && request) request->BlockEvent();
-    }
+    if (!ALU_TabDarfGehen(*m_pac, *page))
+        if (auto* request = dynamic_cast<T_RequestEvent*>(&e)) request->BlockEvent();
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenBasis::OnEventTabChange(T_Event& e) {
