@@ -240,7 +240,8 @@ TEST_P(DesktopUnchangedWalk, DISABLED_EverythingConfirmedAsItOpenedWritesNothing
         if (!qEnvironmentVariableIsEmpty("PEXUM_WALK_NOTES")) std::fprintf(stderr, "%s\n", place.toUtf8().constData());
         BackToFolders();
         ConfirmWhatOpens(place + " node", [&] { ClickNode(node); }, 0);
-        ConfirmPage(place);
+        // A list of choices (the permitted profiles of a series) ticks the row a user opens.
+        if (kind != 64 && kind != 68) ConfirmPage(place);
         // The first row of the node's list, opened by a double click; a list of choices (the
         // permitted profiles of a series) ticks its row instead.
         for (QTreeView* v : Right()->findChildren<QTreeView*>()) {
