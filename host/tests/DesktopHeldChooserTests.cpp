@@ -175,12 +175,14 @@ TEST_F(DesktopHeldChooser, TheReferenceTablesColourToolsReopenOnTheRowChosen) {
     }
 }
 
-// A main profile's rebate-code buttons on its dimensions tab: each chooser opens on the code the
-// button shows (one below the list's first row, none: the no-entry row), an untouched OK leaves
-// the button as it was, and the profile left asks nothing and writes nothing.
+// A main profile's rebate-code and connector-code buttons on its dimensions tab: each chooser
+// opens on the code the button shows (one below the list's first row, none: the no-entry row), an
+// untouched OK leaves the button as it was, and the profile left asks nothing and writes nothing.
 TEST_F(DesktopHeldChooser, TheRebateCodeChoosersOpenOnTheCodeShown) {
     ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_PROFILEALLG SET FALZKZ_AUS_ID = NULL, FALZKZ_INN_ID = (SELECT f.ID FROM ALU_FALZKZALLG f "
-                                     "WHERE f.KURZBEZ = 'FZ-24' AND f.PROFILGRUPPE_ID = ALU_PROFILEALLG.PROFILGRUPPE_ID) WHERE KURZBEZ = 'AT65-100'"}));
+                                     "WHERE f.KURZBEZ = 'FZ-24' AND f.PROFILGRUPPE_ID = ALU_PROFILEALLG.PROFILGRUPPE_ID) WHERE KURZBEZ = 'AT65-100'",
+                                     "UPDATE ALU_PROFILMASSE SET VERBINDERKZ_ID = (SELECT ID FROM ALU_VERBINDERKZ WHERE KURZBEZ = 'VK-ECK') "
+                                     "WHERE PROFIL_ID = (SELECT ID FROM ALU_PROFILEALLG WHERE KURZBEZ = 'AT65-100')"}));
     using Masse = T_Pac_View_ALU_ProfileBearbeitenMasseHP;
     OpenMainProfile(L"AT65-100");
     auto button = [&](int id) {
@@ -193,7 +195,9 @@ TEST_F(DesktopHeldChooser, TheRebateCodeChoosersOpenOnTheCodeShown) {
     const struct {
         int id;
         QString held;
-    } cases[] = {{Masse::ID_FALZKZ_INN, "FZ-24"}, {Masse::ID_FALZKZ_AUS, ToQt(TGetResource().GetText(L"TST_KeinEintrag"))}};
+    } cases[] = {{Masse::ID_FALZKZ_INN, "FZ-24"},
+                 {Masse::ID_FALZKZ_AUS, ToQt(TGetResource().GetText(L"TST_KeinEintrag"))},
+                 {Masse::ID_VERBINDERKZ, "VK-ECK"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held.toStdString());
         QPushButton* b = button(c.id);

@@ -257,6 +257,22 @@ struct T_Pac_View_ALU_XListen::T_LangeQuelle {
     }
 };
 
+bool T_Pac_View_ALU_XListen::GehaltenesProfilDazu(IWorkSpace& ws, std::vector<Zeile>& zeilen, bool aktiv, const T_LStringW& sprache) {
+    if (!m_gehaltenId && !m_gehaltenKurz) return true;
+    const bool dabei = std::any_of(zeilen.begin(), zeilen.end(), [&](const Zeile& z) {
+        return m_gehaltenId ? z.id == *m_gehaltenId : !z.texte.empty() && z.texte.front() == *m_gehaltenKurz;
+    });
+    if (dabei) return true;
+    // Not among the rows the filter lets in (another kind, not active): it stands after them.
+    T_Error err;
+    if (!T_Pac_Model_ALU_Listen::LiesProfile(ws, m_listenModel->GehaltenesProfil(m_gehaltenId, m_gehaltenKurz), 1,
+                                             [&](const T_Velmar_ProfileAllg& r) { zeilen.push_back(ProfilZeile(r, aktiv, sprache)); }, err)) {
+        ReportErrors(err);
+        return false;
+    }
+    return true;
+}
+
 bool T_Pac_View_ALU_XListen::LangLaden(const std::function<T_ListItemList()>& zeilen) {
     m_lang.Abbrechen();
     IWorkSpace* ws = m_listenModel->GetWorkSpace();
@@ -279,18 +295,7 @@ bool T_Pac_View_ALU_XListen::LangLaden(const std::function<T_ListItemList()>& ze
     }
     // The held row is shown at once, wherever it stands: not among the first rows, it stands
     // after them.
-    if (m_gehaltenId || m_gehaltenKurz) {
-        const bool dabei = std::any_of(erste.begin(), erste.end(), [&](const Zeile& z) {
-            return m_gehaltenId ? z.id == *m_gehaltenId : z.texte.front() == *m_gehaltenKurz;
-        });
-        T_Pac_Model_ALU_Listen::T_ProfilAbfrage dazu = abfrage;
-        if (m_gehaltenId) dazu.where.push_back({"ID", *m_gehaltenId});
-        else dazu.where.push_back({"Kurzbezeichnung", T_Value(*m_gehaltenKurz)});
-        if (!dabei && !T_Pac_Model_ALU_Listen::LiesProfile(*ws, dazu, -1, add, err)) {
-            ReportErrors(err);
-            return false;
-        }
-    }
+    if (!GehaltenesProfilDazu(*ws, erste, aktiv, sprache)) return false;
     m_quelle = std::move(erste);
     m_lange.reset();
     m_quelleGeladen = true;
@@ -371,6 +376,8 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
                 m_quelle.push_back(ProfilZeile(r, m_aktiv, sprache));
             }))
             m_quelle.clear();
+        else if (IWorkSpace* ws = m.GetWorkSpace())
+            GehaltenesProfilDazu(*ws, m_quelle, m_aktiv, sprache);
         break;
     case 1:
         if (auto list = m.GibListeFalzkz(m_sortierung, 1))

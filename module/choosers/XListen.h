@@ -99,6 +99,8 @@ private:
     // Whether the list's kind opens with the no-entry row.
     bool MitKeinEintrag() const;
     static Zeile ProfilZeile(const T_Velmar_ProfileAllg& r, bool aktiv, const T_LStringW& sprache);
+    // The profile held, read and put after zeilen unless they have it.
+    bool GehaltenesProfilDazu(IWorkSpace& ws, std::vector<Zeile>& zeilen, bool aktiv, const T_LStringW& sprache);
     // The row the kind selects at opening, among count rows.
     void VorgabeWaehlen(int count);
     std::vector<T_ID> GewaehlteIds() const;

@@ -52,7 +52,8 @@ void LView::ListeFuellen() {
     T_ListView* l = GetListe();
     if (!l) return;
     T_ListItemList rows = Zeilen();
-    int at = rows.empty() ? -1 : 0;
+    // Nothing held: no row is chosen for the user (an untouched OK keeps the empty code).
+    int at = -1;
     for (size_t i = 0; !m_gehalten.empty() && i < rows.size(); ++i)
         if (rows[i].Text(0) == m_gehalten) {
             at = static_cast<int>(i);

@@ -39,6 +39,8 @@ bool HoleProfil(const A& a, M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& t
     const bool aus = false;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(a.chooserKey), pac, a.filter, 0, x.GibVariantenID(),
                                      T_ID(), T_LStringW(), aus);
+    // It opens on the profile the button shows.
+    if (!text.Trimmed().empty()) chooser.SetGehaltenKurzbez(text);
     if (!chooser.Start()) return false;
     const T_LStringW kurz = chooser.GetNewKurzbez();
     // A short name no profile has, or the no-entry row, clears the profile.

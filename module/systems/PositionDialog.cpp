@@ -52,6 +52,8 @@ bool ALU_ProfilDialog::WaehleProfil(T_Pac_Basis* parent, int filter, const T_ID&
                                     T_ID& id) {
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Hauptprofile"), parent, filter, 0, system, serie,
                                      T_LStringW(), false);
+    // It opens on the profile held (none held: the list's first choice).
+    if (id.IsValid()) chooser.SetGehalten(id);
     if (!chooser.Start()) return false;
     kurzbez = chooser.GetNewKurzbez();
     bez = chooser.GetNewBezeichnung();

@@ -285,12 +285,13 @@ TEST_F(CornerTexts, TheMainProfileChooserOffersTheKindsOfEachSelectionValue) {
     ASSERT_EQ(mitProfil->GetAnzahl(), 7) << "the profile's group, which has no row of no known kind";
     EXPECT_EQ(mitProfil->GetElement(0)->GetRecord().GetBezeichnung(), T_LStringW(L"Gehrung der zweiten Gruppe"));
 
-    // The dialog: the first row is selected on opening; no row refuses without a message.
+    // The dialog: with no code held no row is selected on opening (an untouched OK keeps none);
+    // no row refuses without a message.
     T_PacRunMode* mode = T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Eckverbindungen");
     T_Pac_ALU_F1ListeEckVbHauptprofil chooser(mode, main.get(), 5, T_ID());
     Modal().AnswerDialog(L"TST_Eckverbindungen", [&](T_DialogWindow& w) {
         T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE);
-        EXPECT_EQ(l->GetSelection(), std::vector<int>{0});
+        EXPECT_TRUE(l->GetSelection().empty());
         EXPECT_EQ(l->GetRow(1).Text(1), Tx(L"TST_Eckvbtext_SL1"));
         EXPECT_EQ(l->GetRow(12).Text(1), Tx(L"TST_Text_Eckverbindungen"));
         EXPECT_EQ(l->GetColumns().at(0).caption, Tx(L"TST_Kbez"));

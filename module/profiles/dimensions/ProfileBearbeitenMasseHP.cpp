@@ -25,9 +25,13 @@ T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP::T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP
 
 void T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP::OnVerbinderkz(T_Event&) {
     if (IsInValid()) return;
-    T_LStringW kurzbez;
+    // The chooser opens on the code the button shows; that code coming back changes nothing.
+    const T_Widget* knopf = m_viewHP->Element(T_Pac_View_ALU_ProfileBearbeitenMasseHP::ID_VERBINDERKZ);
+    const T_LStringW gezeigt = knopf ? knopf->GetText() : T_LStringW();
+    T_LStringW kurzbez = gezeigt;
     T_ID code;
-    if (Waehle(L"ALU_VERBINDERKZ", 30, kurzbez, code)) m_viewHP->SetChooseButton_Verbinderkz(kurzbez);
+    if (Waehle(L"ALU_VERBINDERKZ", 30, kurzbez, code) && kurzbez != gezeigt)
+        m_viewHP->SetChooseButton_Verbinderkz(kurzbez.Trimmed().empty() ? Text(L"TST_KeinEintrag") : kurzbez);
 }
 
 bool T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP::OnCmd_GenerateReport(bool& flag) {

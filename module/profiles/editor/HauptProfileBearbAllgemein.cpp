@@ -156,11 +156,13 @@ void Ctrl::ChooseBedingungen(bool& changed) {
     }
     auswahl.GetMemberSet(gewaehlt);
     changed = true;
-    // Every variant carries the chosen conditions; one that stays keeps its operator and value.
+    // Every variant carries the chosen conditions; one that stays is the row it was (its key,
+    // operator and value stay), so the same choice confirmed writes nothing.
     for (int i = 0; i < liste.GetCount(); ++i) {
         T_Velmar_ProfilVariante& v = *liste.GetAt(i);
         auto vorher = v.GetBedingungen().CreateCopy();
         v.GetBedingungen().clear();
+        std::vector<bool> genommen(vorher->size(), false);
         for (const T_ListItem& row : gewaehlt) {
             int nummer = 0;
             T_LStringW key = m_modelProfil->GetKey_nachAttribut(row.Text(0), gruppe, nummer);
@@ -168,12 +170,13 @@ void Ctrl::ChooseBedingungen(bool& changed) {
             neu.SetAttributKey(key);
             neu.SetAttributNummer(nummer);
             neu.SetOperator(0);
-            for (const auto& alt : *vorher)
-                if (alt.GetAttributKey() == key && alt.GetAttributNummer() == nummer) {
-                    neu.SetOperator(alt.GetOperator());
-                    neu.SetSystemWert(alt.GetSystemWert());
-                    break;
-                }
+            for (size_t j = 0; j < vorher->size(); ++j) {
+                const auto& alt = (*vorher)[j];
+                if (genommen[j] || alt.GetAttributKey() != key || alt.GetAttributNummer() != nummer) continue;
+                neu = alt;
+                genommen[j] = true;
+                break;
+            }
             v.GetBedingungen().push_back(neu);
         }
     }

@@ -14,6 +14,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <limits>
+#include <set>
 #include <unordered_map>
 
 using M = T_Pac_Model_ALU_FensterKopp;
@@ -493,20 +494,21 @@ void T_Pac_View_ALU_FensterKoppTabelle::SetzeKopplungen(const KoppsysImport3D& v
     auto& liste = m_modell->GetKopplungliste();
     for (int i = 0; i < liste.Count(); ++i) alt.emplace(liste.At(i)->GetT3Kennung().ToUtf8(), *liste.At(i));
     liste.RemoveAll();
+    // A slot of an old row's code takes that row itself (its key stays: a template confirmed
+    // as it was writes nothing); the template gives its profile and flags.
+    std::set<T_ID> genommen;
     for (const auto& slot : vorlage.slots) {
         if (slot.profil.empty()) continue;
         KR row;
+        row.SetAktiv(1);
+        if (auto it = alt.find(slot.kennung.ToUtf8()); it != alt.end()) {
+            row = it->second;
+            if (!genommen.insert(row.GetID()).second) row.SetID(T_ID());
+        }
         row.SetProfil(m_modell->GibIDProfileAllg(slot.profil));
         row.SetMassgebend(slot.massgebend ? 1 : 0);
         row.SetVarBreite(slot.varBreite ? 1 : 0);
         row.SetT3Kennung(slot.kennung);
-        row.SetAktiv(1);
-        if (auto it = alt.find(slot.kennung.ToUtf8()); it != alt.end()) {
-            row.SetVerbindungLU(it->second.GetVerbindungLU());
-            row.SetVerbindungRO(it->second.GetVerbindungRO());
-            row.SetAktiv(it->second.GetAktiv());
-            row.SetLose(it->second.GetLose());
-        }
         liste.Add(row);
     }
     UpdateKopplung();
@@ -825,6 +827,8 @@ void T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::OnButtonSelectProfile() {
     if (auto* uc = UseCase()) uc->GibIDSystemAllg(uc->GibKurzbezeichnung(), system);
     T_Pac_ALU_ListenSplitbar chooser(US().GetDlgRunMode(L"TST_Hauptprofile"), m_pac, ProfilFilter(*m_sicht->Record()), 0, system, T_ID(0), T_LStringW(),
                                      false);
+    // It opens on the row's profile.
+    if (const T_ID held = m_sicht->GibProfilID(); held.IsValid()) chooser.SetGehalten(held);
     if (chooser.Start()) m_sicht->SetzeProfilbezeichnung(chooser.GetNewKurzbez());
 }
 

@@ -184,7 +184,7 @@ void LCtrl::OnButtonSelectProfile() {
     static const int filter[] = {23, 24, 25, 26};
     const int i = m_modell->GetIndexRahmenLage();
     T_LStringW kurz, bez;
-    T_ID id;
+    T_ID id = m_sicht->GibProfilID();
     if (ALU_BlendrahmenWahl::WaehleProfil(m_pac, i >= 0 && i < 4 ? filter[i] : 1, kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
@@ -252,7 +252,7 @@ void PView::UpdateCheckModelData() {
 void PCtrl::OnButtonSelectProfile() {
     const int row = m_modell->GetIndexRahmenLage();
     T_LStringW kurz, bez;
-    T_ID id;
+    T_ID id = m_sicht->GibProfilID();
     if (ALU_BlendrahmenWahl::WaehleProfil(m_pac, row == 0 ? 31 : row == 1 ? 32 : 1, kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
@@ -341,7 +341,7 @@ void DCtrl::OnButtonSelectProfile() {
     static const int filter[] = {27, 28, 29, 30};
     const int i = m_modell->GetIndexRahmenLage();
     T_LStringW kurz, bez;
-    T_ID id;
+    T_ID id = m_sicht->GibProfilID();
     if (ALU_BlendrahmenWahl::WaehleProfil(m_pac, i >= 0 && i < 4 ? filter[i] : 1, kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 

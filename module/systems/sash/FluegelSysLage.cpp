@@ -342,7 +342,7 @@ bool LCtrl::HoleEckverbindung(const T_ID& profil, T_LStringW& code) { return ALU
 void LCtrl::OnButtonSelectProfile_Aussen() {
     const int i = m_modell->GetIndexRahmenLage();
     T_LStringW kurz, bez;
-    T_ID id;
+    T_ID id = m_sicht->GibProfilIDAussen();
     if (WaehleProfil(m_pac, i >= 0 && i <= 3 ? 38 + i : 1, kurz, bez, id)) m_sicht->SetzeProfil_Aussen(kurz, bez, id);
 }
 
@@ -362,7 +362,7 @@ void LCtrl::OnButtonSelectProfile() {
     const bool f = m_sicht->Art() != ALU_FlgPosition::Rahmen;
     const int i = f ? m_modell->GetIndexRahmenLage() : m_modell->GetIndexEinleger();
     T_LStringW kurz, bez;
-    T_ID id;
+    T_ID id = m_sicht->GibProfilID();
     if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(m_sicht->Art(), false, i), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
@@ -503,7 +503,7 @@ bool ECtrl::HoleEckverbindung(T_LStringW& code) { return ALU_BlendrahmenWahl::Wa
 
 void ECtrl::OnButtonSelectProfile() {
     T_LStringW kurz, bez;
-    T_ID id;
+    T_ID id = m_sicht->GibProfilID();
     const auto art = dynamic_cast<T_Pac_View_ALU_FlgSysEinleger*>(m_sicht) ? ALU_FlgPosition::Fluegel : ALU_FlgPosition::Rahmen;
     if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(art, true, m_sicht->Position()), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }

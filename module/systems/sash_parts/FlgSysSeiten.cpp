@@ -1147,7 +1147,7 @@ void UDlg::SetFocusOnPacWidget() {
 
 void T_Pac_Ctrl_ALU_FlgStulpVerwendung::OnButtonSelectProfile() {
     T_LStringW kurz, bez;
-    T_ID id;
+    T_ID id = m_dlg->Profil();
     if (!ALU_BlendrahmenWahl::WaehleProfil(m_pac, m_dlg->Zeile() == 2 ? 48 : 46, kurz, bez, id)) return;
     auto* v = m_dlg;
     v->SetzeProfil(id);

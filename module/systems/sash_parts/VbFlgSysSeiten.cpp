@@ -266,12 +266,12 @@ void VDlg::UpdateModelData() {
 
 // Stile sashes of a compound sash: the inner profile by the stile filter, the outer one alike.
 void T_Pac_Ctrl_ALU_VbFlgVerbundStulpVW::OnButtonSelectProfile() {
-    T_ID id;
+    T_ID id = m_dlg->GibProfilID(1);
     if (Gewaehlt(m_pac, 46, id)) m_dlg->SetzeProfilbezeichnung(id);
 }
 
 void T_Pac_Ctrl_ALU_VbFlgVerbundStulpVW::OnButtonSelectProfileAussen() {
-    T_ID id;
+    T_ID id = m_dlg->GibProfilID(0);
     if (Gewaehlt(m_pac, 46, id)) m_dlg->SetzeProfilbezeichnungAussen(id);
 }
 
@@ -347,7 +347,7 @@ void T_Pac_Ctrl_ALU_VbFlgStulpvwFluegel::OnButtonSelectProfile() {
     T_ALU_FlgSysZusatzdaten* d = ALU_FlgSeiten::Daten(m_modell);
     const int n = d ? d->GibTabnummer() : -1;
     const int filter = n == 0 || n == 1 ? 46 : n == 2 ? 48 : n == 3 ? 36 : 49;
-    T_ID id;
+    T_ID id = m_dlg->GibProfilID();
     if (Gewaehlt(m_pac, filter, id)) m_dlg->SetzeProfilbezeichnung(id);
 }
 

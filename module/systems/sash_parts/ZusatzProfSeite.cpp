@@ -530,6 +530,11 @@ void Dlg::ZeigeProfil(const T_ID& id) {
     if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetText(bez);
 }
 
+T_LStringW Dlg::GetProfilKurzbez() const {
+    auto* b = Get<T_PushButton>(ID_PROFIL);
+    return b ? b->GetText() : T_LStringW();
+}
+
 void Dlg::SetzeProfilbezeichnung(const T_LStringW& kurzbez) {
     if (m_daten) ZeigeProfil(m_daten->ProfilVon(kurzbez));
 }
@@ -611,6 +616,8 @@ void DlgCtrl::OnButtonSelectProfile() {
     const T_ALU_ZusProfArt& art = m_dlg->Art();
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(art.profilLaufart), m_pac, art.profilFilter, 0, d.System(),
                                      d.Serie(), T_LStringW(), false);
+    // It opens on the row's profile, listed even where the filter leaves it out.
+    if (const T_LStringW held = m_dlg->GetProfilKurzbez(); !held.Trimmed().empty()) chooser.SetGehaltenKurzbez(held);
     if (chooser.Start() && !chooser.GetNewKurzbez().empty()) m_dlg->SetzeProfilbezeichnung(chooser.GetNewKurzbez());
 }
 

@@ -206,6 +206,8 @@ public:
     T_LStringW GetFormel() const;
     void SetzeFormel(const T_LStringW& formel);
     void SetzeProfilbezeichnung(const T_LStringW& kurzbez);
+    // The short name the profile button shows.
+    T_LStringW GetProfilKurzbez() const;
     void SetEigenschaftAttribut(const T_LStringW& kurzbez, const T_LStringW& key) { m_bedingung.SetEigenschaftAttribut(kurzbez, key); }
     void SetEigenschaftWert(const T_LStringW& kurzbez, const T_LStringW& key) { m_bedingung.SetEigenschaftWert(kurzbez, key); }
     const T_LStringW& GetAttribut() const { return m_bedingung.GetAttribut(); }

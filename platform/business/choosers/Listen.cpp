@@ -93,6 +93,15 @@ T_Pac_Model_ALU_Listen::T_ProfilAbfrage T_Pac_Model_ALU_Listen::ProfilAbfrage(TS
     return a;
 }
 
+T_Pac_Model_ALU_Listen::T_ProfilAbfrage T_Pac_Model_ALU_Listen::GehaltenesProfil(const std::optional<T_ID>& id,
+                                                                                const std::optional<T_LStringW>& kurz) {
+    T_ProfilAbfrage a;
+    if (T_ID group = AktiveProfilgruppe(); group.IsValid()) a.where.push_back({"Profilgruppe", group});
+    if (id) a.where.push_back({"ID", *id});
+    else if (kurz) a.where.push_back({"Kurzbezeichnung", T_Value(*kurz)});
+    return a;
+}
+
 bool T_Pac_Model_ALU_Listen::ZaehleProfile(const T_ProfilAbfrage& abfrage, int64_t& anzahl, int64_t grenze) {
     anzahl = 0;
     T_Error err;

@@ -4,6 +4,7 @@
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/Archive.h"
 #include <functional>
+#include <optional>
 #include <memory>
 
 template <class BO> using T_ALU_BOListPtr = std::unique_ptr<T_VelmarBOList<BO>>;
@@ -80,6 +81,9 @@ public:
         TST::AT_Sortierung sort = 1;
     };
     T_ProfilAbfrage ProfilAbfrage(TST::AT_Sortierung sort, int filter, int nurAktive);
+    // The one profile of the active group a chooser holds, by key or else by short name, whatever
+    // its kind or state: a chooser lists it even where its filter leaves it out.
+    T_ProfilAbfrage GehaltenesProfil(const std::optional<T_ID>& id, const std::optional<T_LStringW>& kurz);
     // Counts grenze rows at most when it is 0 or more.
     bool ZaehleProfile(const T_ProfilAbfrage& abfrage, int64_t& anzahl, int64_t grenze = -1);
     static bool LiesProfile(IWorkSpace& ws, const T_ProfilAbfrage& abfrage, int64_t anzahl,

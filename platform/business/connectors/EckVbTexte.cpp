@@ -49,6 +49,7 @@ bool T_Pac_Model_ALU_EckVbHauptprofil::GetEckverbindungen() {
     for (const auto& bo : *liste)
         if (ALU_EckVb::Nummer(bo->GetRecord()) == m_lfdNr) {
             m_item = bo->GetRecord();
+            m_gelesen = m_item;
             m_geladen = true;
             return true;
         }
@@ -72,11 +73,14 @@ bool T_Pac_Model_ALU_EckVbHauptprofil::UpdateEckverbindungen(T_Error& err) {
         err.AddTailErrKey(L"ALU_MSG_REDGLASEINSTAND_UNGUELTIG");
         return false;
     }
+    // A kind without a stored row shows its default text in the user's language: confirmed as
+    // shown it stays without a row, so every language keeps showing its own text.
+    if (m_item.GetID().IsNull() && m_item == m_gelesen) return true;
     T_Velmar_TexteEckVbHauptprofil neu = m_item;
     neu.SetProfilgruppe(GetProfilGrID());
     if (neu.GetLfdNr() == 0) neu.SetLfdNr(ALU_EckVb::Nummer(neu));
     const bool ok = ALU_InTransaction(*m_ws, err, [&neu](IWorkSpace& w, T_Error& e) { return ALU_Parts::Upsert(w, neu, e); });
-    if (ok) m_item = neu;
+    if (ok) m_item = m_gelesen = neu;
     return ok;
 }
 

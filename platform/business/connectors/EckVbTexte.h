@@ -42,6 +42,8 @@ private:
     int m_lfdNr = 0;
     bool m_geladen = false;
     T_Velmar_TexteEckVbHauptprofil m_item;
+    // The row as shown first: one not stored yet and confirmed as shown is not written.
+    T_Velmar_TexteEckVbHauptprofil m_gelesen;
 };
 
 // The corner-connection texts of glazing beads and of seals of a profile group. The rows are

@@ -111,16 +111,20 @@ const T_Velmar_VerbinderAttributListe& MK::GetAttributSatz() const {
 
 bool MK::SetzeAttributSatz(const std::vector<std::pair<T_LStringW, int>>& attribute) {
     if (static_cast<int>(attribute.size()) > kALU_MaxVerbinderAttribute) return false;
+    // An attribute that stays is the row it was (its key, operator and value): the same
+    // choice confirmed writes nothing.
     auto neu = [&](const T_Velmar_VerbinderAttributListe& alt) {
         T_Velmar_VerbinderAttributListe out;
+        std::vector<bool> genommen(alt.size(), false);
         for (const auto& [key, art] : attribute) {
             T_Velmar_VerbinderTermAttribut e;
             e.SetAttributKey(key);
             e.SetAttributArt(art);
-            for (const auto& a : alt)
-                if (a.GetAttributKey() == key && a.GetAttributArt() == art) {
-                    e.SetOperator(a.GetOperator());
-                    e.SetSystemWert(a.GetSystemWert());
+            for (size_t j = 0; j < alt.size(); ++j)
+                if (!genommen[j] && alt[j].GetAttributKey() == key && alt[j].GetAttributArt() == art) {
+                    e = alt[j];
+                    genommen[j] = true;
+                    break;
                 }
             out.push_back(std::move(e));
         }

@@ -431,7 +431,7 @@ T_ALU_ZulBeschlag* T_ALU_FlgSysZusatzdaten::BeschlagNachKid(const T_ID& kid) {
     return nullptr;
 }
 
-// A maker's entries are written anew with their record: they have no identity of their own.
+// A maker's entries are written with their record, in place by position.
 bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur) {
     if (!ALU_CheckWriteAccess(m_errors) || !m_ws || m_serFlg.IsNull()) {
         if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
@@ -444,38 +444,39 @@ bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur) {
             if (nur && b.get() != nur) continue;
             b->Rec().SetSerFlg(m_serFlg);
             if (!ALU_Parts::Upsert(ws, b->Rec(), err)) return false;
-            for (auto& e : T_RecordStore::SelectAs<T_Velmar_SerFlgBeschlagEntry>(ws, {{T_Velmar_SerFlgBeschlagEntry::F_ZulBeschlag, b->GetKid()}}, {}, err)) {
-                int64_t n = 0;
-                if (!T_RecordStore::DeleteWhereAs<T_Velmar_SerFlgBeschlagBedingung>(ws, {{T_Velmar_SerFlgBeschlagBedingung::F_Entry, e->GetID()}}, n, err))
-                    return false;
-            }
-            int64_t n = 0;
-            if (err.HasErrors() ||
-                !T_RecordStore::DeleteWhereAs<T_Velmar_SerFlgBeschlagEntry>(ws, {{T_Velmar_SerFlgBeschlagEntry::F_ZulBeschlag, b->GetKid()}}, n, err))
-                return false;
-            int pos = 0;
+            // The entries and their conditions have no key of their own: the stored row at the
+            // same position is taken, so that what stays as it is keeps its key and is not
+            // written; only what differs is updated, added or deleted.
+            using E = T_Velmar_SerFlgBeschlagEntry;
+            using C = T_Velmar_SerFlgBeschlagBedingung;
+            auto gespeichert = T_RecordStore::SelectAs<E>(ws, {{E::F_ZulBeschlag, b->GetKid()}}, {{E::F_Reihenfolge}}, err);
+            if (err.HasErrors()) return false;
+            std::vector<E> entries;
             for (const T_BeschlagEntry& entry : *b->GetParameterListe()) {
-                T_Velmar_SerFlgBeschlagEntry e;
-                e.SetID(T_KidFactory::GetNewKid());
+                E e;
+                if (entries.size() < gespeichert.size()) e = *gespeichert[entries.size()];
                 e.SetSerFlg(m_serFlg);
-                e.SetZulBeschlag(b->GetKid());
-                e.SetReihenfolge(pos++);
                 e.SetAktiv(entry.GetAktiv());
-                if (!T_RecordStore::Insert(ws, e, err)) return false;
-                int cpos = 0;
+                entries.push_back(std::move(e));
+            }
+            if (!ALU_Parts::StoreOwnedRows<E>(ws, entries, E::F_ZulBeschlag, E::F_Reihenfolge, b->GetKid(), err)) return false;
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const T_BeschlagEntry& entry = (*b->GetParameterListe())[i];
+                auto alt = T_RecordStore::SelectAs<C>(ws, {{C::F_Entry, entries[i].GetID()}}, {{C::F_Reihenfolge}}, err);
+                if (err.HasErrors()) return false;
+                std::vector<C> rows;
                 for (const T_BeschlagBedingung& c : entry.Bedingungen()) {
-                    T_Velmar_SerFlgBeschlagBedingung r;
-                    r.SetID(T_KidFactory::GetNewKid());
+                    C r;
+                    if (rows.size() < alt.size()) r = *alt[rows.size()];
                     r.SetSerFlg(m_serFlg);
-                    r.SetEntry(e.GetID());
-                    r.SetReihenfolge(cpos++);
                     r.SetVerknuepfung(c.GetVerknuepfungCode());
                     r.SetAttribut(c.GetAttribut());
                     r.SetOperation(c.GetOperation());
                     r.SetWert(c.GetWert());
                     r.SetMarker(c.GetMarker());
-                    if (!T_RecordStore::Insert(ws, r, err)) return false;
+                    rows.push_back(std::move(r));
                 }
+                if (!ALU_Parts::StoreOwnedRows<C>(ws, rows, C::F_Entry, C::F_Reihenfolge, entries[i].GetID(), err)) return false;
             }
         }
         return true;

@@ -86,20 +86,18 @@ bool Model::Update_KomponentenPreisgruppe(T_Error& err) {
     if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
     const T_ID id = m_gruppe.Rec().GetID();
     bool ok = ALU_InTransaction(*m_ws, err, [&](IWorkSpace& ws, T_Error& e) {
-        if (!T_RecordStore::Update(ws, m_gruppe.Rec(), e)) return false;
-        int64_t n = 0;
-        if (!T_RecordStore::DeleteWhereAs<T_Velmar_KomponentenPreisgruppenAussen>(ws, {{"Komponentenpreisgruppe", id}}, n, e))
-            return false;
+        if (!m_gruppe.Store(ws, id, e)) return false;
+        // The rows in place: a row as stored keeps its key and is not written, only what changed is.
+        std::vector<T_Velmar_KomponentenPreisgruppenAussen> rows;
         for (bool oberflaeche : {false, true})
             for (auto& [bezug, eintrag] : Aussen(oberflaeche)) {
                 T_Velmar_KomponentenPreisgruppenAussen r = eintrag;
-                r.SetID(T_ID());
-                r.SetKomponentenpreisgruppe(id);
                 r.SetOberflaeche(oberflaeche ? 1 : 0);
                 r.SetBezugAussen(bezug);
-                if (!T_RecordStore::Insert(ws, r, e)) return false;
+                rows.push_back(std::move(r));
             }
-        return true;
+        return ALU_Parts::StoreOwnedRows<T_Velmar_KomponentenPreisgruppenAussen>(
+            ws, rows, T_Velmar_KomponentenPreisgruppenAussen::F_Komponentenpreisgruppe, std::nullopt, id, e);
     });
     if (ok) {
         m_parts.TakeSnapshot();

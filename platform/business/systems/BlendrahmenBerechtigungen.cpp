@@ -258,15 +258,11 @@ bool UpdateZulFlgsysteme(M& m) {
             if (err.HasErrors()) return false;
             // A variant not stored yet takes its permissions along when the general tab saves it.
             if (!stored) continue;
-            int64_t gone = 0;
-            if (!T_RecordStore::DeleteWhereAs<T_Velmar_SerBldZulFlgsys>(w, {{T_Velmar_SerBldZulFlgsys::F_Variante, v->GetID()}}, gone, err))
+            // In place: a permission as stored keeps its key and is not written.
+            for (auto& z : v->GetZulFlgsysteme()) z.SetSerBld(m.GibIDSerBld());
+            if (!ALU_Parts::StoreOwnedRows<T_Velmar_SerBldZulFlgsys>(w, v->GetZulFlgsysteme(), T_Velmar_SerBldZulFlgsys::F_Variante,
+                                                                      std::nullopt, v->GetID(), err))
                 return false;
-            for (auto& z : v->GetZulFlgsysteme()) {
-                z.SetSerBld(m.GibIDSerBld());
-                z.SetVariante(v->GetID());
-                if (z.GetID().IsNull()) z.SetID(T_KidFactory::GetNewKid());
-                if (!T_RecordStore::Insert(w, z, err)) return false;
-            }
         }
         return true;
     });

@@ -283,16 +283,8 @@ bool T_Pac_Model_ALU_Falzkennzeichen::SchreibeDaten(std::initializer_list<T_Reco
             r->Set(r->Def().Resolve("Falzkz"), T_Value(id));
             if (!(r->GetID().IsNull() ? T_RecordStore::Insert(w, *r, e) : T_RecordStore::Update(w, *r, e))) return false;
         }
-        int64_t n = 0;
-        if (!T_RecordStore::DeleteWhereAs<K>(w, {{K::F_Falzkz, id}}, n, e)) return false;
-        int pos = 0;
-        for (auto& k : rows) {
-            k.SetID(T_ID());
-            k.SetFalzkz(id);
-            k.SetPosition(pos++);
-            if (!T_RecordStore::Insert(w, k, e)) return false;
-        }
-        return true;
+        // The corrections in place: a row as stored keeps its key and is not written.
+        return ALU_Parts::StoreOwnedRows<K>(w, rows, K::F_Falzkz, K::F_Position, id, e);
     }) && LoadFalzkz();
 }
 
