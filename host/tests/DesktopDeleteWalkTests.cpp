@@ -3,6 +3,7 @@
 #include "platform/data/DataTools.h"
 #include "platform/data/Records.h"
 #include <QPushButton>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -51,6 +52,7 @@ struct T_Antwort {
 
 class DesktopDeleteWalk : public DesktopProgram {
 protected:
+    int m_pfade = 0;
     QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
     QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
     void BackToFolders() {
@@ -106,6 +108,7 @@ protected:
     void Check(const QString& place, const std::function<void()>& gesture, bool menu, std::vector<std::string>& faults,
                const T_TableDef* root = nullptr) {
         IWorkSpace& ws = env->WorkSpace();
+        ++m_pfade;
         auto fault = [&](const QString& what) { faults.push_back((place + ": " + what).toStdString()); };
         const T_Dump vorher = DumpMitZeiten(ws);
         const T_Antwort nein = Run(gesture, QMessageBox::No, menu);
@@ -122,12 +125,16 @@ protected:
         std::set<std::string> wegKeys;
         std::map<QString, int> weg;
         std::set<QString> wegNamen;
+        std::set<std::pair<std::string, std::string>> wegProfile;  // short name, group
         for (const auto& [def, rows] : vorher)
             for (const auto& [key, values] : rows)
                 if (!nachher.at(def).count(key)) {
                     wegKeys.insert(key);
                     ++weg[What(*def)];
-                    if (def == &T_Velmar_ProfileAllg::StaticDef()) wegNamen.insert(QString::fromStdString(values[T_Velmar_ProfileAllg::F_Kurzbezeichnung]));
+                    if (def == &T_Velmar_ProfileAllg::StaticDef()) {
+                        wegNamen.insert(QString::fromStdString(values[T_Velmar_ProfileAllg::F_Kurzbezeichnung]));
+                        wegProfile.insert({values[T_Velmar_ProfileAllg::F_Kurzbezeichnung], values[T_Velmar_ProfileAllg::F_Profilgruppe]});
+                    }
                 }
         const std::map<QString, int> mit = Group(ja.frage, L"ALU_LOESCHEN_MIT");
         int mehr = 0;
@@ -182,10 +189,11 @@ protected:
         for (const T_DanglingReference& d : dangling)
             if (wegKeys.count(std::to_string(d.target.GetValue()))) fault(QStringLiteral("%1 names a deleted row").arg(d.table->table));
         for (const char* table : {"ALU_FALZKZBLDFALZDICHT", "ALU_FALZKZFLGFALZDICHT"})
-            for (const QString& n : wegNamen)
-                if (n.size() && One(ws, std::string("SELECT COUNT(*) FROM ") + table + " WHERE PROFILNR = '" + n.toStdString() +
-                                            "' AND NOT EXISTS (SELECT 1 FROM ALU_PROFILEALLG WHERE KURZBEZ = '" + n.toStdString() + "')") != "0")
-                    fault(QStringLiteral("%1 names the deleted %2").arg(table, n));
+            for (const auto& [n, gruppe] : wegProfile)
+                if (!n.empty() && One(ws, std::string("SELECT COUNT(*) FROM ") + table + " d JOIN ALU_FALZKZALLG f ON f.ID = d.FALZKZ_ID WHERE d.PROFILNR = '" + n +
+                                              "' AND f.PROFILGRUPPE_ID = " + gruppe + " AND NOT EXISTS (SELECT 1 FROM ALU_PROFILEALLG WHERE KURZBEZ = '" + n +
+                                              "' AND PROFILGRUPPE_ID = " + gruppe + ")") != "0")
+                    fault(QStringLiteral("%1 names the deleted %2").arg(table, QString::fromStdString(n)));
     }
     // The delete of a list's row: a click on it, then Delete from its context menu (or the
     // window's menu where the list has none).
@@ -255,15 +263,33 @@ TEST_F(DesktopDeleteWalk, EveryDeleteAsksWhatItDoesAndYesDoesJustThat) {
                 faults.push_back("explorer AT65-300: no delete offered");
     }
     // The first row of every list of every kind of node, then the nodes' own records.
-    kinds = FirstNodeOfEachKind();
-    for (const auto& [kind, node] : kinds) {
-        const QString place = QStringLiteral("kind %1 \"%2\"").arg(kind).arg(ToQt(node->GetText()));
-        BackToFolders();
-        ClickNode(node);
-        const auto lists = ShownLists(Right());
-        if (lists.empty()) continue;
-        ListDelete(lists.front(), 0, place + " first row \"" + lists.front()->model()->index(0, 0).data().toString() + "\"", faults);
-    }
+    // Leaves first, the folders of whole records (series, groups, coaters, manufacturers) last.
+    const std::vector<int> oben = {60, 9, 0, 6};
+    std::vector<int> alle;
+    for (const auto& k : FirstNodeOfEachKind())
+        if (std::find(oben.begin(), oben.end(), k.first) == oben.end()) alle.insert(alle.begin(), k.first);
+    auto walk = [&](int kind) {
+        // A delete may build the tree anew: its nodes are looked for again, the first of the
+        // kind whose list has rows.
+        bool walked = false;
+        for (size_t i = 0; !walked; ++i) {
+            BackToFolders();
+            FirstNodeOfEachKind();
+            std::vector<T_TreeItem*> nodes;
+            for (T_TreeItem* n : AllNodes(*SelectionTree()))
+                if (auto* data = dynamic_cast<ALU_ExpListItemData*>(n->GetData()); data && data->GetKennung() == kind) nodes.push_back(n);
+            if (i >= nodes.size()) break;
+            T_TreeItem* node = nodes[i];
+            const QString place = QStringLiteral("kind %1 \"%2\"").arg(kind).arg(ToQt(node->GetText()));
+            ClickNode(node);
+            const auto lists = ShownLists(Right());
+            if (lists.empty()) continue;
+            walked = true;
+            if (!ListDelete(lists.front(), 0, place + " first row \"" + lists.front()->model()->index(0, 0).data().toString() + "\"", faults))
+                std::cout << place.toStdString() << ": no delete" << std::endl;
+        }
+    };
+    for (int kind : alle) walk(kind);
     const std::pair<int, const T_TableDef*> records[] = {{61, &T_Velmar_SerienAllg::StaticDef()},
                                                          {10, &T_Velmar_Profilgruppen::StaticDef()},
                                                          {1, &T_Velmar_Beschichter::StaticDef()}};
@@ -279,5 +305,9 @@ TEST_F(DesktopDeleteWalk, EveryDeleteAsksWhatItDoesAndYesDoesJustThat) {
             RightClickSelectedNode();
         }, true, faults, table);
     }
+    for (int kind : oben) walk(kind);
+    // The walk reaches the deletes of the list pages, not a handful.
+    EXPECT_GT(m_pfade, 40);
+    std::cout << "delete paths walked: " << m_pfade << std::endl;
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
