@@ -299,6 +299,8 @@ TEST_F(DesktopDeleteWalk, EveryDeleteAsksWhatItDoesAndYesDoesJustThat) {
         const QString place = QStringLiteral("node kind %1 \"%2\"").arg(kind).arg(ToQt(kinds.at(kind)->GetText()));
         BackToFolders();
         T_TreeItem* node = kinds.at(kind);
+        // The group whose macros a filter of its processing systems applies.
+        if (kind == 10 && Node(L"AT-FENSTER")) node = Node(L"AT-FENSTER");
         Check(place, [&] {
             BackToFolders();
             ClickNode(node);
