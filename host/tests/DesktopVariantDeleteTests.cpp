@@ -12,7 +12,7 @@
 // A variant deleted in the profile editor's variant list is written at once. Where that reaches
 // beyond the variant and what it owns (Uf combinations, references), the deletion's one question
 // names it in the delete question's words: yes does just what it said, no deletes and writes
-// nothing. A variant nothing references is asked about as any row of a list.
+// nothing. A variant nothing references is asked about with what it owns, which goes at once.
 
 using namespace ALU_LoeschDump;
 
@@ -120,11 +120,7 @@ TEST_P(DesktopVariantDelete, TheSaveOfADeletedVariantAsksWhatGoesWithItAndDoesJu
     fault.reset();
     EXPECT_EQ(weitere, 0) << "one question";
     const QString listenFrage = ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen"));
-    if (f.referenced) {
-        EXPECT_TRUE(frage.startsWith(listenFrage)) << frage.toStdString();
-    } else {
-        EXPECT_EQ(frage, listenFrage);
-    }
+    EXPECT_TRUE(frage.startsWith(listenFrage)) << frage.toStdString();
     const T_Dump nachher = Dump(ws);
 
     if (f.answer == QMessageBox::No) {
@@ -151,11 +147,13 @@ TEST_P(DesktopVariantDelete, TheSaveOfADeletedVariantAsksWhatGoesWithItAndDoesJu
             }
     EXPECT_TRUE(wegKeys.count(variante)) << "the variant is gone";
     verloren = Verloren(vorher, nachher, wegKeys);
+    // The rows written at once are named, what the variant owns too.
+    EXPECT_EQ(Group(frage, L"ALU_LOESCHEN_MIT"), weg) << frage.toStdString();
     if (!f.referenced) {
+        EXPECT_FALSE(weg.empty()) << "the demo's variant owns rows";
         EXPECT_TRUE(verloren.empty());
         return;
     }
-    EXPECT_EQ(Group(frage, L"ALU_LOESCHEN_MIT"), weg) << frage.toStdString();
     EXPECT_EQ(Group(frage, L"ALU_LOESCHEN_VERWENDUNGEN"), verloren) << frage.toStdString();
     EXPECT_EQ(verloren[What(T_Velmar_ProfZusatzprofil::StaticDef())], 1);
     EXPECT_EQ(verloren[What(T_Velmar_ProfZeiten::StaticDef())], 1);

@@ -1,4 +1,5 @@
 #include "module/thermal/BtBListe.h"
+#include "platform/kit/LoeschFrage.h"
 #include "module/thermal/BtBEditor.h"
 #include "module/thermal/UfDuplizieren.h"
 #include "platform/kit/Kontextmenue.h"
@@ -183,9 +184,7 @@ void Ctrl::OnCmd_EditUfBtBDiagramm() {
 void Ctrl::OnCmd_KillUfBtBDiagramm() {
     T_SList<T_ID> ids;
     if (IsInValid() || !m_liste->GibSelektItemIDs(ids)) return;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"ALU_UF_PROFILKOMBINATION", T_MessageBox::Question, T_MessageBox::YesNo)
-            .RunModal() != T_MessageBox::ResYes)
-        return;
+    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"ALU_UF_PROFILKOMBINATION")) return;
     T_Error verweigert;
     for (const T_ID& id : ids) {
         T_Error err;

@@ -1,4 +1,5 @@
 #include "module/thermal/UfKombiListe.h"
+#include "platform/kit/LoeschFrage.h"
 #include "module/thermal/UfKombiEditor.h"
 #include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
@@ -221,9 +222,7 @@ void Ctrl::Bearbeiten(int kind) {
 void Ctrl::OnCmd_KillUfProfilkombination() {
     T_SList<T_ID> ids;
     if (!Exklusiv() || !m_liste->GibSelektItemIDs(ids)) return;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"ALU_UF_PROFILKOMBINATION", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
-        T_MessageBox::ResYes)
-        return;
+    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"ALU_UF_PROFILKOMBINATION")) return;
     auto* uc = TGetUcServer().Get<T_Uc_ALU_UfProfilkombination>();
     if (!uc) return;
     T_Error verweigert;

@@ -1,4 +1,5 @@
 #include "module/profiles/lists/ProfileDetail.h"
+#include "platform/kit/LoeschFrage.h"
 #include "module/profiles/lists/ProfilListeSupport.h"
 #include "module/profiles/ProfileChildren.h"
 #include "module/profiles/editor/ProfileBearbeitenBasis.h"
@@ -176,10 +177,10 @@ void Ctrl::ProfilLoeschen() {
     if (!m_viewDetail->GibKurzbezeichnungFuerSelektItem(kurzbez)) return;
     T_ListView* liste = m_viewDetail->GibProfilListe();
     int index = liste->GetFirstSelected();
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"TST_PROFILELOESCHEN", T_MessageBox::Question, T_MessageBox::YesNo)
-            .RunModal() != T_MessageBox::ResYes)
-        return;
     T_ID id = m_modelProfil->GetProfilIDNachKurzbez(gruppe, kurzbez);
+    // The same question as the list's: what goes with the profile and what only loses its reference.
+    if (!ALU_FrageLoeschen(id.IsValid() ? T_SList<T_ID>{id} : T_SList<T_ID>{}, L"TST_selektierte_Zeilenloeschen", L"TST_PROFILELOESCHEN"))
+        return;
     bool geladen = id.IsValid() && m_modelProfil->GetProfilRecord().GetID() == id;
     if (!m_modelProfil->DeleteProfilAllg(id)) {
         m_modelProfil->ShowErrors();

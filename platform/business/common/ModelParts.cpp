@@ -30,6 +30,36 @@ std::map<const T_TableDef*, T_ALU_Mitgehen>& Mitgeher() {
     return all;
 }
 
+// The holding references by table and field, with the text key of the refusal.
+std::map<std::pair<const T_TableDef*, int>, const wchar_t*>& Halter() {
+    static std::map<std::pair<const T_TableDef*, int>, const wchar_t*> all;
+    return all;
+}
+const wchar_t* HaeltKey(const T_TableDef& def, int field) {
+    auto h = Halter().find({&def, field});
+    return h == Halter().end() ? nullptr : h->second;
+}
+
+std::map<const T_TableDef*, T_ALU_Nennungen>& Nenner() {
+    static std::map<const T_TableDef*, T_ALU_Nennungen> all;
+    return all;
+}
+// The rows that name one of rows other than by key and stay (not in weg), each once.
+bool NennungenVon(IWorkSpace& ws, const T_RecordList& rows, const std::set<std::pair<const T_TableDef*, T_ID>>& weg,
+                  std::vector<T_ALU_Nennung>& out, T_Error& err) {
+    std::set<std::pair<const T_TableDef*, T_ID>> seen;
+    for (const auto& gone : rows) {
+        auto fn = Nenner().find(&gone->Def());
+        if (fn == Nenner().end()) continue;
+        std::vector<T_ALU_Nennung> found;
+        if (!fn->second(ws, *gone, found, err)) return false;
+        for (auto& n : found)
+            if (n.row && !weg.count({&n.row->Def(), n.row->GetID()}) && seen.insert({&n.row->Def(), n.row->GetID()}).second)
+                out.push_back(std::move(n));
+    }
+    return true;
+}
+
 // Adds to rows every row bound to one of them (PX_BOUND), with what it owns, until none is left
 // (rows before done were gone through already).
 bool CollectBoundFrom(IWorkSpace& ws, T_RecordList& rows, size_t done, T_Error& err) {
@@ -91,21 +121,34 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error&
     T_RecordList rows;
     for (const auto& r : collected) rows.push_back(std::make_unique<T_Record>(*r));
     if (!CollectBound(ws, rows, err, bleibt)) return false;
-    // Rows elsewhere that name a deleted row keep no dangling key.
+    std::set<std::pair<const T_TableDef*, T_ID>> weg, nachfuehren;
+    for (const auto& r : rows) weg.insert({&r->Def(), r->GetID()});
+    // Rows elsewhere that name a deleted row keep no dangling key; one that holds it refuses.
     for (const auto& gone : rows)
         for (const T_TableDef* other : AllTableDefs())
             for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
                 const T_FieldDef& field = other->fields[f];
                 if (field.role != PX_REF || std::string_view(field.refTable) != gone->Def().name) continue;
                 for (auto& r : T_RecordStore::Select(ws, *other, {{field.name, gone->GetID()}}, {}, err)) {
+                    if (weg.count({other, r->GetID()})) continue;
+                    if (const wchar_t* key = HaeltKey(*other, f)) {
+                        err.AddTailErrKey(key);
+                        return false;
+                    }
                     r->Set(f, T_Value(T_ID()));
                     if (!T_RecordStore::Update(ws, *r, err)) return false;
                 }
                 if (err.HasErrors()) return false;
             }
+    // Rows that name a deleted row by its name keep no name of a row gone.
+    std::vector<T_ALU_Nennung> nennungen;
+    if (!NennungenVon(ws, rows, weg, nennungen, err)) return false;
+    for (auto& n : nennungen) {
+        const T_Value leer = std::holds_alternative<T_LStringW>(n.row->Get(n.field)) ? T_Value(T_LStringW()) : T_Value(T_ID());
+        n.row->Set(n.field, leer);
+        if (!T_RecordStore::Update(ws, *n.row, err)) return false;
+    }
     // Rows that stay and lose rows they own keep no text made from the rows gone.
-    std::set<std::pair<const T_TableDef*, T_ID>> weg, nachfuehren;
-    for (const auto& r : rows) weg.insert({&r->Def(), r->GetID()});
     for (const auto& r : rows)
         for (int f = 0; f < static_cast<int>(r->Def().fields.size()); ++f) {
             const T_FieldDef& field = r->Def().fields[f];
@@ -121,6 +164,18 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error&
 
 bool ALU_RegisterMitgehen(const T_TableDef& def, T_ALU_Mitgehen fn) {
     Mitgeher()[&def] = std::move(fn);
+    return true;
+}
+
+bool ALU_RegisterHaelt(const T_TableDef& def, const char* field, const wchar_t* key) {
+    const int f = def.Resolve(field);
+    if (f < 0) return false;
+    Halter()[{&def, f}] = key;
+    return true;
+}
+
+bool ALU_RegisterNennungen(const T_TableDef& def, T_ALU_Nennungen fn) {
+    Nenner()[&def] = std::move(fn);
     return true;
 }
 
@@ -275,7 +330,8 @@ bool ALU_LoeschUmfang(IWorkSpace& ws, const T_ALU_Zeilen& records, T_ALU_LoeschU
         weg.insert({&r->Def(), r->GetID()});
         goneByTable[r->Def().name].insert(r->GetID());
     }
-    std::map<const T_TableDef*, std::map<T_ID, T_LStringW>> mit, verweise;
+    std::map<const T_TableDef*, std::map<T_ID, T_LStringW>> mit, verweise, haelt;
+    std::set<T_LStringW> gruende;
     std::map<T_ID, T_LStringW> namen;
     for (const auto& r : rows) {
         namen[r->GetID()] = KnownName(ws, *r, weg, err, bleibt);
@@ -284,21 +340,34 @@ bool ALU_LoeschUmfang(IWorkSpace& ws, const T_ALU_Zeilen& records, T_ALU_LoeschU
     }
     if (const T_TableDef* texts = FindTableDef("Uebersetzung"); texts && !Uebersetzungen(ws, rows, namen, mit[texts], err)) return false;
     for (const T_TableDef* other : AllTableDefs())
-        for (const T_FieldDef& field : other->fields) {
+        for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
+            const T_FieldDef& field = other->fields[f];
             if (field.role != PX_REF) continue;
             auto target = goneByTable.find(field.refTable);
             if (target == goneByTable.end()) continue;
+            const wchar_t* key = HaeltKey(*other, f);
+            auto& in = key ? haelt : verweise;
             for (const T_ID& id : target->second)
                 for (const auto& r : T_RecordStore::Select(ws, *other, {{field.name, id}}, {}, err)) {
-                    if (weg.count({other, r->GetID()}) || verweise[other].count(r->GetID())) continue;
-                    verweise[other][r->GetID()] = KnownName(ws, *r, weg, err);
+                    if (weg.count({other, r->GetID()}) || in[other].count(r->GetID())) continue;
+                    in[other][r->GetID()] = KnownName(ws, *r, weg, err);
                     if (err.HasErrors()) return false;
+                    if (key) gruende.insert(TGetResource().GetText(key));
                 }
             if (err.HasErrors()) return false;
         }
+    std::vector<T_ALU_Nennung> nennungen;
+    if (!NennungenVon(ws, rows, weg, nennungen, err)) return false;
+    for (const auto& n : nennungen) {
+        if (verweise[&n.row->Def()].count(n.row->GetID())) continue;
+        verweise[&n.row->Def()][n.row->GetID()] = KnownName(ws, *n.row, weg, err);
+        if (err.HasErrors()) return false;
+    }
     out.mit = NachTabellen(mit);
     out.verweise = NachTabellen(verweise);
-    out.weiter = rows.size() > owned || !out.verweise.empty() || std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(owned), [&](const auto& r) {
+    out.haelt = NachTabellen(haelt);
+    out.gruende.assign(gruende.begin(), gruende.end());
+    out.weiter = rows.size() > owned || !out.verweise.empty() || !out.haelt.empty() || std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(owned), [&](const auto& r) {
                      return GehoertAnderem(*r, weg, bleibt);
                  });
     return true;

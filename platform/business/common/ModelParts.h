@@ -46,6 +46,10 @@ struct T_ALU_LoeschUmfang {
     // rows that lose their reference, rows they own that another record staying keeps (its
     // first owner: a frame system's row permitting a deleted sash variant).
     bool weiter = false;
+    // The rows that stay and hold a record that would go (ALU_RegisterHaelt), and why: the delete
+    // is refused, nothing goes.
+    std::vector<T_ALU_Verwendung> haelt;
+    std::vector<T_LStringW> gruende;
 };
 // That of the rows of def with these keys.
 bool ALU_LoeschUmfang(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err);
@@ -67,6 +71,21 @@ bool ALU_RegisterNachfuehren(const T_TableDef& def, T_ALU_Nachfuehren fn);
 using T_ALU_Geht = std::function<bool(const T_TableDef&, const T_ID&)>;
 using T_ALU_Mitgehen = std::function<bool(IWorkSpace&, const T_ID& row, const T_ALU_Geht& geht, bool& mit, T_Error&)>;
 bool ALU_RegisterMitgehen(const T_TableDef& def, T_ALU_Mitgehen fn);
+// A reference that holds the record it names (a filter's processing macro): a delete that would
+// take the record from a row that stays is refused, with the text of key; the question says so
+// before (T_ALU_LoeschUmfang::haelt) and asks nothing. A business area registers the field of
+// its table.
+bool ALU_RegisterHaelt(const T_TableDef& def, const char* field, const wchar_t* key);
+// Rows that name a record other than by its key (a rebate code's seal row names its seal
+// profile by short name): for a row that goes, the rows that name it and the field that does.
+// The delete empties that field, and the question counts them among the rows that lose their
+// reference. A business area registers one for the named table.
+struct T_ALU_Nennung {
+    std::unique_ptr<T_Record> row;
+    int field;
+};
+using T_ALU_Nennungen = std::function<bool(IWorkSpace&, const T_Record& gone, std::vector<T_ALU_Nennung>& out, T_Error&)>;
+bool ALU_RegisterNennungen(const T_TableDef& def, T_ALU_Nennungen fn);
 // The short name of a row from its fields (value gives a field's value), empty without one.
 T_LStringW ALU_ShortName(const T_TableDef& def, const std::function<const T_Value&(int)>& value);
 // The name a user knows a row by among its like: its short name, else its designation, else its

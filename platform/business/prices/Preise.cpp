@@ -17,23 +17,32 @@ template <class List, class Name> void NachName(List& list, const T_LStringW& ku
     std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) { return name(*a).Upper() < name(*b).Upper(); });
 }
 
-// Deletes the row with what it owns unless a row of one of the given tables refers to it.
-bool LoescheUnbenutzt(IWorkSpace* ws, const T_TableDef& def, const T_ID& id,
-                      const std::vector<std::pair<const T_TableDef*, const char*>>& nutzer, const wchar_t* verwendetKey,
-                      T_Error& err) {
+// Deletes the row with what it owns; a row of the given fields that refers to it holds it (the
+// delete is refused, and its question says so first), other references are cleared.
+bool LoescheUnbenutzt(IWorkSpace* ws, const T_TableDef& def, const T_ID& id, T_Error& err) {
     return Schreiben(ws, err, [&](IWorkSpace& w, T_Error& e) {
-        for (const auto& [tabelle, feld] : nutzer) {
-            int64_t n = 0;
-            if (!T_RecordStore::Count(w, *tabelle, {{feld, id}}, n, e)) return false;
-            if (n > 0) {
-                e.AddTailErrKey(verwendetKey);
-                return false;
-            }
-        }
         T_RecordList rows;
-        return ALU_CollectWithOwned(w, def, {id}, rows, e) && ALU_DeleteRows(w, rows, e);
+        return ALU_CollectWithOwned(w, def, {id}, rows, e) && ALU_DeleteCollected(w, rows, e);
     });
 }
+
+bool Halten(const std::vector<std::pair<const T_TableDef*, const char*>>& felder, const wchar_t* key) {
+    bool ok = true;
+    for (const auto& [tabelle, feld] : felder) ok = ALU_RegisterHaelt(*tabelle, feld, key) && ok;
+    return ok;
+}
+using K = T_Velmar_Komponentenpreisgruppe;
+using A = T_Velmar_KomponentenPreisgruppenAussen;
+// A component price group's price groups hold them; so do the discount groups of profile prices.
+[[maybe_unused]] const bool kPreisgruppenGehalten =
+    Halten({{&K::StaticDef(), "PreisgruppeEinfarbigProfil"}, {&K::StaticDef(), "PreisgruppeEinfarbigProfilPF"},
+            {&K::StaticDef(), "PreisgruppeEinfarbigOberfl"}, {&K::StaticDef(), "PreisgruppeEinfarbigOberflPF"},
+            {&K::StaticDef(), "PreisgruppeZweifarbigProfil"}, {&K::StaticDef(), "PreisgruppeZweifarbigProfilPF"},
+            {&K::StaticDef(), "PreisgruppeZweifarbigOberfl"}, {&K::StaticDef(), "PreisgruppeZweifarbigOberflPF"},
+            {&A::StaticDef(), "Preisgruppe1"}, {&A::StaticDef(), "Preisgruppe2"}},
+           L"ALU_MSG_PREISGRUPPE_VERWENDET");
+[[maybe_unused]] const bool kRabattgruppenGehalten =
+    Halten({{&T_Velmar_ProfPreisgruppen::StaticDef(), "Rabattgruppe"}}, L"ALU_MSG_RABATTGRUPPE_VERWENDET");
 }  // namespace
 
 T_VelmarBO_PreisgruppenListe Preisgruppen(IWorkSpace& ws, const T_ID& hersteller, int farbkz, const T_LStringW& kurzbez) {
@@ -44,16 +53,7 @@ T_VelmarBO_PreisgruppenListe Preisgruppen(IWorkSpace& ws, const T_ID& hersteller
 }
 
 bool LoeschePreisgruppe(IWorkSpace* ws, const T_ID& id, T_Error& err) {
-    using K = T_Velmar_Komponentenpreisgruppe;
-    const T_TableDef& k = K::StaticDef();
-    const T_TableDef& a = T_Velmar_KomponentenPreisgruppenAussen::StaticDef();
-    return LoescheUnbenutzt(ws, T_Velmar_Preisgruppe::StaticDef(), id,
-                            {{&k, "PreisgruppeEinfarbigProfil"}, {&k, "PreisgruppeEinfarbigProfilPF"},
-                             {&k, "PreisgruppeEinfarbigOberfl"}, {&k, "PreisgruppeEinfarbigOberflPF"},
-                             {&k, "PreisgruppeZweifarbigProfil"}, {&k, "PreisgruppeZweifarbigProfilPF"},
-                             {&k, "PreisgruppeZweifarbigOberfl"}, {&k, "PreisgruppeZweifarbigOberflPF"},
-                             {&a, "Preisgruppe1"}, {&a, "Preisgruppe2"}},
-                            L"ALU_MSG_PREISGRUPPE_VERWENDET", err);
+    return LoescheUnbenutzt(ws, T_Velmar_Preisgruppe::StaticDef(), id, err);
 }
 
 T_VelmarBO_RabattgruppenListe Rabattgruppen(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez) {
@@ -64,9 +64,7 @@ T_VelmarBO_RabattgruppenListe Rabattgruppen(IWorkSpace& ws, const T_ID& profilgr
 }
 
 bool LoescheRabattgruppe(IWorkSpace* ws, const T_ID& id, T_Error& err) {
-    return LoescheUnbenutzt(ws, T_Velmar_Rabattgruppen::StaticDef(), id,
-                            {{&T_Velmar_ProfPreisgruppen::StaticDef(), "Rabattgruppe"}}, L"ALU_MSG_RABATTGRUPPE_VERWENDET",
-                            err);
+    return LoescheUnbenutzt(ws, T_Velmar_Rabattgruppen::StaticDef(), id, err);
 }
 
 }  // namespace ALU_Preise

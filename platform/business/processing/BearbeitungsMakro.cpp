@@ -92,18 +92,16 @@ bool Model::Vorlage(const BearbeitungsMakroImport3D& import) {
     return true;
 }
 
+namespace {
+// A filter that applies a macro holds it: the macro's delete is refused, and its question says so.
+[[maybe_unused]] const bool kFilterHaeltMakro =
+    ALU_RegisterHaelt(T_Velmar_BearbeitungsFilter::StaticDef(), "Makro", L"ALU_MSG_MAKRO_VERWENDET");
+}  // namespace
+
 bool Model::DeleteBearbeitungsMakro(const T_ID& id, T_Error& err) {
     if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
     return ALU_InTransaction(*m_ws, err, [&](IWorkSpace& w, T_Error& e) {
-        // A filter that applies the macro would be left without it.
-        int64_t n = 0;
-        const std::vector<T_FilterOf<T_Velmar_BearbeitungsFilter>> anwender{{T_Velmar_BearbeitungsFilter::F_Makro, id}};
-        if (!T_RecordStore::CountAs<T_Velmar_BearbeitungsFilter>(w, anwender, n, e)) return false;
-        if (n > 0) {
-            e.AddTailErrKey(L"ALU_MSG_MAKRO_VERWENDET");
-            return false;
-        }
         T_RecordList rows;
-        return ALU_CollectWithOwned(w, T_Velmar_BearbeitungsMakro::StaticDef(), {id}, rows, e) && ALU_DeleteRows(w, rows, e);
+        return ALU_CollectWithOwned(w, T_Velmar_BearbeitungsMakro::StaticDef(), {id}, rows, e) && ALU_DeleteCollected(w, rows, e);
     });
 }

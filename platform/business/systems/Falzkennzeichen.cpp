@@ -15,6 +15,28 @@ namespace {
 using R = T_Velmar_FalzkzAllg;
 using K = T_Velmar_FalzkzFluegelEinstandKorrekturen;
 
+// A rebate code's seal rows name their seal profile by its short name: a deleted profile leaves
+// none naming it in the codes of its group (the delete empties the name, its question counts
+// the rows among those that lose their reference).
+template <class D> bool DichtungenMit(IWorkSpace& ws, const T_ID& falzkz, const T_LStringW& kurz, std::vector<T_ALU_Nennung>& out, T_Error& err) {
+    for (auto& d : T_RecordStore::SelectAs<D>(ws, {{D::F_Falzkz, falzkz}}, {}, err))
+        if (d->GetProfilnr().Trimmed().EqualsNoCase(kurz)) out.push_back({std::move(d), D::F_Profilnr});
+    return !err.HasErrors();
+}
+bool DichtungenDesProfils(IWorkSpace& ws, const T_Record& profil, std::vector<T_ALU_Nennung>& out, T_Error& err) {
+    using P = T_Velmar_ProfileAllg;
+    const T_LStringW* name = std::get_if<T_LStringW>(&profil.Get(P::F_Kurzbezeichnung));
+    const T_ID* gruppe = std::get_if<T_ID>(&profil.Get(P::F_Profilgruppe));
+    const T_LStringW kurz = name ? name->Trimmed() : T_LStringW();
+    if (kurz.empty() || !gruppe) return true;
+    for (const auto& code : T_RecordStore::SelectAs<R>(ws, {{R::F_Profilgruppe, *gruppe}}, {}, err))
+        if (!DichtungenMit<T_Velmar_FalzkzBldFalzDicht>(ws, code->GetID(), kurz, out, err) ||
+            !DichtungenMit<T_Velmar_FalzkzFlgFalzDicht>(ws, code->GetID(), kurz, out, err))
+            return false;
+    return !err.HasErrors();
+}
+[[maybe_unused]] const bool kDichtungenNennenProfile = ALU_RegisterNennungen(T_Velmar_ProfileAllg::StaticDef(), &DichtungenDesProfils);
+
 template <class T> T LadeEinen(IWorkSpace& ws, const T_ID& falzkz, T_Error& err) {
     auto rows = T_RecordStore::SelectAs<T>(ws, {{T::F_Falzkz, falzkz}}, {}, err);
     if (rows.empty()) {
