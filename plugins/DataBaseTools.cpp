@@ -156,7 +156,7 @@ public:
         T_Error err;
         // The package's rows stay in its checked copy and go in from there one at a time.
         std::unique_ptr<T_ImportRows> rows;
-        if (!ReadShowingProgress([&] { return (rows = T_ImportRows::FromDatabase(file, {}, err)) != nullptr; })) {
+        if (!ReadShowingProgress([&] { return (rows = T_ImportRows::FromDatabase(file, {}, err, T_ImportRows::T_Kind::Package)) != nullptr; })) {
             ShowErrors(err);
             return false;
         }

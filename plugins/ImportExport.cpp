@@ -142,7 +142,7 @@ public:
         const T_ImportRows::T_Check formulas = [](const T_Record& r, T_Error& e) { return ALU_FormelEditor::PruefeImport(r, e); };
         std::shared_ptr<T_ImportRows> rows;
         ReadShowingProgress([&] {
-            rows = binaer ? T_ImportRows::FromDatabase(file, formulas, err) : T_ImportRows::FromJson(file, formulas, err);
+            rows = binaer ? T_ImportRows::FromDatabase(file, formulas, err, T_ImportRows::T_Kind::Catalogue) : T_ImportRows::FromJson(file, formulas, err);
             return rows != nullptr;
         });
         if (!rows) {

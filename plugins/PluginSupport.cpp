@@ -6,6 +6,7 @@
 #include "platform/framework/BackgroundJob.h"
 #include "platform/framework/Settings.h"
 #include "platform/data/DataTools.h"
+#include "platform/data/DatabaseCheck.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
 #include "platform/data/WorkSpace.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <limits>
 #include <set>
+#include <cctype>
 #include <cstring>
 #include <algorithm>
 #include <filesystem>
@@ -578,6 +580,11 @@ public:
             err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", m_file);
             return false;
         }
+        // A later version may write what this one would read wrongly.
+        if (!m_versionKnown) {
+            err.AddTailErrKey(L"TST_IMPORT_VERSION_UNBEKANNT", m_file);
+            return false;
+        }
         // The import replaces the whole master data: a file of the rows changed in a window would
         // delete every other row.
         if (m_partial) {
@@ -674,6 +681,9 @@ private:
         if (m_key == "format") m_format = v && v->is_string() && v->get_ref<const std::string&>() == "pexum";
         else if (m_key == "tables") m_tables = Tables::Other;
         else if (m_key == kPartialKey) m_partial = true;
+        // The version the program writes; a file without the key is of that version.
+        else if (m_key == "version")
+            m_versionKnown = v && v->is_number_integer() && v->get<int64_t>() >= 1 && v->get<int64_t>() <= kPexumSchemaVersion;
     }
     // A table's key and whether its value is a list.
     void TableValue(bool list) {
@@ -748,6 +758,7 @@ private:
     std::string m_key;
     bool m_format = false;
     bool m_partial = false;
+    bool m_versionKnown = true;
     Tables m_tables = Tables::Missing;
     std::string m_table;
     const T_TableDef* m_def = nullptr;  // the table whose list is being read
@@ -888,24 +899,38 @@ std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, con
     return rows;
 }
 
-std::unique_ptr<T_ImportRows> T_ImportRows::FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err) {
+std::unique_ptr<T_ImportRows> T_ImportRows::FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err, T_Kind kind) {
     std::unique_ptr<T_ImportRows> rows(new T_ImportRows);
     rows->m_path = TempFile(L"lesen", L"db");
     if (rows->m_path.empty()) {
         err.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", file);
         return nullptr;
     }
-    rows->m_db = ALU_OpenDatabaseCopy(file, rows->m_path, err);
-    bool partial = false;
-    if (!rows->m_db || !rows->m_db->Execute("PRAGMA cache_size = -2048", {}, err) ||
-        !ALU_TableExists(*rows->m_db, kPartialKey, partial, err))
-        return nullptr;
+    std::set<std::string> held;
+    rows->m_db = ALU_OpenDatabaseCopy(file, rows->m_path, err, &held);
+    if (!rows->m_db || !rows->m_db->Execute("PRAGMA cache_size = -2048", {}, err)) return nullptr;
     // Its import would delete every row the window left out.
-    if (partial) {
+    std::string partial = kPartialKey;
+    for (char& ch : partial) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (held.count(partial)) {
         err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", file);
         return nullptr;
     }
-    if (!ALU_CheckStoredFieldLimits(*rows->m_db, err)) return nullptr;
+    // A catalogue the program ran on holds its sessions (and the mark of its first start); a
+    // package is made without them. Taken for the other, a package would replace the whole
+    // catalogue, a catalogue be installed as one manufacturer's data.
+    const bool catalogue = held.count("PX_MODULE_SESSION") || held.count("PX_FIRST_START");
+    if (catalogue != (kind == T_Kind::Catalogue)) {
+        err.AddTailErrKey(catalogue ? L"TST_DATENPAKET_IST_KATALOG" : L"TST_IMPORT_IST_DATENPAKET", file);
+        return nullptr;
+    }
+    // Every file of ours holds these tables, empty or not: without one its rows were lost.
+    for (const std::string& table : ALU_TablesEveryCatalogueHolds())
+        if (!held.count(table)) {
+            err.AddTailErrKey(L"TST_IMPORT_TABELLE_FEHLT", file + L", " + T_LStringW::FromUtf8(table));
+            return nullptr;
+        }
+    if (!ALU_CheckStoredFieldLimits(*rows->m_db, err) || !ALU_CheckStoredOwners(*rows->m_db, err)) return nullptr;
     for (const T_TableDef* def : AllTableDefs()) {
         if (def->keyIndex < 0) continue;
         int64_t n = 0;

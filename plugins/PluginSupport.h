@@ -132,10 +132,14 @@ public:
     ~T_ImportRows();
     // The text form, read as ReadJson reads it.
     static std::unique_ptr<T_ImportRows> FromJson(const T_LStringW& file, const T_Check& check, T_Error& err);
+    // What a database file is taken as: a copy of a whole catalogue (the binary import) or a
+    // data package (its install).
+    enum class T_Kind { Catalogue, Package };
     // A package or a whole-database file (the file is only read: its copy is kept), its texts
-    // and numbers held to their fields; a file of the rows changed in a window is refused
-    // ("TST_IMPORT_TEILEXPORT").
-    static std::unique_ptr<T_ImportRows> FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err);
+    // and numbers held to their fields and its texts UTF-8; refused are a file of the rows
+    // changed in a window ("TST_IMPORT_TEILEXPORT"), a file of the other kind, one that lacks a
+    // table every such file holds and one with a record whose owner it does not hold.
+    static std::unique_ptr<T_ImportRows> FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err, T_Kind kind);
     int64_t Count() const { return m_count; }
     // The tables with rows, in the order the file gave them, and their counts.
     const std::vector<std::pair<const T_TableDef*, int64_t>>& Tables() const { return m_tables; }

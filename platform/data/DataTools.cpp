@@ -100,7 +100,8 @@ bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err, 
     return CopyInto(sq->Handle(), fs::path(target.ToUtf8()), err, replace);
 }
 
-std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err) {
+std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err,
+                                                        std::set<std::string>* held) {
     fs::path src(file.ToUtf8());
     std::error_code ec;
     if (!fs::is_regular_file(src, ec)) {
@@ -143,6 +144,12 @@ std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, 
     if (!any) {
         err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
         return nullptr;
+    }
+    if (held) {
+        std::vector<T_Row> names;
+        if (!copy->Query("SELECT upper(name) FROM sqlite_master WHERE type = 'table'", {}, names, err)) return nullptr;
+        for (const T_Row& n : names)
+            if (const auto* name = std::get_if<T_LStringW>(&n.at(0))) held->insert(name->ToUtf8());
     }
     if (!T_SchemaRegistry::RegisterTables(*copy, AllTableDefs(), err)) return nullptr;
     return copy;

@@ -21,8 +21,10 @@ bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err, 
 
 // Opens a private copy (at copyPath, made through the backup API) of a database file and brings
 // its declared tables up to date; the file itself is only read. Fails with
-// "TST_KEINE_STAMMDATENDATEI" when the file holds none of the declared tables.
-std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err);
+// "TST_KEINE_STAMMDATENDATEI" when the file holds none of the declared tables. held, where
+// given, gets the names of the tables the file itself holds (before they are brought up to date).
+std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err,
+                                                        std::set<std::string>* held = nullptr);
 
 // The mark a finished first start leaves in the file it made (the table PX_FIRST_START, one
 // row with the time): a catalogue without a row is then one the user emptied, never a first

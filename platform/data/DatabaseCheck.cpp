@@ -70,6 +70,14 @@ const char* const kTablesWithoutTheId[] = {
     "ALU_PROFILVAR_VBKOMPONENTE", "ALU_PROFILZULVW", "ALU_PROFILMASSE", "ALU_UEBERSETZUNG",
 };
 
+}  // namespace
+
+const std::vector<std::string>& ALU_TablesEveryCatalogueHolds() {
+    static const std::vector<std::string> tables(std::begin(kTablesWithoutTheId), std::end(kTablesWithoutTheId));
+    return tables;
+}
+
+namespace {
 // Our declared tables by their name in upper case (SQLite's names ignore ASCII case), made once:
 // every open asks for each table of the file.
 const T_TableDef* DeclaredTable(const std::string& name, bool exactCase) {

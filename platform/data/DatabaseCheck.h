@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/runtime/Error.h"
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -25,6 +26,9 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
                        bool* walked = nullptr);
 // The walk over every page alone, on its own budget; false with the reason in err.
 bool ALU_WalkEveryPage(sqlite3* db, const T_LStringW& path, T_Error& err);
+
+// The tables every catalogue and every data package of ours holds, whatever version wrote it.
+const std::vector<std::string>& ALU_TablesEveryCatalogueHolds();
 
 // Limits every connection to an opened file keeps (statement and value sizes, no attached files, no extensions).
 void ALU_LimitConnection(sqlite3* db);

@@ -1,6 +1,9 @@
 #include "platform/data/FieldLimits.h"
 #include "platform/data/Record.h"
 #include "platform/data/Records.h"
+#include "platform/data/SqliteWorkSpace.h"
+#include <sqlite3.h>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -58,6 +61,44 @@ bool RefuseText(T_Error& err, const T_TableDef& t, const T_LStringW& record, con
 bool RefuseNumber(T_Error& err, const T_TableDef& t, const T_LStringW& record, const T_FieldDef& f, const T_NumberRange& r) {
     err.AddTailErrKey(L"TST_IMPORT_ZAHL_AUSSERHALB", Where(t, record, f) + L", " + ALU_DescribeNumberRange(r));
     return false;
+}
+
+// What is wrong with a stored text: its fault as the refusals name it, or none.
+enum TextFault : int { kSound = 0, kTooLong = 1, kNoUtf8 = 2, kNul = 3 };
+
+// The characters of UTF-8 text, or -1 where the bytes are no UTF-8 (overlong forms and
+// surrogates included).
+long long Utf8Characters(const unsigned char* s, size_t n) {
+    long long chars = 0;
+    for (size_t i = 0; i < n; ++chars) {
+        const unsigned char c = s[i];
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > n) return -1;
+        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        for (size_t k = 1; k < len; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80) return -1;
+            cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+        i += len;
+    }
+    return chars;
+}
+
+// px_text_fault(value, most characters): the TextFault of a stored text; other values are sound.
+void TextFaultFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+        sqlite3_result_int(ctx, kSound);
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    const size_t n = static_cast<size_t>(sqlite3_value_bytes(argv[0]));
+    const long long chars = text ? Utf8Characters(text, n) : 0;
+    sqlite3_result_int(ctx, chars < 0                       ? kNoUtf8
+                            : text && std::memchr(text, 0, n) ? kNul
+                            : chars > sqlite3_value_int64(argv[1]) ? kTooLong
+                                                                   : kSound);
 }
 
 T_LStringW Numbered(size_t record) { return T_LStringW::Number(static_cast<long long>(record)); }
@@ -142,27 +183,40 @@ bool ALU_CheckRecordLimits(const T_TableDef& t, const std::vector<T_Value>& valu
     return true;
 }
 
+namespace {
+// The first record (by key) of a table where holds, as the refusals name it (empty: none).
+bool FirstRecord(IWorkSpace& ws, T_Error& err, const T_TableDef& def, const T_FieldDef* field, const std::string& where,
+                 const std::vector<T_Value>& params, T_LStringW& record) {
+    std::vector<T_Row> rows;
+    // The short name too, unless it is the value refused; read no longer than it may be.
+    const int kurz = ShortNameField(def);
+    const bool named = kurz >= 0 && &def.fields[static_cast<size_t>(kurz)] != field;
+    std::string columns = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
+    if (named)
+        columns += ", substr(" + QuoteName(def.fields[static_cast<size_t>(kurz)].column) + ", 1, " +
+                   std::to_string(ALU_MaxTextLength(def, def.fields[static_cast<size_t>(kurz)])) + ")";
+    const std::string sql = "SELECT " + columns + " FROM " + QuoteName(def.table) + " WHERE " + where + " ORDER BY 1 LIMIT 1";
+    if (!ws.Query(sql, params, rows, err)) return false;
+    record.clear();
+    if (rows.empty()) return true;
+    const T_Value& key = rows[0][0];
+    record = Numbered(static_cast<size_t>(std::holds_alternative<int64_t>(key) ? std::get<int64_t>(key) : 0));
+    if (named && rows[0].size() > 1)
+        if (const auto* name = std::get_if<T_LStringW>(&rows[0][1])) record = ALU_NamedRecord(record, *name);
+    return true;
+}
+}  // namespace
+
 bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {
-    auto first = [&](const T_TableDef& def, const T_FieldDef* field, const std::string& where, const std::vector<T_Value>& params,
-                     T_LStringW& record) {
-        std::vector<T_Row> rows;
-        // The short name too, unless it is the value refused; read no longer than it may be.
-        const int kurz = ShortNameField(def);
-        const bool named = kurz >= 0 && &def.fields[static_cast<size_t>(kurz)] != field;
-        std::string columns = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
-        if (named)
-            columns += ", substr(" + QuoteName(def.fields[static_cast<size_t>(kurz)].column) + ", 1, " +
-                       std::to_string(ALU_MaxTextLength(def, def.fields[static_cast<size_t>(kurz)])) + ")";
-        const std::string sql = "SELECT " + columns + " FROM " + QuoteName(def.table) + " WHERE " + where + " ORDER BY 1 LIMIT 1";
-        if (!ws.Query(sql, params, rows, err)) return false;
-        record.clear();
-        if (rows.empty()) return true;
-        const T_Value& key = rows[0][0];
-        record = Numbered(static_cast<size_t>(std::holds_alternative<int64_t>(key) ? std::get<int64_t>(key) : 0));
-        if (named && rows[0].size() > 1)
-            if (const auto* name = std::get_if<T_LStringW>(&rows[0][1])) record = ALU_NamedRecord(record, *name);
-        return true;
-    };
+    // Texts are measured and their bytes checked where they are, by a function of this
+    // connection: an over-long or broken text is never read.
+    auto* sq = dynamic_cast<T_SqliteWorkSpace*>(&ws);
+    if (sq) {
+        auto lock = sq->Lock();
+        if (sqlite3_create_function(sq->Handle(), "px_text_fault", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr, TextFaultFunction,
+                                    nullptr, nullptr) != SQLITE_OK)
+            sq = nullptr;
+    }
     for (const T_TableDef* def : AllTableDefs()) {
         if (def->keyIndex < 0) continue;
         for (const T_FieldDef& f : def->fields) {
@@ -172,16 +226,60 @@ bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {
             if (auto has = ws.HasColumn(def->table, f.column); has && !*has) continue;
             const std::string c = QuoteName(f.column);
             T_LStringW record;
-            // SQL measures the value where it is: an over-long text is never read.
             if (text) {
-                if (!first(*def, &f, "length(" + c + ") > ?1", {static_cast<int64_t>(ALU_MaxTextLength(*def, f))}, record)) return false;
-                if (!record.empty()) return RefuseText(err, *def, record, f);
-                continue;
+                const int64_t most = static_cast<int64_t>(ALU_MaxTextLength(*def, f));
+                if (!sq) {
+                    if (!FirstRecord(ws, err, *def, &f, "length(" + c + ") > ?1", {most}, record)) return false;
+                    if (!record.empty()) return RefuseText(err, *def, record, f);
+                    continue;
+                }
+                if (!FirstRecord(ws, err, *def, &f, "px_text_fault(" + c + ", ?1) <> 0", {most}, record)) return false;
+                if (record.empty()) continue;
+                // The first record found, asked which fault it is.
+                std::vector<T_Row> fault;
+                const std::string key = QuoteName(def->fields[static_cast<size_t>(def->keyIndex)].column);
+                if (!ws.Query("SELECT px_text_fault(" + c + ", ?1) FROM " + QuoteName(def->table) + " WHERE px_text_fault(" + c +
+                                  ", ?1) <> 0 ORDER BY " + key + " LIMIT 1",
+                              {most}, fault, err))
+                    return false;
+                const auto* kind = fault.empty() ? nullptr : std::get_if<int64_t>(&fault[0].at(0));
+                if (kind && *kind == kNoUtf8) {
+                    err.AddTailErrKey(L"TST_IMPORT_FELD_KEIN_UTF8", Where(*def, record, f));
+                    return false;
+                }
+                if (kind && *kind == kNul) {
+                    err.AddTailErrKey(L"TST_IMPORT_FELD_NULLZEICHEN", Where(*def, record, f));
+                    return false;
+                }
+                return RefuseText(err, *def, record, f);
             }
             std::string where = c + " < ?1 OR " + c + " > ?2";
             if (range->whole) where += " OR " + c + " <> CAST(" + c + " AS INTEGER)";
-            if (!first(*def, &f, where, {range->min, range->max}, record)) return false;
+            if (!FirstRecord(ws, err, *def, &f, where, {range->min, range->max}, record)) return false;
             if (!record.empty()) return RefuseNumber(err, *def, record, f, *range);
+        }
+    }
+    return true;
+}
+
+bool ALU_CheckStoredOwners(IWorkSpace& ws, T_Error& err) {
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        for (const T_FieldDef& f : def->fields) {
+            if (f.role != PX_OWNER || f.type != T_FieldType::Id) continue;
+            const T_TableDef* owner = ALU_TableOf(f.refTable);
+            if (!owner || owner->keyIndex < 0) continue;
+            if (auto has = ws.HasColumn(def->table, f.column); has && !*has) continue;
+            const std::string c = QuoteName(def->table) + "." + QuoteName(f.column);
+            const std::string where = c + " IS NOT NULL AND " + c + " <> 0 AND NOT EXISTS (SELECT 1 FROM " + QuoteName(owner->table) +
+                                      " o WHERE o." + QuoteName(owner->fields[static_cast<size_t>(owner->keyIndex)].column) + " = " +
+                                      c + ")";
+            T_LStringW record;
+            if (!FirstRecord(ws, err, *def, &f, where, {}, record)) return false;
+            if (!record.empty()) {
+                err.AddTailErrKey(L"TST_IMPORT_OHNE_BESITZER", Where(*def, record, f));
+                return false;
+            }
         }
     }
     return true;

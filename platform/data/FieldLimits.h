@@ -44,7 +44,11 @@ bool ALU_CheckRecordLimits(const T_TableDef& t, const std::vector<T_Value>& valu
 // Refuses the first value of a database file's tables (a binary import, a data package) beyond
 // what its field takes, naming table, record (its key, and its short name where the table has
 // one and it is not the value refused) and field; SQL measures it where it is.
+// A text that is no UTF-8 or holds a null character is refused the same way.
 bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err);
+// Refuses the first record of a database file's tables whose owner the file does not hold,
+// naming table, record and field: the import would keep it where nothing reaches it.
+bool ALU_CheckStoredOwners(IWorkSpace& ws, T_Error& err);
 
 // A master-data JSON file read as a stream, before it is parsed: refuses a text value of a field
 // that is longer than the field takes, or a number outside its field's range (table, record
