@@ -1,4 +1,5 @@
 #include "host/qt/Desktop.h"
+#include "host/qt/GuiTasks.h"
 #include "host/qt/BusyCursor.h"
 #include "platform/core/UserManager.h"
 #include <QTimer>
@@ -384,7 +385,7 @@ void T_Desktop::PrepareApplication() {
     QGuiApplication::setWindowIcon(own);
     // Nothing a task throws may reach Qt's event loop; qApp lasts as long as the process runs tasks.
     ALU_Fenster::SetPoster([](std::function<void()> task) {
-        QMetaObject::invokeMethod(qApp, [task = std::move(task)] { ALU_Guard::RunShowing(task); }, Qt::QueuedConnection);
+        ALU_GuiTasks::Post([task = std::move(task)] { ALU_Guard::RunShowing(task); });
     });
 }
 

@@ -1,4 +1,5 @@
 #include "host/qt/QtModalDriver.h"
+#include "host/qt/GuiTasks.h"
 #include "host/qt/BusyCursor.h"
 #include "host/qt/DesktopCommands.h"
 #include "platform/framework/Settings.h"
@@ -48,7 +49,7 @@ constexpr int kProgressDelayMs = 500;
 template <class F> auto OnGui(F f) -> decltype(f()) {
     if (!qApp || QThread::currentThread() == qApp->thread()) return f();
     decltype(f()) result{};
-    QMetaObject::invokeMethod(qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    ALU_GuiTasks::RunAndWait([&] { result = f(); });
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "host/qt/QtRenderer.h"
+#include "host/qt/GuiTasks.h"
 #include "host/qt/BusyCursor.h"
 #include "host/qt/QtPeers.h"
 #include "host/qt/DesktopCommands.h"
@@ -264,7 +265,7 @@ void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gestur
 void T_QtRenderer::WidgetChanged(T_Widget& w) {
     if (!OnGuiThread()) {
         T_Widget* p = &w;
-        QMetaObject::invokeMethod(this, [this, p] { WidgetChanged(*p); }, Qt::BlockingQueuedConnection);
+        ALU_GuiTasks::RunAndWait([this, p] { WidgetChanged(*p); });
         return;
     }
     T_QtPeer* peer = FindPeer(&w);
@@ -285,7 +286,7 @@ void T_QtRenderer::WidgetChanged(T_Widget& w) {
 void T_QtRenderer::WidgetDestroyed(T_Widget& w) {
     if (!OnGuiThread()) {
         T_Widget* p = &w;
-        QMetaObject::invokeMethod(this, [this, p] { WidgetDestroyed(*p); }, Qt::BlockingQueuedConnection);
+        ALU_GuiTasks::RunAndWait([this, p] { WidgetDestroyed(*p); });
         return;
     }
     if (m_roots.count(&w)) {
@@ -300,7 +301,7 @@ void T_QtRenderer::ChildAdded(T_Widget& parent, T_Widget& child) {
     if (!OnGuiThread()) {
         T_Widget* p = &parent;
         T_Widget* c = &child;
-        QMetaObject::invokeMethod(this, [this, p, c] { ChildAdded(*p, *c); }, Qt::BlockingQueuedConnection);
+        ALU_GuiTasks::RunAndWait([this, p, c] { ChildAdded(*p, *c); });
         return;
     }
     T_QtPeer* pp = FindPeer(&parent);

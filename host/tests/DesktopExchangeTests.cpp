@@ -161,8 +161,9 @@ TEST_F(DesktopProgram, TheJsonExportOfALargeCatalogueHoldsNoDocument) {
     const long fileKiB = static_cast<long>(fs::file_size(file) / 1024);
     ASSERT_GT(fileKiB, 40 * 1024);
     EXPECT_NE(FileContent(file).find("\"Kurzbezeichnung\": \"H20000\""), std::string::npos);
-    // Under AddressSanitizer freed memory stays in its quarantine: the peak says nothing there.
-    if (!kAddressSanitizer) {
+    // Under AddressSanitizer freed memory stays in its quarantine, under ThreadSanitizer touched memory
+    // has its shadow: the peak says nothing there.
+    if (!kAddressSanitizer && !kThreadSanitizer) {
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB / 4) << "kilobytes more at the peak, file " << fileKiB;
     }
 }

@@ -142,8 +142,9 @@ TEST_P(DesktopExport, ALargeCatalogueGoesOutWithoutItsRowsHeld) {
         const std::string table = profiles ? "ALU_PROFILEALLG" : "ALU_PROFILGRUPPEN";
         EXPECT_EQ(SqliteNumber(file, "SELECT COUNT(*) FROM " + table + " WHERE ID > 5000000"), 20000);
     }
-    // Under AddressSanitizer freed memory stays in its quarantine: the peak says nothing there.
-    if (!kAddressSanitizer) {
+    // Under AddressSanitizer freed memory stays in its quarantine, under ThreadSanitizer touched memory
+    // has its shadow: the peak says nothing there.
+    if (!kAddressSanitizer && !kThreadSanitizer) {
         // The catalogue's page cache (up to 32 MiB) fills as the rows are read: half the file.
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB / 2) << "kilobytes more at the peak, file " << fileKiB;
     }
