@@ -258,3 +258,54 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DesktopTreeDeleteLocked, ::testing::Values(1, 7,
     default: return std::string("Series");
     }
 });
+
+// A new manufacturer while another program holds the file: the save tells the lock (not that
+// no key could be drawn), the dialog keeps what was typed, and nothing is written.
+TEST_F(DesktopLockedFile, ANewRecordUnderTheLockTellsTheLock) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
+    ASSERT_TRUE(kinds.count(6)) << "the manufacturers' folder";
+    ClickNode(kinds[6]);
+    TakeAccess();
+    const std::vector<std::string> before = WholeDatabase(*env);
+    QString said, kept;
+    {
+        T_OtherProgram other(options.database);
+        ASSERT_TRUE(other.Holds());
+        QPointer<QDialog> dialog;
+        T_User user({[&](QWidget* w) {
+                         auto* dlg = qobject_cast<QDialog*>(w);
+                         if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+                         std::vector<QLineEdit*> edits = ShownEdits(dlg);
+                         if (edits.empty()) return false;
+                         dialog = dlg;
+                         TypeInto(edits.front(), QStringLiteral("NEUGESPERRT"));
+                         QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                         return true;
+                     },
+                     [&](QWidget* w) {
+                         auto* box = qobject_cast<QMessageBox*>(w);
+                         if (!box) return false;
+                         said = box->text();
+                         box->buttons().first()->click();
+                         return true;
+                     },
+                     [&](QWidget* w) {
+                         if (!dialog || w != dialog.data()) return false;
+                         kept = ShownEdits(dialog).front()->text();
+                         EscapeAndDrop(w);
+                         return true;
+                     }});
+        Trigger(1200);
+        for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+        other.Release();
+        EXPECT_TRUE(user.Done()) << "said: " << said.toStdString();
+        CloseModals();
+    }
+    EXPECT_TRUE(said.contains(Q(L"TDI32_DB_GESPERRT"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(Q(L"TDI32_NO_NEW_KEY"))) << said.toStdString();
+    EXPECT_EQ(kept, QStringLiteral("NEUGESPERRT")) << "the dialog keeps what was typed";
+    EXPECT_EQ(WholeDatabase(*env), before);
+}
