@@ -10,6 +10,7 @@
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 #include "platform/framework/BackgroundJob.h"
+#include "platform/framework/Settings.h"
 #include "platform/framework/ThreadProgressDlg.h"
 #include <atomic>
 #include "platform/settings/Auswaehler.h"
