@@ -206,7 +206,9 @@ TEST_F(DataTools, ACancelledInstallOfADataPackageLeavesTheCatalogueAsItWas) {
     std::vector<T_Row> after;
     ASSERT_TRUE(WorkSpace().Query("SELECT * FROM ALU_HERSTELLER ORDER BY 1", {}, after, err));
     EXPECT_EQ(after, before);
-    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"geändert"));
+    auto kept = T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err);
+    ASSERT_TRUE(kept) << "the manufacturer keeps its key";
+    EXPECT_EQ(kept->GetRecord().GetBezeichnung(), T_LStringW(L"geändert"));
     EXPECT_FALSE(TreeRebuilt());
 }
 
