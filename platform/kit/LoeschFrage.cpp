@@ -2,24 +2,16 @@
 #include "platform/business/common/ModelParts.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/widgets/Modal.h"
-#include "platform/widgets/ListedNames.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
 // Two groups, as the delete does it: what goes with the records, and what stays and only loses
 // its reference to them.
-// Each group names its first kinds, one a line, and how many more there are: a group that owns
-// rows of many kinds would make the question taller than the screen.
-T_LStringW Gruppe(const std::vector<T_ALU_Verwendung>& uses) {
-    std::vector<T_LStringW> lines;
-    for (const T_ALU_Verwendung& u : uses) lines.push_back(ALU_VerwendungenText({u}));
-    return ListedNames(lines);
-}
-
 void Umfang(T_MessageBox& box, const T_ALU_LoeschUmfang& umfang) {
-    if (!umfang.mit.empty()) box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_MIT") + L"\n" + Gruppe(umfang.mit));
+    if (!umfang.mit.empty())
+        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_MIT") + L"\n" + ALU_VerwendungenText(umfang.mit));
     if (!umfang.verweise.empty())
-        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_VERWENDUNGEN") + L"\n" + Gruppe(umfang.verweise));
+        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_VERWENDUNGEN") + L"\n" + ALU_VerwendungenText(umfang.verweise));
 }
 }  // namespace
 
