@@ -8,6 +8,7 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/runtime/FileName.h"
+#include "platform/runtime/BesideNotes.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
 #include "platform/framework/UseCase.h"
@@ -314,6 +315,10 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     ALU_CreatePrivateFolders(settings.parent_path(), ec);
     // Beside the user's settings: which files this program closed cleanly (see T_SqliteWorkSpace).
     T_SqliteWorkSpace::SetCleanCloseRecord(settings.parent_path() / "closed-files");
+    // Beside them too: the files an export is writing beside its target; what a killed run left goes.
+    ALU_SetBesideNotes(settings.parent_path() / "unfinished");
+    for (const fs::path& left : ALU_RemoveFilesOfEndedRuns())
+        std::fprintf(stderr, "pexum: removed %s, left by a run that was ended\n", left.c_str());
     // Logs and import copies of earlier runs are kept a week, then they go; the folder is looked
     // through once a day, not at every start.
     ALU_TidyTempFolder();

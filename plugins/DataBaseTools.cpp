@@ -1,6 +1,7 @@
 // The database-tools library: data associations, complete deletion, take-over of a table variant,
 // data packages and the web-shop export, on whatever tables the program declares.
 #include "plugins/PluginSupport.h"
+#include "platform/data/DbKidSource.h"
 #include <unordered_map>
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/glazing/Verglasung.h"
@@ -8,8 +9,13 @@
 #include "platform/data/RecordStore.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
+#include "platform/framework/BackgroundJob.h"
+#include "platform/framework/Settings.h"
+#include "platform/framework/ThreadProgressDlg.h"
+#include <atomic>
 #include "platform/settings/Auswaehler.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/ListedNames.h"
 #include "platform/widgets/Resource.h"
 #include <map>
 #include <set>
@@ -24,6 +30,45 @@ std::vector<T_ID> Ids(const T_String_List& texts) {
         if (t.ToInt(v) && v != 0) out.emplace_back(v);
     }
     return out;
+}
+
+// What a package replaces here: each manufacturer or coater of it that is here already (by short
+// name), with every row it owns, and their names. Walked on a worker under a progress dialog with
+// Cancel (then cancelled, and nothing is taken).
+bool CollectReplaced(IWorkSpace& ws, T_ImportRows& rows, T_RecordList& replaced, std::vector<T_LStringW>& names, T_Error& err,
+                     bool& cancelled) {
+    std::atomic<bool> abort{false};
+    std::atomic<int64_t> done{0};
+    int64_t total = 0;
+    for (const auto& [def, n] : rows.Tables())
+        if (std::string_view(def->name) == "Hersteller" || std::string_view(def->name) == "Beschichter") total += n;
+    bool ok = true;
+    T_ProgressData walking;
+    walking.title = TGetResource().GetText(L"TST_DATENPAKET_VERGLEICHT");
+    walking.steps = [&] { return static_cast<int>(total); };
+    walking.done = [&] { return static_cast<int>(done.load()); };
+    walking.text = [&] {
+        return T_JobStep::Text(L"TST_DATENPAKET_VERGLEICHT_ANZAHL", LanguageCountText(done.load()) + L" / " + LanguageCountText(total));
+    };
+    walking.abort = [&] { abort = true; };
+    walking.work = [&] {
+        for (const auto& [def, n] : rows.Tables()) {
+            const std::string_view table(def->name);
+            if (table != "Hersteller" && table != "Beschichter") continue;
+            ok = rows.ForEach(*def, T_ID(), -1, [&, def = def](T_Record& r) {
+                for (auto& h : ByShortName(ws, *def, ShortNameOf(r), err)) {
+                    names.push_back(ShortNameOf(*h));
+                    if (!ALU_CollectWithOwned(ws, *def, {h->GetID()}, replaced, err)) return false;
+                }
+                ++done;
+                return !err.HasErrors() && !abort;
+            }, err);
+            if (!ok) return;
+        }
+    };
+    T_ModalDriver::Active().RunProgress(walking);
+    cancelled = !ok && abort && !err.HasErrors();
+    return ok;
 }
 
 class T_DataBaseController : public IDataBaseController {
@@ -164,48 +209,51 @@ public:
             Tell(L"TST_DATENPAKET_LEER");
             return false;
         }
-        // A manufacturer or coater of the package that is here already is replaced whole.
+        // A manufacturer or coater of the package that is here already is replaced whole. What
+        // that takes is walked on a worker (a package of hundreds of manufacturers takes long),
+        // the window repainting; Cancel ends it and nothing is changed.
         T_RecordList replaced;
-        T_LStringW names;
-        for (const auto& [def, n] : rows->Tables()) {
-            const std::string_view table(def->name);
-            if (table != "Hersteller" && table != "Beschichter") continue;
-            const bool read = rows->ForEach(*def, T_ID(), -1, [&, def = def](T_Record& r) {
-                auto here = ByShortName(*ws, *def, ShortNameOf(r), err);
-                for (auto& h : here) {
-                    names += (names.empty() ? L"" : L", ") + ShortNameOf(*h);
-                    if (!ALU_CollectWithOwned(*ws, *def, {h->GetID()}, replaced, err)) return false;
-                }
-                return !err.HasErrors();
-            }, err);
-            if (!read) {
-                ShowErrors(err);
-                return false;
-            }
+        std::vector<T_LStringW> names;
+        bool cancelled = false;
+        if (!CollectReplaced(*ws, *rows, replaced, names, err, cancelled)) {
+            if (!cancelled) ShowErrors(err);
+            else T_BackgroundJobRunner::TellNothingSaved();
+            return false;
         }
-        if (!names.empty() && !AskYesNo(L"TST_DATENPAKET_ERSETZEN", names)) return false;
-        bool ok = WriteInTransaction([&](IWorkSpace& w, T_Error& e) {
-            if (!ALU_DeleteRows(w, replaced, e)) return false;
-            // Copies under new keys, their links among the package's rows pointed at them.
-            std::unordered_map<T_ID, T_ID> keys;
-            for (const auto& [def, n] : rows->Tables())
-                if (!rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
-                        const T_ID fresh = T_KidFactory::GetNewKid();
-                        if (fresh.IsNull()) e.AddTailErrKey(L"TDI32_NO_NEW_KEY");
-                        keys[r.GetID()] = fresh;
-                        return !fresh.IsNull();
-                    }, e, true))
-                    return false;
-            // Installed here, the rows are a change of this database: an export from a date after
-            // the package was made still holds them.
-            for (const auto& [def, n] : rows->Tables())
-                if (!rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
-                        ALU_RenumberRow(r, keys);
-                        return T_RecordStore::Insert(w, r, e);
-                    }, e))
-                    return false;
-            return true;
-        });
+        if (!names.empty() && !AskYesNo(L"TST_DATENPAKET_ERSETZEN", ListedNames(names, L", "))) return false;
+        // The write is a job of the runner: one transaction on the worker under its progress
+        // dialog; Cancel rolls every row of it back.
+        auto abort = [] { return T_ProgressState::Get().IsAbortRequested(); };
+        std::unordered_map<T_ID, T_ID> keys;
+        T_BackgroundJob job;
+        job.titleKey = L"TST_DATENPAKET_SPIELT_EIN";
+        job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
+        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_ERSETZT"), [&](T_JobStep& step) {
+                                 return !abort() && ALU_DeleteRows(step.WorkSpace(), replaced, step.Errors());
+                             }});
+        // Copies under new keys, their links among the package's rows pointed at them.
+        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [&](T_JobStep& step) {
+                                 T_Error& e = step.Errors();
+                                 for (const auto& [def, n] : rows->Tables())
+                                     if (!rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+                                             const T_ID fresh = ALU_NewKid(e);
+                                             keys[r.GetID()] = fresh;
+                                             return !fresh.IsNull() && !abort();
+                                         }, e, true))
+                                         return false;
+                                 // Installed here, the rows are a change of this database: an export
+                                 // from a date after the package was made still holds them.
+                                 for (const auto& [def, n] : rows->Tables())
+                                     if (!rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+                                             ALU_RenumberRow(r, keys);
+                                             return !abort() && T_RecordStore::Insert(step.WorkSpace(), r, e);
+                                         }, e))
+                                         return false;
+                                 return true;
+                             }});
+        T_JobResult result;
+        const bool ok = T_BackgroundJobRunner::Run(job, ws, &result);
+        if (!ok && result.errors.HasErrors()) ShowErrors(result.errors);
         if (ok) Tell(L"TST_DATENPAKET_EINGESPIELT", file);
         return ok;
     }

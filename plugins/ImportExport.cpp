@@ -2,6 +2,7 @@
 // SQLite's backup API, or JSON), the system entries as an exchange-item file in the system-data
 // folder, the selection tree's exports and the renaming of a manufacturer.
 #include "plugins/PluginSupport.h"
+#include "platform/data/DbKidSource.h"
 #include "module/formulas/FormelEditor.h"
 #include "platform/business/shell/HerstellerName.h"
 #include "platform/business/shell/MainModel.h"
@@ -180,11 +181,8 @@ public:
                                  keys->reserve(static_cast<size_t>(rows->Count()));
                                  for (const auto& [def, n] : rows->Tables()) {
                                      const bool read = rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
-                                         const T_ID fresh = T_KidFactory::GetNewKid();
-                                         if (fresh.IsNull()) {
-                                             step.Errors().AddTailErrKey(L"TDI32_NO_NEW_KEY");
-                                             return false;
-                                         }
+                                         const T_ID fresh = ALU_NewKid(step.Errors());
+                                         if (fresh.IsNull()) return false;
                                          (*keys)[r.GetID()] = fresh;
                                          return true;
                                      }, step.Errors(), true);

@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QShortcut>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
@@ -154,6 +155,44 @@ int T_QtModalDriver::ResultOf(int buttons, int standardButton) {
     }
 }
 
+namespace {
+// A box taller than the screen puts its buttons out of reach: its text keeps the lines that fit
+// and says how many more there are, the whole text in its details. A long line counts as the
+// lines it wraps to in the narrowest width the box gives its text.
+void FitTextToScreen(QMessageBox& box, QWidget* parent) {
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int height = screen ? screen->availableGeometry().height() : 800;
+    // The title bar, the icon's margins, the buttons and their gaps, the details' button.
+    const int room = std::max(height - 200, 120);
+    const QFontMetrics fm(box.font());
+    constexpr int kWrapWidth = 420;
+    auto tall = [&](const QString& t) { return fm.boundingRect(QRect(0, 0, kWrapWidth, 1 << 20), Qt::TextWordWrap, t).height(); };
+    const QString whole = box.text();
+    if (tall(whole) <= room) return;
+    QStringList lines = whole.split(QLatin1Char('\n'));
+    QStringList kept;
+    qsizetype left = lines.size();
+    auto more = [&](qsizetype n) { return ToQt(TGetResource().GetText(L"TST_UND_N_WEITERE", T_LStringW::Number(static_cast<long long>(n)))); };
+    for (const QString& line : lines) {
+        QStringList next = kept;
+        next << line << more(left - 1);
+        if (tall(next.join(QLatin1Char('\n'))) > room) break;
+        kept << line;
+        --left;
+    }
+    // One line taller than the screen: as much of it as fits.
+    if (kept.isEmpty() && !lines.isEmpty()) {
+        QString first = lines.front();
+        while (first.size() > 1 && tall(first + QStringLiteral(" …\n") + more(left - 1)) > room) first.chop(std::max<qsizetype>(first.size() / 8, 1));
+        kept << first + QStringLiteral(" …");
+        --left;
+    }
+    kept << more(left);
+    box.setText(kept.join(QLatin1Char('\n')));
+    box.setDetailedText(box.detailedText().isEmpty() ? whole : whole + QStringLiteral("\n\n") + box.detailedText());
+}
+}  // namespace
+
 int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
     return OnGui([&]() -> int {
         // One action that meets the same thing twice (no entries in a list and in its
@@ -209,6 +248,7 @@ int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
             box.button(QMessageBox::Ok)->setText(Text(L"TST_OK"));
             break;
         }
+        FitTextToScreen(box, parent);
         GiveMnemonics(box.buttons());
         box.exec();
         QAbstractButton* clicked = box.clickedButton();

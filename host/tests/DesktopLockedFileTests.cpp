@@ -197,3 +197,115 @@ TEST_P(DesktopOnAFileItMayNotWrite, TheStartTellsTheFileCanOnlyBeReadAndOffersNo
 
 INSTANTIATE_TEST_SUITE_P(OwnAndAnotherToolsRows, DesktopOnAFileItMayNotWrite, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "ProfilesAnotherToolWrote" : "TheProgramsOwnFile"; });
+
+// ---- a delete from the selection tree while another program holds the file
+
+namespace {
+class DesktopTreeDeleteLocked : public DesktopLockedFile, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+// Yes to the question of a node's delete while the file is locked: the lock's message comes
+// within a moment, the node stays in the tree and every row stays in the file.
+TEST_P(DesktopTreeDeleteLocked, TellsTheLockAndKeepsTheNode) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
+    ASSERT_TRUE(kinds.count(GetParam())) << "the demo has a node of kind " << GetParam();
+    const T_LStringW name = kinds[GetParam()]->GetText();
+    ClickNode(kinds[GetParam()]);
+    TakeAccess();
+    const std::vector<std::string> before = WholeDatabase(*env);
+    QString asked, said;
+    Clock::duration after{};
+    Clock::time_point answered{};
+    {
+        T_OtherProgram other(options.database);
+        ASSERT_TRUE(other.Holds());
+        T_User user({[&](QWidget* w) {
+                         auto* box = qobject_cast<QMessageBox*>(w);
+                         if (!box || !box->button(QMessageBox::Yes)) return false;
+                         asked = box->text();
+                         answered = Clock::now();
+                         box->button(QMessageBox::Yes)->click();
+                         return true;
+                     },
+                     [&](QWidget* w) {
+                         auto* box = qobject_cast<QMessageBox*>(w);
+                         if (!box) return false;
+                         after = Clock::now() - answered;
+                         said = box->text();
+                         box->buttons().first()->click();
+                         return true;
+                     }});
+        Trigger(1201);
+        for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+        other.Release();
+        EXPECT_TRUE(user.Done()) << "asked: " << asked.toStdString() << "; no message after the yes";
+    }
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(said.contains(Q(L"TDI32_DB_GESPERRT"))) << said.toStdString();
+    EXPECT_LT(after, kBound) << std::chrono::duration_cast<std::chrono::milliseconds>(after).count() << " ms";
+    EXPECT_NE(Node(name), nullptr) << "the node stays";
+    EXPECT_EQ(WholeDatabase(*env), before) << "every row stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DesktopTreeDeleteLocked, ::testing::Values(1, 7, 10, 61), [](const ::testing::TestParamInfo<int>& i) {
+    switch (i.param) {
+    case 1: return std::string("Coater");
+    case 7: return std::string("Manufacturer");
+    case 10: return std::string("ProfileGroup");
+    default: return std::string("Series");
+    }
+});
+
+// A new manufacturer while another program holds the file: the save tells the lock (not that
+// no key could be drawn), the dialog keeps what was typed, and nothing is written.
+TEST_F(DesktopLockedFile, ANewRecordUnderTheLockTellsTheLock) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
+    ASSERT_TRUE(kinds.count(6)) << "the manufacturers' folder";
+    ClickNode(kinds[6]);
+    TakeAccess();
+    const std::vector<std::string> before = WholeDatabase(*env);
+    QString said, kept;
+    {
+        T_OtherProgram other(options.database);
+        ASSERT_TRUE(other.Holds());
+        QPointer<QDialog> dialog;
+        T_User user({[&](QWidget* w) {
+                         auto* dlg = qobject_cast<QDialog*>(w);
+                         if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+                         std::vector<QLineEdit*> edits = ShownEdits(dlg);
+                         if (edits.empty()) return false;
+                         dialog = dlg;
+                         TypeInto(edits.front(), QStringLiteral("NEUGESPERRT"));
+                         QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                         return true;
+                     },
+                     [&](QWidget* w) {
+                         auto* box = qobject_cast<QMessageBox*>(w);
+                         if (!box) return false;
+                         said = box->text();
+                         box->buttons().first()->click();
+                         return true;
+                     },
+                     [&](QWidget* w) {
+                         if (!dialog || w != dialog.data()) return false;
+                         kept = ShownEdits(dialog).front()->text();
+                         EscapeAndDrop(w);
+                         return true;
+                     }});
+        Trigger(1200);
+        for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+        other.Release();
+        EXPECT_TRUE(user.Done()) << "said: " << said.toStdString();
+        CloseModals();
+    }
+    EXPECT_TRUE(said.contains(Q(L"TDI32_DB_GESPERRT"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(Q(L"TDI32_NO_NEW_KEY"))) << said.toStdString();
+    EXPECT_EQ(kept, QStringLiteral("NEUGESPERRT")) << "the dialog keeps what was typed";
+    EXPECT_EQ(WholeDatabase(*env), before);
+}

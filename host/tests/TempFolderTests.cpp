@@ -9,6 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sqlite3.h>
+#include <algorithm>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "platform/runtime/FileName.h"
+#include "platform/runtime/BesideNotes.h"
 
 namespace fs = std::filesystem;
 
@@ -120,4 +126,74 @@ TEST(TemporaryFolder, ACopyStillOpenIsNotRemoved) {
         if (fs::exists(f)) Aged(f, std::chrono::hours(24 * 30));
     ALU_RemoveOldTempFiles();
     for (const fs::path& f : files) EXPECT_FALSE(fs::exists(f)) << f;
+}
+
+// ---- files a killed run left beside an export's target
+
+namespace {
+constexpr const char* kKilledRun = "PEXUM_TEST_KILLED_RUN";
+
+// The run that is killed: the program opened on the test's folder, an export half written
+// beside its target, then the process ends at once as a kill ends it (no destructor runs).
+TEST(FilesOfEndedRuns, KilledRun) {
+    const char* folder = std::getenv(kKilledRun);
+    if (!folder) GTEST_SKIP() << "run by ALeftExportIsRemovedByTheNextStart";
+    T_PexumHost host;
+    T_PexumHost::Options options;
+    options.database = fs::path(folder) / "killed.db";
+    options.settings = fs::path(folder) / "killed-settings.db";
+    options.installBase = fs::path(folder) / "install";
+    std::string error;
+    if (!host.Open(options, error)) std::_Exit(2);
+    T_FileReplacement file(fs::path(folder) / "export" / "catalogue.json");
+    std::string why;
+    if (!file.Opened(why) || !file.Write(std::string(3u << 20, 'x')) || !file.Flush(true)) std::_Exit(3);
+    raise(SIGKILL);
+}
+
+std::vector<fs::path> Beside(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+}  // namespace
+
+// An export killed while it wrote leaves its file beside the target; the next start removes it,
+// and nothing else: not a file of that naming the program did not note, not one whose maker
+// still runs, not a file a note names that has another naming.
+TEST(FilesOfEndedRuns, ALeftExportIsRemovedByTheNextStart) {
+    T_TestEnvironment env;
+    const fs::path exports = env.Folder() / "export";
+    fs::create_directories(exports);
+    // The user's own files: one of the export's naming the program never noted, one a note
+    // names though it has another naming, and a note of a process that runs (pid 1).
+    std::ofstream(exports / "catalogue.json.999999-1-1.tmp") << "user";
+    std::ofstream(exports / "mine.txt") << "user";
+    const fs::path notes = env.Folder() / "unfinished";
+    fs::create_directories(notes);
+    std::ofstream(notes / "999998-1.note") << (exports / "mine.txt").string();
+    std::ofstream(exports / "catalogue.json.1-1-1.tmp") << "init's";
+    std::ofstream(notes / "1-1.note") << (exports / "catalogue.json.1-1-1.tmp").string();
+
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv(kKilledRun, env.Folder().c_str(), 1);
+        execl(self.c_str(), self.c_str(), "--gtest_filter=FilesOfEndedRuns.KilledRun", static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended " << status;
+    std::vector<fs::path> left;
+    for (const fs::path& f : Beside(exports))
+        if (f.string().rfind("catalogue.json." + std::to_string(child) + "-", 0) == 0) left.push_back(f);
+    ASSERT_EQ(left.size(), 1u) << "the killed export left its file";
+    EXPECT_EQ(fs::file_size(exports / left[0]), 3u << 20);
+
+    ASSERT_TRUE(StartOn(env, "killed"));
+    EXPECT_EQ(Beside(exports), (std::vector<fs::path>{"catalogue.json.1-1-1.tmp", "catalogue.json.999999-1-1.tmp", "mine.txt"}));
+    EXPECT_TRUE(fs::exists(notes / "1-1.note")) << "its maker still runs";
 }

@@ -1,4 +1,5 @@
 #include "module/shell/Pexum.h"
+#include "platform/widgets/ListedNames.h"
 #include "platform/business/shell/Drucktexte.h"
 #include "module/shell/LibraryProxies.h"
 #include "module/shell/MainDialogs.h"
@@ -356,7 +357,7 @@ bool T_Pac_Ctrl_ALU_Pexum::RequestExclusiveAccess() {
         return false;
     }
     T_MessageBox box(L"STDPEXUM_MSG_USER_IM_PROGRAMM", L"", T_MessageBox::Information, T_MessageBox::Ok);
-    for (const auto& u : users) box.Append(L"\n" + u);
+    box.Append(L"\n" + ListedNames(users));
     box.RunModal();
     return false;
 }

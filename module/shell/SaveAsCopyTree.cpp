@@ -1,4 +1,5 @@
 #include "module/shell/SaveAsCopyTree.h"
+#include "platform/data/DbKidSource.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
@@ -54,11 +55,8 @@ bool CreateAndSwapNeueKID(TST_CopyMap& map, std::unordered_map<T_ID, T_ID>& newK
     newKeys.reserve(map.size());
     for (auto& [oldId, entry] : map) {
         us.ReportProgress_CheckAbort(copied);
-        T_ID fresh = T_KidFactory::GetNewKid();
-        if (fresh.IsNull()) {
-            err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
-            return false;
-        }
+        T_ID fresh = ALU_NewKid(err);
+        if (fresh.IsNull()) return false;
         entry.copy->SetKid(fresh);
         newKeys[oldId] = fresh;
     }

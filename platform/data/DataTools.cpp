@@ -1,4 +1,5 @@
 #include "platform/data/DataTools.h"
+#include "platform/data/DbKidSource.h"
 #include "platform/data/DatabaseCheck.h"
 #include "platform/runtime/FileName.h"
 #include <cerrno>
@@ -435,11 +436,8 @@ bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err, bool k
 bool ALU_RenumberAsCopies(T_RecordList& rows, T_Error& err) {
     std::unordered_map<T_ID, T_ID> keys;
     for (auto& r : rows) {
-        T_ID fresh = T_KidFactory::GetNewKid();
-        if (fresh.IsNull()) {
-            err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
-            return false;
-        }
+        T_ID fresh = ALU_NewKid(err);
+        if (fresh.IsNull()) return false;
         keys[r->GetID()] = fresh;
     }
     for (auto& r : rows) ALU_RenumberRow(*r, keys);

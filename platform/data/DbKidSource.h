@@ -10,6 +10,8 @@ public:
     explicit T_DbKidSource(IWorkSpace& ws, int64_t blockSize = 1000);
     // Null when the sequence cannot be reserved; the reason goes to the active error log.
     T_ID NextKid() override;
+    // Null with the reason in err when the sequence cannot be reserved.
+    T_ID NextKid(T_Error& err);
 
 private:
     IWorkSpace& m_ws;
@@ -18,3 +20,7 @@ private:
     int64_t m_next = 0;
     int64_t m_end = 0;
 };
+
+// A new key from the installed source; a null key comes with the reason in err: the sequence's
+// own (another program holds the file), else that no key can be drawn.
+T_ID ALU_NewKid(T_Error& err);

@@ -1,4 +1,5 @@
 #include "platform/data/RecordStore.h"
+#include "platform/data/DbKidSource.h"
 #include "platform/data/RowRead.h"
 #include <algorithm>
 #include <cctype>
@@ -111,10 +112,8 @@ bool NotFoundIfUntouched(IWorkSpace& ws, T_Error& err) {
 // A record to insert needs a table with a key and, unless it brings its own, a new key.
 bool ReadyToInsert(const T_TableDef& def, T_Record& rec, T_Error& err) {
     if (!HasKey(def, err)) return false;
-    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
-    if (!rec.GetID().IsNull()) return true;
-    err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
-    return false;
+    if (rec.GetID().IsNull()) rec.SetID(ALU_NewKid(err));
+    return !rec.GetID().IsNull();
 }
 }
 

@@ -757,6 +757,14 @@ bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Valu
 }
 
 bool T_SqliteWorkSpace::Begin(T_LockList&, T_Error& err) {
+    // A file still being walked is waited for before the transaction opens: the wait's dialog
+    // runs the window's events, which must not find a write open (a read of this connection
+    // would see rows not committed, a gesture's own transaction could not begin). A walk that
+    // found damage refuses the commit of a change, with its reason.
+    if (!Passed(m_walk)) {
+        T_Error atCommit;
+        AwaitWritable(atCommit);
+    }
     std::lock_guard<std::mutex> l(m_mutex);
     if (m_inTransaction) {
         err.AddTailErrKey(L"TDI32_TRANSACTION_OPEN");

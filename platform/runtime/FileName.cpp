@@ -1,5 +1,12 @@
 #include "platform/runtime/FileName.h"
+#include "platform/runtime/BesideNotes.h"
+#include <map>
+#include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -69,16 +76,118 @@ int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::p
     return -1;
 }
 
+namespace {
+std::mutex g_notesMutex;
+std::filesystem::path g_notes;
+// The note of each file a replacement keeps beside its target, until it takes its place or goes.
+std::map<std::filesystem::path, std::filesystem::path> g_noted;
+
+void Unnote(const std::filesystem::path& file) {
+    std::filesystem::path note;
+    {
+        std::lock_guard<std::mutex> l(g_notesMutex);
+        auto it = g_noted.find(file);
+        if (it == g_noted.end()) return;
+        note = it->second;
+        g_noted.erase(it);
+    }
+    std::error_code ec;
+    std::filesystem::remove(note, ec);
+}
+
+// The note of a file made beside a target: "<pid>-<n>.note" holding the file's absolute path.
+std::filesystem::path Note(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path folder;
+    {
+        std::lock_guard<std::mutex> l(g_notesMutex);
+        folder = g_notes;
+    }
+    std::error_code ec;
+    if (folder.empty() || !ALU_CreatePrivateFolders(folder, ec)) return {};
+    const std::filesystem::path note = folder / (std::to_string(getpid()) + "-" + std::to_string(++counter) + ".note");
+    const std::string path = std::filesystem::absolute(file, ec).string();
+    const int fd = open(note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return {};
+    const bool whole = write(fd, path.data(), path.size()) == static_cast<ssize_t>(path.size());
+    close(fd);
+    if (whole) {
+        std::lock_guard<std::mutex> l(g_notesMutex);
+        g_noted[file] = note;
+        return note;
+    }
+    std::filesystem::remove(note, ec);
+    return {};
+}
+
+// The process that made file if it has ALU_CreateFileBeside's naming, else 0.
+long MakerOf(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    if (!name.ends_with(".tmp")) return 0;
+    name.resize(name.size() - 4);
+    // "<target>.<pid>-<random>-<counter>": the last two dashes and the dot before the pid.
+    const size_t second = name.rfind('-'), first = second == std::string::npos || second == 0 ? std::string::npos : name.rfind('-', second - 1);
+    const size_t dot = first == std::string::npos || first == 0 ? std::string::npos : name.rfind('.', first - 1);
+    if (dot == std::string::npos || dot + 1 >= first) return 0;
+    const std::string digits = name.substr(dot + 1);
+    if (digits.find_first_not_of("0123456789-") != std::string::npos || std::count(digits.begin(), digits.end(), '-') != 2 ||
+        first + 1 == second || second + 1 == name.size())
+        return 0;
+    return std::strtol(name.c_str() + dot + 1, nullptr, 10);
+}
+
+bool Gone(long pid) { return pid > 0 && pid != getpid() && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+}  // namespace
+
+void ALU_SetBesideNotes(const std::filesystem::path& folder) {
+    std::lock_guard<std::mutex> l(g_notesMutex);
+    g_notes = folder;
+}
+
+std::vector<std::filesystem::path> ALU_RemoveFilesOfEndedRuns() {
+    std::vector<std::filesystem::path> removed;
+    std::filesystem::path folder;
+    {
+        std::lock_guard<std::mutex> l(g_notesMutex);
+        folder = g_notes;
+    }
+    if (folder.empty()) return removed;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(".note") || name.find_first_not_of("0123456789-") != name.size() - 5) continue;
+        const long pid = std::strtol(name.c_str(), nullptr, 10);
+        if (!Gone(pid)) continue;
+        std::string path;
+        {
+            std::ifstream in(it->path(), std::ios::binary);
+            path.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::filesystem::path file(path);
+        std::error_code lost;
+        // Only what that process made, by its naming: a note cannot make the start remove another file.
+        if (file.is_absolute() && MakerOf(file) == pid && std::filesystem::is_regular_file(std::filesystem::symlink_status(file, lost)) &&
+            std::filesystem::remove(file, lost))
+            removed.push_back(file);
+        std::filesystem::remove(it->path(), lost);
+    }
+    return removed;
+}
+
 T_FileReplacement::T_FileReplacement(const std::filesystem::path& target, unsigned mode, bool durable)
     : m_target(target), m_durable(durable) {
     m_fd = ALU_CreateFileBeside(target, m_tmp, mode);
     if (m_fd < 0) m_errno = errno;
+    else Note(m_tmp);
 }
 
 T_FileReplacement::~T_FileReplacement() {
     if (m_fd >= 0) close(m_fd);
     std::error_code ec;
-    if (!m_tmp.empty()) std::filesystem::remove(m_tmp, ec);
+    if (!m_tmp.empty()) {
+        std::filesystem::remove(m_tmp, ec);
+        Unnote(m_tmp);
+    }
 }
 
 bool T_FileReplacement::Opened(std::string& why) const {
@@ -137,6 +246,7 @@ bool T_FileReplacement::Commit(std::string& why) {
         why = ec.message();
         return false;
     }
+    Unnote(m_tmp);
     m_tmp.clear();
     return true;
 }

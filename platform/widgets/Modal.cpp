@@ -1,4 +1,5 @@
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/ListedNames.h"
 #include "platform/widgets/Resource.h"
 #include "platform/runtime/Error.h"
 #include <atomic>
@@ -122,6 +123,16 @@ T_LStringW ErrorEntryText(const T_Error::Entry& e) {
     case T_Error::Kind::Detail: return e.text + L": " + e.detail;
     }
     return e.text;
+}
+
+T_LStringW ListedNames(const std::vector<T_LStringW>& names, const T_LStringW& between, size_t shown) {
+    T_LStringW text;
+    // "and 1 more" takes the place of the one name it would stand for.
+    const size_t listed = names.size() > shown + 1 ? shown : names.size();
+    for (size_t i = 0; i < listed; ++i) text += (i ? between : T_LStringW()) + names[i];
+    if (listed < names.size())
+        text += between + TGetResource().GetText(L"TST_UND_N_WEITERE", T_LStringW::Number(static_cast<long long>(names.size() - listed)));
+    return text;
 }
 
 T_LStringW ErrorText(const T_Error& err) {

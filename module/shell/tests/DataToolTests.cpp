@@ -187,6 +187,31 @@ TEST_F(DataTools, ADataPackageOfAllManufacturersInstallsOverTheData) {
     EXPECT_TRUE(TreeRebuilt());
 }
 
+// Cancel while the package goes in: every row of the install is rolled back, the catalogue as it
+// was; the install runs on the job runner's worker, not on the window's thread.
+TEST_F(DataTools, ACancelledInstallOfADataPackageLeavesTheCatalogueAsItWas) {
+    Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSTELLT", T_MessageBox::ResOk);
+    Exec(1274);
+    T_Error err;
+    auto h = T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err);
+    h->Rec().SetBezeichnung(L"geändert");
+    ASSERT_TRUE(h->Update(WorkSpace(), err));
+    std::vector<T_Row> before;
+    ASSERT_TRUE(WorkSpace().Query("SELECT * FROM ALU_HERSTELLER ORDER BY 1", {}, before, err));
+    const int runs = Modal().ProgressRuns();
+    Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSETZEN", T_MessageBox::ResYes).AbortProgress();
+    Exec(1275);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modal().ProgressRuns() - runs, 3) << "read, compared and installed under progress dialogs";
+    std::vector<T_Row> after;
+    ASSERT_TRUE(WorkSpace().Query("SELECT * FROM ALU_HERSTELLER ORDER BY 1", {}, after, err));
+    EXPECT_EQ(after, before);
+    auto kept = T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err);
+    ASSERT_TRUE(kept) << "the manufacturer keeps its key";
+    EXPECT_EQ(kept->GetRecord().GetBezeichnung(), T_LStringW(L"geändert"));
+    EXPECT_FALSE(TreeRebuilt());
+}
+
 TEST_F(DataTools, ThePackageOfNoManufacturerAndNoCoaterCallsNoOperation) {
     DeleteEverything();
     Exec(1274);  // nothing to package: no file dialog, no message

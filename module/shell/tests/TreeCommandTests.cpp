@@ -589,14 +589,15 @@ TEST_F(TreeCommands, ExportsAndDataPackagesGoThroughTheLibraries) {
     ALU_ImportExportProxy().Unload();
 }
 
-TEST_F(TreeCommands, ADeletionTheModelRefusesKeepsTheNode) {
+TEST_F(TreeCommands, ADeletionTheModelRefusesKeepsTheNodeAndTellsWhy) {
     TGetProfUserManager().SetExclusiveAccess(false);  // the lease is gone
     Click(61, L"ALUMUSTER", L"GR1", L"S1");
-    Modal().AnswerMessage(L"TST_SOLLSERIELOESCHEN", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_SOLLSERIELOESCHEN", T_MessageBox::ResYes).AnswerMessage(L"TST_MSG_KEIN_SCHREIBZUGRIFF", T_MessageBox::ResOk);
     EXPECT_TRUE(Exec(1201));
     EXPECT_NE(Node(61, L"ALUMUSTER", L"GR1", L"S1"), nullptr);
     EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>().size(), 2u);
-    EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_SOLLSERIELOESCHEN"})) << "the tree adds no message";
+    EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_SOLLSERIELOESCHEN", L"TST_MSG_KEIN_SCHREIBZUGRIFF"}))
+        << "the refusal is told, once";
 }
 
 // After a committed copy the series' standard times follow it; when they cannot, that is said and

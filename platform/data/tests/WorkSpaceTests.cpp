@@ -234,18 +234,23 @@ TEST(SqliteWorkSpace, AFileWalkedInTheBackgroundIsWrittenOnlyOnceItsWalkPassed) 
         const std::string before = Bytes(file);
         std::atomic<bool> release{false}, walking{false};
         int waits = 0;
+        // The wait runs the window's events: no write transaction may be open across them.
+        T_SqliteWorkSpace* waiting = nullptr;
+        bool openAcrossTheWait = false;
         T_SqliteWorkSpace::SetPageWalkHook([&] {
             walking = true;
             for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         });
         T_SqliteWorkSpace::SetPageWalkWait([&](const std::function<void()>& wait) {
             ++waits;
+            openAcrossTheWait = openAcrossTheWait || (waiting && waiting->IsInTransaction());
             release = true;
             wait();
         });
         T_Error err;
         auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err, true);
         ASSERT_TRUE(ws) << Describe(err);
+        waiting = ws.get();
         EXPECT_TRUE(ws->WalkedEveryPage());
         EXPECT_FALSE(ws->IsWritableNow()) << "the open does not wait for the walk";
         std::vector<T_Row> rows;
@@ -262,6 +267,7 @@ TEST(SqliteWorkSpace, AFileWalkedInTheBackgroundIsWrittenOnlyOnceItsWalkPassed) 
         ASSERT_TRUE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES ('BEISPIELPROFIL')", {}, err)) << Describe(err);
         const bool committed = ws->Commit(err);
         EXPECT_EQ(waits, 1) << "the write waited for the walk";
+        EXPECT_FALSE(openAcrossTheWait) << "the wait held the write transaction open across the window's events";
         ws->SetStatementHook({});
         if (!damaged) {
             EXPECT_TRUE(committed) << Describe(err);
@@ -276,6 +282,7 @@ TEST(SqliteWorkSpace, AFileWalkedInTheBackgroundIsWrittenOnlyOnceItsWalkPassed) 
             EXPECT_FALSE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES ('ZWEITES')", {}, again));
             EXPECT_NE(Describe(again).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(again);
         }
+        waiting = nullptr;
         ws.reset();
         T_SqliteWorkSpace::SetPageWalkHook({});
         T_SqliteWorkSpace::SetPageWalkWait({});
