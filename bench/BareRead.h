@@ -1,7 +1,6 @@
 #pragma once
 // The bare side of the read benchmarks: rows straight from SQLite into plain structs, every
-// column kept (texts as wide strings, as the system holds them), nothing else.
-#include "platform/runtime/String.h"
+// column kept (texts as SQLite gives them, UTF-8), nothing else.
 #include <sqlite3.h>
 #include <cstdint>
 #include <string>
@@ -10,7 +9,7 @@
 
 namespace pexum_bench {
 
-using T_BareValue = std::variant<std::monostate, int64_t, double, std::wstring, std::vector<uint8_t>>;
+using T_BareValue = std::variant<std::monostate, int64_t, double, std::string, std::vector<uint8_t>>;
 using T_BareRow = std::vector<T_BareValue>;
 
 inline void ReadColumns(sqlite3_stmt* st, T_BareRow& row) {
@@ -21,8 +20,7 @@ inline void ReadColumns(sqlite3_stmt* st, T_BareRow& row) {
         case SQLITE_INTEGER: row[i] = static_cast<int64_t>(sqlite3_column_int64(st, i)); break;
         case SQLITE_FLOAT: row[i] = sqlite3_column_double(st, i); break;
         case SQLITE_TEXT:
-            row[i] = std::wstring(T_LStringW::FromUtf8(std::string_view(
-                reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i))));
+            row[i] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), static_cast<size_t>(sqlite3_column_bytes(st, i)));
             break;
         case SQLITE_BLOB: {
             auto p = static_cast<const uint8_t*>(sqlite3_column_blob(st, i));

@@ -7,13 +7,15 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/data/BoFactory.h"
 #include "platform/framework/CommandManager.h"
-#define PCRE2_CODE_UNIT_WIDTH 32
+#define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
 using namespace pexum_bench;
 
 namespace {
 const T_LStringW kPattern = L"^pr-0?47";
+// The bare scan matches the texts as stored: UTF-8, with 8-bit PCRE2.
+const std::string kPatternUtf8 = kPattern.ToUtf8();
 }
 
 int main(int argc, char** argv) {
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     g.baseline = [&] {
         rows.clear();
         matched.clear();
-        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR32>(kPattern.data()), kPattern.size(),
+        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR8>(kPatternUtf8.data()), kPatternUtf8.size(),
                                          PCRE2_UTF | PCRE2_UCP | PCRE2_CASELESS, &error, &offset, nullptr);
         pcre2_match_data* data = pcre2_match_data_create_from_pattern(code, nullptr);
         {
@@ -61,8 +63,8 @@ int main(int argc, char** argv) {
             ReadAll(ws->Handle(), "SELECT ID, KURZBEZ, BEZEICHNUNG, DRUCKTEXT FROM ALU_PROFILEALLG INDEXED BY IX_ALU_PROFILEALLG_SORT ORDER BY KURZBEZ, ID", rows);
         }
         for (T_BareRow& r : rows) {
-            const std::wstring& n = std::get<std::wstring>(r[1]);
-            if (pcre2_match(code, reinterpret_cast<PCRE2_SPTR32>(n.data()), n.size(), 0, 0, data, nullptr) >= 0)
+            const std::string& n = std::get<std::string>(r[1]);
+            if (pcre2_match(code, reinterpret_cast<PCRE2_SPTR8>(n.data()), n.size(), 0, 0, data, nullptr) >= 0)
                 matched.push_back(std::move(r));
         }
         pcre2_match_data_free(data);

@@ -7,7 +7,6 @@
 #include "bench/HostBench.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/widgets/Modal.h"
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,10 +35,16 @@ public:
     bool OpenDocument(const T_LStringW&, const T_LStringW&) override { return true; }
 };
 
+// This process's own peak resident size (KiB): the high-water mark of its memory since the exec.
+// Not getrusage's, which a forked child inherits from the parent at its size then.
 long PeakKiB() {
-    struct rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    long kib = -1;
+    char line[256];
+    while (f && kib < 0 && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) != 1) kib = -1;
+    if (f) std::fclose(f);
+    return kib;
 }
 
 // One command in this process on the folder's copy of the catalogue; prints "ms peak-before
@@ -67,6 +72,10 @@ int Child(const char* mode, const char* file, const std::filesystem::path& db) {
     }
     const long peak = PeakKiB();
     T_ModalDriver::SetActive(before);
+    if (start < 0 || peak < 0) {
+        std::fprintf(stderr, "the peak memory could not be read\n");
+        return 2;
+    }
     std::printf("%.1f %ld %ld\n", ms, start, peak);
     std::fflush(stdout);
     return 0;

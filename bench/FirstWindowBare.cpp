@@ -289,8 +289,6 @@ int main(int argc, char** argv) {
     std::vector<T_Named> makerRows, groupRows;
     T_Rows rows;
     if (listed) {
-        // The rows stand all over the file: it is read through the memory map, not copied page by page.
-        sqlite3_exec(db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
         const QString maker = QString::fromUtf8(argv[3]), group = QString::fromUtf8(argv[4]);
         makerRows = Named(db, "SELECT ID, KURZBEZ FROM ALU_HERSTELLER ORDER BY KURZBEZ, ID", 0);
         sqlite3_int64 makerId = 0, groupId = 0;

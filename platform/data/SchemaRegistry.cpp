@@ -198,6 +198,9 @@ const T_ExtraIndex kExtraIndexes[] = {
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZFOLD", "\"PROFILGRUPPE_ID\", \"KURZBEZ_FOLD\""},
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZBEZ", "\"PROFILGRUPPE_ID\", \"KURZBEZ\""},
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_ARTKURZ", "\"PROFILGRUPPE_ID\", \"PROFILART\", \"KURZBEZ\""},
+    // A long list's first rows of one kind in the list's order: a group with many rows of other
+    // kinds is not walked for them.
+    {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_ARTFOLD", "\"PROFILGRUPPE_ID\", \"PROFILART\", \"KURZBEZ_FOLD\", \"KURZBEZ\""},
     // One kind's rows of a group by key (the key follows the columns in an index): a long list
     // reads the table's pages in turn.
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_ART", "\"PROFILGRUPPE_ID\", \"PROFILART\""},

@@ -41,7 +41,16 @@ void T_ALU_LangeListe::T_Lieferung::Teil(size_t gelesen) {
     Weiter(m_weak, &T_ALU_LangeListe::Scheibe);
 }
 
-T_ALU_LangeListe::~T_ALU_LangeListe() { Abbrechen(); }
+T_ALU_LangeListe::~T_ALU_LangeListe() {
+    Abbrechen();
+    if (m_freigabe.joinable()) m_freigabe.join();
+}
+
+void T_ALU_LangeListe::Freigeben(T_ListItemList rows) {
+    if (m_freigabe.joinable()) m_freigabe.join();
+    if (rows.size() < static_cast<size_t>(kLang) || !Moeglich()) return;
+    m_freigabe = std::thread([alt = std::move(rows)]() mutable { alt = {}; });
+}
 
 bool T_ALU_LangeListe::Moeglich() { return ALU_Fenster::PostsTasks(); }
 

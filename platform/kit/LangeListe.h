@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // A long list filled without holding the window: its first rows at once, every row read on a
@@ -79,9 +80,13 @@ public:
     bool Laeuft() const { return m_lauf != nullptr; }
     // Stops a running fill; the list keeps what it shows.
     void Abbrechen();
+    // Rows a list no longer shows, freed on a thread of their own where tasks run later: freeing a
+    // long list's rows takes a while too. At once where nothing runs tasks later.
+    void Freigeben(T_ListItemList rows);
 
 private:
     std::shared_ptr<T_Lauf> m_lauf;
+    std::thread m_freigabe;
     void Uebernehmen(const std::shared_ptr<T_Lauf>& lauf);
     // Makes the next slice of the rows read; once all are made and the read is done, takes them in.
     void Scheibe(const std::shared_ptr<T_Lauf>& lauf);

@@ -312,7 +312,7 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
         lang.Abbrechen();
         // Read anew, the rows keep the order the user chose; the first fill is by short name.
         const T_ListViewSortInfo sorted = list.GetSortInfo();
-        list.Clear();
+        lang.Freigeben(list.TakeRows());
         list.SetRows(Zeilen(model, profilArt, mitLaenge));
         if (sorted.HasColumn()) list.SortItems(sorted);
         else list.SortByColumn(0, true);

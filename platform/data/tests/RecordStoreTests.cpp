@@ -322,6 +322,23 @@ TEST_F(DataTest, ShortNameLookupFoldsCaseAndUsesTheIndex) {
     EXPECT_NE(steps.find("IX_ALU_PROFILEALLG_KURZFOLD (PROFILGRUPPE_ID=? AND KURZBEZ_FOLD=?)"), std::string::npos) << steps;
 }
 
+// A long list's first rows of one kind come in the list's order straight from an index: a group
+// whose rows are mostly of another kind is neither walked nor sorted for them.
+TEST_F(DataTest, TheFirstRowsOfOneKindAreReadInOrderFromAnIndex) {
+    T_Error err;
+    const T_TableDef& def = T_Velmar_ProfileAllg::StaticDef();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    std::vector<T_Row> plan;
+    ASSERT_TRUE(ws->Query("EXPLAIN QUERY PLAN SELECT \"ID\", \"KURZBEZ\", \"BEZEICHNUNG\", \"AKTIV\" FROM ALU_PROFILEALLG "
+                          "WHERE \"PROFILGRUPPE_ID\" = ?1 AND \"PROFILART\" = ?3 ORDER BY \"KURZBEZ_FOLD\", \"KURZBEZ\", \"ID\" LIMIT ?2",
+                          {T_ID(7), int64_t(200), int64_t(1)}, plan, err))
+        << Describe(err);
+    std::string steps;
+    for (const T_Row& r : plan) steps += std::get<T_LStringW>(r.back()).ToUtf8() + "\n";
+    EXPECT_NE(steps.find("IX_ALU_PROFILEALLG_ARTFOLD (PROFILGRUPPE_ID=? AND PROFILART=?)"), std::string::npos) << steps;
+    EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps;
+}
+
 namespace {
 // A connection as any SQLite tool opens one: none of this program's functions.
 void PlainSql(const std::filesystem::path& file, const std::string& sql) {
@@ -495,6 +512,8 @@ TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsIt
         {"an owner's index", "DROP INDEX \"IX_ALU_PROFILEALLG_PROFILGRUPPE_ID\"", "index", "IX_ALU_PROFILEALLG_PROFILGRUPPE_ID"},
         {"a sort index", "DROP INDEX \"IX_ALU_PROFILEALLG_SORT\"", "index", "IX_ALU_PROFILEALLG_SORT"},
         {"the index of one kind's rows by key", "DROP INDEX \"IX_ALU_PROFILEALLG_ART\"", "index", "IX_ALU_PROFILEALLG_ART"},
+        {"the index of one kind's rows by folded short name", "DROP INDEX \"IX_ALU_PROFILEALLG_ARTFOLD\"", "index",
+         "IX_ALU_PROFILEALLG_ARTFOLD"},
         {"the fold trigger", "DROP TRIGGER \"TR_ALU_PROFILEALLG_KURZBEZ_FOLD\"", "trigger", "TR_ALU_PROFILEALLG_KURZBEZ_FOLD"},
         {"the index of rows to fold", "DROP INDEX \"IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN\"", "index", "IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN"},
         {"a row to fold", "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr},
