@@ -90,7 +90,7 @@ bool AusfPaletteLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
 
 // Print texts from the finish texts of the selected entries; done is said only when it is.
 void SyncDrucktextWithBezeichnung(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
-    if (T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+    if (T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
         T_MessageBox::ResYes)
         return;
     T_Error fehler;

@@ -143,7 +143,7 @@ TEST_F(FinishPalette, ThePrintTextButtonMakesThePrintTexts) {
     EXPECT_FALSE(knopf->IsEnabled()) << "no row selected";
     ASSERT_TRUE(Liste()->GetListe()->SelectRows({1}));
     EXPECT_TRUE(knopf->IsEnabled());
-    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResYes);
     Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
     ASSERT_TRUE(knopf->Click());
     EXPECT_TRUE(Modal().AllAnswered());
@@ -358,10 +358,10 @@ TEST_F(FinishPalette, PrintTextsAreMadeFromTheFinishTexts) {
     EXPECT_FALSE(Enabled(1247));
     ASSERT_TRUE(l->SelectRows({1}));
     ASSERT_TRUE(Enabled(1247));
-    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResNo);
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResNo);
     ASSERT_TRUE(Run(1247));
     EXPECT_TRUE(Palette()[1].GetDruckText().empty());
-    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResYes);
     Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
     ASSERT_TRUE(Run(1247));
     EXPECT_TRUE(Modal().AllAnswered());
