@@ -668,17 +668,8 @@ public:
         connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
             // The double click whose press opened the row already.
             if (index.row() == std::exchange(m_openedOnPress, -1)) return;
-            // The first click chose the row alone; a list whose double click acts on the
-            // selection gets back the rows selected before it.
-            std::vector<int> held = std::exchange(m_heldSelection, {});
-            if (!Quiet() && List()->DoubleClickKeepsSelection() && std::count(held.begin(), held.end(), index.row()) &&
-                held != List()->GetSelection()) {
-                T_ListView* lv = List();
-                Gesture([lv, held] { lv->SelectRows(held); });
-            }
             Open(index.row());
         });
-        m_tree->viewport()->installEventFilter(this);
         connect(m_tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
             QModelIndex index = m_tree->indexAt(pos);
             int row = index.isValid() ? index.row() : -1;
@@ -761,18 +752,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        // The rows selected when a double click's first press lands on one of them.
-        if (m_tree && o == m_tree->viewport() && e->type() == QEvent::MouseButtonPress && !Quiet() && List()->DoubleClickKeepsSelection()) {
-            const int row = m_tree->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).row();
-            const std::vector<int> sel = List()->GetSelection();
-            if (sel.size() > 1 && List()->IsSelected(row)) {
-                m_heldSelection = sel;
-                QTimer::singleShot(2 * QApplication::doubleClickInterval(), this, [this] { m_heldSelection.clear(); });
-            } else if (!std::count(m_heldSelection.begin(), m_heldSelection.end(), row)) {
-                // A press elsewhere; the second press of the double click keeps what was held.
-                m_heldSelection.clear();
-            }
-        }
         // Enter on a row opens it, as a double click does.
         if (o == m_widget && e->type() == QEvent::KeyPress && !Quiet()) {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -796,7 +775,6 @@ private:
         return false;
     }
     int m_openedOnPress = -1;
-    std::vector<int> m_heldSelection;
     // A double click or Enter on a row. The press before a double click chose the row; when the
     // user stayed on the record open before, the row is not chosen and nothing opens.
     bool m_stayed = false;

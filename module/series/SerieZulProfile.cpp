@@ -105,8 +105,6 @@ void Seite::InitEnumData() {
 }
 
 void Seite::RegisterEvents() {
-    // A double click inverts every selected row, a mixed selection row by row.
-    if (m_liste) m_liste->SetDoubleClickKeepsSelection(true);
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
         // A double click on a row of a list that takes input toggles the selected rows.
         if (e.key != EVC_LIST_DBLCLICK || !m_liste->IsEnabled() || e.row < 0 || e.row >= m_liste->GetRowCount()) return;

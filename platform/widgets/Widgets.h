@@ -319,10 +319,6 @@ public:
     void SetColumnWidth(int col, int width);
     void SetMultiSelect(bool m) { m_multi = m; }
     bool IsMultiSelect() const { return m_multi; }
-    // A list whose double click acts on every selected row: a double click on a selected row
-    // keeps the selection (on any other row it selects that row alone).
-    void SetDoubleClickKeepsSelection(bool k) { m_doubleKeeps = k; }
-    bool DoubleClickKeepsSelection() const { return m_doubleKeeps; }
 
     void Clear();
     int AddRow(T_ListItem item);
@@ -400,7 +396,6 @@ private:
     T_ListItemList m_rows;
     std::set<int> m_selection;
     bool m_multi = false;
-    bool m_doubleKeeps = false;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     uint64_t m_revision = 0;

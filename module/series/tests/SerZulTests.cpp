@@ -265,19 +265,6 @@ TEST_F(PermittedProfiles, SwitchesAreWrittenAtOnceAndOnlyWithTheAccess) {
     EXPECT_EQ(Gespeichert(L"HP-RAHMEN"), 1);
     EXPECT_EQ(Spalte(s, 4), (std::vector<T_LStringW>{kAktiv, kInaktiv, kAktiv}));
     EXPECT_EQ(Gespeichert(L"HP-RAHMEN3"), 1) << "other rows untouched";
-    // A double click on a row of a mixed selection inverts each selected row by its own state.
-    ASSERT_TRUE(liste->SelectRows({Zeile(s, L"HP-RAHMEN"), Zeile(s, L"HP-RAHMEN2")}));
-    EXPECT_TRUE(liste->DoubleClickRow(Zeile(s, L"HP-RAHMEN")));
-    EXPECT_EQ(Gespeichert(L"HP-RAHMEN"), 0);
-    EXPECT_EQ(Gespeichert(L"HP-RAHMEN2"), 1);
-    EXPECT_EQ(Gespeichert(L"HP-RAHMEN3"), 1) << "a row not selected stays";
-    EXPECT_EQ(liste->GetSelection().size(), 2u) << "the selection stays";
-    // On a row outside the selection it takes that row alone.
-    EXPECT_TRUE(liste->DoubleClickRow(Zeile(s, L"HP-RAHMEN3")));
-    EXPECT_EQ(Gespeichert(L"HP-RAHMEN3"), 0);
-    EXPECT_EQ(Gespeichert(L"HP-RAHMEN2"), 1);
-    EXPECT_TRUE(liste->DoubleClickRow(Zeile(s, L"HP-RAHMEN2")));
-    EXPECT_EQ(Gespeichert(L"HP-RAHMEN2"), 0);
 
     // Nothing selected: nothing to switch.
     liste->SetSelection({});
