@@ -354,6 +354,7 @@ protected:
                           std::to_string(r->GetStuetzweite()) + "|" + std::to_string(r->GetIxWert()) + "|" +
                           (Ursprung(r->GetID()) ? "kept" : "new"));
         EXPECT_FALSE(err.HasErrors());
+        std::sort(out.begin(), out.end());
         return out;
     }
     std::string Name(const T_ID& variante) {
@@ -383,9 +384,9 @@ TEST_F(SupportDistancePresets, EveryVariantOfTheSelectedProfilesGetsTheDistances
     EXPECT_EQ(Modal().Messages().front().captionKey, L"ALU_STUETZWEITEN_VORBELEGEN");
     EXPECT_EQ(Dump(), (std::vector<std::string>{
                           "HP-100|0|1000|0.000000|new", "HP-100|1|2000|5.500000|kept", "HP-100|2|3000|0.000000|new",
-                          "HP-100|3|4000|7.250000|kept", "HP-200|0|1000|0.000000|new", "HP-200|1|2000|0.000000|new",
-                          "HP-200|2|3000|0.000000|new", "HP-200-B|0|1000|0.000000|new", "HP-200-B|1|2000|0.000000|new",
-                          "HP-200-B|2|3000|0.000000|new"}));
+                          "HP-100|3|4000|7.250000|kept", "HP-200-B|0|1000|0.000000|new", "HP-200-B|1|2000|0.000000|new",
+                          "HP-200-B|2|3000|0.000000|new", "HP-200|0|1000|0.000000|new", "HP-200|1|2000|0.000000|new",
+                          "HP-200|2|3000|0.000000|new"}));
     // Again: nothing is lacking, nothing is written.
     const auto danach = Dump();
     Modal().AnswerMessage(L"ALU_QST_STUETZWEITEN_VORBELEGEN", T_MessageBox::ResYes);
