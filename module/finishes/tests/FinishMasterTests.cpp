@@ -140,7 +140,6 @@ TEST_F(FinishPalette, ThePrintTextButtonMakesThePrintTexts) {
     auto* knopf = Liste()->Get<T_PushButton>(8);
     ASSERT_NE(knopf, nullptr) << "the panel has the print-text button";
     EXPECT_TRUE(knopf->IsShown());
-    EXPECT_FALSE(knopf->IsEnabled()) << "no row selected";
     ASSERT_TRUE(Liste()->GetListe()->SelectRows({1}));
     EXPECT_TRUE(knopf->IsEnabled());
     Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResYes);

@@ -163,7 +163,7 @@ bool Pal::Pruefen() {
             m_errors.AddTailErrKey(L"TST_MSG_AF_Palette_vorhanden", attribut);
         if (m_errors.HasErrors()) return false;
     }
-    if (!m_neu) {
+    if (!m_neu && m_ws) {
         // Another entry's finish text is refused; a new one's is not compared, so an entry that
         // shares its text since it was made keeps it.
         T_Error err;

@@ -3,7 +3,6 @@
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/Settings.h"
-#include <memory>
 
 namespace {
 std::vector<T_FilterOf<T_Velmar_ProfileAllg>> ProfilFilter(const T_ID& group, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez) {
@@ -78,36 +77,6 @@ bool T_Uc_ALU_Pexum::LoescheProfile(const T_ID& profil) {
     if (auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg"))
         if (uc->GetModel()->GetProfilRecord().GetID() == profil) uc->GetModel()->LoadProfilAllg_ByKid(profil);
     return true;
-}
-
-T_BackgroundJob T_Uc_ALU_Pexum::StuetzweitenVorbelegenJob(const std::vector<T_ID>& profile) const {
-    T_BackgroundJob job;
-    job.titleKey = L"ALU_STUETZWEITEN_VORBELEGEN";
-    // The grid is read once, inside the run's transaction.
-    auto raster = std::make_shared<std::vector<int32_t>>();
-    job.prepare = [raster](T_JobStep& step) {
-        if (!ALU_CheckWriteAccess(step.Errors())) return false;
-        *raster = ALU_Stuetzweitenraster(step.WorkSpace(), step.Errors());
-        return !step.Errors().HasErrors();
-    };
-    for (const T_ID& profil : profile) {
-        T_BackgroundJob::Item item;
-        item.work = [raster, profil](T_JobStep& step) {
-            return ALU_ProfilvariantenStuetzweitenVorbelegen(step.WorkSpace(), profil, *raster, step.Errors());
-        };
-        job.items.push_back(std::move(item));
-    }
-    return job;
-}
-
-bool T_Uc_ALU_Pexum::ProfilvariantenStuetzweitenVorbelegen(const T_ID& profil) {
-    T_Error& err = m_model.GetErrors();
-    err.Clear();
-    if (!m_ws) return false;
-    T_JobResult res;
-    const bool ok = T_BackgroundJobRunner::RunHere(StuetzweitenVorbelegenJob({profil}), *m_ws, &res);
-    err.Append(res.errors);
-    return ok;
 }
 
 bool T_Uc_ALU_Pexum::SyncDruckTextWithBezeichnung_ProfileAllg(const T_ID& profil) {

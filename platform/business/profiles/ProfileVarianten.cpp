@@ -1,5 +1,7 @@
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Resource.h"
+#include <memory>
 
 bool T_Pac_Model_ALU_ProfAllg::IsValidStuetzweitenraster(const int& stuetzweite, const T_Velmar_ProfilVariante* variante) const {
     if (!variante) return false;
@@ -80,6 +82,37 @@ bool ALU_ProfilvariantenStuetzweitenVorbelegen(IWorkSpace& ws, const T_ID& profi
         }
     }
     return true;
+}
+
+// The main use case's support-distance presets of the profile lists.
+T_BackgroundJob T_Uc_ALU_Pexum::StuetzweitenVorbelegenJob(const std::vector<T_ID>& profile) const {
+    T_BackgroundJob job;
+    job.titleKey = L"ALU_STUETZWEITEN_VORBELEGEN";
+    // The grid is read once, inside the run's transaction.
+    auto raster = std::make_shared<std::vector<int32_t>>();
+    job.prepare = [raster](T_JobStep& step) {
+        if (!ALU_CheckWriteAccess(step.Errors())) return false;
+        *raster = ALU_Stuetzweitenraster(step.WorkSpace(), step.Errors());
+        return !step.Errors().HasErrors();
+    };
+    for (const T_ID& profil : profile) {
+        T_BackgroundJob::Item item;
+        item.work = [raster, profil](T_JobStep& step) {
+            return ALU_ProfilvariantenStuetzweitenVorbelegen(step.WorkSpace(), profil, *raster, step.Errors());
+        };
+        job.items.push_back(std::move(item));
+    }
+    return job;
+}
+
+bool T_Uc_ALU_Pexum::ProfilvariantenStuetzweitenVorbelegen(const T_ID& profil) {
+    T_Error& err = m_model.GetErrors();
+    err.Clear();
+    if (!m_ws) return false;
+    T_JobResult res;
+    const bool ok = T_BackgroundJobRunner::RunHere(StuetzweitenVorbelegenJob({profil}), *m_ws, &res);
+    err.Append(res.errors);
+    return ok;
 }
 
 namespace {
