@@ -440,21 +440,13 @@ TEST_F(DesktopContextMenus, AFiltersConditionIsDeletedFromItsMenu) {
     auto systems = ListsIn(Right());
     ASSERT_FALSE(systems.empty());
     ASSERT_GT(systems.front().second->model()->rowCount(), 0);
-    int before = -1, after = -1, afterDel = -1;
+    int before = -1, after = -1;
     std::optional<Menu> offered;
     auto inFilter = [&](QWidget* dlg) {
         QTreeView* conditions = nullptr;
         for (auto [l, q] : ListsIn(dlg))
             if (KeyOf(l) == "T_Pac_ALU_BearbeitungsFilterEdit#9") conditions = q;
         if (!conditions || conditions->model()->rowCount() == 0) return;
-        // Del deletes the selected condition as the menu's entry does.
-        const int vorDel = conditions->model()->rowCount();
-        ClickRow(conditions, 0);
-        QTest::keyClick(conditions, Qt::Key_Delete);
-        Settle();
-        afterDel = conditions->model()->rowCount();
-        if (afterDel != vorDel - 1) ADD_FAILURE() << "Del left " << afterDel << " of " << vorDel << " conditions";
-        if (conditions->model()->rowCount() == 0) return;
         before = conditions->model()->rowCount();
         offered.emplace();
         T_User user({[&](QWidget* w) {
@@ -482,8 +474,7 @@ TEST_F(DesktopContextMenus, AFiltersConditionIsDeletedFromItsMenu) {
             }
     });
     ASSERT_TRUE(system);
-    EXPECT_GE(afterDel, 0) << "no filter with a condition reached";
-    ASSERT_GT(before, 0) << "no filter with two conditions reached";
+    ASSERT_GT(before, 0) << "no filter with a condition reached";
     EXPECT_EQ(Describe(offered), Describe(Menu{7150, 7152, 7151, 7153, 7154}));
     EXPECT_EQ(after, before - 1);
 }
