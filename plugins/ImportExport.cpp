@@ -350,7 +350,11 @@ private:
         T_Error err;
         const T_TableDef& def = T_Velmar_Hersteller::StaticDef();
         auto found = ByShortName(ws, def, alt, err);
-        if (alt.empty() || found.empty()) {
+        if (alt.empty()) {
+            Tell(L"TST_UMBENENNEN_ALT_FEHLT");
+            return false;
+        }
+        if (found.empty()) {
             Tell(L"TST_UMBENENNEN_UNBEKANNT", alt);
             return false;
         }

@@ -1631,3 +1631,21 @@ TEST_F(DesktopProgram, TheDifferencesDeterminedAreShownAgainAfterARestart) {
     EXPECT_TRUE(again.Done()) << "the viewer opens";
     EXPECT_EQ(shown, determined);
 }
+
+// Every page of the selection tree fits a window of 1280 pixels: no button of the page reaches
+// past its right edge or shows less than its text.
+TEST_F(DesktopInGerman, EveryPagesButtonsFitAWindowOf1280Pixels) {
+    StartWithAccess();
+    QWidget* window = desktop->Window();
+    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(right, nullptr);
+    for (const auto& [kind, node] : FirstNodeOfEachKind()) {
+        ClickNode(node);
+        for (QPushButton* b : right->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || b->text().isEmpty()) continue;
+            const QRect shown(b->mapTo(window, QPoint(0, 0)), b->size());
+            EXPECT_LE(shown.right(), window->width()) << "kind " << kind << ": \"" << b->text().toStdString() << "\" is cut by the window";
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << "kind " << kind << ": \"" << b->text().toStdString() << "\" is cut";
+        }
+    }
+}

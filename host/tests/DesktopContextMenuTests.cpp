@@ -5,6 +5,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include <QContextMenuEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <fstream>
 #include <optional>
 #include <map>
@@ -201,7 +202,15 @@ struct Shown {
     std::optional<Menu> onRow;
     bool space = false;  // the list had empty space to click
     std::optional<Menu> onEmpty;
+    std::vector<QString> texts;  // the entries' texts of both menus
 };
+
+// A text the user should never read in a menu: a text key (capitals, digits and underscores) or
+// one with a placeholder left in it.
+bool IstRoherText(const QString& text) {
+    static const QRegularExpression key(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$"));
+    return key.match(text.trimmed()).hasMatch() || text.contains(QStringLiteral("@("));
+}
 
 }  // namespace
 
@@ -243,11 +252,11 @@ protected:
                 if (auto at = EmptySpace(q)) {
                     q->clearSelection();
                     s.space = true;
-                    s.onEmpty = RightClickMenuAt(q, *at);
+                    s.onEmpty = RightClickMenuAt(q, *at, &s.texts);
                 }
                 if (q->model()->rowCount() > 0) {
                     s.rows = true;
-                    s.onRow = RightClickMenuAt(q, q->visualRect(q->model()->index(0, 0)).center());
+                    s.onRow = RightClickMenuAt(q, q->visualRect(q->model()->index(0, 0)).center(), &s.texts);
                 }
                 found.emplace(key, s);
             }
@@ -388,6 +397,10 @@ TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {
         }
     }
     for (const auto& [key, menu] : Expected()) EXPECT_TRUE(found.count(key)) << key << " was not reached";
+    // Every entry reads as a text of the language.
+    for (const auto& [key, s] : found)
+        for (const QString& text : s.texts)
+            EXPECT_FALSE(IstRoherText(text)) << key << " at " << s.place << " shows \"" << text.toStdString() << "\"";
     if (const QString dump = qEnvironmentVariable("PEXUM_MENU_DUMP"); !dump.isEmpty()) {
         std::ofstream out(dump.toStdString());
         for (const auto& [key, s] : found)

@@ -199,14 +199,18 @@ inline QTreeView* ShownList(QWidget* in) {
 
 // The command ids of the menu a right-click at that point of the list opens, separators as 0;
 // none when no menu opens.
-inline std::optional<std::vector<int>> RightClickMenuAt(QTreeView* list, QPoint at) {
+// With texts, the entries' texts as the menu shows them (a separator's empty).
+inline std::optional<std::vector<int>> RightClickMenuAt(QTreeView* list, QPoint at, std::vector<QString>* texts = nullptr) {
     std::vector<int> ids;
     bool opened = false;
     T_User user({[&](QWidget* w) {
         auto* menu = qobject_cast<QMenu*>(w);
         if (!menu) return false;
         opened = true;
-        for (QAction* a : menu->actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        for (QAction* a : menu->actions()) {
+            ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+            if (texts) texts->push_back(a->isSeparator() ? QString() : a->text());
+        }
         menu->close();
         return true;
     }});

@@ -99,7 +99,7 @@ bool T_Pac_View_VelmarDiffViewerTree::Create() {
 }
 
 void T_Pac_View_VelmarDiffViewerTree::CreatePacCommands() {
-    for (int id : {1803, 1791, 1796, 1792, 1797}) RegisterCommand(id, 2);
+    for (int id : {1803, 1791, 1796, 1792, 1797, 50450}) RegisterCommand(id, 2);
 }
 
 void T_Pac_View_VelmarDiffViewerTree::CreateMenuAndToolBar() {
@@ -311,7 +311,7 @@ bool T_Pac_View_VelmarDiffViewerListe::Create() {
 }
 
 void T_Pac_View_VelmarDiffViewerListe::CreatePacCommands() {
-    for (int id : {1793, 1795, 1794, 1785, 1786, 1787, 1799, 4950, 4951, 4952, 1784}) RegisterCommand(id, 2);
+    for (int id : {1793, 1795, 1794, 1785, 1786, 1787, 1799, 4950, 4951, 4952, 1784, 50450}) RegisterCommand(id, 2);
     for (int id : {4953, 4954}) RegisterCommand(id, 0);
 }
 
@@ -546,6 +546,9 @@ bool T_Pac_Ctrl_VelmarDiffViewerListe::Filter() {
     m_modell->ResetSelection();
     m_modell->RepeatTreeQuery(true);
     m_modell->SetChanged(ALU_Diff::REFRESH_LISTE);
+    // The detail shows the entry the list now selects (none for an empty list), never one the
+    // filter removed.
+    m_sicht->SelectionHandling(true);
     return true;
 }
 
@@ -555,6 +558,7 @@ bool T_Pac_Ctrl_VelmarDiffViewerListe::ResetFilter() {
     m_modell->ResetSelection();
     m_modell->RepeatTreeQuery(true);
     m_modell->SetChanged(ALU_Diff::REFRESH_LISTE);
+    m_sicht->SelectionHandling(true);
     return true;
 }
 
@@ -566,7 +570,7 @@ bool T_Pac_View_VelmarDiffViewerDetail::Create() {
 }
 
 void T_Pac_View_VelmarDiffViewerDetail::CreatePacCommands() {
-    for (int id : {4955, 4956, 4957}) RegisterCommand(id, 2);
+    for (int id : {4955, 4956, 4957, 50450}) RegisterCommand(id, 2);
     if (Liste() && m_diff) ApplyColumnInfoToListview(*Liste(), m_diff->GetDiffDetailDisplayables());
 }
 

@@ -113,7 +113,14 @@ void View::CreatePacCommands() {
 
 void View::CreateMenuAndToolBar() {
     Menue(Get<T_ListView>(ID_VERBINDER), {CMD_V_NEU, CMD_V_BEARBEITEN, CMD_V_LOESCHEN});
-    Menue(Get<T_ListView>(ID_ZUSATZ), {CMD_Z_NEU, CMD_Z_BEARBEITEN, CMD_Z_LOESCHEN});
+    // The add-ons' commands are the Ix values' ids elsewhere: the entries say what the buttons say.
+    if (auto* l = Get<T_ListView>(ID_ZUSATZ)) {
+        auto menu = ALU_Knopfmenue({{Get<T_PushButton>(ID_Z_NEU), CMD_Z_NEU},
+                                    {Get<T_PushButton>(ID_Z_BEARBEITEN), CMD_Z_BEARBEITEN},
+                                    {Get<T_PushButton>(ID_Z_LOESCHEN), CMD_Z_LOESCHEN}});
+        menu->SetKey(CMD_Z_LOESCHEN, T_MenuItem::kDeleteKey);
+        l->SetContextMenu(std::move(menu));
+    }
 }
 
 void View::Refresh() {

@@ -90,7 +90,7 @@ bool AusfPaletteLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
 
 // Print texts from the finish texts of the selected entries; done is said only when it is.
 void SyncDrucktextWithBezeichnung(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
-    if (T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+    if (T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
         T_MessageBox::ResYes)
         return;
     T_Error fehler;
@@ -231,8 +231,9 @@ T_Pac_ALU_AusfGrSaveAs::T_Pac_ALU_AusfGrSaveAs(T_PacRunMode* runMode, T_Pac_Basi
 }
 
 const T_ALU_ListPageArt& ALU_ListeAusfPaletteArt() {
-    // The print texts stand apart, between separators.
-    static const T_ALU_ListPageArt art = ALU_MitMenue({
+    // The print texts stand apart, between separators, and have their button on the panel.
+    static const T_ALU_ListPageArt art = [] {
+        T_ALU_ListPageArt a = ALU_MitMenue({
         L"T_Pac_ALU_ListeAusfPalette", L"AUSFUEHRUNGSPALETTE", L"20", L"23", L"TST_Ausfuehrungspalette", L"TST_Ausfuehrungspalette",
         {{L"TST_Attribut", 150}, {L"TST_Ausfuehrungstext", 150}, {L"TST_Windowsfarbe", 150}, {L"ALU_FARBCODE", 150}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_Inhalt_von_Ausfuehrungspalette"; },
@@ -244,6 +245,9 @@ const T_ALU_ListPageArt& ALU_ListeAusfPaletteArt() {
         &AusfPaletteLoeschen,
         {{1247, true, &SyncDrucktextWithBezeichnung}},
     }, {1200, 1202, 1201, 0, 1247, 0, 50450});
+        a.panel = L"ALU_ALLELISTENRECHTS_DRU";
+        return a;
+    }();
     return art;
 }
 

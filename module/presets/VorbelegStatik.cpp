@@ -84,7 +84,14 @@ void View::InitEnumData() {
 
 void View::CreateMenuAndToolBar() {
     ALU_Kontextmenue(GetWindlastListe(), {CMD_NEW, CMD_EDIT, CMD_KILL, 0, CMD_REPORT});
-    ALU_Kontextmenue(GetRasterListe(), {CMD_RASTER_NEU, CMD_RASTER_KILL, 0, CMD_REPORT});
+    // The grid's commands are the Ix values' ids elsewhere: the entries say what the buttons say.
+    if (T_ListView* raster = GetRasterListe()) {
+        auto menu = ALU_Knopfmenue({{Get<T_PushButton>(ID_BTN_RASTER_NEU), CMD_RASTER_NEU},
+                                    {Get<T_PushButton>(ID_BTN_RASTER_KILL), CMD_RASTER_KILL}});
+        menu->AppendSeparator();
+        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_REPORT);
+        raster->SetContextMenu(std::move(menu));
+    }
 }
 
 void View::CreatePacCommands() {
@@ -337,26 +344,6 @@ void Ctrl::OnCmd_GenerateReportRahmenDurchbiegung() { m_sicht->ContentToReportRa
 void Ctrl::OnCmd_GenerateReportStuetzweitenraster() { m_sicht->ContentToReportStuetzweitenraster(); }
 
 // ---- support-distance grid dialog
-
-bool ALU_StuetzweitenVorbelegen(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    std::unique_ptr<T_PacRunMode> mode(runMode);
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Vorbelegung>();
-    if (!uc || !uc->GetWorkSpace()) return false;
-    M modell(uc->GetWorkSpace());
-    if (!modell.LoadVorbelegungStatik()) {
-        modell.ShowErrors();
-        return false;
-    }
-    T_Pac_ALU_VorbelegStuetzweitenraster_Bearbeiten dlg(mode.release(), parent, &modell, true);
-    if (!dlg.Start()) return false;
-    if (modell.UpdateVorbelegungStatik()) {
-        // The presets page shows the grid anew when it is shown next.
-        uc->GetModel()->SetChanged(new IMvcMsg(L"300"));
-        return true;
-    }
-    modell.ShowErrors();
-    return false;
-}
 
 using RView = T_Pac_View_ALU_VorbelegStuetzweitenraster_Bearbeiten;
 using RCtrl = T_Pac_Ctrl_ALU_VorbelegStuetzweitenraster_Bearbeiten;

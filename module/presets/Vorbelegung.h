@@ -108,10 +108,6 @@ private:
 };
 
 T_Pac_Basis* ALU_CreateVorbelegung(T_PacRunMode* runMode, T_Pac_Basis* parent);
-// Command 1388 of the profile lists: adds a support distance to the presets' grid and stores it
-// at once (on a model of its own: the presets tab's unsaved edits are not touched). True when
-// one was stored; a refused write is shown.
-bool ALU_StuetzweitenVorbelegen(T_PacRunMode* runMode, T_Pac_Basis* parent);
 
 // ---- arches
 

@@ -329,7 +329,11 @@ void FView::CreatePacCommands() {
 }
 
 void FView::CreateMenuAndToolBar() {
-    ALU_Kontextmenue(GetListe(), {CMD_NEU, CMD_LOESCHEN, CMD_BEARBEITEN, CMD_HOCH, CMD_RUNTER});
+    if (!GetListe()) return;
+    auto menu = ALU_Befehlsmenue({CMD_NEU, CMD_LOESCHEN, CMD_BEARBEITEN, CMD_HOCH, CMD_RUNTER});
+    // Del deletes the selected conditions, as in every list that deletes.
+    menu->SetKey(CMD_LOESCHEN, T_MenuItem::kDeleteKey);
+    GetListe()->SetContextMenu(std::move(menu));
 }
 
 void FView::InitEnumData() {

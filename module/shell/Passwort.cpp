@@ -26,9 +26,9 @@ bool T_Pac_View_ALU_Passwort::Create() {
 void T_Pac_View_ALU_Passwort::UpdateModelData() {
     auto* a = Get<T_Edit>(ID_PASSWORT);
     auto* b = Get<T_Edit>(ID_PASSWORT_B);
-    // Taken as typed: blanks are part of a password.
-    T_LStringW password = a ? a->GetText() : T_LStringW();
-    T_LStringW confirmation = m_lock && b ? b->GetText() : password;
+    // Blanks before and after never count; those inside do.
+    T_LStringW password = a ? a->GetText().Trimmed() : T_LStringW();
+    T_LStringW confirmation = m_lock && b ? b->GetText().Trimmed() : password;
     m_mainModel->Set_Passwort(password, confirmation);
 }
 
@@ -51,12 +51,6 @@ void T_Pac_View_ALU_Passwort::SaveUserData() { SaveDialogPlacement(L"DLG_PASSWOR
 bool T_Pac_Ctrl_ALU_Passwort::ValidateData() {
     if (m_mainModel->Get_Passwort().Compare(m_mainModel->Get_Passwort_B()) != 0) {
         T_MessageBox(L"TST_PASSWORT_NICHTOK", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
-        return false;
-    }
-    // A lock without a password would protect nothing.
-    auto* view = dynamic_cast<T_Pac_View_ALU_Passwort*>(m_view);
-    if (view && view->IsLockMode() && m_mainModel->Get_Passwort().empty()) {
-        T_MessageBox(L"TST_PASSWORT_LEER", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
         return false;
     }
     return true;

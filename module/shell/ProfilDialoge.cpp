@@ -6,7 +6,6 @@
 #include "module/formulas/FormelnAendern.h"
 #include "module/prices/PreiseAufProfilen.h"
 #include "module/finishes/AusfGruppenAendern.h"
-#include "module/presets/Vorbelegung.h"
 
 namespace ALU_ProfilDialoge {
 namespace {
@@ -51,8 +50,6 @@ AufProfilen Massenaenderung(int command) {
             T_Pac_ALU_AusfGruppenAendern dialog(runMode, parent, profilArt, profile);
             dialog.Start();
         };
-    case 1388:
-        return [](T_PacRunMode* runMode, T_Pac_Basis* parent, int, T_SList<T_ID>&) { ALU_StuetzweitenVorbelegen(runMode, parent); };
     case 1235: return &ALU_PreiseAufProfilen::RabattErsetzen;
     case 1939: return &ALU_PreiseAufProfilen::Uebernehmen;
     case 1940: return &ALU_PreiseAufProfilen::Umrechnen;
@@ -68,7 +65,6 @@ const wchar_t* Dialogschluessel(int command) {
     case 1241: return L"TST_HP_FORMEL_DATEN_AENDERN";
     case 1939: return L"TST_PREISDATEN_UEBERNEHMEN";
     case 1940: return L"TST_PREISE_UMRECHNEN";
-    case 1388: return L"ALU_IX_STUETZWEITEN";
     default: return L"";
     }
 }

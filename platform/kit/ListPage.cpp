@@ -88,7 +88,7 @@ T_Model_Basis* ALU_ListPageMeldeModell(const T_ALU_ListPageArt& art, T_Uc_ALU_Pe
 
 void ALU_DruckTexteAusNamen(const T_SList<T_ID>& ids, const std::function<bool(const T_ID&, T_Error&)>& sync) {
     if (ids.empty() ||
-        T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+        T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
             T_MessageBox::ResYes)
         return;
     T_Error fehler;

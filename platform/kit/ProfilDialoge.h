@@ -21,8 +21,7 @@ enum class Art {
 Anlegen Dialog(Art art);
 
 // By command: 1209 data take-over, 1235 discount groups, 1240 finish groups, 1241 main-profile
-// formulas, 1939 price take-over, 1940 price conversion, 1388 the presets' support distances (no
-// profile list needed).
+// formulas, 1939 price take-over, 1940 price conversion.
 AufProfilen Massenaenderung(int command);
 // The run-mode key of a bulk command's dialog.
 const wchar_t* Dialogschluessel(int command);

@@ -172,3 +172,28 @@ TEST(TextKeys, EveryKeyHasOneTextInALanguage) {
         EXPECT_TRUE(twice.empty()) << "keys with two texts:" << twice;
     }
 }
+
+// A picture is shown in every language: the texts drawn in it are codes (profile marks, joint
+// codes), never words of one language.
+TEST(TextKeys, PicturesHoldNoWordsOfOneLanguage) {
+    const std::regex text("<text[^>]*>([^<]*)</text>");
+    const std::regex word("[A-Za-z]*[a-z]{3,}( |,|$)[^<]*");
+    int pictures = 0;
+    for (const auto& e : fs::directory_iterator(kRoot / "resources" / "pictures")) {
+        if (e.path().extension() != ".svg") continue;
+        ++pictures;
+        std::ifstream in(e.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string svg = ss.str();
+        for (std::sregex_iterator it(svg.begin(), svg.end(), text), end; it != end; ++it) {
+            const std::string shown = (*it)[1].str();
+            // Codes of our joints may carry a lower-case tail ("LM+EPhalbe"), a word has a blank
+            // or comma after it or stands alone.
+            const bool isWord = shown.find(' ') != std::string::npos || shown.find(',') != std::string::npos ||
+                                std::regex_match(shown, std::regex("[A-Z][a-z]+"));
+            EXPECT_FALSE(isWord && std::regex_search(shown, word)) << e.path().filename().string() << " shows \"" << shown << "\"";
+        }
+    }
+    EXPECT_GT(pictures, 0);
+}

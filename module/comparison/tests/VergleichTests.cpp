@@ -294,6 +294,62 @@ TEST_F(Vergleich, TheViewerShowsTreeListFilterAndDetail) {
     EXPECT_TRUE(seen);
 }
 
+// The viewer's report: first in the detail's menu, the entry list's only entry outside update
+// mode, and it shows the list. A filter's detail is the entry the list keeps.
+TEST_F(Vergleich, TheReportIsOfferedAndTheDetailFollowsTheFilter) {
+    Determine();
+    bool seen = false;
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [this, &seen](T_DialogWindow& w) {
+        T_TreeView* tree = Tree(w);
+        T_ListView* list = List(w);
+        T_ListView* detail = Detail(w);
+        if (!tree || !list || !detail) {
+            ADD_FAILURE() << "a pane is missing";
+            return false;
+        }
+        auto ids = [](T_Widget* l) {
+            std::vector<int> out;
+            if (l && l->GetContextMenu())
+                for (const auto& i : l->GetContextMenu()->items) out.push_back(i.separator ? 0 : i.commandId);
+            return out;
+        };
+        EXPECT_EQ(ids(list), (std::vector<int>{50450}));
+        EXPECT_EQ(ids(detail), (std::vector<int>{50450, 0, 4955, 4956, 4957}));
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg") + L" (")));
+        EXPECT_TRUE(list->SelectRows({Row(list, L"P200")}));
+        auto* kopf = w.FindById(T_Pac_View_VelmarDiffViewer::ID_DETAIL)->Find<T_Label>(T_Pac_View_VelmarDiffViewerDetail::ID_LABEL);
+        EXPECT_NE(kopf->GetText().find(L"P200"), T_LStringW::npos) << kopf->GetText().ToUtf8();
+        const size_t vorher = Modal().OpenedDocuments().size();
+        detail->SetFocus();
+        EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(50450));
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(50450));
+        EXPECT_EQ(Modal().OpenedDocuments().size(), vorher + 1) << "the detail's report is shown";
+        list->SetFocus();
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(50450));
+        EXPECT_EQ(Modal().OpenedDocuments().size(), vorher + 2) << "the list's report is shown";
+        // The filter leaves P300 only: the detail shows it, not P200.
+        Modal().AnswerDialog(L"TST_DIFF_SUCHFILTER", [](T_DialogWindow& f) {
+            return f.Find<T_Edit>(T_Pac_View_VelmarDiffViewerFilter::ID_FILTER1)->Type(L"p3");
+        });
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(4950));
+        EXPECT_EQ(list->GetRowCount(), 1);
+        EXPECT_NE(kopf->GetText().find(L"P300"), T_LStringW::npos) << kopf->GetText().ToUtf8();
+        EXPECT_EQ(kopf->GetText().find(L"P200"), T_LStringW::npos) << kopf->GetText().ToUtf8();
+        // A filter that leaves nothing leaves no detail.
+        Modal().AnswerDialog(L"TST_DIFF_SUCHFILTER", [](T_DialogWindow& f) {
+            return f.Find<T_Edit>(T_Pac_View_VelmarDiffViewerFilter::ID_FILTER1)->Type(L"gibtsnicht");
+        });
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(4950));
+        EXPECT_EQ(list->GetRowCount(), 0);
+        EXPECT_EQ(detail->GetRowCount(), 0);
+        EXPECT_EQ(kopf->GetText().find(L"P300"), T_LStringW::npos) << kopf->GetText().ToUtf8();
+        seen = true;
+        return true;
+    });
+    Exec(1771);
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(Vergleich, ActionsPerEntryNodeAndInBulkAreTransferredAndThenNothingDiffers) {
     Determine();
     Select(L"TST_DIFF_ABGLEICH_DATA");

@@ -101,6 +101,56 @@ TEST_F(FinishPalette, CreateAndEditRefuseTakenAttributesAndNames) {
     EXPECT_EQ(Palette().size(), 2u);
 }
 
+// An entry made with another's finish text keeps it when edited; giving it a third entry's text
+// is still refused.
+TEST_F(FinishPalette, AnEntryThatSharesItsFinishTextCanBeEdited) {
+    Start();
+    Exklusiv();
+    Oeffnen();
+    T_ListView* list = Liste()->GetListe();
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE_ANLEGEN", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(6)->Type(L"R") && w.Find<T_Edit>(7)->Type(L"Schwarz");
+    });
+    ASSERT_TRUE(Run(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(7)->GetText(), L"Schwarz");
+        return w.Find<T_Edit>(12)->Type(L"9005");
+    });
+    ASSERT_TRUE(list->DoubleClickRow(list->FindRowByText(0, L"R")));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(Modal().Messages().empty()) << "its own finish text is no other's";
+    auto stored = Palette();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].GetAusftext(), L"Schwarz");
+    EXPECT_EQ(stored[0].GetRalTon(), L"9005");
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", [](T_DialogWindow& w) { return w.Find<T_Edit>(7)->Type(L"Weiß"); });
+    Modal().AnswerMessage(L"TST_MSG_AF_Bezeichnung_vorhanden", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(list->DoubleClickRow(list->FindRowByText(0, L"R")));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Palette()[0].GetAusftext(), L"Schwarz");
+}
+
+// The panel's print-text button starts the print texts of the selected entries.
+TEST_F(FinishPalette, ThePrintTextButtonMakesThePrintTexts) {
+    Start();
+    Exklusiv();
+    Oeffnen();
+    auto* knopf = Liste()->Get<T_PushButton>(8);
+    ASSERT_NE(knopf, nullptr) << "the panel has the print-text button";
+    EXPECT_TRUE(knopf->IsShown());
+    ASSERT_TRUE(Liste()->GetListe()->SelectRows({1}));
+    EXPECT_TRUE(knopf->IsEnabled());
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(knopf->Click());
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_MultiLanguageRTFText text(2);
+    text.SetFromMultiLanguageText(Palette()[1].GetDruckText());
+    EXPECT_EQ(text.GetText(TGetSettings().GetLanguage()), L"Weiß");
+}
+
 TEST_F(FinishPalette, ASystemColourFillsTheEntryAndTheColourDialogItsColour) {
     Start();
     Exklusiv();
@@ -307,10 +357,10 @@ TEST_F(FinishPalette, PrintTextsAreMadeFromTheFinishTexts) {
     EXPECT_FALSE(Enabled(1247));
     ASSERT_TRUE(l->SelectRows({1}));
     ASSERT_TRUE(Enabled(1247));
-    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResNo);
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResNo);
     ASSERT_TRUE(Run(1247));
     EXPECT_TRUE(Palette()[1].GetDruckText().empty());
-    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResYes);
     Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
     ASSERT_TRUE(Run(1247));
     EXPECT_TRUE(Modal().AllAnswered());

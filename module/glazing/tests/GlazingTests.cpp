@@ -510,13 +510,13 @@ TEST_F(Glazing, TheListsShowFourColumnsAndMakePrintTextsFromTheDesignations) {
             EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1212)) << "save as stays off in the table list";
         }
         // No: nothing is written.
-        Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResNo);
+        Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResNo);
         EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1247));
         T_Error err;
         if (f.kind == 40) {
             EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err)), T_LStringW());
         }
-        Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+        Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResYes);
         Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
         EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1247));
         EXPECT_TRUE(Modal().AllAnswered());

@@ -408,7 +408,7 @@ TEST_F(Muntins, TheListShowsNineColumnsWithTheProfileOrTheInGlassMuntin) {
     EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1247)) << "no exclusive access";
     Exklusiv();
     ASSERT_TRUE(TGetCommandManager().IsCommandEnabled(1247));
-    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT_EINTRAEGE", T_MessageBox::ResYes);
     Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1247));
     EXPECT_TRUE(Modal().AllAnswered());

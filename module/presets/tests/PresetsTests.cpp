@@ -521,13 +521,16 @@ TEST_F(PresetsTest, AFailingWriteLeavesTheStatisticsAsStored) {
     EXPECT_EQ(Gespeichert<T_Velmar_VorbelegWindlast>().size(), 1u);
 }
 
-// Command 1388 stores a support distance at once; a new variant's Ix values start from the grid.
-TEST_F(PresetsTest, TheProfileListsCommandStoresADistanceAndNewVariantsStartFromTheGrid) {
+// A new variant's Ix values start from the stored grid.
+TEST_F(PresetsTest, NewVariantsStartFromTheStoredGrid) {
     Exklusiv();
-    Raster(L"2000");
-    EXPECT_TRUE(ALU_StuetzweitenVorbelegen(new T_PacRunAsDlg(L"ALU_IX_STUETZWEITEN", L"ALU_IX_STUETZWEITEN"), main.get()));
-    Raster(L"1000");
-    EXPECT_TRUE(ALU_StuetzweitenVorbelegen(new T_PacRunAsDlg(L"ALU_IX_STUETZWEITEN", L"ALU_IX_STUETZWEITEN"), main.get()));
+    Oeffnen();
+    ASSERT_TRUE(Tab(5));
+    for (const wchar_t* w : {L"2000", L"1000"}) {
+        Raster(w);
+        ASSERT_TRUE(Run(1363));
+    }
+    ASSERT_TRUE(Speichern());
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Modell()->GibGespeichertesStuetzweitenraster(), (std::vector<int32_t>{1000, 2000}));
     T_Pac_Model_ALU_ProfAllg profil(&WorkSpace());

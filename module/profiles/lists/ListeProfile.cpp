@@ -158,8 +158,7 @@ std::pair<bool, bool> View::Befehlszustand(int id, const Lage& lage) const {
     case CMD_PREISDATEN:
     case CMD_PREISE_UMRECHNEN: return {exklusiv && art != 4 && MassenaenderungVorhanden(id), zeilen};
     case CMD_AUSFGRUPPEN: return {exklusiv && MassenaenderungVorhanden(id), zeilen && art != 4};
-    // The presets' support-distance grid: one for all profiles, whatever is selected.
-    case CMD_STUETZWEITEN: return {exklusiv && MassenaenderungVorhanden(id), true};
+    case CMD_STUETZWEITEN: return {exklusiv && art == 1, zeilen};
     case CMD_MASSENBEARBEITUNG: return {exklusiv && art != 4 && art != 6 && MassenbearbeitungVorhanden(), zeilen};
     default: break;
     }

@@ -122,11 +122,26 @@ void Ctrl::OnCmd_MassenBearbeitung() {
 }
 
 void Ctrl::OnCmd_StuetzweitenVorbelegen() {
-    if (auto dialog = ALU_ProfilDialoge::Massenaenderung(CMD_STUETZWEITEN)) {
-        T_SList<T_ID> keine;
-        const wchar_t* key = ALU_ProfilDialoge::Dialogschluessel(CMD_STUETZWEITEN);
-        dialog(new T_PacRunAsDlg(key, key), m_pac, MassenaenderungsArt(), keine);
-    }
+    T_ListView* list = m_viewListe ? m_viewListe->GetListe() : nullptr;
+    T_SList<T_ID> ids;
+    if (IsInValid() || !list || !m_viewListe->GetIDForSelektItems(ids, *list)) return;
+    if (T_MessageBox(L"ALU_QST_STUETZWEITEN_VORBELEGEN", L"ALU_STUETZWEITEN_VORBELEGEN", T_MessageBox::Question,
+                     T_MessageBox::YesNo)
+            .RunModal() != T_MessageBox::ResYes)
+        return;
+    const std::vector<T_ID> profile(ids.begin(), ids.end());
+    T_JobResult res;
+    const bool fertig = T_BackgroundJobRunner::Run(m_mainUc->StuetzweitenVorbelegenJob(profile), m_mainModel->GetWorkSpace(), &res);
+    // The editor must not go on holding variants without the rows just written.
+    if (T_Pac_Model_ALU_ProfAllg* profil = ProfilModel())
+        for (const T_ID& id : profile)
+            if (fertig && profil->GetProfilRecord().GetID() == id) profil->LoadProfilAllg_ByKid(id);
+    // Done is said only when it is; a cancel says nothing.
+    if (fertig)
+        T_MessageBox(L"FRM_AUFTRSTATUS_FERTIG", L"ALU_STUETZWEITEN_VORBELEGEN", T_MessageBox::Information, T_MessageBox::Ok)
+            .RunModal();
+    else if (!res.cancelled)
+        ShowErrors(res.errors, L"ALU_STUETZWEITEN_VORBELEGEN");
 }
 
 void Ctrl::RabatteErsetzen() { MassenaenderungStarten(CMD_RABATTE); }

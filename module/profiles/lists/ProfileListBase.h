@@ -73,7 +73,7 @@ public:
     void FormelDatenAendern();
     void OnCmd_ProfilpreisdatenUebernehmen();
     void OnCmd_ProfilpreiseUmrechnen();
-    // Command 1388: a support distance for the presets' grid; it takes no profiles.
+    // Command 1388: the selected profiles' variants get the presets' support distances they lack.
     void OnCmd_StuetzweitenVorbelegen();
     // Bulk editing of the selected profiles (command 1299); the list is read again after a run
     // that wrote.

@@ -6,6 +6,9 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
 #include <functional>
+#include <tuple>
+#include <algorithm>
+#include "platform/testsupport/FaultInjection.h"
 
 namespace {
 
@@ -287,8 +290,7 @@ TEST_F(ProfileLists, CommandsFollowTheExclusiveAccessAndTheSelection) {
     T_ListView* list = Liste()->GetListe();
     ASSERT_TRUE(list->SelectRows({0}));
     struct Case { int command; bool ohne; bool mit; };
-    // Dialogs of areas not built yet (other bulk changes) stay off; the presets' support distances
-    // (1388) need the access but no selection.
+    // Dialogs of areas not built yet (other bulk changes) stay off.
     const Case cases[] = {{1202, true, true}, {1201, false, true}, {1247, false, true}, {50450, true, true},
                           {1212, false, true}, {1200, false, true}, {1209, false, true}, {1241, false, true},
                           {1299, false, true}, {1388, false, true}};
@@ -298,7 +300,124 @@ TEST_F(ProfileLists, CommandsFollowTheExclusiveAccessAndTheSelection) {
     ASSERT_TRUE(list->SelectRows({}));
     EXPECT_FALSE(Enabled(1202));
     EXPECT_FALSE(Enabled(1201));
-    EXPECT_TRUE(Enabled(1388));
+    EXPECT_FALSE(Enabled(1388)) << "the support distances go to the selected profiles";
+    // Main profiles only; an empty list offers it neither.
+    for (int art : {2, 3, 4, 6, 7, 8}) {
+        Click(Knoten(art));
+        ASSERT_TRUE(Liste()->GetListe()->SelectRows({0}));
+        EXPECT_FALSE(Enabled(1388)) << art;
+    }
+    Click(Knoten(1), L"GR2");
+    EXPECT_FALSE(Enabled(1388));
+}
+
+// The presets' support distances go to every variant of the selected main profiles, all of them
+// or none; the Ix values a variant has stay as they are.
+class SupportDistancePresets : public ProfileLists {
+protected:
+    using Ix = T_Velmar_ProfilvarianteIxWert;
+    void SetUp() override {
+        ProfileLists::SetUp();
+        Start();
+        Exklusiv();
+        T_Error err;
+        T_Velmar_VorbelegStatik statik;
+        ASSERT_TRUE(T_RecordStore::Insert(WorkSpace(), statik, err));
+        // A duplicate and a 0 of another tool are no distances.
+        for (int32_t weite : {3000, 1000, 2000, 1000, 0}) {
+            T_Velmar_VorbelegStuetzweite g;
+            g.SetStatik(statik.GetID());
+            g.SetStuetzweite(weite);
+            ASSERT_TRUE(T_RecordStore::Insert(WorkSpace(), g, err));
+        }
+        // HP-100's base variant has its own value at 2000 and one beyond the grid.
+        basis100 = GespeicherteVarianten(ids[L"HP-100"]).at(0).GetID();
+        zweite200 = AddVariante(ids[L"HP-200"], 1, 1, L"HP-200-B");
+        for (auto [reihe, weite, wert] : {std::tuple{0, 2000, 5.5}, std::tuple{1, 4000, 7.25}}) {
+            Ix ix;
+            ix.SetVariante(basis100);
+            ix.SetReihenfolge(reihe);
+            ix.SetStuetzweite(weite);
+            ix.SetIxWert(wert);
+            ASSERT_TRUE(T_RecordStore::Insert(WorkSpace(), ix, err));
+        }
+        Click(Knoten(1));
+        ASSERT_TRUE(Liste()->GetListe()->SelectRows({0, 1}));
+        vorher = Dump();
+    }
+    // Every Ix row of the catalogue: variant, order, distance, value, key.
+    std::vector<std::string> Dump() {
+        T_Error err;
+        std::vector<std::string> out;
+        for (const auto& r : T_RecordStore::SelectAs<Ix>(WorkSpace(), {}, {{Ix::F_Variante}, {Ix::F_Reihenfolge}}, err))
+            out.push_back(Name(r->GetVariante()) + "|" + std::to_string(r->GetReihenfolge()) + "|" +
+                          std::to_string(r->GetStuetzweite()) + "|" + std::to_string(r->GetIxWert()) + "|" +
+                          (Ursprung(r->GetID()) ? "kept" : "new"));
+        EXPECT_FALSE(err.HasErrors());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::string Name(const T_ID& variante) {
+        for (const auto& [kurz, id] : ids)
+            for (const auto& v : GespeicherteVarianten(id))
+                if (v.GetID() == variante) return v.GetKurzBez().ToUtf8();
+        return "?";
+    }
+    bool Ursprung(const T_ID& id) {
+        if (erste.empty()) {
+            T_Error err;
+            for (const auto& r : T_RecordStore::SelectAs<Ix>(WorkSpace(), {}, {}, err)) erste.push_back(r->GetID());
+        }
+        return std::find(erste.begin(), erste.end(), id) != erste.end();
+    }
+    T_ID basis100, zweite200;
+    std::vector<T_ID> erste;
+    std::vector<std::string> vorher;
+};
+
+TEST_F(SupportDistancePresets, EveryVariantOfTheSelectedProfilesGetsTheDistancesItLacks) {
+    Modal().AnswerMessage(L"ALU_QST_STUETZWEITEN_VORBELEGEN", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1388));
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_FALSE(Modal().Messages().empty());
+    EXPECT_EQ(Modal().Messages().front().captionKey, L"ALU_STUETZWEITEN_VORBELEGEN");
+    EXPECT_EQ(Dump(), (std::vector<std::string>{
+                          "HP-100|0|1000|0.000000|new", "HP-100|1|2000|5.500000|kept", "HP-100|2|3000|0.000000|new",
+                          "HP-100|3|4000|7.250000|kept", "HP-200-B|0|1000|0.000000|new", "HP-200-B|1|2000|0.000000|new",
+                          "HP-200-B|2|3000|0.000000|new", "HP-200|0|1000|0.000000|new", "HP-200|1|2000|0.000000|new",
+                          "HP-200|2|3000|0.000000|new"}));
+    // Again: nothing is lacking, nothing is written.
+    const auto danach = Dump();
+    Modal().AnswerMessage(L"ALU_QST_STUETZWEITEN_VORBELEGEN", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+    T_WriteLog writes(WorkSpace());
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1388));
+    EXPECT_TRUE(writes.Statements().empty());
+    EXPECT_EQ(Dump(), danach);
+}
+
+TEST_F(SupportDistancePresets, NoWritesNothing) {
+    Modal().AnswerMessage(L"ALU_QST_STUETZWEITEN_VORBELEGEN", T_MessageBox::ResNo);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1388));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Dump(), vorher);
+}
+
+TEST_F(SupportDistancePresets, AFailingWriteLeavesEveryProfileAsStored) {
+    for (int n : {1, 4, 9}) {
+        SCOPED_TRACE(n);
+        Modal().AnswerMessage(L"ALU_QST_STUETZWEITEN_VORBELEGEN", T_MessageBox::ResYes);
+        Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+        {
+            T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk(n));
+            ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1388));
+            EXPECT_TRUE(fault.Fired());
+        }
+        EXPECT_TRUE(Modal().AllAnswered());
+        for (const auto& m : Modal().Messages()) EXPECT_NE(m.textKey, L"FRM_AUFTRSTATUS_FERTIG") << "no done";
+        EXPECT_EQ(Dump(), vorher);
+    }
 }
 
 TEST_F(ProfileLists, PrintTextsComeFromTheDesignations) {

@@ -1,4 +1,5 @@
 #include "module/profiles/variants/Profilvariante.h"
+#include "platform/kit/Kontextmenue.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "module/profiles/variants/ProfilvarianteIxWert.h"
@@ -294,12 +295,11 @@ void View::CreatePacCommands() {
 }
 
 void View::CreateMenuAndToolBar() {
-    auto menu = [](std::initializer_list<int> commands) {
-        auto m = std::make_unique<T_PopupMenu>();
-        for (int c : commands) T_TSTCommandFactory::AddCommandToPopupmenu(*m, c);
-        return m;
-    };
-    if (m_ixWerte) m_ixWerte->SetContextMenu(menu({Ctrl::CMD_IX_NEU, Ctrl::CMD_IX_BEARBEITEN, Ctrl::CMD_IX_LOESCHEN}));
+    if (!m_ixWerte) return;
+    auto menu = ALU_Befehlsmenue({Ctrl::CMD_IX_NEU, Ctrl::CMD_IX_BEARBEITEN, Ctrl::CMD_IX_LOESCHEN});
+    // Del deletes the selected Ix values, as in every list that deletes.
+    menu->SetKey(Ctrl::CMD_IX_LOESCHEN, T_MenuItem::kDeleteKey);
+    m_ixWerte->SetContextMenu(std::move(menu));
 }
 
 void View::RegisterEvents() {

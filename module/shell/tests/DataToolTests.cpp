@@ -255,6 +255,9 @@ TEST_F(DataTools, RenamingAManufacturerRefusesUnknownAndTakenNames) {
     };
     rename(L"GIBTSNICHT", L"X");
     Modal().AnswerMessage(L"TST_UMBENENNEN_UNBEKANNT", T_MessageBox::ResOk);
+    // An empty field names no manufacturer: the user is asked for one, no placeholder is shown.
+    rename(L"  ", L"X");
+    Modal().AnswerMessage(L"TST_UMBENENNEN_ALT_FEHLT", T_MessageBox::ResOk);
     // Another manufacturer's name is taken in any case of its letters, as when creating one.
     for (const wchar_t* taken : {L"FREMD", L"fremd", L"Fremd"}) {
         rename(L"ALUMUSTER", taken);

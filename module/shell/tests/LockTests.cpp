@@ -58,31 +58,42 @@ TEST_F(ManufacturerLock, LockStoresAHashAndOnlyTheRightPasswordUnlocks) {
     Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
     EXPECT_FALSE(Lock(false));
 
-    Answer(L"Geheim 1", nullptr);  // and around it: a password is taken as typed
-    Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
-    EXPECT_FALSE(Lock(false));
-
-    Answer(L" Geheim 1 ", nullptr);
+    // Blanks before and after count neither when locking nor when unlocking.
+    Answer(L"  Geheim 1", nullptr);
     EXPECT_TRUE(Lock(false));
     EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     EXPECT_TRUE(StoredHash().empty());
 }
 
-TEST_F(ManufacturerLock, DifferingOrEmptyPasswordsKeepTheDialogOpen) {
-    T_LStringW other = L"abd", empty;
+TEST_F(ManufacturerLock, DifferingPasswordsKeepTheDialogOpen) {
+    T_LStringW other = L"abd";
     Answer(L"abc", &other);
     Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
-    Answer(L"", &empty);
-    Modal().AnswerMessage(L"TST_PASSWORT_LEER", T_MessageBox::ResOk);
-    Answer(L"", &empty, false);
+    Answer(L"abc", &other, false);
     EXPECT_FALSE(Lock(true));
     EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
-    EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_PASSWORT_NICHTOK", L"TST_PASSWORT_LEER"}));
+    EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_PASSWORT_NICHTOK"}));
 }
 
-TEST_F(ManufacturerLock, TheModelRefusesAnEmptyPasswordAndAnUnknownManufacturer) {
-    EXPECT_FALSE(MainModel().Hersteller_Sperren(L"ALUMUSTER", true, L""));
-    EXPECT_TRUE(MainModel().GetErrors().ContainsKey(L"TST_PASSWORT_LEER"));
+// A lock with both fields empty (or blank) holds an empty password; an empty field lifts it,
+// any other text does not.
+TEST_F(ManufacturerLock, AnEmptyPasswordLocksAndAnEmptyFieldUnlocks) {
+    T_LStringW blank = L"  ";
+    Answer(L"", &blank);
+    ASSERT_TRUE(Lock(true));
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
+    EXPECT_FALSE(StoredHash().empty()) << "a hash, never the text";
+    Answer(L"x", nullptr);
+    Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
+    EXPECT_FALSE(Lock(false));
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
+    Answer(L" ", nullptr);
+    EXPECT_TRUE(Lock(false));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(ManufacturerLock, TheModelRefusesAnUnknownManufacturer) {
     EXPECT_FALSE(MainModel().Hersteller_Sperren(L"NOBODY", true, L"x"));
     EXPECT_FALSE(MainModel().Hersteller_PasswortPruefen(L"ALUMUSTER", L"x")) << "an unlocked manufacturer has no password";
 }

@@ -393,6 +393,11 @@ void T_Pac_View_ALU_FensterKoppTabelle::UpdateCommand(int id, bool& handled, boo
     switch (id) {
     case CMD_RAHMEN: handled = enabled = true; break;
     case CMD_KOPPLUNG: handled = true; enabled = GibIndexFuerSelektItemKopp(index); break;
+    // Edit opens the row of the list the user chose a row in last.
+    case CMD_BEARBEITEN:
+        handled = true;
+        enabled = RahmenlisteZuletztGewaehlt() ? GibIndexFuerSelektItem(index) : GibIndexFuerSelektItemKopp(index);
+        break;
     case 1200: handled = true; break;
     // Save as runs the editor's save-as of the system opened, as from the list beside.
     case 1212: handled = true; enabled = US().IsUserExclusiv(); break;
@@ -596,6 +601,7 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::DispatchCommand(int id, bool& handled, b
     case 1212: m_modell->SetChanged(new IMvcMsg(L"221SAVE")); break;
     case T_ALU_GenericIds::LOESCHEN: T_TSTCommandFactory::SendCommand(1207); break;
     case T_ALU_GenericIds::NEU: T_TSTCommandFactory::SendCommand(1206); break;
+    case T_Pac_View_ALU_FensterKoppTabelle::CMD_BEARBEITEN:
     case T_ALU_GenericIds::BEARBEITEN:
         T_TSTCommandFactory::SendCommand(m_sicht->RahmenlisteZuletztGewaehlt() ? T_Pac_View_ALU_FensterKoppTabelle::CMD_RAHMEN
                                                                               : T_Pac_View_ALU_FensterKoppTabelle::CMD_KOPPLUNG);

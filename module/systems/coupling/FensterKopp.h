@@ -93,7 +93,7 @@ class T_Pac_View_ALU_FensterKoppTabelle : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_FensterKoppTabelle)
 public:
     enum { ID_BILD = 1, ID_RAHMEN_BEARB = 3, ID_RAHMEN = 5, ID_KOPP_BEARB = 7, ID_KOPPLUNG = 9, ID_VORLAGE = 10, ID_BREITE = 12 };
-    enum { CMD_RAHMEN = 1210, CMD_KOPPLUNG = 1218 };
+    enum { CMD_RAHMEN = 1210, CMD_KOPPLUNG = 1218, CMD_BEARBEITEN = 1202 };
     T_Pac_View_ALU_FensterKoppTabelle(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_FensterKoppTabelle() override;
     PX_HOOKS(Create, InitEnumData, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, Refresh, UpdateModelData, Update, UpdateCommand, SetPacWidgetAccessState, SetFocusOnPacWidget, LoadUserData, SaveUserData)

@@ -85,9 +85,10 @@ const T_ALU_ZusProfArt& ZusatzprofilArt() {
         a.hinweis = [](T_Model_Basis* m) -> T_LStringW {
             auto* bld = dynamic_cast<M*>(m);
             if (!bld) return T_LStringW();
-            return Text(L"TST_ZUSATZPROFIL_BEI_VERWENDUNG_ALS") + L" " +
-                   Text(ALU_SerBld::GetZusatzprofilVerwendungAls(*bld) == 1 ? L"TST_ELEMENT_RAHMENSYSTEM" : L"TST_GRUNDDATEN_RAHMENSYSTEM") + L" " +
-                   Text(L"TST_AUSWERTEN");
+            // One sentence per language: the words stand in each language's order.
+            return TGetResource().GetText(
+                L"TST_ZUSATZPROFIL_BEI_VERWENDUNG_ALS",
+                Text(ALU_SerBld::GetZusatzprofilVerwendungAls(*bld) == 1 ? L"TST_ELEMENT_RAHMENSYSTEM" : L"TST_GRUNDDATEN_RAHMENSYSTEM"));
         };
         a.dialog = [](T_PacRunMode* runMode, T_Pac_Basis* tab) { return T_Pac_ALU_BldsysZusatzProfilBearbeiten(runMode, tab).Start(); };
         return a;

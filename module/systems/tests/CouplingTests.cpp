@@ -656,6 +656,31 @@ TEST_F(Couplings, CouplingRowEditedCancelledAndSaved) {
     EXPECT_EQ(rahmen[1]->GetAuswertung(), 2);
 }
 
+// The menu's edit (1202, Ctrl+O) opens the row editor of the list the user chose a row in last.
+TEST_F(Couplings, EditOpensTheRowOfTheListChosenLast) {
+    Start(true);
+    Oeffne(L"K-1");
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    auto* tab = TabView<T_Pac_ALU_FensterKoppTabelle>();
+    T_ListView* kopp = tab->Kopplungsliste();
+    T_ListView* rahmen = tab->Rahmenliste();
+    ZeigeTab(kopp);
+    ASSERT_GT(kopp->GetRowCount(), 1);
+    ASSERT_TRUE(kopp->SelectRows({}));
+    ASSERT_TRUE(rahmen->SelectRows({}));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1202)) << "no row chosen";
+    ASSERT_TRUE(kopp->SelectRows({1}));
+    ASSERT_TRUE(TGetCommandManager().IsCommandEnabled(1202));
+    Modal().AnswerDialog(L"TST_Kopplungsprofilebearbeiten", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_TRUE(rahmen->SelectRows({0}));
+    ASSERT_TRUE(TGetCommandManager().IsCommandEnabled(1202));
+    Modal().AnswerDialog(L"TST_Rahmenprofilebearbeiten", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
 // Permitted profiles: a used profile is not made passive and is reported once; an unused one
 // is switched and written at once.
 TEST_F(Couplings, PermittedProfileInUseIsRefusedAndReported) {

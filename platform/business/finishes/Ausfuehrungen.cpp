@@ -5,6 +5,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
 
 namespace ALU_Ausf {
 
@@ -162,10 +163,14 @@ bool Pal::Pruefen() {
             m_errors.AddTailErrKey(L"TST_MSG_AF_Palette_vorhanden", attribut);
         if (m_errors.HasErrors()) return false;
     }
-    if (!m_neu) {
-        // The finish text is unique among the stored entries; a new one's is not compared.
-        auto other = GetAusfuehrungsPaletteTechnikNachAusfText(m_hersteller, GetAusfText());
-        if (other && other->GetID() != GetID()) m_errors.AddTailErrKey(L"TST_MSG_AF_Bezeichnung_vorhanden", GetAusfText());
+    if (!m_neu && m_ws) {
+        // Another entry's finish text is refused; a new one's is not compared, so an entry that
+        // shares its text since it was made keeps it.
+        T_Error err;
+        auto gleiche = T_RecordStore::SelectAs<T_Velmar_AusfPalTech>(*m_ws, {{"Hersteller", m_hersteller}, {"Ausftext", GetAusfText()}},
+                                                                       {}, err);
+        const bool eigener = std::any_of(gleiche.begin(), gleiche.end(), [&](const auto& r) { return r->GetID() == GetID(); });
+        if (!gleiche.empty() && !eigener) m_errors.AddTailErrKey(L"TST_MSG_AF_Bezeichnung_vorhanden", GetAusfText());
     }
     return !m_errors.HasErrors();
 }

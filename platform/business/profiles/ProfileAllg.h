@@ -387,3 +387,11 @@ class T_Uc_ALU_ProfileAllg : public T_ALU_ModelUseCase<T_Pac_Model_ALU_ProfAllg>
 
 // Deletes a profile with what it owns in the caller's transaction; references to it are cleared.
 bool ALU_LoescheProfilMitAbhaengigen(IWorkSpace& ws, const T_ID& profil, T_Error& err);
+// The presets' support-distance grid: whole numbers above 0, once each, ascending (a stored 0 or
+// duplicate is left out). Empty when the presets hold no statics row.
+std::vector<int32_t> ALU_Stuetzweitenraster(IWorkSpace& ws, T_Error& err);
+// Gives every variant of the profile an Ix row (value 0) for each distance of the grid it lacks,
+// in the caller's transaction; rows it has keep their values, distances and keys. Only rows whose
+// place in the ascending order moves are written again.
+bool ALU_ProfilvariantenStuetzweitenVorbelegen(IWorkSpace& ws, const T_ID& profil, const std::vector<int32_t>& raster,
+                                               T_Error& err);

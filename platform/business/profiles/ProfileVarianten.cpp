@@ -1,5 +1,7 @@
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Resource.h"
+#include <memory>
 
 bool T_Pac_Model_ALU_ProfAllg::IsValidStuetzweitenraster(const int& stuetzweite, const T_Velmar_ProfilVariante* variante) const {
     if (!variante) return false;
@@ -12,25 +14,105 @@ bool T_Pac_Model_ALU_ProfAllg::IsValidStuetzweitenraster(const int& stuetzweite,
 void T_Pac_Model_ALU_ProfAllg::SetProfilvarianteStuetzweitenraster(T_Velmar_ProfilVariante& variante) const {
     if (!m_ws || !variante.GetIxWerte().empty()) return;
     T_Error err;
-    // The presets keep one statics row; its grid is the distances (unique, above 0).
-    auto statik = T_RecordStore::SelectAs<T_Velmar_VorbelegStatik>(*m_ws, {}, {{T_Velmar_VorbelegStatik::F_ID}}, err);
-    if (err.HasErrors() || statik.empty()) return;
-    auto grid = T_RecordStore::SelectAs<T_Velmar_VorbelegStuetzweite>(
-        *m_ws, {{T_Velmar_VorbelegStuetzweite::F_Statik, statik.front()->GetID()}},
-        {{T_Velmar_VorbelegStuetzweite::F_Stuetzweite}}, err);
-    if (err.HasErrors()) return;
-    int32_t vorher = 0;
     int reihe = 0;
-    for (const auto& g : grid) {
-        const int32_t weite = g->GetStuetzweite();
-        if (weite <= 0 || weite == vorher) continue;
-        vorher = weite;
+    for (int32_t weite : ALU_Stuetzweitenraster(*m_ws, err)) {
         T_Velmar_ProfilvarianteIxWert ix;
         ix.SetReihenfolge(reihe++);
         ix.SetStuetzweite(weite);
         ix.SetIxWert(0.0);
         variante.GetIxWerte().push_back(ix);
     }
+}
+
+std::vector<int32_t> ALU_Stuetzweitenraster(IWorkSpace& ws, T_Error& err) {
+    std::vector<int32_t> raster;
+    // The presets keep one statics row; its grid is the distances (unique, above 0).
+    auto statik = T_RecordStore::SelectAs<T_Velmar_VorbelegStatik>(ws, {}, {{T_Velmar_VorbelegStatik::F_ID}}, err);
+    if (err.HasErrors() || statik.empty()) return raster;
+    auto grid = T_RecordStore::SelectAs<T_Velmar_VorbelegStuetzweite>(
+        ws, {{T_Velmar_VorbelegStuetzweite::F_Statik, statik.front()->GetID()}},
+        {{T_Velmar_VorbelegStuetzweite::F_Stuetzweite}}, err);
+    if (err.HasErrors()) return {};
+    for (const auto& g : grid) {
+        const int32_t weite = g->GetStuetzweite();
+        if (weite > 0 && (raster.empty() || raster.back() != weite)) raster.push_back(weite);
+    }
+    return raster;
+}
+
+bool ALU_ProfilvariantenStuetzweitenVorbelegen(IWorkSpace& ws, const T_ID& profil, const std::vector<int32_t>& raster,
+                                               T_Error& err) {
+    using Ix = T_Velmar_ProfilvarianteIxWert;
+    auto varianten = T_RecordStore::SelectAs<T_Velmar_ProfilVarianten>(ws, {{T_Velmar_ProfilVarianten::F_Profil, profil}},
+                                                                        {{T_Velmar_ProfilVarianten::F_Reihenfolge}}, err);
+    if (err.HasErrors()) return false;
+    for (const auto& v : varianten) {
+        auto werte = T_RecordStore::SelectAs<Ix>(ws, {{Ix::F_Variante, v->GetID()}}, {{Ix::F_Reihenfolge}}, err);
+        if (err.HasErrors()) return false;
+        std::vector<Ix> zeilen;
+        std::vector<bool> neu;
+        for (const auto& w : werte) {
+            zeilen.push_back(*w);
+            neu.push_back(false);
+        }
+        for (int32_t weite : raster) {
+            bool vorhanden = false;
+            size_t vor = zeilen.size();
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                if (zeilen[i].GetStuetzweite() == weite) vorhanden = true;
+                if (vor == zeilen.size() && zeilen[i].GetStuetzweite() > weite) vor = i;
+            }
+            if (vorhanden) continue;
+            Ix ix;
+            ix.SetVariante(v->GetID());
+            ix.SetStuetzweite(weite);
+            ix.SetIxWert(0.0);
+            zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(vor), ix);
+            neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(vor), true);
+        }
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            const int32_t reihe = static_cast<int32_t>(i);
+            if (neu[i]) {
+                zeilen[i].SetReihenfolge(reihe);
+                if (!T_RecordStore::Insert(ws, zeilen[i], err)) return false;
+            } else if (zeilen[i].GetReihenfolge() != reihe) {
+                zeilen[i].SetReihenfolge(reihe);
+                if (!T_RecordStore::UpdateFields(ws, zeilen[i], {static_cast<int>(Ix::F_Reihenfolge)}, err)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The main use case's support-distance presets of the profile lists.
+T_BackgroundJob T_Uc_ALU_Pexum::StuetzweitenVorbelegenJob(const std::vector<T_ID>& profile) const {
+    T_BackgroundJob job;
+    job.titleKey = L"ALU_STUETZWEITEN_VORBELEGEN";
+    // The grid is read once, inside the run's transaction.
+    auto raster = std::make_shared<std::vector<int32_t>>();
+    job.prepare = [raster](T_JobStep& step) {
+        if (!ALU_CheckWriteAccess(step.Errors())) return false;
+        *raster = ALU_Stuetzweitenraster(step.WorkSpace(), step.Errors());
+        return !step.Errors().HasErrors();
+    };
+    for (const T_ID& profil : profile) {
+        T_BackgroundJob::Item item;
+        item.work = [raster, profil](T_JobStep& step) {
+            return ALU_ProfilvariantenStuetzweitenVorbelegen(step.WorkSpace(), profil, *raster, step.Errors());
+        };
+        job.items.push_back(std::move(item));
+    }
+    return job;
+}
+
+bool T_Uc_ALU_Pexum::ProfilvariantenStuetzweitenVorbelegen(const T_ID& profil) {
+    T_Error& err = m_model.GetErrors();
+    err.Clear();
+    if (!m_ws) return false;
+    T_JobResult res;
+    const bool ok = T_BackgroundJobRunner::RunHere(StuetzweitenVorbelegenJob({profil}), *m_ws, &res);
+    err.Append(res.errors);
+    return ok;
 }
 
 namespace {

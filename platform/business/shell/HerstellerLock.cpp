@@ -20,16 +20,14 @@ void Wipe(std::string& s) {
 bool T_Pac_Model_ALU_Pexum::Hersteller_Sperren(const T_LStringW& kurzbez, bool lock, const T_LStringW& password) {
     m_errors.Clear();
     if (!ALU_CheckWriteAccess(m_errors)) return false;
-    if (lock && password.empty()) {
-        m_errors.AddTailErrKey(L"TST_PASSWORT_LEER");
-        return false;
-    }
     if (sodium_init() < 0) return false;
     auto bo = FindHersteller(m_ws, kurzbez, m_errors);
     if (!bo) return false;
     T_LStringW hash;
     if (lock) {
-        std::string plain = password.ToUtf8();
+        // Only the hash of the password without its outer blanks is kept; an empty one locks too
+        // and is lifted with an empty field.
+        std::string plain = password.Trimmed().ToUtf8();
         char out[crypto_pwhash_STRBYTES];
         int rc = crypto_pwhash_str(out, plain.data(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                    crypto_pwhash_MEMLIMIT_INTERACTIVE);
@@ -49,7 +47,7 @@ bool T_Pac_Model_ALU_Pexum::Hersteller_PasswortPruefen(const T_LStringW& kurzbez
     if (!bo || !bo->GetRecord().GetGesperrt()) return false;
     std::string stored = bo->GetRecord().GetPasswortHash().ToUtf8();
     if (stored.empty()) return false;
-    std::string plain = password.ToUtf8();
+    std::string plain = password.Trimmed().ToUtf8();
     bool ok = crypto_pwhash_str_verify(stored.c_str(), plain.data(), plain.size()) == 0;
     Wipe(plain);
     return ok;

@@ -334,6 +334,10 @@ class T_Uc_ALU_Pexum : public T_ALU_ModelUseCase<T_Pac_Model_ALU_Pexum> {
     bool LoescheProfile(const T_ID& profil);
     // The print texts of the profile and its variants become their designations.
     bool SyncDruckTextWithBezeichnung_ProfileAllg(const T_ID& profil);
+    // The variants of the profile get the presets' support distances they lack (Ix value 0).
+    bool ProfilvariantenStuetzweitenVorbelegen(const T_ID& profil);
+    // The same for several profiles, as one job: all of them or, on a failure or a cancel, none.
+    T_BackgroundJob StuetzweitenVorbelegenJob(const std::vector<T_ID>& profile) const;
     // ---- the small records of a profile group (defined with the prices' business area): each
     // deletes the record with what it owns in one transaction, with the exclusive edit access;
     // err says why it refused.
