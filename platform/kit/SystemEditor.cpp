@@ -1,4 +1,6 @@
 #include <algorithm>
+#include "platform/kit/Agent.h"
+#include "platform/kit/EigeneBefehle.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/business/shell/MainModel.h"
@@ -8,6 +10,34 @@
 namespace {
 // Set while a system is being opened (its codes are being sent).
 bool g_oeffnet = false;
+
+// The generic list command that the main window's new, delete or edit stands for; 0 for others.
+int Generisch(int id) {
+    switch (id) {
+    case T_ALU_SystemExplorerView::CMD_NEU: return T_ALU_GenericIds::NEU;
+    case T_ALU_SystemExplorerView::CMD_LOESCHEN: return T_ALU_GenericIds::LOESCHEN;
+    case T_ALU_SystemExplorerView::CMD_BEARBEITEN: return T_ALU_GenericIds::BEARBEITEN;
+    default: return 0;
+    }
+}
+
+// Whether a view decides a command, and how.
+bool Entscheidet(T_Pac_Basis& pac, int id, bool& enabled) {
+    T_View_Basis* v = pac.GetViewBasis();
+    bool handled = false, en = false;
+    if (v) v->UpdateCommand(id, handled, en);
+    enabled = handled && en;
+    return handled;
+}
+
+// Whether a page shows a list of rows of its own.
+bool HatListe(const T_Widget& w) {
+    if (!w.IsShown()) return false;
+    if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_Grid*>(&w) || dynamic_cast<const T_TreeView*>(&w)) return true;
+    for (const auto& c : w.GetChildren())
+        if (c && HatListe(*c)) return true;
+    return false;
+}
 }  // namespace
 
 // ---- editor view
@@ -59,8 +89,47 @@ void T_ALU_SystemEditorView::RegisterEvents() {
 void T_ALU_SystemEditorView::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
+    // The main window's new, delete and edit act on the tab the user works in: its own
+    // command, as its list's selection has it. A tab with a list and no such command refuses
+    // it; the system list beside has it only from a page of the system's own fields.
+    if (Generisch(id)) {
+        if (T_Pac_Basis* seite = AktiveSeite()) {
+            if (const int eigen = SeitenBefehl(id)) {
+                handled = true;
+                Entscheidet(*seite, eigen, enabled);
+                return;
+            }
+            T_View_Basis* v = seite->GetViewBasis();
+            if (v && v->GetBaseWidget() && HatListe(*v->GetBaseWidget())) {
+                handled = true;
+                return;
+            }
+        }
+    }
     // New and save as belong to the explorer list beside the editor.
     if (id == 1200 || id == 1212) handled = true;
+}
+
+T_Pac_Basis* T_ALU_SystemEditorView::AktiveSeite() const {
+    T_TabContainer* tabs = GetTabContainer();
+    T_Widget* page = tabs && tabs->GetActiveTab() > 0 ? tabs->GetPage(tabs->GetActiveTab()) : nullptr;
+    if (!page || !m_pac) return nullptr;
+    for (const auto& sub : m_pac->GetSubPacs()) {
+        T_View_Basis* v = sub ? sub->GetViewBasis() : nullptr;
+        if (v && v->GetBaseWidget() == page) return sub.get();
+    }
+    return nullptr;
+}
+
+int T_ALU_SystemEditorView::SeitenBefehl(int id) const {
+    T_Pac_Basis* seite = AktiveSeite();
+    const int generisch = Generisch(id);
+    if (!seite || !generisch) return 0;
+    bool enabled = false;
+    if (Entscheidet(*seite, id, enabled)) return id;
+    auto* eigene = dynamic_cast<I_ALU_EigeneBefehle*>(seite->GetCtrlBasis());
+    const int eigen = eigene ? eigene->EigenerBefehl(generisch) : 0;
+    return eigen && Entscheidet(*seite, eigen, enabled) ? eigen : 0;
 }
 
 void T_ALU_SystemEditorView::Update(T_Observable*, IMvcMsg* msg) {
@@ -192,6 +261,16 @@ T_ALU_SystemEditorCtrl::~T_ALU_SystemEditorCtrl() {
 
 void T_ALU_SystemEditorCtrl::Update(T_Observable*, IMvcMsg* msg) {
     if (msg && m_sicht && msg->Find(m_sicht->Art().speichernUnter)) SpeichernUnter();
+}
+
+void T_ALU_SystemEditorCtrl::DispatchCommand(int id, bool& handled, bool flag) {
+    handled = false;
+    if (IsInValid() || !Generisch(id)) return;
+    T_Pac_Basis* seite = m_sicht->AktiveSeite();
+    T_Ctrl_Basis* c = seite ? seite->GetCtrlBasis() : nullptr;
+    const int eigen = m_sicht->SeitenBefehl(id);
+    if (!c || !eigen || !c->PreDispatchCommand(eigen)) return;
+    c->DispatchCommand(eigen, handled, flag);
 }
 
 bool T_ALU_SystemEditorCtrl::RejectData() {
@@ -412,6 +491,21 @@ bool T_ALU_SystemExplorerView::GibKurzbezeichnungFuerSelektItem(T_LStringW& kurz
     return true;
 }
 
+T_LStringW T_ALU_SystemExplorerView::NamenDerAuswahl() const {
+    if (!m_liste) return {};
+    const T_LStringW offen = m_art.aktuelleKurzbez ? m_art.aktuelleKurzbez() : T_LStringW();
+    T_LStringW namen;
+    bool offenDabei = false;
+    for (int r : m_liste->GetSelection()) {
+        const T_ListItem& row = m_liste->GetRow(r);
+        const T_LStringW kurz = m_art.kurzbezVon ? m_art.kurzbezVon(row) : row.Text(0);
+        namen += (namen.empty() ? L"" : L", ") + kurz;
+        offenDabei = offenDabei || (!offen.empty() && kurz == offen);
+    }
+    if (offenDabei) namen += L"\n" + TGetResource().GetText(L"ALU_LOESCHEN_GEOEFFNET").Replaced(L"@(1)", offen);
+    return namen;
+}
+
 int T_ALU_SystemExplorerView::GibListviewCount() const { return m_liste ? m_liste->GetRowCount() : 0; }
 
 T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_SystemExplorerView* view, T_Pac_Basis* pac)
@@ -427,9 +521,7 @@ void T_ALU_SystemExplorerCtrl::DispatchCommand(int id, bool& handled, bool) {
     case T_ALU_SystemExplorerView::CMD_BEARBEITEN:
     case 50042: Bearbeiten(); break;
     case T_ALU_SystemExplorerView::CMD_SPEICHERN_UNTER:
-    case 50043:
-        if (m_modell) m_modell->SetChanged(new IMvcMsg(m_sicht->Art().speichernUnter));
-        break;
+    case 50043: SpeichernUnter(); break;
     default: handled = false;
     }
 }
@@ -450,6 +542,19 @@ void T_ALU_SystemExplorerCtrl::Neu() {
     if (neu.empty()) return;
     if (m_sicht->Art().setzeNeueKurzbez) m_sicht->Art().setzeNeueKurzbez(neu);
     if (m_modell) m_modell->SetChanged(new IMvcMsg(m_sicht->Art().anhaengen));
+}
+
+void T_ALU_SystemExplorerCtrl::SpeichernUnter() {
+    if (IsInValid() || !m_modell) return;
+    // The copy is of the row chosen: another than the open system is opened first, so that
+    // the editor's save-as copies what the row names.
+    T_LStringW kurzbez;
+    if (!m_sicht->GibKurzbezeichnungFuerSelektItem(kurzbez)) return;
+    if (!m_sicht->Art().aktuelleKurzbez || m_sicht->Art().aktuelleKurzbez() != kurzbez) {
+        Bearbeiten();
+        if (!m_sicht->Art().aktuelleKurzbez || m_sicht->Art().aktuelleKurzbez() != kurzbez) return;
+    }
+    m_modell->SetChanged(new IMvcMsg(m_sicht->Art().speichernUnter));
 }
 
 void T_ALU_SystemExplorerCtrl::Bearbeiten() {
@@ -479,7 +584,7 @@ void T_ALU_SystemExplorerCtrl::Loeschen() {
     T_SList<T_ID> ids;
     if (!m_sicht->GibIDFuerSelektItems(ids) || ids.empty()) return;
     const int index = m_sicht->GibIndexFuerSelektItem();
-    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"TST_System")) return;
+    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"TST_System", m_sicht->NamenDerAuswahl())) return;
     bool geloescht = false;
     T_Error verweigert;
     for (const T_ID& id : ids) {
