@@ -2,7 +2,6 @@
 #include "platform/business/common/AktivPassiv.h"
 #include "platform/data/DynamicData.h"
 #include "platform/kit/Agent.h"
-#include "platform/kit/EigeneBefehle.h"
 #include "platform/kit/Named.h"
 #include "platform/runtime/Report.h"
 #include "platform/settings/Formats.h"
@@ -317,9 +316,8 @@ private:
     bool m_neuLaden = true;
 };
 
-template <class M, class Uc = T_Uc_Basis> class T_ALU_PermissionCtrl : public T_ALU_Ctrl<M, Uc>, public I_ALU_EigeneBefehle {
+template <class M, class Uc = T_Uc_Basis> class T_ALU_PermissionCtrl : public T_ALU_Ctrl<M, Uc> {
 public:
-    int EigenerBefehl(int generisch) const override { return this->GenericIds().Target(generisch); }
     using Art = T_ALU_PermissionArt<M>;
     using View = T_ALU_PermissionView<M>;
     T_ALU_PermissionCtrl(Uc* uc, M* model, View* view, T_Pac_Basis* pac, const Art& art)

@@ -72,11 +72,6 @@ public:
     // The tab number's position in the container; 0 when it is not shown.
     int Position(int nummer) const;
     const T_ALU_SystemEditorArt& Art() const { return m_art; }
-    // The component of the tab shown now; null for none.
-    T_Pac_Basis* AktiveSeite() const;
-    // The command of the tab shown now that the main window's new, delete or edit (id) stands
-    // for, 0 for none: the tab's own, or the id where the tab decides it itself.
-    int SeitenBefehl(int id) const;
 
 protected:
     void OnEventTabChangeRequest(T_Event& e);
@@ -99,7 +94,7 @@ public:
     void Update(T_Observable* source, IMvcMsg* msg) override;
     bool PreDispatchCommand(int) override { return true; }
     // The main window's new, delete and edit go to the tab shown (its own command).
-    void DispatchCommand(int id, bool& handled, bool) override;
+    void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
     PX_HOOKS(RejectData, RefreshData)
     // The first call creates the tabs and hands the access state to the user settings.
@@ -214,9 +209,6 @@ public:
     int GibIndexFuerSelektItem() const;
     bool GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const;
     int GibListviewCount() const;
-    // The short names of the selected rows, as a delete's question names them (the open
-    // system's told as such).
-    T_LStringW NamenDerAuswahl() const;
     // Column 1 of the current system's row anew.
     void Bezeichnung_Updaten();
     T_ListView* GetListe() const { return m_liste; }
@@ -239,8 +231,6 @@ public:
     void Neu();
     void Bearbeiten();
     void Loeschen();
-    // Save as of the chosen row's system (opened first where another is open).
-    void SpeichernUnter();
     bool IsInValid() const { return !m_uc || !m_view; }
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/framework/UseCase.h"
 #include "platform/kit/Agent.h"
-#include "platform/kit/EigeneBefehle.h"
 #include "platform/kit/Gehalten.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/SystemEditor.h"
@@ -352,9 +351,8 @@ private:
 // The general tab's controller: the variant list's commands, save (the kind's write of general
 // data and variants), cancel (read again) and the variant dialog in its run mode.
 // View: the kind's tab view, where the kind's controller asks it for more.
-template <class M, class Uc, class View = T_ALU_VariantenTabView<M>> class T_ALU_VariantenTabCtrl : public T_ALU_Ctrl<M, Uc>, public I_ALU_EigeneBefehle {
+template <class M, class Uc, class View = T_ALU_VariantenTabView<M>> class T_ALU_VariantenTabCtrl : public T_ALU_Ctrl<M, Uc> {
 public:
-    int EigenerBefehl(int generisch) const override { return this->GenericIds().Target(generisch); }
     using TabView = View;
     T_ALU_VariantenTabCtrl(Uc* uc, M* m, TabView* v, T_Pac_Basis* pac) : T_ALU_Ctrl<M, Uc>(uc, m, v, pac), m_tabSicht(v) {}
     bool PreDispatchCommand(int) override { return true; }
@@ -390,7 +388,6 @@ public:
     bool MoveElement(bool up) { return Gueltig() && ALU_VariantenSeite::Verschiebe(*this->m_modell, TabSicht(), up); }
 
 protected:
-    T_ALU_GenericIds GenericIds() const override { return {1206, 1207, 1202, 1288}; }
     // The kind's write of general data and variants; false leaves the errors in the model.
     virtual bool Speichere() = 0;
     // The kind's variant dialog (copy: a duplicate); true when confirmed.

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/kit/EigeneBefehle.h"
 #include "platform/kit/Named.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
 #include "platform/kit/DichtZeilenListe.h"
@@ -145,19 +144,12 @@ private:
     std::vector<std::pair<double, double>> Korrekturen() const;
     T_ALU_Gehalten<std::vector<std::pair<double, double>>> m_korrekturen{*this, [this] { return Korrekturen(); }};
 };
-class T_Pac_Ctrl_ALU_FalzkzFluegel : public T_ALU_FalzkzTabCtrl, public I_ALU_EigeneBefehle {
+class T_Pac_Ctrl_ALU_FalzkzFluegel : public T_ALU_FalzkzTabCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_FalzkzFluegel)
 public:
     T_Pac_Ctrl_ALU_FalzkzFluegel(T_Uc_ALU_Falzkennzeichen* uc, T_ALU_FalzModel* m, T_Pac_View_ALU_FalzkzFluegel* v, T_Pac_Basis* pac)
         : T_ALU_FalzkzTabCtrl(uc, m, v, pac), m_fluegel(v) {}
     void DispatchCommand(int id, bool& handled, bool) override;
-    // The inset corrections' new and delete; edit is the list's chosen last.
-    int EigenerBefehl(int generisch) const override {
-        if (generisch == T_ALU_GenericIds::LOESCHEN) return 1278;
-        if (generisch == T_ALU_GenericIds::NEU) return 1280;
-        if (generisch == T_ALU_GenericIds::BEARBEITEN) return m_fluegel->KorrekturenZuletztGewaehlt() ? 1279 : 1202;
-        return 0;
-    }
     void FalzkzFluegelDichtungBearbeiten();
     void OnCmd_EinstandKorrekturEdit(const bool& neu, bool& geaendert);
     void OnCmd_EinstandKorrekturKill(bool& geaendert);
