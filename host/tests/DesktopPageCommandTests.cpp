@@ -8,8 +8,6 @@
 
 namespace {
 
-QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
-
 // An editor built on the system-editor kit, reached from its node's list: the record opened.
 struct T_Editor {
     const char* name;
@@ -115,7 +113,15 @@ protected:
                 else QTest::keyClick(box, Qt::Key_Escape);
                 return;
             }
-            if (T_Pac_Basis* d = T_Pac_Basis::RunningDialog(); d && (dialogs.empty() || dialogs.back() != d)) dialogs.push_back(d);
+            // The component whose view the running dialog shows.
+            if (T_DialogWindow* w = T_Pac_Basis::RunningDialog())
+                for (T_Pac_Basis* d : T_Pac_Basis::AllPacs()) {
+                    T_View_Basis* v = d->GetViewBasis();
+                    if (v && v->GetBaseWidget() && w->IsAncestorOf(v->GetBaseWidget()) && (dialogs.empty() || dialogs.back() != d)) {
+                        dialogs.push_back(d);
+                        break;
+                    }
+                }
             EscapeAndDrop(m);
         });
         timer.start(30);
