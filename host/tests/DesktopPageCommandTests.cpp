@@ -90,8 +90,8 @@ protected:
         return n;
     }
     // The user gives the command; a question is answered (yes or no, its text kept), a dialog
-    // left with escape (its component's class kept). False: the command was not offered.
-    bool Give(const T_Gesture& g, QWidget* at, bool yes, QStringList& questions, std::vector<T_Pac_Basis*>& dialogs) {
+    // left with escape (kept: empty when it is seite's, else its component's class). False: the command was not offered.
+    bool Give(const T_Gesture& g, QWidget* at, T_Pac_Basis* seite, bool yes, QStringList& questions, std::vector<std::string>& dialogs) {
         desktop->Window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
         if (at) at->setFocus();
@@ -117,10 +117,12 @@ protected:
             if (T_DialogWindow* w = T_Pac_Basis::RunningDialog())
                 for (T_Pac_Basis* d : T_Pac_Basis::AllPacs()) {
                     T_View_Basis* v = d->GetViewBasis();
-                    if (v && v->GetBaseWidget() && w->IsAncestorOf(v->GetBaseWidget()) && (dialogs.empty() || dialogs.back() != d)) {
-                        dialogs.push_back(d);
-                        break;
-                    }
+                    if (!v || !v->GetBaseWidget() || !w->IsAncestorOf(v->GetBaseWidget())) continue;
+                    // Whether it is the tab's (it is gone once closed).
+                    bool ofTab = false;
+                    for (T_Pac_Basis* p = d; p && !ofTab; p = p->GetParent()) ofTab = p == seite;
+                    dialogs.push_back(ofTab ? std::string() : typeid(*d).name());
+                    break;
                 }
             EscapeAndDrop(m);
         });
@@ -180,8 +182,8 @@ TEST_P(DesktopPageCommands, TheMainCommandsActOnTheTabInFrontAndItsChosenRow) {
                 T_Pac_Basis* seite = at == list ? T_CommandManager::FocusedPac() : nullptr;
                 const std::vector<std::string> before = TablesButKeySource(*env);
                 QStringList questions;
-                std::vector<T_Pac_Basis*> dialogs;
-                Give(g, at, yes, questions, dialogs);
+                std::vector<std::string> dialogs;
+                Give(g, at, seite, yes, questions, dialogs);
                 const std::vector<std::string> after = TablesButKeySource(*env);
                 auto [gone, came] = Changed(before, after);
                 EXPECT_EQ(SystemRows(kurz), 1) << "the system opened stays in the list beside";
@@ -194,11 +196,7 @@ TEST_P(DesktopPageCommands, TheMainCommandsActOnTheTabInFrontAndItsChosenRow) {
                     for (const QString& q : questions)
                         EXPECT_FALSE(q.contains(kurz)) << "a row's question does not name the system: " << q.toStdString();
                     // A dialog that opens is the tab's, opened on its row.
-                    for (T_Pac_Basis* d : dialogs) {
-                        bool ofTab = false;
-                        for (T_Pac_Basis* p = d; p && !ofTab; p = p->GetParent()) ofTab = p == seite;
-                        EXPECT_TRUE(ofTab) << "a dialog of the tab, not " << typeid(*d).name();
-                    }
+                    for (const std::string& d : dialogs) EXPECT_EQ(d, "") << "a dialog of the tab";
                 }
                 if (!yes) {
                     EXPECT_EQ(DumpDiff(before, after), "") << "a question answered no, or a dialog left, changes nothing";
