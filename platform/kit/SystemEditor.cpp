@@ -513,16 +513,16 @@ T_LStringW NamenDerAuswahl(const T_ALU_SystemExplorerView& sicht) {
     const T_ALU_SystemExplorerArt& art = sicht.Art();
     if (!liste) return {};
     const T_LStringW offen = art.aktuelleKurzbez ? art.aktuelleKurzbez() : T_LStringW();
-    T_LStringW namen;
-    bool offenDabei = false;
+    // Named as the list shows them.
+    T_LStringW namen, offenGezeigt;
     for (int r : liste->GetSelection()) {
         const T_ListItem& row = liste->GetRow(r);
         const T_LStringW kurz = art.kurzbezVon ? art.kurzbezVon(row) : row.Text(0);
         if (!namen.empty()) namen += L", ";
-        namen += kurz;
-        offenDabei = offenDabei || (!offen.empty() && kurz == offen);
+        namen += row.Text(0);
+        if (!offen.empty() && kurz == offen) offenGezeigt = row.Text(0);
     }
-    if (offenDabei) namen += L"\n" + TGetResource().GetText(L"ALU_LOESCHEN_GEOEFFNET").Replaced(L"@(1)", offen);
+    if (!offenGezeigt.empty()) namen += L"\n" + TGetResource().GetText(L"ALU_LOESCHEN_GEOEFFNET").Replaced(L"@(1)", offenGezeigt);
     return namen;
 }
 
