@@ -25,8 +25,11 @@ bool Verweigert(const T_ALU_LoeschUmfang& umfang, const wchar_t* titel) {
 }
 }  // namespace
 
-bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel) {
+bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel) { return ALU_FrageLoeschen(ids, frage, titel, {}); }
+
+bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel, const T_LStringW& namen) {
     T_MessageBox box(frage, titel ? titel : L"", T_MessageBox::Question, T_MessageBox::YesNo);
+    if (!namen.empty()) box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_NAMEN").Replaced(L"@(1)", namen));
     T_ALU_LoeschUmfang umfang;
     T_Error err;
     IWorkSpace* ws = TGetProfApplication().GetWorkSpace();

@@ -9,6 +9,8 @@
 // and the rows bound to them, by kind and how many) and what stays and only loses its reference
 // to them: the user learns it before, not after.
 bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel);
+// The same, the question first naming the records that go (namen: their names, one text).
+bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel, const T_LStringW& namen);
 // Before a save that deletes rows the user took out of a list (umfang: what the write deletes,
 // T_ModelParts::LoeschUmfang): when that reaches beyond what the rows own, the save asks first,
 // in the delete question's two groups; true on yes, and without a question when it reaches no

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Agent.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/business/shell/MainModel.h"
@@ -9,6 +10,69 @@
 namespace {
 // Set while a system is being opened (its codes are being sent).
 bool g_oeffnet = false;
+
+// The generic list command that the main window's new, delete or edit stands for; 0 for others.
+int Generisch(int id) {
+    switch (id) {
+    case T_ALU_SystemExplorerView::CMD_NEU: return T_ALU_GenericIds::NEU;
+    case T_ALU_SystemExplorerView::CMD_LOESCHEN: return T_ALU_GenericIds::LOESCHEN;
+    case T_ALU_SystemExplorerView::CMD_BEARBEITEN: return T_ALU_GenericIds::BEARBEITEN;
+    default: return 0;
+    }
+}
+
+// Whether a view decides a command, and how.
+bool Entscheidet(T_Pac_Basis& pac, int id, bool& enabled) {
+    T_View_Basis* v = pac.GetViewBasis();
+    bool handled = false, en = false;
+    if (v) v->UpdateCommand(id, handled, en);
+    enabled = handled && en;
+    return handled;
+}
+
+// The rows' own commands the tabs give for the generic ones: new row 1206 and delete rows 1207,
+// and the rebate code's inset corrections (new 1280, delete 1278, edit 1279).
+std::vector<int> EigeneBefehle(int generisch) {
+    switch (generisch) {
+    case T_ALU_GenericIds::NEU: return {1206, 1280};
+    case T_ALU_GenericIds::LOESCHEN: return {1207, 1278};
+    case T_ALU_GenericIds::BEARBEITEN: return {1279};
+    default: return {};
+    }
+}
+
+// The component of the tab that editor (its agent pac) shows now; null for none.
+T_Pac_Basis* AktiveSeite(const T_ALU_SystemEditorView& sicht, T_Pac_Basis* pac) {
+    T_TabContainer* tabs = sicht.GetTabContainer();
+    T_Widget* page = tabs && tabs->GetActiveTab() > 0 ? tabs->GetPage(tabs->GetActiveTab()) : nullptr;
+    if (!page || !pac) return nullptr;
+    for (const auto& sub : pac->GetSubPacs()) {
+        T_View_Basis* v = sub ? sub->GetViewBasis() : nullptr;
+        if (v && v->GetBaseWidget() == page) return sub.get();
+    }
+    return nullptr;
+}
+
+// The command of the tab shown that the main window's new, delete or edit (id) stands for, 0
+// for none: the id where the tab decides it itself, else the first own one the tab decides.
+int SeitenBefehl(T_Pac_Basis* seite, int id) {
+    const int generisch = Generisch(id);
+    if (!seite || !generisch) return 0;
+    bool enabled = false;
+    if (Entscheidet(*seite, id, enabled)) return id;
+    for (int eigen : EigeneBefehle(generisch))
+        if (Entscheidet(*seite, eigen, enabled)) return eigen;
+    return 0;
+}
+
+// Whether a page shows a list of rows of its own.
+bool HatListe(const T_Widget& w) {
+    if (!w.IsShown()) return false;
+    if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_Grid*>(&w) || dynamic_cast<const T_TreeView*>(&w)) return true;
+    for (const auto& c : w.GetChildren())
+        if (c && HatListe(*c)) return true;
+    return false;
+}
 }  // namespace
 
 // ---- editor view
@@ -60,6 +124,23 @@ void T_ALU_SystemEditorView::RegisterEvents() {
 void T_ALU_SystemEditorView::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
+    // The main window's new, delete and edit act on the tab the user works in: its own
+    // command, as its list's selection has it. A tab with a list and no such command refuses
+    // it; the system list beside has it only from a page of the system's own fields.
+    if (Generisch(id)) {
+        if (T_Pac_Basis* seite = AktiveSeite(*this, m_pac)) {
+            if (const int eigen = SeitenBefehl(seite, id)) {
+                handled = true;
+                Entscheidet(*seite, eigen, enabled);
+                return;
+            }
+            T_View_Basis* v = seite->GetViewBasis();
+            if (v && v->GetBaseWidget() && HatListe(*v->GetBaseWidget())) {
+                handled = true;
+                return;
+            }
+        }
+    }
     // New and save as belong to the explorer list beside the editor.
     if (id == 1200 || id == 1212) handled = true;
 }
@@ -206,6 +287,16 @@ T_ALU_SystemEditorCtrl::~T_ALU_SystemEditorCtrl() {
 
 void T_ALU_SystemEditorCtrl::Update(T_Observable*, IMvcMsg* msg) {
     if (msg && m_sicht && msg->Find(m_sicht->Art().speichernUnter)) SpeichernUnter();
+}
+
+void T_ALU_SystemEditorCtrl::DispatchCommand(int id, bool& handled, bool flag) {
+    handled = false;
+    if (IsInValid() || !Generisch(id)) return;
+    T_Pac_Basis* seite = AktiveSeite(*m_sicht, m_pac);
+    T_Ctrl_Basis* c = seite ? seite->GetCtrlBasis() : nullptr;
+    const int eigen = SeitenBefehl(seite, id);
+    if (!c || !eigen || !c->PreDispatchCommand(eigen)) return;
+    c->DispatchCommand(eigen, handled, flag);
 }
 
 bool T_ALU_SystemEditorCtrl::RejectData() {
@@ -428,6 +519,29 @@ bool T_ALU_SystemExplorerView::GibKurzbezeichnungFuerSelektItem(T_LStringW& kurz
 
 int T_ALU_SystemExplorerView::GibListviewCount() const { return m_liste ? m_liste->GetRowCount() : 0; }
 
+namespace {
+// The short names of the selected rows of an explorer's list, as a delete's question names them
+// (the open system's told as such).
+T_LStringW NamenDerAuswahl(const T_ALU_SystemExplorerView& sicht) {
+    const T_ListView* liste = sicht.GetListe();
+    const T_ALU_SystemExplorerArt& art = sicht.Art();
+    if (!liste) return {};
+    const T_LStringW offen = art.aktuelleKurzbez ? art.aktuelleKurzbez() : T_LStringW();
+    // Named as the list shows them.
+    T_LStringW namen, offenGezeigt;
+    for (int r : liste->GetSelection()) {
+        const T_ListItem& row = liste->GetRow(r);
+        const T_LStringW kurz = art.kurzbezVon ? art.kurzbezVon(row) : row.Text(0);
+        if (!namen.empty()) namen += L", ";
+        namen += row.Text(0);
+        if (!offen.empty() && kurz == offen) offenGezeigt = row.Text(0);
+    }
+    if (!offenGezeigt.empty()) namen += L"\n" + TGetResource().GetText(L"ALU_LOESCHEN_GEOEFFNET").Replaced(L"@(1)", offenGezeigt);
+    return namen;
+}
+
+}  // namespace
+
 T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_SystemExplorerView* view, T_Pac_Basis* pac)
     : T_Ctrl_Basis(uc, model, view, pac), m_modell(model), m_sicht(view) {}
 
@@ -441,9 +555,16 @@ void T_ALU_SystemExplorerCtrl::DispatchCommand(int id, bool& handled, bool) {
     case T_ALU_SystemExplorerView::CMD_BEARBEITEN:
     case 50042: Bearbeiten(); break;
     case T_ALU_SystemExplorerView::CMD_SPEICHERN_UNTER:
-    case 50043:
-        if (m_modell) m_modell->SetChanged(new IMvcMsg(m_sicht->Art().speichernUnter));
+    case 50043: {
+        // The copy is of the row chosen: another than the open system is opened first, so that
+        // the editor's save-as copies what the row names.
+        T_LStringW kurzbez;
+        if (!m_modell || !m_sicht->GibKurzbezeichnungFuerSelektItem(kurzbez)) break;
+        const auto& offen = m_sicht->Art().aktuelleKurzbez;
+        if (!offen || offen() != kurzbez) Bearbeiten();
+        if (offen && offen() == kurzbez) m_modell->SetChanged(new IMvcMsg(m_sicht->Art().speichernUnter));
         break;
+    }
     default: handled = false;
     }
 }
@@ -493,7 +614,7 @@ void T_ALU_SystemExplorerCtrl::Loeschen() {
     T_SList<T_ID> ids;
     if (!m_sicht->GibIDFuerSelektItems(ids) || ids.empty()) return;
     const int index = m_sicht->GibIndexFuerSelektItem();
-    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"TST_System")) return;
+    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"TST_System", NamenDerAuswahl(*m_sicht))) return;
     bool geloescht = false;
     T_Error verweigert;
     for (const T_ID& id : ids) {

@@ -97,7 +97,8 @@ public:
     ~T_ALU_SystemEditorCtrl() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    // The main window's new, delete and edit go to the tab shown (its own command).
+    void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
     PX_HOOKS(RejectData, RefreshData)
     // The first call creates the tabs and hands the access state to the user settings.

@@ -1,0 +1,276 @@
+// The main window's commands on a system editor's pages: Del, Ctrl+N, Ctrl+O and Ctrl+S, from the
+// keyboard and from the menu, act on the tab the user works in and its chosen row, never on the
+// system the editor shows; the system list's own commands (its delete, its save-as from a
+// right-click) act on the rows chosen there and name what goes.
+#include "host/tests/DesktopTestSupport.h"
+#include "platform/settings/UserSettings.h"
+#include <typeinfo>
+
+namespace {
+
+// An editor built on the system-editor kit, reached from its node's list: the record opened.
+struct T_Editor {
+    const char* name;
+    int kind;
+    const wchar_t* group;
+    const wchar_t* series;
+    const char* record;  // null: the list's first row
+};
+
+void PrintTo(const T_Editor& e, std::ostream* os) { *os << e.name; }
+
+// One command as the user gives it: its key, or its menu entry.
+struct T_Gesture {
+    int command;
+    QKeySequence key;
+    bool menu;
+};
+
+// The dump lines that went and came between two dumps.
+std::pair<std::vector<std::string>, std::vector<std::string>> Changed(const std::vector<std::string>& before,
+                                                                      const std::vector<std::string>& after) {
+    std::multiset<std::string> a(before.begin(), before.end()), b(after.begin(), after.end());
+    std::vector<std::string> gone, came;
+    for (const auto& l : before)
+        if (auto it = b.find(l); it != b.end()) b.erase(it);
+        else gone.push_back(l);
+    for (const auto& l : after)
+        if (auto it = a.find(l); it != a.end()) a.erase(it);
+        else came.push_back(l);
+    return {gone, came};
+}
+
+// The table of a dump line.
+std::string TableOf(const std::string& line) { return line.substr(0, line.find(':')); }
+
+}  // namespace
+
+class DesktopPageCommands : public DesktopProgram, public ::testing::WithParamInterface<T_Editor> {
+protected:
+    void SetUp() override {
+        PrepareFiles();
+        // Construction safety shows every tab of the editors.
+        std::ofstream conf(options.settings.parent_path() / "system.conf");
+        conf << "[module]\nkonstruktionsicherheit = true\n";
+        conf.close();
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+        ASSERT_TRUE(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit());
+        ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    }
+    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
+    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
+    // The user clicks the editor's node and double-clicks the record in its list: the record's
+    // short name.
+    QString Open(const T_Editor& e) {
+        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        EXPECT_TRUE(baum && baum->GetView());
+        if (!baum || !baum->GetView()) return {};
+        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(e.kind, L"ALUMUSTER", e.group, e.series)));
+        QTreeView* list = ShownList(Right());
+        EXPECT_NE(list, nullptr) << "the node shows its list";
+        if (!list) return {};
+        const int row = e.record ? RowOf(list, QString::fromUtf8(e.record)) : 0;
+        EXPECT_GE(row, 0) << "the list shows " << (e.record ? e.record : "a row");
+        if (row < 0 || list->model()->rowCount() == 0) return {};
+        const QString kurz = list->model()->index(row, 0).data().toString();
+        DoubleClickViewRow(list, row);
+        return kurz;
+    }
+    // The editor's tabs on the right.
+    QTabWidget* Tabs() {
+        for (QTabWidget* t : Right()->findChildren<QTabWidget*>())
+            if (t->isVisible() && t != LeftTabs()) return t;
+        return nullptr;
+    }
+    // The rows of the system list beside the editor that name the record.
+    int SystemRows(const QString& kurz) {
+        int n = 0;
+        for (QTreeView* v : LeftTabs()->findChildren<QTreeView*>())
+            if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && RowOf(v, kurz) >= 0) ++n;
+        return n;
+    }
+    // The user gives the command; a question is answered (yes or no, its text kept), a dialog
+    // left with escape (kept: empty when it is seite's, else its component's class). False: the command was not offered.
+    bool Give(const T_Gesture& g, QWidget* at, T_Pac_Basis* seite, bool yes, QStringList& questions, std::vector<std::string>& dialogs) {
+        desktop->Window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
+        if (at) at->setFocus();
+        Settle();
+        QAction* a = MenuAction(desktop->Window(), g.command);
+        if (!a) {
+            ADD_FAILURE() << "no menu entry " << g.command;
+            return false;
+        }
+        const bool offered = a->isEnabled();
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m) return;
+            if (auto* box = qobject_cast<QMessageBox*>(m)) {
+                questions << box->text();
+                QAbstractButton* b = box->button(yes ? QMessageBox::Yes : QMessageBox::No);
+                if (b) b->click();
+                else QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            // The component whose view the running dialog shows.
+            if (T_DialogWindow* w = T_Pac_Basis::RunningDialog())
+                for (T_Pac_Basis* d : T_Pac_Basis::AllPacs()) {
+                    T_View_Basis* v = d->GetViewBasis();
+                    if (!v || !v->GetBaseWidget() || !w->IsAncestorOf(v->GetBaseWidget())) continue;
+                    // Whether it is the tab's (it is gone once closed).
+                    bool ofTab = false;
+                    for (T_Pac_Basis* p = d; p && !ofTab; p = p->GetParent()) ofTab = p == seite;
+                    dialogs.push_back(ofTab ? std::string() : typeid(*d).name());
+                    break;
+                }
+            EscapeAndDrop(m);
+        });
+        timer.start(30);
+        if (g.menu) {
+            if (offered) a->trigger();
+        } else {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : desktop->Window();
+            QTest::keySequence(target, g.key);
+        }
+        Settle();
+        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) Settle();
+        timer.stop();
+        CloseModals();
+        return offered;
+    }
+};
+
+// Every tab of the editor: its list's first row chosen (the tab bar where it has none), each
+// command given by its key and from the menu; the system opened stays, a question never names it,
+// a dialog that opens is the tab's, and what changes is rows of the tab's tables only: the tables
+// the tab's own delete of that row reaches.
+TEST_P(DesktopPageCommands, TheMainCommandsActOnTheTabInFrontAndItsChosenRow) {
+    const T_Editor& e = GetParam();
+    const QString kurz = Open(e);
+    ASSERT_FALSE(kurz.isEmpty());
+    QTabWidget* tabs = Tabs();
+    ASSERT_NE(tabs, nullptr) << "the editor shows its tabs";
+    ASSERT_EQ(SystemRows(kurz), 1) << "the system list beside names the record";
+    const std::string opened = "'" + kurz.toStdString() + "'";
+    const std::vector<T_Gesture> gestures = {
+        {1201, QKeySequence(Qt::Key_Delete), false}, {1201, {}, true},   {1200, QKeySequence(Qt::CTRL | Qt::Key_N), false},
+        {1200, {}, true},                            {1202, QKeySequence(Qt::CTRL | Qt::Key_O), false},
+        {1202, {}, true},                            {52560, QKeySequence(Qt::CTRL | Qt::Key_S), false}, {52560, {}, true}};
+    int walked = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i)) continue;
+        const QString title = QString(tabs->tabText(i)).remove('&');
+        SCOPED_TRACE(title.toStdString());
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+        Settle();
+        ASSERT_EQ(tabs->currentIndex(), i);
+        ++walked;
+        std::set<std::string> tabTables;
+        for (const T_Gesture& g : gestures) {
+            for (bool yes : {false, true}) {
+                QTreeView* list = ShownList(tabs->currentWidget());
+                QWidget* at = tabs->tabBar();
+                if (list && list->model()->rowCount() > 0) {
+                    ClickRow(list, 0);
+                    at = list;
+                }
+                // Only a row's delete is answered both ways; every other question is answered
+                // no (a page of the system's own fields deletes the system, named).
+                if (yes && (g.command != 1201 || at != list)) continue;
+                SCOPED_TRACE(std::to_string(g.command) + (g.menu ? " from the menu" : " by its key") + (yes ? ", yes" : ", no"));
+                T_Pac_Basis* seite = at == list ? T_CommandManager::FocusedPac() : nullptr;
+                const std::vector<std::string> before = TablesButKeySource(*env);
+                QStringList questions;
+                std::vector<std::string> dialogs;
+                Give(g, at, seite, yes, questions, dialogs);
+                const std::vector<std::string> after = TablesButKeySource(*env);
+                auto [gone, came] = Changed(before, after);
+                EXPECT_EQ(SystemRows(kurz), 1) << "the system opened stays in the list beside";
+                for (const std::string& l : gone)
+                    EXPECT_EQ(l.find(opened), std::string::npos) << "the system's own row is not the tab's: " << l;
+                if (at != list) {
+                    for (const QString& q : questions)
+                        EXPECT_TRUE(q.contains(kurz)) << "a delete of the system names it: " << q.toStdString();
+                } else {
+                    for (const QString& q : questions)
+                        EXPECT_FALSE(q.contains(kurz)) << "a row's question does not name the system: " << q.toStdString();
+                    // A dialog that opens is the tab's, opened on its row.
+                    for (const std::string& d : dialogs) EXPECT_EQ(d, "") << "a dialog of the tab";
+                }
+                if (!yes) {
+                    EXPECT_EQ(DumpDiff(before, after), "") << "a question answered no, or a dialog left, changes nothing";
+                    continue;
+                }
+                // The rows that went are the tab's: the system opened and its other tabs keep theirs.
+                for (const std::string& l : gone) tabTables.insert(TableOf(l));
+                for (const std::string& l : came)
+                    EXPECT_TRUE(tabTables.count(TableOf(l))) << "a row of another table changed: " << l;
+            }
+        }
+    }
+    EXPECT_GE(walked, 2) << "the editor's tabs were walked";
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopPageCommands,
+                         ::testing::Values(T_Editor{"OuterFrame", 82, L"AT-FENSTER", L"AT 65", "BR-65"},
+                                           T_Editor{"Sash", 83, L"AT-FENSTER", L"AT 65", "FL-65"},
+                                           T_Editor{"CompoundSash", 84, L"AT-FENSTER", L"AT 65", "VB-65"},
+                                           T_Editor{"FixedGlazing", 85, L"AT-FENSTER", L"AT 65", nullptr},
+                                           T_Editor{"Seal", 56, L"AT-FENSTER", L"", "DS-MUSTER"},
+                                           T_Editor{"Coupling", 57, L"AT-FENSTER", L"", "KS-MUSTER"},
+                                           T_Editor{"Muntin", 58, L"AT-FENSTER", L"", nullptr},
+                                           T_Editor{"RebateCode", 27, L"AT-FENSTER", L"", "FZ-20"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The system list's Save as from a right-click copies the row clicked, also while another system
+// is open in the editor; its designation tells which was copied.
+struct T_CopyCase {
+    const char* name;
+    int kind;
+    const char* open;
+    const char* clicked;
+};
+void PrintTo(const T_CopyCase& c, std::ostream* os) { *os << c.name; }
+
+class DesktopSystemListSaveAs : public DesktopProgram, public ::testing::WithParamInterface<T_CopyCase> {};
+
+// Not yet working: the right-click gesture of this test does not reach the save-as dialog.
+TEST_P(DesktopSystemListSaveAs, DISABLED_SaveAsOnARightClickedRowCopiesThatRow) {
+    const T_CopyCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    ClickNode(KindNode(c.kind, L"AT-FENSTER"));
+    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    QTreeView* page = ShownList(right);
+    ASSERT_NE(page, nullptr);
+    const int row = RowOf(page, c.open);
+    ASSERT_GE(row, 0) << c.open;
+    DoubleClickViewRow(page, row);
+    auto designation = [&](const std::string& kurz) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_SYSTEMEALLG WHERE KURZBEZ = ?", {T_LStringW::FromUtf8(kurz)}, rows, err));
+        const auto* s = rows.size() == 1 ? std::get_if<T_LStringW>(&rows[0].at(0)) : nullptr;
+        return s ? s->ToUtf8() : std::string("<none>");
+    };
+    ASSERT_NE(designation(c.open), designation(c.clicked)) << "the two systems tell apart";
+    // The list beside the editor.
+    QTreeView* systems = nullptr;
+    for (QTreeView* v : Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100))->findChildren<QTreeView*>())
+        if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && RowOf(v, c.clicked) >= 0) systems = v;
+    ASSERT_NE(systems, nullptr) << "the system list beside shows " << c.clicked;
+    const QPoint at = systems->visualRect(systems->model()->index(RowOf(systems, c.clicked), 0)).center();
+    T_User user({TakeMenuCommand(1212), TypeAndOk(1, [](const std::vector<QLineEdit*>& edits) { TypeInto(edits[0], "KS-COPYX"); })});
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, systems->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(systems->viewport(), &e);
+    Until([&] { return user.Done(); });
+    for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) Settle();
+    CloseModals();
+    EXPECT_TRUE(user.Done()) << "Save as offered on the row and its dialog answered";
+    EXPECT_EQ(designation("KS-COPYX"), designation(c.clicked)) << "the copy is of the row clicked";
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopSystemListSaveAs,
+                         ::testing::Values(T_CopyCase{"Coupling", 57, "KS-WINKEL", "KS-MUSTER"},
+                                           T_CopyCase{"Seal", 56, "DS-MUSTER-HI", "DS-MUSTER"}),
+                         [](const auto& info) { return std::string(info.param.name); });
