@@ -145,7 +145,9 @@ TEST_P(DesktopDiscardAfterSave, ReturnsToWhatWasSavedNotToWhatWasRead) {
     Settle();
     EXPECT_EQ(DumpDiff(gespeichert, Stored(*env)), "") << "the file holds what was saved";
     EXPECT_FALSE(desktop->Window()->isWindowModified());
-    if (f.feld >= 0 && f.verwerfen == T_Verwerfen::Discard) EXPECT_EQ(Gezeigt(*tab, f.feld), f.erst) << "the page shows what was saved";
+    if (f.feld >= 0 && f.verwerfen == T_Verwerfen::Discard) {
+        EXPECT_EQ(Gezeigt(*tab, f.feld), f.erst) << "the page shows what was saved";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
