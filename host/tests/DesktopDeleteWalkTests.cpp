@@ -78,7 +78,8 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box) return false;
             a.gefragt = true;
-            a.frage = box->text();
+            // A question taller than the screen shows its first lines; its details hold it whole.
+            a.frage = box->detailedText().isEmpty() ? box->text() : box->detailedText();
             a.jaNein = box->button(QMessageBox::Yes) != nullptr;
             if (a.jaNein) box->button(antwort)->click();
             else QTest::keyClick(box, Qt::Key_Escape);

@@ -390,7 +390,8 @@ TEST_F(DesktopProgram, DeleteInTheProfilesVariantListDeletesTheVariantNotTheProf
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box) return false;
         asked = box->text();
-        const bool rowsQuestion = asked == Text(L"TST_selektierte_Zeilenloeschen");
+        // The question names what goes with the variant after it.
+        const bool rowsQuestion = asked.startsWith(Text(L"TST_selektierte_Zeilenloeschen"));
         if (QAbstractButton* b = box->button(rowsQuestion ? QMessageBox::Yes : QMessageBox::No)) b->click();
         else QTest::keyClick(box, Qt::Key_Escape);
         return true;
@@ -398,7 +399,7 @@ TEST_F(DesktopProgram, DeleteInTheProfilesVariantListDeletesTheVariantNotTheProf
     QTest::keyClick(list, Qt::Key_Delete);
     for (int i = 0; i < 20 && !user.Done(); ++i) Settle();
     CloseModals();
-    EXPECT_EQ(asked, Text(L"TST_selektierte_Zeilenloeschen")) << "the key asks to delete the chosen variant";
+    EXPECT_TRUE(asked.startsWith(Text(L"TST_selektierte_Zeilenloeschen"))) << "the key asks to delete the chosen variant";
     EXPECT_EQ(list->model()->rowCount(), rows - 1) << "yes deletes the variant from the list";
     // One variant less in the file, with its own rows; the profile and all else still there.
     const std::map<std::string, std::string> after = RowCounts();

@@ -271,7 +271,8 @@ bool ALU_CheckStoredOwners(IWorkSpace& ws, T_Error& err) {
             if (!owner || owner->keyIndex < 0) continue;
             if (auto has = ws.HasColumn(def->table, f.column); has && !*has) continue;
             const std::string c = QuoteName(def->table) + "." + QuoteName(f.column);
-            const std::string where = c + " IS NOT NULL AND " + c + " <> 0 AND NOT EXISTS (SELECT 1 FROM " + QuoteName(owner->table) +
+            // A value of another type than a key is refused by the read, which names it so.
+            const std::string where = "typeof(" + c + ") = 'integer' AND " + c + " <> 0 AND NOT EXISTS (SELECT 1 FROM " + QuoteName(owner->table) +
                                       " o WHERE o." + QuoteName(owner->fields[static_cast<size_t>(owner->keyIndex)].column) + " = " +
                                       c + ")";
             T_LStringW record;

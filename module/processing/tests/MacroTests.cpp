@@ -300,8 +300,15 @@ TEST_F(Macros, AMacroInUseIsNotDeleted) {
     Exklusiv();
     Oeffnen();
     Liste()->GetListe()->SetSelection({0, 1, 2});
+    // Refused before it is asked, naming the filter that holds M-B: nothing goes.
+    Modal().AnswerMessage(L"ALU_LOESCHEN_VERWEIGERT", T_MessageBox::ResOk);
+    ASSERT_TRUE(Run(1201));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-A", L"M-B", L"M-C"}));
+    EXPECT_EQ(Gespeichert(p1).size(), 3u);
+    // Without the held macro the others go.
+    Liste()->GetListe()->SetSelection({0, 2});
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
-    Modal().AnswerMessage(L"ALU_MSG_MAKRO_VERWENDET", T_MessageBox::ResOk);
     ASSERT_TRUE(Run(1201));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-B"}));
