@@ -235,7 +235,10 @@ TEST_P(DesktopUnchangedWalk, DISABLED_EverythingConfirmedAsItOpenedWritesNothing
     ASSERT_FALSE(kinds.empty());
     std::vector<std::string> faults;
     std::vector<std::string> before = Tables();
-    for (const auto& [kind, node] : kinds) {
+    for (const auto& entry : kinds) {
+        // A plain name: a lambda may take it (a structured binding it may not, before C++20's end).
+        const auto kind = entry.first;
+        const auto node = entry.second;
         const QString place = QStringLiteral("kind %1 \"%2\"").arg(kind).arg(ToQt(node->GetText()));
         if (!qEnvironmentVariableIsEmpty("PEXUM_WALK_NOTES")) std::fprintf(stderr, "%s\n", place.toUtf8().constData());
         BackToFolders();
