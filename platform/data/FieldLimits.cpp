@@ -185,8 +185,9 @@ bool ALU_CheckRecordLimits(const T_TableDef& t, const std::vector<T_Value>& valu
 
 namespace {
 // The first record (by key) of a table where holds, as the refusals name it (empty: none).
+// also, where given, is read beside it into alsoValue.
 bool FirstRecord(IWorkSpace& ws, T_Error& err, const T_TableDef& def, const T_FieldDef* field, const std::string& where,
-                 const std::vector<T_Value>& params, T_LStringW& record) {
+                 const std::vector<T_Value>& params, T_LStringW& record, const std::string& also = {}, T_Value* alsoValue = nullptr) {
     std::vector<T_Row> rows;
     // The short name too, unless it is the value refused; read no longer than it may be.
     const int kurz = ShortNameField(def);
@@ -195,6 +196,7 @@ bool FirstRecord(IWorkSpace& ws, T_Error& err, const T_TableDef& def, const T_Fi
     if (named)
         columns += ", substr(" + QuoteName(def.fields[static_cast<size_t>(kurz)].column) + ", 1, " +
                    std::to_string(ALU_MaxTextLength(def, def.fields[static_cast<size_t>(kurz)])) + ")";
+    if (!also.empty()) columns += ", " + also;
     const std::string sql = "SELECT " + columns + " FROM " + QuoteName(def.table) + " WHERE " + where + " ORDER BY 1 LIMIT 1";
     if (!ws.Query(sql, params, rows, err)) return false;
     record.clear();
@@ -203,6 +205,7 @@ bool FirstRecord(IWorkSpace& ws, T_Error& err, const T_TableDef& def, const T_Fi
     record = Numbered(static_cast<size_t>(std::holds_alternative<int64_t>(key) ? std::get<int64_t>(key) : 0));
     if (named && rows[0].size() > 1)
         if (const auto* name = std::get_if<T_LStringW>(&rows[0][1])) record = ALU_NamedRecord(record, *name);
+    if (alsoValue && !also.empty()) *alsoValue = rows[0].back();
     return true;
 }
 }  // namespace
@@ -211,11 +214,15 @@ bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {
     // Texts are measured and their bytes checked where they are, by a function of this
     // connection: an over-long or broken text is never read.
     auto* sq = dynamic_cast<T_SqliteWorkSpace*>(&ws);
+    bool registered = false;
     if (sq) {
         auto lock = sq->Lock();
-        if (sqlite3_create_function(sq->Handle(), "px_text_fault", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr, TextFaultFunction,
-                                    nullptr, nullptr) != SQLITE_OK)
-            sq = nullptr;
+        registered = sqlite3_create_function(sq->Handle(), "px_text_fault", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                             nullptr, TextFaultFunction, nullptr, nullptr) == SQLITE_OK;
+    }
+    if (!registered) {
+        err.AddTailDetailError(L"The texts of the database cannot be checked", ws.GetPath());
+        return false;
     }
     for (const T_TableDef* def : AllTableDefs()) {
         if (def->keyIndex < 0) continue;
@@ -228,26 +235,16 @@ bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {
             T_LStringW record;
             if (text) {
                 const int64_t most = static_cast<int64_t>(ALU_MaxTextLength(*def, f));
-                if (!sq) {
-                    if (!FirstRecord(ws, err, *def, &f, "length(" + c + ") > ?1", {most}, record)) return false;
-                    if (!record.empty()) return RefuseText(err, *def, record, f);
-                    continue;
-                }
-                if (!FirstRecord(ws, err, *def, &f, "px_text_fault(" + c + ", ?1) <> 0", {most}, record)) return false;
+                const std::string fault = "px_text_fault(" + c + ", ?1)";
+                T_Value kind;
+                if (!FirstRecord(ws, err, *def, &f, fault + " <> 0", {most}, record, fault, &kind)) return false;
                 if (record.empty()) continue;
-                // The first record found, asked which fault it is.
-                std::vector<T_Row> fault;
-                const std::string key = QuoteName(def->fields[static_cast<size_t>(def->keyIndex)].column);
-                if (!ws.Query("SELECT px_text_fault(" + c + ", ?1) FROM " + QuoteName(def->table) + " WHERE px_text_fault(" + c +
-                                  ", ?1) <> 0 ORDER BY " + key + " LIMIT 1",
-                              {most}, fault, err))
-                    return false;
-                const auto* kind = fault.empty() ? nullptr : std::get_if<int64_t>(&fault[0].at(0));
-                if (kind && *kind == kNoUtf8) {
+                const auto* k = std::get_if<int64_t>(&kind);
+                if (k && *k == kNoUtf8) {
                     err.AddTailErrKey(L"TST_IMPORT_FELD_KEIN_UTF8", Where(*def, record, f));
                     return false;
                 }
-                if (kind && *kind == kNul) {
+                if (k && *k == kNul) {
                     err.AddTailErrKey(L"TST_IMPORT_FELD_NULLZEICHEN", Where(*def, record, f));
                     return false;
                 }
