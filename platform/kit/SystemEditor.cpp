@@ -54,11 +54,12 @@ T_Pac_Basis* AktiveSeite(const T_ALU_SystemEditorView& sicht, T_Pac_Basis* pac) 
 }
 
 // The command of the tab shown that the main window's new, delete or edit (id) stands for, 0
-// for none: the id where the tab decides it itself, else the first own one the tab decides.
-int SeitenBefehl(T_Pac_Basis* seite, int id) {
+// for none: the id where the tab decides it itself, else the first own one the tab decides;
+// enabled as the tab decides it.
+int SeitenBefehl(T_Pac_Basis* seite, int id, bool& enabled) {
+    enabled = false;
     const int generisch = Generisch(id);
     if (!seite || !generisch) return 0;
-    bool enabled = false;
     if (Entscheidet(*seite, id, enabled)) return id;
     for (int eigen : EigeneBefehle(generisch))
         if (Entscheidet(*seite, eigen, enabled)) return eigen;
@@ -129,9 +130,8 @@ void T_ALU_SystemEditorView::UpdateCommand(int id, bool& handled, bool& enabled)
     // it; the system list beside has it only from a page of the system's own fields.
     if (Generisch(id)) {
         if (T_Pac_Basis* seite = AktiveSeite(*this, m_pac)) {
-            if (const int eigen = SeitenBefehl(seite, id)) {
+            if (SeitenBefehl(seite, id, enabled)) {
                 handled = true;
-                Entscheidet(*seite, eigen, enabled);
                 return;
             }
             T_View_Basis* v = seite->GetViewBasis();
@@ -294,7 +294,8 @@ void T_ALU_SystemEditorCtrl::DispatchCommand(int id, bool& handled, bool flag) {
     if (IsInValid() || !Generisch(id)) return;
     T_Pac_Basis* seite = AktiveSeite(*m_sicht, m_pac);
     T_Ctrl_Basis* c = seite ? seite->GetCtrlBasis() : nullptr;
-    const int eigen = SeitenBefehl(seite, id);
+    bool enabled = false;
+    const int eigen = SeitenBefehl(seite, id, enabled);
     if (!c || !eigen || !c->PreDispatchCommand(eigen)) return;
     c->DispatchCommand(eigen, handled, flag);
 }
