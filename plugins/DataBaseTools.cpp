@@ -1,7 +1,6 @@
 // The database-tools library: data associations, complete deletion, take-over of a table variant,
 // data packages and the web-shop export, on whatever tables the program declares.
 #include "plugins/PluginSupport.h"
-#include "platform/data/DbKidSource.h"
 #include <unordered_map>
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/glazing/Verglasung.h"
@@ -234,13 +233,7 @@ public:
         // Copies under new keys, their links among the package's rows pointed at them.
         job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [&](T_JobStep& step) {
                                  T_Error& e = step.Errors();
-                                 for (const auto& [def, n] : rows->Tables())
-                                     if (!rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
-                                             const T_ID fresh = ALU_NewKid(e);
-                                             keys[r.GetID()] = fresh;
-                                             return !fresh.IsNull() && !abort();
-                                         }, e, true))
-                                         return false;
+                                 if (!rows->DrawKeys(keys, e, abort)) return false;
                                  // Installed here, the rows are a change of this database: an export
                                  // from a date after the package was made still holds them.
                                  for (const auto& [def, n] : rows->Tables())

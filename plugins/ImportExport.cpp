@@ -2,7 +2,6 @@
 // SQLite's backup API, or JSON), the system entries as an exchange-item file in the system-data
 // folder, the selection tree's exports and the renaming of a manufacturer.
 #include "plugins/PluginSupport.h"
-#include "platform/data/DbKidSource.h"
 #include "module/formulas/FormelEditor.h"
 #include "platform/business/shell/HerstellerName.h"
 #include "platform/business/shell/MainModel.h"
@@ -178,17 +177,7 @@ public:
         job.items.push_back({T_JobStep::Text(L"TST_IMPORT_ENTFERNT"), [rows, keys](T_JobStep& step) {
                                  int64_t deleted = 0;
                                  if (!ALU_DeleteAllRows(step.WorkSpace(), deleted, step.Errors())) return false;
-                                 keys->reserve(static_cast<size_t>(rows->Count()));
-                                 for (const auto& [def, n] : rows->Tables()) {
-                                     const bool read = rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
-                                         const T_ID fresh = ALU_NewKid(step.Errors());
-                                         if (fresh.IsNull()) return false;
-                                         (*keys)[r.GetID()] = fresh;
-                                         return true;
-                                     }, step.Errors(), true);
-                                     if (!read) return false;
-                                 }
-                                 return true;
+                                 return rows->DrawKeys(*keys, step.Errors());
                              }});
         const T_LStringW total = LanguageCountText(rows->Count());
         int64_t done = 0;

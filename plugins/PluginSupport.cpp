@@ -7,6 +7,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/DatabaseCheck.h"
+#include "platform/data/DbKidSource.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
 #include "platform/data/WorkSpace.h"
@@ -964,6 +965,19 @@ bool T_ImportRows::ForEach(const T_TableDef& def, const T_ID& after, int64_t lim
         ok = each(copy);
     }, err, keysOnly && def.keyIndex >= 0 ? std::vector<std::string>{def.fields[def.keyIndex].name} : std::vector<std::string>{}, limit);
     return read && ok;
+}
+
+bool T_ImportRows::DrawKeys(std::unordered_map<T_ID, T_ID>& keys, T_Error& err, const std::function<bool()>& stop) {
+    keys.reserve(keys.size() + static_cast<size_t>(m_count));
+    for (const auto& [def, n] : m_tables)
+        if (!ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+                const T_ID fresh = ALU_NewKid(err);
+                if (fresh.IsNull()) return false;
+                keys[r.GetID()] = fresh;
+                return !stop || !stop();
+            }, err, true))
+            return false;
+    return true;
 }
 
 std::vector<std::unique_ptr<T_Record>> ByShortName(IWorkSpace& ws, const T_TableDef& def, const T_LStringW& kurzbez, T_Error& err) {

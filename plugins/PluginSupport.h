@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 // What both libraries share: files chosen by the user, questions, package files and the
 // text form of rows. The libraries run inside the program and use its workspace and services.
@@ -147,6 +148,9 @@ public:
     // first), each handed as a record of its own; keysOnly reads only the keys.
     bool ForEach(const T_TableDef& def, const T_ID& after, int64_t limit, const std::function<bool(T_Record&)>& each,
                  T_Error& err, bool keysOnly = false);
+    // A new key for every row, each old key mapped to its new one, as the rows come in as copies;
+    // stop, where given, is asked after each key and its true ends the drawing (false).
+    bool DrawKeys(std::unordered_map<T_ID, T_ID>& keys, T_Error& err, const std::function<bool()>& stop = {});
 
 private:
     T_ImportRows() = default;
