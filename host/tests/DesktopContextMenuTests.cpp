@@ -217,14 +217,6 @@ bool IstRoherText(const QString& text) {
 class DesktopContextMenus : public DesktopProgram {
 protected:
     void SetUp() override { OpenIn("de"); }
-    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
-    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
-    void BackToFolders() {
-        QTabWidget* left = LeftTabs();
-        if (left->currentIndex() == 0) return;
-        QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
-        Settle();
-    }
     // The lists shown inside a Qt widget, with their headless lists, in the order of the tree.
     std::vector<std::pair<T_ListView*, QTreeView*>> ListsIn(QWidget* in) {
         std::vector<std::pair<T_ListView*, QTreeView*>> out;

@@ -53,14 +53,6 @@ struct T_Antwort {
 class DesktopDeleteWalk : public DesktopProgram {
 protected:
     int m_pfade = 0;
-    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
-    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
-    void BackToFolders() {
-        QTabWidget* left = LeftTabs();
-        if (left->currentIndex() == 0) return;
-        QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
-        Settle();
-    }
     // The shown lists of the right-hand side with rows.
     std::vector<QTreeView*> ShownLists(QWidget* in) {
         std::vector<QTreeView*> out;

@@ -57,8 +57,6 @@ protected:
         ASSERT_TRUE(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit());
         ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     }
-    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
-    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
     // The user clicks the editor's node and double-clicks the record in its list: the record's
     // short name.
     QString Open(const T_Editor& e) {

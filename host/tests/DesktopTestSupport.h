@@ -637,6 +637,16 @@ protected:
         for (QTreeView* v : dlg->findChildren<QTreeView*>())
             if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
     }
+    // The right-hand side of the window and the navigation's tabs.
+    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
+    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
+    // The user goes back to the tree's tab of the navigation.
+    void BackToFolders() {
+        QTabWidget* left = LeftTabs();
+        if (left->currentIndex() == 0) return;
+        QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
+        Settle();
+    }
     // The user right-clicks the selected node of the navigation (its menu's command runs after
     // the menu has closed).
     void RightClickSelectedNode() {

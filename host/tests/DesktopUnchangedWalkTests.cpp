@@ -28,14 +28,6 @@ protected:
         std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_MODULE_SESSION:") || l.starts_with("PX_SESSION"); });
         return out;
     }
-    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
-    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
-    void BackToFolders() {
-        QTabWidget* left = LeftTabs();
-        if (left->currentIndex() == 0) return;
-        QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
-        Settle();
-    }
     // Whether a button chooses something (it shows the choice, or "…"): it opens a chooser.
     bool Chooses(QPushButton* b) {
         if (b->text() == QStringLiteral("…")) return true;

@@ -138,8 +138,6 @@ protected:
         ASSERT_EQ(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(), Safety());
         desktop = std::make_unique<T_Desktop>(host);
     }
-    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
-    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
     // The shown lists of the right-hand side, with their headless lists.
     std::vector<std::pair<T_ListView*, QTreeView*>> ShownLists() {
         std::vector<std::pair<T_ListView*, QTreeView*>> out;
@@ -189,13 +187,6 @@ protected:
     static const std::set<int>& ChoiceKinds() {
         static const std::set<int> kinds = {64, 68};
         return kinds;
-    }
-    // The user goes back to the tree's tab of the navigation.
-    void BackToFolders() {
-        QTabWidget* left = LeftTabs();
-        if (left->currentIndex() == 0) return;
-        QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
-        Settle();
     }
     void ChooseEveryTab(QWidget* root, const QString& place, std::vector<std::string>& faults) {
         for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
