@@ -79,12 +79,6 @@ protected:
         Settle();
         return asked;
     }
-    // The view of that class anywhere, a running dialog's too.
-    template <class V> static V* AnyView() {
-        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
-            if (auto* v = p ? dynamic_cast<V*>(p->GetViewBasis()) : nullptr) return v;
-        return nullptr;
-    }
     // The user double-clicks the row reading text in a list of that dialog.
     static T_User::Step OpenRow(const QString& text, QPointer<QDialog>* on = nullptr) {
         return [text, on](QWidget* w) {

@@ -48,13 +48,7 @@ std::string TableOf(const std::string& line) { return line.substr(0, line.find('
 class DesktopPageCommands : public DesktopProgram, public ::testing::WithParamInterface<T_Editor> {
 protected:
     void SetUp() override {
-        PrepareFiles();
-        // Construction safety shows every tab of the editors.
-        std::ofstream conf(options.settings.parent_path() / "system.conf");
-        conf << "[module]\nkonstruktionsicherheit = true\n";
-        conf.close();
-        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
-        ASSERT_TRUE(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit());
+        ASSERT_NO_FATAL_FAILURE(OpenWithConstructionSafety());
         ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     }
     // The user clicks the editor's node and double-clicks the record in its list: the record's

@@ -9,6 +9,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/testsupport/TestEnvironment.h"
 #include "platform/widgets/Resource.h"
 #include <gtest/gtest.h>
@@ -564,6 +565,32 @@ protected:
         std::string error;
         ASSERT_TRUE(first.Open(options, error)) << error;
         ASSERT_TRUE(first.IsNewDatabase());
+    }
+    // The program on the test's files with construction safety, which shows every tab of the editors.
+    void OpenWithConstructionSafety() {
+        PrepareFiles();
+        std::ofstream conf(options.settings.parent_path() / "system.conf");
+        conf << "[module]\nkonstruktionsicherheit = true\n";
+        conf.close();
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+        ASSERT_TRUE(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit());
+    }
+    // The first view of that class below the main component (a page or a tab) which takes.
+    template <class V> V* FindView(const std::function<bool(V&)>& which = {}) {
+        V* found = nullptr;
+        std::function<void(T_Pac_Basis*)> walk = [&](T_Pac_Basis* p) {
+            if (!p || found) return;
+            if (auto* v = dynamic_cast<V*>(p->GetViewBasis()); v && (!which || which(*v))) found = v;
+            for (auto& c : p->GetSubPacs()) walk(c.get());
+        };
+        walk(host.GetMain());
+        return found;
+    }
+    // The view of that class anywhere, a running dialog's too.
+    template <class V> static V* AnyView() {
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (auto* v = p ? dynamic_cast<V*>(p->GetViewBasis()) : nullptr) return v;
+        return nullptr;
     }
     T_TreeView* SelectionTree() {
         T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);
