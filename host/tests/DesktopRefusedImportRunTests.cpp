@@ -48,6 +48,14 @@ std::string Bytes(const fs::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// The catalogue as stored: every table but the key source's block and the sessions, whose
+// time moves on while the program runs (under valgrind this run lasts minutes).
+std::vector<std::string> Catalogue(T_TestEnvironment& env) {
+    std::vector<std::string> out = TablesButKeySource(env);
+    std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_MODULE_SESSION:"); });
+    return out;
+}
+
 void Damage(const fs::path& from, const fs::path& to, size_t keep, size_t every) {
     std::string bytes = Bytes(from);
     for (size_t k = keep; k < bytes.size(); k += every) bytes[k] = static_cast<char>(bytes[k] ^ 0x5a);
@@ -204,7 +212,7 @@ TEST_F(DesktopInGerman, ARunOfRefusedImportsLeavesTheCatalogueAndTheWindowWhole)
         std::ofstream(printTexts[0], std::ios::binary | std::ios::trunc) << all << "Hersteller:\xff\xfe\tx\n";
         std::ofstream(printTexts[1], std::ios::binary | std::ios::trunc) << all << line;
     }
-    const std::vector<std::string> before = TablesButKeySource(*env);
+    const std::vector<std::string> before = Catalogue(*env);
     int refusals = 0;
     for (int round = 0; round < 2; ++round)
         for (const auto& [file, id] : damaged) {
@@ -226,7 +234,7 @@ TEST_F(DesktopInGerman, ARunOfRefusedImportsLeavesTheCatalogueAndTheWindowWhole)
         EXPECT_EQ(shown, (QStringList{column + " 1", column + " 2", column + " 3"})) << "the cells show the columns picked";
     }
     EXPECT_EQ(refusals, static_cast<int>(2 * damaged.size() + packages.size() + printTexts.size()));
-    EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "a refused import changes nothing";
+    EXPECT_EQ(DumpDiff(before, Catalogue(*env)), "") << "a refused import changes nothing";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // The user opens the Tools menu and rests the pointer on its entries, last on the import of
@@ -259,5 +267,5 @@ TEST_F(DesktopInGerman, ARunOfRefusedImportsLeavesTheCatalogueAndTheWindowWhole)
     EXPECT_TRUE(noch.Done());
     const QString question = ToQt(TGetResource().GetText(L"TST_DATENPAKET_ERSETZEN"));
     EXPECT_TRUE(asked.startsWith(question.section(QStringLiteral("@(1)"), 0, 0))) << asked.toStdString();
-    EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "declined, nothing changes";
+    EXPECT_EQ(DumpDiff(before, Catalogue(*env)), "") << "declined, nothing changes";
 }
