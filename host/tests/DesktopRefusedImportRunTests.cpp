@@ -233,6 +233,33 @@ TEST_F(DesktopInGerman, ARunOfRefusedImportsLeavesTheCatalogueAndTheWindowWhole)
         ASSERT_TRUE(importieren.Done()) << file << ": the print texts are refused with a message";
         EXPECT_EQ(shown, (QStringList{column + " 1", column + " 2", column + " 3"})) << "the cells show the columns picked";
     }
+    {
+        // Once more, and the user leaves with Escape while a drop-down cell is open, its list
+        // shown: nothing is imported and nothing said.
+        bool left = false;
+        T_User abbrechen({[&](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            auto* grid = dlg && !qobject_cast<QMessageBox*>(w) ? dlg->findChild<QTableWidget*>() : nullptr;
+            if (!grid || !grid->isVisible() || grid->rowCount() < 3) return false;
+            const QModelIndex at = grid->model()->index(0, 2);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+            Settle();
+            if (auto* combo = qobject_cast<QComboBox*>(grid->indexWidget(at))) {
+                QTest::keyClick(combo, Qt::Key_F4);
+                Settle();
+                left = combo->view()->isVisible();
+            }
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            Settle();
+            if (QApplication::activeModalWidget() == dlg) QTest::keyClick(dlg, Qt::Key_Escape);
+            return true;
+        }}, kPatience);
+        Trigger(1323);
+        EXPECT_TRUE(abbrechen.Done());
+        EXPECT_TRUE(left) << "the cell's list was open as the user left";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is closed, nothing asked";
+    }
     EXPECT_EQ(refusals, static_cast<int>(2 * damaged.size() + packages.size() + printTexts.size()));
     EXPECT_EQ(DumpDiff(before, Catalogue(*env)), "") << "a refused import changes nothing";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
