@@ -2,6 +2,7 @@
 #include "host/tests/SqliteFileSupport.h"
 #include <QStatusBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <fstream>
 
 // A long run of refused imports, as a user met it: the exports written, then damaged files
@@ -32,12 +33,13 @@ T_User::Step TypeIntoBackupQuestion(const QString& text) {
     };
 }
 
-// The user closes the refusal.
-T_User::Step AnyOk(int* refusals) {
-    return [refusals](QWidget* w) {
+// The user closes the refusal; said gets what it said.
+T_User::Step AnyOk(int* refusals, QString* said = nullptr) {
+    return [refusals, said](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box || !box->button(QMessageBox::Ok)) return false;
         ++*refusals;
+        if (said) *said = box->text();
         box->button(QMessageBox::Ok)->click();
         return true;
     };
@@ -203,6 +205,7 @@ TEST_F(DesktopInGerman, ARunOfRefusedImportsLeavesTheCatalogueAndTheWindowWhole)
     }
     // Print texts with a line that is no UTF-8, and with a record given twice.
     std::vector<fs::path> printTexts;
+    T_LStringW lastLine;
     {
         const std::string all = Bytes(texts);
         const size_t first = all.find('\n'), second = all.find('\n', first + 1);
@@ -211,6 +214,7 @@ TEST_F(DesktopInGerman, ARunOfRefusedImportsLeavesTheCatalogueAndTheWindowWhole)
         printTexts = {env->Folder() / "kaputt-utf8.txt", env->Folder() / "kaputt-doppelt.txt"};
         std::ofstream(printTexts[0], std::ios::binary | std::ios::trunc) << all << "Hersteller:\xff\xfe\tx\n";
         std::ofstream(printTexts[1], std::ios::binary | std::ios::trunc) << all << line;
+        lastLine = T_LStringW::Number(static_cast<long long>(std::count(all.begin(), all.end(), '\n')) + 1);
     }
     const std::vector<std::string> before = Catalogue(*env);
     int refusals = 0;
@@ -226,13 +230,21 @@ TEST_F(DesktopInGerman, ARunOfRefusedImportsLeavesTheCatalogueAndTheWindowWhole)
         ASSERT_TRUE(einspielen.Done()) << file << ": the package is refused with a message";
     }
     const QString column = ToQt(TGetResource().GetText(L"SPALTE"));
+    QStringList printRefusals;
     for (const fs::path& file : printTexts) {
         QStringList shown;
-        T_User importieren({ImportPrintTextsMapped(file, &shown), AnyOk(&refusals)}, kPatience);
+        QString said;
+        T_User importieren({ImportPrintTextsMapped(file, &shown), AnyOk(&refusals, &said)}, kPatience);
         Trigger(1323);
         ASSERT_TRUE(importieren.Done()) << file << ": the print texts are refused with a message";
         EXPECT_EQ(shown, (QStringList{column + " 1", column + " 2", column + " 3"})) << "the cells show the columns picked";
+        printRefusals << said;
     }
+    // Each refusal says why: the line that is no UTF-8 by its number, the record given twice.
+    ASSERT_EQ(printRefusals.size(), 2);
+    EXPECT_EQ(printRefusals[0], ToQt(TGetResource().GetText(L"TST_DRUCKTEXT_KEIN_UTF8", lastLine)));
+    EXPECT_TRUE(printRefusals[1].startsWith(ToQt(TGetResource().GetText(L"TST_DRUCKTEXT_DOPPELT")).section(QStringLiteral("@(1)"), 0, 0)))
+        << printRefusals[1].toStdString();
     {
         // Once more, and the user leaves with Escape while a drop-down cell is open, its list
         // shown: nothing is imported and nothing said.
