@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <fstream>
 
-// A long run of refused imports, as a user met it: the exports written, then damaged files
-// offered again and again with keys typed into the backup question past the one that answers it,
-// damaged data packages, print texts mapped in the import's drop-down cells, and last the Tools
-// menu opened with the pointer resting on a command, its status tip in the status bar. Every
-// import is refused, the catalogue stays as it was, and the window still answers (under the
-// allocator's checks or valgrind this run is where damage to the heap would show).
+// A long run of refused imports, as a user met it: the exports written (the price list too), then
+// damaged files offered again and again with keys typed into the backup question past the one
+// that answers it, damaged data packages, print texts mapped in the import's drop-down cells, and
+// last the Tools menu opened with the pointer resting on a command, its status tip in the status
+// bar. Every import is refused, the catalogue stays as it was, and the window still answers (under
+// the allocator's checks or valgrind this run is where damage to the heap would show).
 
 namespace fs = std::filesystem;
 
@@ -77,6 +77,22 @@ T_User::Step ExportPrintTextsTo(const fs::path& file) {
         QTest::keyClicks(name, QString::fromStdString(file.string()));
         emit name->editingFinished();
         QTimer::singleShot(0, w, [w] { ClickOk(w); });
+        return true;
+    };
+}
+
+// The price list's export dialog: the button that chooses the file (clicked once the step has
+// returned: it opens the file dialog), and once it names the file, OK.
+T_User::Step PriceListDialog(bool ok) {
+    return [ok](QWidget* w) {
+        QDialog* dlg = ComponentDialog(w);
+        if (!dlg || !dlg->findChild<QComboBox*>() || dlg->findChild<QTableWidget*>()) return false;
+        QPushButton* file = nullptr;
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget())) file = b;
+        if (!file || (ok && file->text().isEmpty())) return false;
+        if (ok) QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+        else QTimer::singleShot(0, file, [file] { file->click(); });
         return true;
     };
 }
@@ -172,6 +188,18 @@ TEST_F(DesktopInGerman, ARunOfRefusedImportsLeavesTheCatalogueAndTheWindowWhole)
         Trigger(1322);
         ASSERT_TRUE(exportieren.Done()) << said.toStdString();
         ASSERT_TRUE(fs::exists(texts));
+    }
+    {
+        // The price list of a profile group, from its node's menu.
+        const fs::path prices = env->Folder() / "preise.csv";
+        ASSERT_NO_FATAL_FAILURE(ClickNode(KindNode(43, L"AT-FENSTER")));
+        QString said;
+        T_User exportieren({TakeMenuCommand(1394), PriceListDialog(false), PickFile(prices), PriceListDialog(true),
+                            Press(QMessageBox::Ok, &said)}, kPatience);
+        RightClickSelectedNode();
+        ASSERT_TRUE(Until([&] { return exportieren.Done() && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(said, ToQt(TGetResource().GetText(L"TST_PREISE_EXPORTIERT")).replace(QStringLiteral("@(1)"), QString::fromStdString(prices.string())));
+        ASSERT_TRUE(fs::exists(prices));
     }
     std::vector<std::pair<fs::path, int>> damaged;
     for (int i = 0; i < 3; ++i) {
