@@ -261,7 +261,7 @@ protected:
         if (Bleiben(frage) != QStringList{heldName}) fault("named as staying: " + Bleiben(frage).join(", ") + " in: " + frage);
         if (Gehen(frage) != QStringList{freeName}) fault("named as going: " + Gehen(frage).join(", ") + " in: " + frage);
         if (RowOf(list, heldName) < 0) fault(heldName + " is held and gone from its list");
-        if (RowOf(list, freeName) >= 0) fault(freeName + " went and is still listed");
+        if (RowOf(list, freeName) >= 0) fault(freeName + " is held by nothing and still listed");
     }
     // The row of that text in a shown list on the right.
     QTreeView* ListWith(const QString& text, int& row) {
