@@ -319,7 +319,7 @@ protected:
                 QWidget other;
                 other.show();
                 other.activateWindow();
-                QTest::qWaitForWindowActive(&other);
+                if (!QTest::qWaitForWindowActive(&other)) ADD_FAILURE() << "another window takes the activation";
             }
             if (QAbstractButton* b = box->button(button)) b->click();
             else QTest::keyClick(box, Qt::Key_Escape);
