@@ -8,6 +8,7 @@
 #include "platform/business/flgsysdaten/FlgSysUebernahme.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/BackgroundJob.h"
+#include "platform/kit/LoeschFrage.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
@@ -245,8 +246,23 @@ void BCtrl::Loeschen() {
     if (IsInValid() || !d || !Exklusiv()) return;
     std::map<T_ID, std::vector<int>> auswahl;
     if (!m_tab->GibID_IndexFuerSelektItem(auswahl)) return;
-    // Only a "yes" deletes: a closed box or any other answer keeps the rows.
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes) return;
+    // The question names what goes with the entries (their conditions): the stored entry rows
+    // at the chosen places. Only a "yes" deletes: a closed box or any other answer keeps the rows.
+    T_ALU_LoeschUmfang umfang;
+    if (IWorkSpace* ws = d->GetWorkSpace()) {
+        using E = T_Velmar_SerFlgBeschlagEntry;
+        std::vector<T_ID> ids;
+        T_Error err;
+        for (const auto& [kid, positionen] : auswahl) {
+            auto rows = T_RecordStore::SelectAs<E>(*ws, {{E::F_ZulBeschlag, kid}}, {{E::F_Reihenfolge}}, err);
+            for (int p : positionen)
+                if (p >= 0 && p < static_cast<int>(rows.size())) ids.push_back(rows[static_cast<size_t>(p)]->GetID());
+        }
+        if (!err.HasErrors() && !ids.empty() && ALU_LoeschUmfang(*ws, E::StaticDef(), ids, umfang, err))
+            // The conditions know no name but the system open, which stays: they are counted.
+            for (T_ALU_Verwendung& v : umfang.mit) v.namen.clear();
+    }
+    if (!ALU_FrageZeilenLoeschen(L"TST_selektierte_Zeilenloeschen", L"", umfang)) return;
     for (const auto& [kid, positionen] : auswahl)
         if (!d->LoescheZulBeschlag(kid, positionen)) break;
     Zeige(*d);
