@@ -200,8 +200,12 @@ public:
         T_Error err;
         // The package's rows stay in its checked copy and go in from there one at a time.
         std::unique_ptr<T_ImportRows> rows;
-        if (!ReadShowingProgress([&] { return (rows = T_ImportRows::FromDatabase(file, {}, err, T_ImportRows::T_Kind::Package)) != nullptr; })) {
-            ShowErrors(err);
+        bool cancelled = false;
+        if (!ReadShowingProgress([&](const T_ReadStop& stop) {
+                return (rows = T_ImportRows::FromDatabase(file, {}, err, T_ImportRows::T_Kind::Package, stop)) != nullptr;
+            }, cancelled)) {
+            if (!cancelled) ShowErrors(err);
+            else T_BackgroundJobRunner::TellNothingSaved();
             return false;
         }
         if (rows->Count() == 0) {
@@ -213,7 +217,6 @@ public:
         // the window repainting; Cancel ends it and nothing is changed.
         T_RecordList replaced;
         std::vector<T_LStringW> names;
-        bool cancelled = false;
         if (!CollectReplaced(*ws, *rows, replaced, names, err, cancelled)) {
             if (!cancelled) ShowErrors(err);
             else T_BackgroundJobRunner::TellNothingSaved();
