@@ -230,8 +230,12 @@ public:
         T_BackgroundJob job;
         job.titleKey = L"TST_DATENPAKET_SPIELT_EIN";
         job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
+        // What a step no longer needs is freed on the worker: the records of hundreds of
+        // manufacturers, their keys and the package's copy take a while to go.
         job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_ERSETZT"), [&](T_JobStep& step) {
-                                 return !abort() && ALU_DeleteRows(step.WorkSpace(), replaced, step.Errors());
+                                 if (abort() || !ALU_DeleteRows(step.WorkSpace(), replaced, step.Errors())) return false;
+                                 T_RecordList().swap(replaced);
+                                 return true;
                              }});
         // Copies under new keys, their links among the package's rows pointed at them.
         job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [&](T_JobStep& step) {
@@ -245,7 +249,14 @@ public:
                                              return !abort() && T_RecordStore::Insert(step.WorkSpace(), r, e);
                                          }, e))
                                          return false;
+                                 std::unordered_map<T_ID, T_ID>().swap(keys);
+                                 rows.reset();
                                  return true;
+                             }});
+        // Rows left pointing at nothing are cleaned in the same transaction, on the worker too.
+        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [&](T_JobStep& step) {
+                                 int64_t changed = 0;
+                                 return !abort() && ALU_CleanInvalidRows(step.WorkSpace(), false, changed, step.Errors());
                              }});
         T_JobResult result;
         const bool ok = T_BackgroundJobRunner::Run(job, ws, &result);
