@@ -28,6 +28,13 @@ public:
     QWidget* RightSide() { return Right(); }
     static bool CanChange(QWidget* w) { return Changeable(w); }
     QWidget* PeerWidget(const T_Widget* w) { return Peer(w); }
+    static void OpenRow(QTreeView* list, int row) { DoubleClickViewRow(list, row); }
+    // The first field of the right-hand side the user may change.
+    QWidget* FirstField() {
+        for (QLineEdit* w : Right()->findChildren<QLineEdit*>())
+            if (Changeable(w)) return w;
+        return nullptr;
+    }
     // The user opens the tree's folders and clicks the node of that text.
     void OpenNode(const T_LStringW& text) {
         FirstNodeOfEachKind();
@@ -36,6 +43,7 @@ public:
     void OpenKind(int kind) { ClickKind(kind); }
     // The user opens a row of a list of the series AT 65 with a double click.
     void OpenSeriesRow(int kind, const QString& row) {
+        BackToFolders();
         auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
         ASSERT_TRUE(baum && baum->GetView());
         ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
@@ -122,6 +130,7 @@ protected:
         const T_Probe p = ChangeAndSetBack(w);
         return p != T_Probe::Skipped && ShownValues() != shown ? T_Probe::Skipped : p;
     }
+public:
     T_Probe ChangeAndSetBack(QWidget* w) {
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
             const QString was = line->text();
@@ -173,7 +182,10 @@ protected:
     }
     // A change left on the page is dropped before the walk goes on.
     void DropChanges() {
-        if (T_Pac_Basis* p = TGetCommandManager().ChangedPage()) p->RejectChanges();
+        // As the window's discard does it, the title and commands following.
+        desktop->Renderer().Gesture(nullptr, [] {
+            if (T_Pac_Basis* p = TGetCommandManager().ChangedPage()) p->RejectChanges();
+        });
         Settle();
     }
 };
@@ -201,7 +213,7 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
         T_TreeItem* node = entry.second;
         // A list of choices ticks the row a user opens.
         const bool choices = kind == 64 || kind == 68;
-        const std::vector<std::string> before = Stored(*env);
+        std::vector<std::string> before = Stored(*env);
         BackToFolders();
         CloseModals();
         ClickNode(node);
@@ -245,9 +257,15 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
                     const std::vector<std::string> held = Stored(*env);
                     const T_Probe p = Probe(w);
                     CloseModals();
+                    if (p == T_Probe::Skipped) {
+                        // Not set back (a box that writes at once kept on by the question's no):
+                        // what it wrote is the user's, and so is a mark it left.
+                        before = Stored(*env);
+                        DropChanges();
+                        continue;
+                    }
                     if (std::string diff = DumpDiff(held, Stored(*env)); !diff.empty())
                         faults.push_back(here + ": " + name + " changed and set back wrote:\n" + diff.substr(0, 1000));
-                    if (p == T_Probe::Skipped) continue;
                     ++probed[qobject_cast<QComboBox*>(w) ? "combo" : qobject_cast<QCheckBox*>(w) ? "box" : "field"];
                     if (p == T_Probe::Marked) {
                         faults.push_back(here + ": " + name + " set back, still marked:" + ChangedViews());
@@ -335,13 +353,37 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         T_Fall{"SealAssignment", [](DesktopMarks& t) { t.OpenKind(86); },
                [](DesktopMarks& t) { return ShownOf<T_ALU_DichtTextView>(t, T_ALU_DichtTextView::ID_ZUORDNUNG); }},
-        T_Fall{"CompoundSash", [](DesktopMarks& t) { t.OpenSeriesRow(84, "VB-65"); },
+        // VB-65 opened after the sash system FL-65, whose designation was changed and set back
+        // (the two editors share their model).
+        T_Fall{"CompoundSashAfterASash",
                [](DesktopMarks& t) {
-                   // The first value the general tab lets the user change.
-                   for (QWidget* w : t.RightSide()->findChildren<QWidget*>())
-                       if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) && DesktopMarks::CanChange(w)) return w;
-                   return static_cast<QWidget*>(nullptr);
-               }}),
+                   ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(83, "FL-65"));
+                   QWidget* w = t.FirstField();
+                   ASSERT_NE(w, nullptr);
+                   EXPECT_EQ(t.ChangeAndSetBack(w), T_Probe::Unmarked);
+                   ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(84, "VB-65"));
+               },
+               [](DesktopMarks& t) { return t.FirstField(); }},
+        // ...and after FL-65's first variant was opened and confirmed as it came.
+        T_Fall{"CompoundSashAfterASashVariantConfirmed",
+               [](DesktopMarks& t) {
+                   ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(83, "FL-65"));
+                   QTreeView* variants = ShownList(t.RightSide());
+                   ASSERT_TRUE(variants && variants->model()->rowCount() > 0);
+                   bool confirmed = false;
+                   T_User user({[&](QWidget* w) {
+                       QDialog* dlg = ComponentDialog(w);
+                       if (!dlg) return false;
+                       confirmed = true;
+                       QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                       return true;
+                   }});
+                   DesktopMarks::OpenRow(variants, 0);
+                   for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) Settle();
+                   ASSERT_TRUE(confirmed) << "the variant's dialog opened";
+                   ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(84, "VB-65"));
+               },
+               [](DesktopMarks& t) { return t.FirstField(); }}),
     [](const ::testing::TestParamInfo<T_Fall>& i) { return std::string(i.param.name); });
 
 // Ctrl+S after a question box closed saves as the tool bar's Save does and leaves the page
