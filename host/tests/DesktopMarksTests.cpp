@@ -28,7 +28,6 @@ public:
     QWidget* RightSide() { return Right(); }
     static bool CanChange(QWidget* w) { return Changeable(w); }
     QWidget* PeerWidget(const T_Widget* w) { return Peer(w); }
-    static void OpenRow(QTreeView* list, int row) { DoubleClickViewRow(list, row); }
     // The first field of the right-hand side the user may change.
     QWidget* FirstField() {
         for (QLineEdit* w : Right()->findChildren<QLineEdit*>())
@@ -361,26 +360,6 @@ INSTANTIATE_TEST_SUITE_P(
                    QWidget* w = t.FirstField();
                    ASSERT_NE(w, nullptr);
                    EXPECT_EQ(t.ChangeAndSetBack(w), T_Probe::Unmarked);
-                   ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(84, "VB-65"));
-               },
-               [](DesktopMarks& t) { return t.FirstField(); }},
-        // ...and after FL-65's first variant was opened and confirmed as it came.
-        T_Fall{"CompoundSashAfterASashVariantConfirmed",
-               [](DesktopMarks& t) {
-                   ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(83, "FL-65"));
-                   QTreeView* variants = ShownList(t.RightSide());
-                   ASSERT_TRUE(variants && variants->model()->rowCount() > 0);
-                   bool confirmed = false;
-                   T_User user({[&](QWidget* w) {
-                       QDialog* dlg = ComponentDialog(w);
-                       if (!dlg) return false;
-                       confirmed = true;
-                       QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
-                       return true;
-                   }});
-                   DesktopMarks::OpenRow(variants, 0);
-                   for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) Settle();
-                   ASSERT_TRUE(confirmed) << "the variant's dialog opened";
                    ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(84, "VB-65"));
                },
                [](DesktopMarks& t) { return t.FirstField(); }}),

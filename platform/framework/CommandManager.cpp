@@ -176,25 +176,13 @@ bool T_CommandManager::LeavesChangedPage(int id, T_Pac_Basis* enabler) {
     return true;
 }
 
-namespace {
-// Pages changed and set back to what they read count as read when the user leaves them: a mark
-// kept would compare them later with a model that another record was read into meanwhile.
-void DropMarksTakenBack() {
-    for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
-        if (T_View_Basis* v = p->GetViewBasis(); v && !p->IsDialog() && v->HasChangeMark() && !v->IsContentChanged()) v->SetContentChanged(false);
-}
-}  // namespace
-
 bool T_CommandManager::ResolveChangedPages() {
     if (!TakeFocusedInput()) return false;
     // Each answer settles one page; a page that stays changed after its save is asked again,
     // but never without end.
     for (int asked = 0; asked < 16; ++asked) {
         T_Pac_Basis* page = ChangedPage();
-        if (!page) {
-            DropMarksTakenBack();
-            return true;
-        }
+        if (!page) return true;
         int answer = T_MessageBox(L"TAF_AENDERUNGEN_SPEICHERN", L"", T_MessageBox::Question, T_MessageBox::YesNoCancel).RunModal();
         if (answer == T_MessageBox::ResYes) {
             if (!page->SaveChanges()) return false;
