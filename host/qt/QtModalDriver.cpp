@@ -57,27 +57,6 @@ template <class F> auto OnGui(F f) -> decltype(f()) {
 
 QString Text(const T_LStringW& key) { return ToQt(TGetResource().GetText(key)); }
 
-// The window a box or dialog came over is active again once it has closed, so that the keys
-// (Ctrl+S, the menus' shortcuts) reach it: not every window manager gives the activation back,
-// and a screen without one never does.
-class T_ActiveAgain {
-public:
-    explicit T_ActiveAgain(QWidget* over) : m_window(over ? over->window() : nullptr) {}
-    ~T_ActiveAgain() {
-        // After the events of the closing: the box's own deactivation comes with them.
-        QPointer<QWidget> window = m_window;
-        if (window)
-            QTimer::singleShot(0, window, [window] {
-                if (window && window->isVisible() && !QApplication::activeModalWidget() && !QApplication::activeWindow())
-                    window->activateWindow();
-            });
-    }
-    T_ActiveAgain(const T_ActiveAgain&) = delete;
-    T_ActiveAgain& operator=(const T_ActiveAgain&) = delete;
-private:
-    QPointer<QWidget> m_window;
-};
-
 // Buttons answer to Alt and a letter: the first letter of each text that no button before it took.
 void GiveMnemonics(const QList<QAbstractButton*>& buttons) {
     QSet<QChar> used;
@@ -290,7 +269,6 @@ int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
         }
         FitTextToScreen(box, parent);
         GiveMnemonics(box.buttons());
-        T_ActiveAgain activeAgain(parent);
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         return ResultOf(data.buttons, clicked ? static_cast<int>(box.standardButton(clicked)) : 0);
@@ -415,7 +393,6 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
         const bool kept = d.geometryWidth > 0 && d.geometryHeight > 0;
         FitToScreen(dlg, *layout, body, kept ? QSize(d.geometryWidth, d.geometryHeight) : QSize());
         dlg.growsToHint = !kept;
-        T_ActiveAgain activeAgain(dlg.parentWidget());
         dlg.exec();
         d.geometryWidth = dlg.width();
         d.geometryHeight = dlg.height();
@@ -494,7 +471,6 @@ bool T_QtModalDriver::RunFileDialog(T_FileDialogData& data) {
             static const QRegularExpression extension(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
             if (const QRegularExpressionMatch m = extension.match(ToQt(data.filter)); m.hasMatch()) dlg.setDefaultSuffix(m.captured(1));
         }
-        T_ActiveAgain activeAgain(dlg.parentWidget());
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
         data.chosen = FromQt(dlg.selectedFiles().first());
         RememberFolderOf(data.chosen);
