@@ -253,8 +253,7 @@ void PrintTo(const T_CopyCase& c, std::ostream* os) { *os << c.name; }
 
 class DesktopSystemListSaveAs : public DesktopProgram, public ::testing::WithParamInterface<T_CopyCase> {};
 
-// Not yet working: the right-click gesture of this test does not reach the save-as dialog.
-TEST_P(DesktopSystemListSaveAs, DISABLED_SaveAsOnARightClickedRowCopiesThatRow) {
+TEST_P(DesktopSystemListSaveAs, SaveAsOnARightClickedRowCopiesThatRow) {
     const T_CopyCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     ClickNode(KindNode(c.kind, L"AT-FENSTER"));
@@ -279,8 +278,21 @@ TEST_P(DesktopSystemListSaveAs, DISABLED_SaveAsOnARightClickedRowCopiesThatRow) 
     ASSERT_NE(systems, nullptr) << "the system list beside shows " << c.clicked;
     const QPoint at = systems->visualRect(systems->model()->index(RowOf(systems, c.clicked), 0)).center();
     T_User user({TakeMenuCommand(1212), TypeAndOk(1, [](const std::vector<QLineEdit*>& edits) { TypeInto(edits[0], "KS-COPYX"); })});
+    // A copy written by a job shows its log; here no viewer opens it, and the user confirms
+    // the box that tells so.
+    const QString logNotShown = ToQt(TGetResource().GetText(L"TST_PROTOKOLL_NICHT_GEZEIGT")).section(QStringLiteral("@(1)"), 0, 0);
+    QTimer logBox;
+    QObject::connect(&logBox, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->text().startsWith(logNotShown)) box->accept();
+    });
+    logBox.start(50);
+    // A right click as the mouse gives it: the press takes the focus to the list (the menu's
+    // command then goes to the list's component when the menu has closed), the menu comes on it.
+    QTest::mousePress(systems->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent e(QContextMenuEvent::Mouse, at, systems->viewport()->mapToGlobal(at));
     QApplication::sendEvent(systems->viewport(), &e);
+    QTest::mouseRelease(systems->viewport(), Qt::RightButton, {}, at);
     Until([&] { return user.Done(); });
     for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) Settle();
     CloseModals();

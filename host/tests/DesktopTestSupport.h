@@ -198,10 +198,10 @@ inline QTreeView* ShownList(QWidget* in) {
     return nullptr;
 }
 
-// The command ids of the menu a right-click at that point of the list opens, separators as 0;
+// The command ids of the menu a right-click at that point of the list (or tree, or grid) opens, separators as 0;
 // none when no menu opens.
 // With texts, the entries' texts as the menu shows them (a separator's empty).
-inline std::optional<std::vector<int>> RightClickMenuAt(QTreeView* list, QPoint at, std::vector<QString>* texts = nullptr) {
+inline std::optional<std::vector<int>> RightClickMenuAt(QAbstractItemView* list, QPoint at, std::vector<QString>* texts = nullptr) {
     std::vector<int> ids;
     bool opened = false;
     T_User user({[&](QWidget* w) {

@@ -92,6 +92,7 @@ void BTab::CreateMenuAndToolBar() {
 
 void BTab::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        m_umschaltAuswahl.Melde(e, *m_liste);
         if (e.key != EVC_LIST_DBLCLICK || !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit()) return;
         e.SetProcessed();
         if (auto* c = dynamic_cast<BCtrl*>(GetCtrl())) c->OnListviewDblClicked();
@@ -152,6 +153,7 @@ void BTab::ListeAktualisieren() {
         for (const auto& g : gewaehlt)
             if (m_liste->GetRow(r).data.id == g.first && m_liste->GetRow(r).data.value == g.second) wieder.push_back(r);
     m_liste->SetSelection(wieder);
+    m_umschaltAuswahl.Merke(*m_liste);
 }
 
 bool BTab::GibID_IndexFuerSelektItem(std::map<T_ID, std::vector<int>>& auswahl) const {
