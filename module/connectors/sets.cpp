@@ -354,6 +354,7 @@ void Ctrl::Loeschen(int art) {
 void Ctrl::OnButtonSelectRabattgruppe() {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ChooserRabattgruppe chooser(new T_PacRunAsDlg(L"TST_RABATTGRUPPE", L"TST_RABATTGRUPPE"), m_pac);
+    if (auto* b = m_sicht->Get<T_PushButton>(View::ID_RABATT)) chooser.SetGehalten(b->GetText());
     if (!chooser.Start()) return;
     T_LStringW kurz, bez;
     chooser.GibRabattGruppenBezeichnungen(kurz, bez);

@@ -141,7 +141,8 @@ void Ctrl::OnEdit_3DVorlage() {
     if (IsInValid()) return;
     X_Blob vorlage = m_tab->GetT3TecBlob();
     // A profile without a template starts one.
-    if (vorlage.empty())
+    const bool ohne = vorlage.empty();
+    if (ohne)
         vorlage = m_art.idListe ? SkizzeDerGlieder(*m_profil, m_art.vorlagenArt, m_tab->GetKurzbezeichnung())
                                 : T_ALU_Vorlage3D::Leer(m_art.vorlagenArt, m_tab->GetKurzbezeichnung());
     ProfilImport3D param;
@@ -159,7 +160,11 @@ void Ctrl::OnEdit_3DVorlage() {
     if (m_art.idListe) ZeigeUngenannteGlieder(*m_profil, vorlage);
     // The editor may change the rebate codes: what the page held is taken before it runs.
     m_tab->VorSkizze();
+    const auto inn = param.falzkzInn;
+    const auto aus = param.falzkzAus;
     if (!m_profil->Edit3DVorlage(m_art.vorlagenArt, vorlage, false, &param)) return;
+    // The template started so and confirmed as it opened: the profile stays without one.
+    if (ohne && param.vorlage == vorlage && param.falzkzInn == inn && param.falzkzAus == aus) return;
     m_tab->GetImport3D()->Set(param);
     m_tab->GetSkizze().Aendere([&] {
         m_tab->SetT3TecBlob(param.vorlage, BildNachSkizze(vorlage, param.bild, m_tab->GetT3PictureBlob()));
