@@ -91,7 +91,9 @@ protected:
     QList<Step> StepsIn(QWidget* root, const QString& place) {
         QList<Step> steps;
         for (QTreeView* v : root->findChildren<QTreeView*>())
-            if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && !Docked(v) && v->model() && v->model()->rowCount() > 0) {
+            // A list of ticks (a profile's usages) ticks the row a user opens: left alone.
+            if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && !Docked(v) && v->model() && v->model()->rowCount() > 0 &&
+                !(v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsUserCheckable)) {
                 QPointer<QTreeView> view(v);
                 steps << Step{place + " row \"" + v->model()->index(0, 0).data().toString() + "\"",
                               [view] {
@@ -192,9 +194,13 @@ protected:
             } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 notes << next + ": message " + box->text();
                 QPointer<QMessageBox> b(box);
-                QTimer::singleShot(0, box, [b] {
+                // The question to save what a page holds is answered yes: confirmed as it
+                // opened, the page has nothing to write (no would drop what it wrongly holds).
+                const bool save = box->text() == ToQt(TGetResource().GetText(L"TAF_AENDERUNGEN_SPEICHERN"));
+                QTimer::singleShot(0, box, [b, save] {
                     if (!b) return;
-                    if (b->button(QMessageBox::No)) b->button(QMessageBox::No)->click();
+                    if (save && b->button(QMessageBox::Yes)) b->button(QMessageBox::Yes)->click();
+                    else if (b->button(QMessageBox::No)) b->button(QMessageBox::No)->click();
                     else if (b->button(QMessageBox::Ok)) b->button(QMessageBox::Ok)->click();
                     else b->reject();
                 });
@@ -252,7 +258,7 @@ protected:
             if (t) {
                 if (!t->isVisible()) continue;
                 at += " tab \"" + t->tabText(i) + "\"";
-                // A question on leaving the tab before is answered no (a mark, not a write).
+                // A question on leaving the tab before is answered yes: nothing is to be written.
                 QPointer<QTabWidget> tab(t);
                 const int n = i;
                 ConfirmWhatOpens(at, [tab, n] {
@@ -322,7 +328,7 @@ TEST_P(DesktopUnchangedWalk, EverythingConfirmedAsItOpenedWritesNothing) {
             if (!modal) ConfirmPage(at);
             break;
         }
-        // The user leaves for the node again (a question on leaving is answered no).
+        // The user leaves for the node again (a question on leaving is answered yes).
         BackToFolders();
         ConfirmWhatOpens(place + " left", [&] { ClickNode(node); }, 0);
         std::vector<std::string> after = Tables();
