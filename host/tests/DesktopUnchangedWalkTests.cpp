@@ -52,7 +52,9 @@ protected:
             L"TST_EINLEGERZEILE_NEU", L"TST_EINLEGERZEILE_LOESCHEN", L"TST_EINLEGERZEILE_DUPLIZIEREN", L"TST_EINLEGERZEILE_HOCH",
             L"TST_EINLEGERZEILE_RUNTER", L"TST_DUPLIZIEREN", L"TST_VERBUNDKOMPONENTE_DUPLIZIEREN", L"TST_RAHMENEINLEGER_LEEREN",
             L"TST_RAHMENEINLEGER_UEBERNEHMEN", L"ALU_3DVORLAGE_NEU", L"ALU_3DVORLAGE_AUS_DATEI", L"ALU_3DVORLAGE_IN_DATEI",
-            L"TST_HINZUFUEGEN", L"TST_ENTFERNEN", L"TST_SUCHEN", L"ALU_UND_ODER", L"TST_OPTIMIERUNG_STANGEN"};
+            L"TST_HINZUFUEGEN", L"TST_ENTFERNEN", L"TST_SUCHEN", L"ALU_UND_ODER", L"TST_OPTIMIERUNG_STANGEN",
+            // An assembly's sketch, where it has none, is made from its members: new content.
+            L"ALU_3DSKIZZE"};
         int command = m.GetCommandId();
         const std::wstring key(m.GetCaptionKey().c_str());
         if (!command && key.starts_with(L"TST_BEFEHL_")) command = std::wcstol(key.c_str() + 11, nullptr, 10);
