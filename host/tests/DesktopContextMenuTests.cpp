@@ -1,6 +1,7 @@
 // The context menus of the lists as the user reaches them: every node of the selection tree, every
 // tab of its page, the editor its first row opens, the dialogs that a row's double click opens and
-// those that a row of such a dialog opens; each list is right-clicked on a row and on its empty
+// those that a row of such a dialog opens, and the dialogs the command buttons that change nothing
+// open (with theirs); each list is right-clicked on a row and on its empty
 // space and its menu read as Qt shows it.
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/widgets/Grid.h"
@@ -194,6 +195,10 @@ const std::map<std::string, Menu>& Expected() {
         {"T_Pac_ALU_FluegelSysLageEinleger#7", edgeRows},
         {"T_Pac_ALU_VbFluegelSysLageEinleger#7", edgeRows},
         {"T_Pac_ALU_FibSysLageEinleger#7", edgeRows},
+        // The dialogs the command buttons open: a choice of members (the available and the
+        // chosen side by side) offers no menu.
+        {"T_Pac_ChooseMemberList#1", none},
+        {"T_Pac_ChooseMemberList#2", none},
     };
     return menus;
 }
@@ -305,6 +310,31 @@ protected:
             ReadDialogOf(q, place, dialogs - 1);
             // A row that opened its editor in place: what was shown is gone.
             if (!q || !q->isVisible()) return;
+        }
+        if (dialogs > 0) ReadDialogsOfButtons(in, place, dialogs - 1);
+    }
+    // The user presses each command button shown in the widget that changes nothing by its
+    // nature, once per button of a component; a dialog it opens has its lists read (and those its
+    // lists and buttons open, as many levels as asked), then is left.
+    void ReadDialogsOfButtons(QWidget* in, const QString& place, int dialogs) {
+        QPointer<QWidget> within(in);
+        std::vector<std::pair<QPointer<QPushButton>, std::string>> buttons;
+        for (const PressableButton& p : ButtonsThatChangeNothing(in))
+            if (!p.chooser) buttons.emplace_back(p.button, OwnerOf(p.model) + "#" + std::to_string(p.model->GetId()));
+        for (const auto& entry : buttons) {
+            QPointer<QPushButton> b = entry.first;
+            if (!within || !within->isVisible()) return;
+            if (!b || !b->isVisible() || !b->isEnabled() || !pressed.insert(entry.second).second) continue;
+            const QString at = place + " button \"" + b->text() + "\"";
+            // A button that opens a menu: it is closed.
+            QTimer popup;
+            QObject::connect(&popup, &QTimer::timeout, [] {
+                if (QWidget* p = QApplication::activePopupWidget()) p->close();
+            });
+            popup.start(30);
+            const bool d = WithModal([b] { if (b) QTest::mouseClick(b, Qt::LeftButton); },
+                      [&](QWidget* m) { ReadEveryTab(m, at + " dialog \"" + m->windowTitle() + "\"", dialogs); });
+            if (qEnvironmentVariableIsSet("PEXUM_WALK_NOTES")) std::fprintf(stderr, "PRESSED %s %s %d\n", entry.second.c_str(), at.toUtf8().constData(), d);
         }
     }
     // Reads the lists of in and of every tab shown in it, in turn.
@@ -435,6 +465,7 @@ protected:
     // The trees' and grids' menus, and the selection tree's of each kind of node.
     std::map<std::string, Shown> others;
     std::set<std::string> opened;
+    std::set<std::string> pressed;  // the command buttons pressed, by component and id
 };
 
 TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {

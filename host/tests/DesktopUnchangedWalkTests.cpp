@@ -33,33 +33,6 @@ protected:
         std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_MODULE_SESSION:") || l.starts_with("PX_SESSION"); });
         return out;
     }
-    // Whether a button chooses something (it shows the choice, or "…"): it opens a chooser.
-    bool Chooses(QPushButton* b) {
-        if (b->text() == QStringLiteral("…")) return true;
-        auto* m = dynamic_cast<T_PushButton*>(desktop->Renderer().ModelOf(b));
-        return m && (m->IsChooser() || (m->GetCaptionKey().empty() && m->GetCommandId() == 0 && m->GetPictureKey().empty()));
-    }
-    // A command button that by its nature changes data (new, delete, copy, move, take over, clear,
-    // switch on or off, presets...) or changes what the lists show (search, filter): not pressed.
-    // Named by the command it sends, else by its caption.
-    static bool Changes(const T_PushButton& m) {
-        static const std::set<int> commands{1200, 1201, 1203, 1204, 1206, 1207, 1209, 1212, 1213, 1235, 1247, 1284, 1288,
-                                            1363, 1364, 1788, 1789, 1790, 1801, 1802, 1901, 1903, 1905, 1907, 1909, 1911,
-                                            1913, 1915, 1942, 1943, 1945, 1946, 1947, 1948, 1949, 1950, 1952, 1953, 4712,
-                                            4713, 4950, 4951, 4952, 52603};
-        static const std::set<std::wstring> captions{
-            L"TST_Neu", L"TST_NEU", L"TST_Loeschen", L"TST_LOESCHEN", L"TST_ALLE_AN", L"TST_ALLE_AUS", L"TST_ALLEMARKIEREN",
-            L"TST_EINLEGERZEILE_NEU", L"TST_EINLEGERZEILE_LOESCHEN", L"TST_EINLEGERZEILE_DUPLIZIEREN", L"TST_EINLEGERZEILE_HOCH",
-            L"TST_EINLEGERZEILE_RUNTER", L"TST_DUPLIZIEREN", L"TST_VERBUNDKOMPONENTE_DUPLIZIEREN", L"TST_RAHMENEINLEGER_LEEREN",
-            L"TST_RAHMENEINLEGER_UEBERNEHMEN", L"ALU_3DVORLAGE_NEU", L"ALU_3DVORLAGE_AUS_DATEI", L"ALU_3DVORLAGE_IN_DATEI",
-            L"TST_HINZUFUEGEN", L"TST_ENTFERNEN", L"TST_SUCHEN", L"ALU_UND_ODER", L"TST_OPTIMIERUNG_STANGEN",
-            // An assembly's sketch, where it has none, is made from its members: new content.
-            L"ALU_3DSKIZZE"};
-        int command = m.GetCommandId();
-        const std::wstring key(m.GetCaptionKey().c_str());
-        if (!command && key.starts_with(L"TST_BEFEHL_")) command = std::wcstol(key.c_str() + 11, nullptr, 10);
-        return commands.count(command) || captions.count(key);
-    }
     // A command button that chooses (its dialog is confirmed untouched) rather than edits.
     static bool ChoosesByCommand(const T_PushButton& m) {
         static const std::set<std::wstring> captions{L"TST_BEFEHL_1298", L"TST_3DVorlage_waehlen", L"ALU_BILD_WAEHLEN",
@@ -75,11 +48,6 @@ protected:
         const QString chosen = ToQt(TGetResource().GetText(L"TAF_AUSGEWAEHLT"));
         for (QTreeView* v : dlg->findChildren<QTreeView*>())
             if (v->model() && v->model()->headerData(0, Qt::Horizontal).toString() == chosen) return true;
-        return false;
-    }
-    static bool Docked(QWidget* w) {
-        for (QWidget* p = w; p; p = p->parentWidget())
-            if (qobject_cast<QDockWidget*>(p)) return true;
         return false;
     }
     struct Step {
@@ -106,21 +74,14 @@ protected:
                               },
                               false, view};
             }
-        for (QPushButton* b : root->findChildren<QPushButton*>()) {
-            if (!b->isVisible() || !b->isEnabled() || Docked(b) || qobject_cast<QDialogButtonBox*>(b->parentWidget())) continue;
-            QPointer<QPushButton> button(b);
+        for (const PressableButton& p : ButtonsThatChangeNothing(root)) {
+            QPointer<QPushButton> button(p.button);
             auto press = [button] {
                 if (button && button->isVisible() && button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
             };
-            if (Chooses(b)) {
-                steps << Step{place + " chooser \"" + b->text() + "\"", press, true};
-                continue;
-            }
-            // Every other command button that does not change data by its nature: what it opens
-            // is confirmed as it opened.
-            auto* m = dynamic_cast<T_PushButton*>(desktop->Renderer().ModelOf(b));
-            if (!m || m->GetCaptionKey().empty() || Changes(*m)) continue;
-            steps << Step{place + " button \"" + b->text() + "\"", press, ChoosesByCommand(*m)};
+            if (p.chooser) steps << Step{place + " chooser \"" + p.button->text() + "\"", press, true};
+            // Every other command button: what it opens is confirmed as it opened.
+            else steps << Step{place + " button \"" + p.button->text() + "\"", press, ChoosesByCommand(*p.model)};
         }
         return steps;
     }
