@@ -426,4 +426,63 @@ TEST_F(DesktopHeldChooser, ARebateCodesGeneralTabComparesWithWhatItRead) {
     }
 }
 
+// The bulk replacement of the profiles' discount group: its new group's chooser, opened again
+// after a group was chosen, opens on that group, an untouched OK keeps it on the button, and the
+// tool cancelled writes nothing.
+TEST_F(DesktopHeldChooser, TheNewDiscountGroupReopensOnTheGroupChosen) {
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    QTreeView* profiles = ListOnTheRight();
+    ASSERT_NE(profiles, nullptr) << "the main profiles";
+    ClickRow(profiles, 0);
+    const std::vector<std::string> before = Tables();
+    const QString alle = ToQt(TGetResource().GetText(L"TST_ALLE"));
+    const QString keine = ToQt(TGetResource().GetText(L"TST_KeinEintrag"));
+    // The tool's button of the new group: the choose button not showing the target groups.
+    auto pressNewGroup = [alle](QPointer<QDialog>* on, QString* text) -> T_User::Step {
+        return [on, text, alle](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg->findChild<QTreeView*>()) return false;
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget()) && b->text() != alle) {
+                    *on = dlg;
+                    if (text) *text = b->text();
+                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    return true;
+                }
+            return false;
+        };
+    };
+    QPointer<QDialog> tool;
+    QString chosen, shown, kept;
+    QStringList first, again;
+    T_User user({pressNewGroup(&tool, nullptr),
+                 // The user chooses the list's last group.
+                 [&](QWidget* w) {
+                     QDialog* dlg = Dialog(w);
+                     QTreeView* list = dlg && dlg != tool ? dlg->findChild<QTreeView*>() : nullptr;
+                     if (!list || !list->isVisible() || list->model()->rowCount() == 0) return false;
+                     first = Selected(list);
+                     const int r = list->model()->rowCount() - 1;
+                     chosen = list->model()->index(r, 0).data().toString();
+                     ClickRow(list, r);
+                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                     return true;
+                 },
+                 pressNewGroup(&tool, &shown), UntouchedOk(&tool, &again), CloseIn(&tool, false, [&](QDialog* dlg) {
+                     for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                         if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget()) && b->text() != alle) kept = b->text();
+                 })});
+    CommandOnRow(profiles, 0, 1235);
+    for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+    EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    CloseModals();
+    EXPECT_EQ(first, QStringList{keine}) << "before any choice the chooser opens on none";
+    ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_NE(chosen, keine);
+    EXPECT_EQ(shown, chosen) << "the group chosen is the button's";
+    EXPECT_EQ(again, QStringList{chosen}) << "the chooser opens again on it";
+    EXPECT_EQ(kept, chosen) << "an untouched OK keeps it";
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
 }  // namespace
