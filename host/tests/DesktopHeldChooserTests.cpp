@@ -105,6 +105,22 @@ protected:
             }
         FAIL() << "no list shows " << kurz.toStdString();
     }
+    // The list of members on the open assembly's tab that shows them.
+    QTreeView* AssemblyMembers() {
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (auto* v = p ? dynamic_cast<T_ALU_ProfilAllgTabView*>(p->GetViewBasis()) : nullptr; v && v->Art().idListe != 0 && v->GetListe())
+                if (auto* l = Peer<QTreeView>(v->GetListe()); l && l->isVisible()) return l;
+        return nullptr;
+    }
+    // The assembly BG-65 opened on its members, and the row of its member AT65-100.
+    void OpenMembersOfBG65(QTreeView*& list, int& row) {
+        ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
+        ASSERT_TRUE(ChooseEditorTabWhere([this] { return AssemblyMembers() != nullptr; })) << "the assembly's members";
+        list = AssemblyMembers();
+        ASSERT_NE(list, nullptr);
+        row = RowOf(list, "AT65-100");
+        ASSERT_GE(row, 0);
+    }
     // Whether the menu offers the command (as the user sees it on opening the menu).
     bool Offered(int id) {
         QAction* a = Action(id);
@@ -283,13 +299,6 @@ TEST_F(DesktopHeldChooser, ACompoundComponentsChooserOpensOnTheProfileHeld) {
 // confirmed as it came, or with a box switched on and off again, the dialog writes nothing and
 // leaving the assembly asks nothing; a corner connection's correction changed is stored.
 TEST_F(DesktopHeldChooser, AnAssemblyMemberUnchangedWritesNothing) {
-    using Tab = T_ALU_ProfilAllgTabView;
-    auto members = [&]() -> QTreeView* {
-        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
-            if (auto* v = p ? dynamic_cast<Tab*>(p->GetViewBasis()) : nullptr; v && v->Art().idListe != 0 && v->GetListe())
-                if (auto* l = Peer<QTreeView>(v->GetListe()); l && l->isVisible()) return l;
-        return nullptr;
-    };
     // In the corner connection's dialog the user retypes the horizontal correction.
     auto correction = [](const QString& to) {
         return [to](QWidget* w) {
@@ -342,12 +351,9 @@ TEST_F(DesktopHeldChooser, AnAssemblyMemberUnchangedWritesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
-        ASSERT_TRUE(ChooseEditorTabWhere([&] { return members() != nullptr; })) << "the assembly's members";
-        QTreeView* list = members();
-        ASSERT_NE(list, nullptr);
-        const int row = RowOf(list, "AT65-100");
-        ASSERT_GE(row, 0);
+        QTreeView* list = nullptr;
+        int row = -1;
+        ASSERT_NO_FATAL_FAILURE(OpenMembersOfBG65(list, row));
         const std::vector<std::string> before = Tables();
         member = nullptr;
         T_User user(c.steps());
@@ -374,18 +380,9 @@ TEST_F(DesktopHeldChooser, ACornerConnectionsFormulaChooserOpensOnTheFormulaHeld
                                      "GLIED_ID = (SELECT m.ID FROM ALU_BAUGRUPPEN_PROFIL m JOIN ALU_PROFILEALLG p ON p.ID = m.PROFIL_ID "
                                      "JOIN ALU_PROFILEALLG g ON g.ID = m.BAUGRUPPE_ID WHERE p.KURZBEZ = 'AT65-100' AND g.KURZBEZ = 'BG-65')"}));
     using Corner = T_Pac_View_ALU_Baugruppe_Eckvb;
-    auto members = [&]() -> QTreeView* {
-        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
-            if (auto* v = p ? dynamic_cast<T_ALU_ProfilAllgTabView*>(p->GetViewBasis()) : nullptr; v && v->Art().idListe != 0 && v->GetListe())
-                if (auto* l = Peer<QTreeView>(v->GetListe()); l && l->isVisible()) return l;
-        return nullptr;
-    };
-    ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
-    ASSERT_TRUE(ChooseEditorTabWhere([&] { return members() != nullptr; })) << "the assembly's members";
-    QTreeView* list = members();
-    ASSERT_NE(list, nullptr);
-    const int row = RowOf(list, "AT65-100");
-    ASSERT_GE(row, 0);
+    QTreeView* list = nullptr;
+    int row = -1;
+    ASSERT_NO_FATAL_FAILURE(OpenMembersOfBG65(list, row));
     const std::vector<std::string> before = Tables();
     QPointer<QDialog> member, corner;
     QString shown, kept;
