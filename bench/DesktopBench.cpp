@@ -19,11 +19,21 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTabWidget>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <cstring>
+#include <functional>
+#include "platform/widgets/Resource.h"
 #include <sqlite3.h>
 #include <map>
 
@@ -362,6 +372,162 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
     return pass;
 }
 
+// The user at the keyboard while a command runs its dialogs: each step is handed the active
+// modal widget and returns true when it took it; false: tried again on the next turn.
+class T_Answers : public QObject {
+public:
+    using Step = std::function<bool(QWidget*)>;
+    explicit T_Answers(std::vector<Step> steps) : m_steps(std::move(steps)) {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (Done()) return;
+            if (QWidget* w = QApplication::activeModalWidget())
+                if (m_steps[m_next](w)) ++m_next;
+        });
+        m_timer.start(30);
+    }
+    bool Done() const { return m_next >= m_steps.size(); }
+private:
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    QTimer m_timer;
+};
+
+T_Answers::Step TypeFileName(const std::filesystem::path& file) {
+    return [file](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        auto* name = dlg ? dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) return false;
+        name->setText(QString::fromStdString(file.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+        return true;
+    };
+}
+
+// The box of that text key (empty: any box) answered with button.
+T_Answers::Step PressIn(const wchar_t* key, QMessageBox::StandardButton button, std::string* said = nullptr) {
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->button(button)) return false;
+        const QString text = QString::fromStdWString(TGetResource().GetText(key));
+        if (*key && !box->text().startsWith(text.section(QStringLiteral("@("), 0, 0))) return false;
+        if (said) *said = box->text().toStdString();
+        box->button(button)->click();
+        return true;
+    };
+}
+
+// The longest time the window's thread did not turn its event loop while it ran: a precise timer
+// of 5 ms notes each turn it gets.
+class T_StallMeter {
+public:
+    T_StallMeter() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Turn(); });
+    }
+    void Start() {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start(5);
+    }
+    double Stop() {
+        Turn();
+        m_timer.stop();
+        return m_longest / 1e6;
+    }
+private:
+    // A stall over 50 ms is told on stderr with what the window showed after it: where to look.
+    void Turn() {
+        const qint64 now = m_clock.nsecsElapsed();
+        if (now - m_last > 50'000'000) {
+            QWidget* w = QApplication::activeModalWidget();
+            QString shown = w ? QString::fromUtf8(w->metaObject()->className()) : QStringLiteral("the window");
+            if (auto* b = qobject_cast<QMessageBox*>(w)) shown += QStringLiteral(" \"") + b->text().left(60) + QStringLiteral("\"");
+            else if (auto* l = w ? w->findChild<QLabel*>() : nullptr) shown += QStringLiteral(" \"") + l->text().left(60) + QStringLiteral("\"");
+            std::fprintf(stderr, "  stall of %.1f ms at %.2f s, then %s\n", (now - m_last) / 1e6, now / 1e9, shown.toUtf8().constData());
+        }
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0, m_longest = 0;
+};
+
+// A data package of every manufacturer of the catalogue, made from the Tools menu, installed
+// into that catalogue from the Tools menu, reps times: the file chosen, the question which
+// manufacturers it replaces answered yes, the closing message taken. The window's longest stall
+// from the command until the last box is answered and the tree stands again.
+bool DriveInstall(const std::filesystem::path& folder, int reps, double limitMs) {
+    T_PexumHost host;
+    T_PexumHost::Options options;
+    options.database = folder / "desktop.db";
+    options.settings = folder / "desktop-settings.db";
+    options.installBase = folder / "install";
+    std::string error;
+    if (!host.Open(options, error)) {
+        std::fprintf(stderr, "install: %s\n", error.c_str());
+        return false;
+    }
+    std::vector<double> stalls, seconds;
+    bool taken = true;
+    {
+        T_Desktop desktop(host);
+        if (!desktop.Start()) {
+            std::fprintf(stderr, "install: the desktop did not start\n");
+            return false;
+        }
+        desktop.Window()->resize(1280, 800);
+        Settle();
+        auto trigger = [&](int id) {
+            QAction* found = nullptr;
+            for (QMenu* m : desktop.Window()->menuBar()->findChildren<QMenu*>()) {
+                emit m->aboutToShow();
+                for (QAction* a : m->actions())
+                    if (!a->menu() && a->data().toInt() == id) found = a;
+            }
+            if (!found || !found->isEnabled()) return false;
+            found->trigger();
+            Settle();
+            return true;
+        };
+        const std::filesystem::path package = folder / "paket.pxpaket";
+        std::string said;
+        {
+            T_Answers made({TypeFileName(package), PressIn(L"TST_DATENPAKET_ERSTELLT", QMessageBox::Ok, &said)});
+            // The edit access first, then the package of all manufacturers.
+            taken = trigger(1214) && trigger(1274) && made.Done() && std::filesystem::exists(package);
+        }
+        if (!taken) std::fprintf(stderr, "install: the package was not made (%s)\n", said.c_str());
+        T_StallMeter meter;
+        for (int r = 0; taken && r < reps; ++r) {
+            T_Answers user({TypeFileName(package), PressIn(L"TST_DATENPAKET_ERSETZEN", QMessageBox::Yes),
+                            PressIn(L"TST_DATENPAKET_EINGESPIELT", QMessageBox::Ok, &said)});
+            QElapsedTimer whole;
+            whole.start();
+            meter.Start();
+            taken = trigger(1275) && user.Done();
+            Settle();
+            const double stall = meter.Stop();
+            seconds.push_back(whole.elapsed() / 1000.0);
+            stalls.push_back(stall);
+            std::fprintf(stderr, "install %d: %.1f s, the longest stall %.1f ms%s%s\n", r + 1, seconds.back(), stall,
+                         taken ? "" : ", not taken: ", taken ? "" : said.c_str());
+        }
+        desktop.Finish();
+    }
+    host.StopModule();
+    Settle();
+    if (!taken || stalls.empty()) return false;
+    const T_Stats st = Summarise(stalls), whole = Summarise(seconds);
+    const bool pass = st.median <= limitMs;
+    std::printf("RESULT|desktop, the window's longest stall during a data package's install on the large catalogue (install %.1f s median)"
+                "|%.2f|%.2f|||||<= %.0f ms|%s\n",
+                whole.median, st.min, st.median, limitMs, pass ? "PASS" : "FAIL");
+    std::fflush(stdout);
+    return pass;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -373,6 +539,18 @@ int main(int argc, char** argv) {
     if (demoOnly) {
         T_BenchFolder demoFolder("desktop-demo");
         return Drive("demo catalogue", demoFolder.File(""), L"ALUMUSTER", L"AT-FENSTER", options.reps, 100.0, false) ? 0 : 1;
+    }
+    bool install = false;
+    for (int i = 1; i < argc; ++i) install = install || !std::strcmp(argv[i], "--install");
+    if (install) {
+        // The install's row is held at the scale-1 catalogue (a smaller one where asked).
+        T_BenchFolder installFolder("desktop-install");
+        T_Error err;
+        if (!WriteCatalogueFile(installFolder.File("desktop.db"), CatalogueSize(std::min(1.0, options.scale)), err)) {
+            std::fprintf(stderr, "the catalogue could not be written\n");
+            return 2;
+        }
+        return DriveInstall(installFolder.File(""), options.reps, 200.0) ? 0 : 1;
     }
     T_BenchFolder largeFolder("desktop-large");
     {

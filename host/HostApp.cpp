@@ -358,13 +358,10 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
         if (!BuildDemoBeside(db, true, error)) return false;
         m_created = true;
         ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err, true);
-    } else if (state == T_FirstStart::Unmarked) {
-        // An earlier version's catalogue takes the mark now: emptied later, it stays empty.
-        T_Error marking;
-        if (!ALU_MarkFirstStartFinished(*ws, marking))
-            std::fprintf(stderr, "pexum: the database %s cannot be marked as a finished catalogue: %s\n",
-                         T_LStringW::FromUtf8(db.string()).ToTerminal().c_str(), ErrorText(marking).ToTerminal(true).c_str());
     }
+    // An earlier version's catalogue takes the mark (emptied later, it stays empty) as soon as the
+    // file may be written: the walk over a large file is not waited for before any window.
+    m_markDue = state == T_FirstStart::Unmarked;
     if (!ws) {
         // The message names the file itself where it can.
         error = OpenRefusal(err, db);
@@ -381,7 +378,19 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     // The hardware-data service of this installation answers from the database's catalogue.
     ALU_Beschlag::SetzeService(std::make_shared<T_ALU_LokalerBeschlagsService>(*m_workSpace));
     TGetProfApplication().SetWorkSpace(std::move(ws));
+    MarkFirstStartWhenWritable();
     return true;
+}
+
+void T_PexumHost::MarkFirstStartWhenWritable() {
+    if (!m_markDue || !m_workSpace || TGetProfApplication().GetWorkSpace() != m_workSpace) return;
+    // Still being walked: the next chance (the window shown, the stop) writes it.
+    if (auto* sqlite = dynamic_cast<T_SqliteWorkSpace*>(m_workSpace); sqlite && !sqlite->IsWritableNow()) return;
+    m_markDue = false;
+    T_Error marking;
+    if (!ALU_MarkFirstStartFinished(*m_workSpace, marking))
+        std::fprintf(stderr, "pexum: the database %s cannot be marked as a finished catalogue: %s\n",
+                     T_LStringW::FromUtf8(m_database.string()).ToTerminal().c_str(), ErrorText(marking).ToTerminal(true).c_str());
 }
 
 bool T_PexumHost::AwaitFileCheck(std::string& error) {
@@ -406,10 +415,12 @@ bool T_PexumHost::StartModule(bool windowFirst) {
 }
 
 void T_PexumHost::WindowShown() {
+    MarkFirstStartWhenWritable();
     if (m_main && m_main->GetCtrl()) m_main->GetCtrl()->AfterWindowShown();
 }
 
 void T_PexumHost::StopModule() {
+    MarkFirstStartWhenWritable();
     if (!m_main) return;
     m_main->T_Pac_ProfBasis::Stop();
     m_main->Stop();
@@ -429,6 +440,7 @@ bool T_PexumHost::PrintHeadless(std::string& print, std::string& error) {
         StopModule();
         return false;
     }
+    MarkFirstStartWhenWritable();
     // The print lists the records below the roots of the navigation's trees, as opening a root
     // shows them; what lies further down stays as nobody opened it.
     ForEachShown(TGetMainWindow(), [](const T_Widget& w) {

@@ -57,8 +57,12 @@ public:
     // host in the same process starts on its own database.
     ~T_PexumHost();
 private:
+    // Writes the mark of a finished first start that Open found missing, unless the file is still
+    // being walked (then a later call does).
+    void MarkFirstStartWhenWritable();
     std::unique_ptr<T_Pac_ALU_Pexum> m_main;
     bool m_created = false;
+    bool m_markDue = false;
     IWorkSpace* m_workSpace = nullptr;  // the one Open installed
     std::filesystem::path m_database;
 };

@@ -200,8 +200,12 @@ public:
         T_Error err;
         // The package's rows stay in its checked copy and go in from there one at a time.
         std::unique_ptr<T_ImportRows> rows;
-        if (!ReadShowingProgress([&] { return (rows = T_ImportRows::FromDatabase(file, {}, err, T_ImportRows::T_Kind::Package)) != nullptr; })) {
-            ShowErrors(err);
+        bool cancelled = false;
+        if (!ReadShowingProgress([&](const T_ReadStop& stop) {
+                return (rows = T_ImportRows::FromDatabase(file, {}, err, T_ImportRows::T_Kind::Package, stop)) != nullptr;
+            }, cancelled)) {
+            if (!cancelled) ShowErrors(err);
+            else T_BackgroundJobRunner::TellNothingSaved();
             return false;
         }
         if (rows->Count() == 0) {
@@ -213,7 +217,6 @@ public:
         // the window repainting; Cancel ends it and nothing is changed.
         T_RecordList replaced;
         std::vector<T_LStringW> names;
-        bool cancelled = false;
         if (!CollectReplaced(*ws, *rows, replaced, names, err, cancelled)) {
             if (!cancelled) ShowErrors(err);
             else T_BackgroundJobRunner::TellNothingSaved();
@@ -227,8 +230,12 @@ public:
         T_BackgroundJob job;
         job.titleKey = L"TST_DATENPAKET_SPIELT_EIN";
         job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
+        // What a step no longer needs is freed on the worker: the records of hundreds of
+        // manufacturers, their keys and the package's copy take a while to go.
         job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_ERSETZT"), [&](T_JobStep& step) {
-                                 return !abort() && ALU_DeleteRows(step.WorkSpace(), replaced, step.Errors());
+                                 if (abort() || !ALU_DeleteRows(step.WorkSpace(), replaced, step.Errors())) return false;
+                                 T_RecordList().swap(replaced);
+                                 return true;
                              }});
         // Copies under new keys, their links among the package's rows pointed at them.
         job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [&](T_JobStep& step) {
@@ -242,7 +249,14 @@ public:
                                              return !abort() && T_RecordStore::Insert(step.WorkSpace(), r, e);
                                          }, e))
                                          return false;
+                                 std::unordered_map<T_ID, T_ID>().swap(keys);
+                                 rows.reset();
                                  return true;
+                             }});
+        // Rows left pointing at nothing are cleaned in the same transaction, on the worker too.
+        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [&](T_JobStep& step) {
+                                 int64_t changed = 0;
+                                 return !abort() && ALU_CleanInvalidRows(step.WorkSpace(), false, changed, step.Errors());
                              }});
         T_JobResult result;
         const bool ok = T_BackgroundJobRunner::Run(job, ws, &result);

@@ -141,13 +141,17 @@ public:
         // Formulas come in checked as the editors check them.
         const T_ImportRows::T_Check formulas = [](const T_Record& r, T_Error& e) { return ALU_FormelEditor::PruefeImport(r, e); };
         std::shared_ptr<T_ImportRows> rows;
-        ReadShowingProgress([&] {
-            rows = binaer ? T_ImportRows::FromDatabase(file, formulas, err, T_ImportRows::T_Kind::Catalogue) : T_ImportRows::FromJson(file, formulas, err);
+        bool cancelled = false;
+        ReadShowingProgress([&](const T_ReadStop& stop) {
+            rows = binaer ? T_ImportRows::FromDatabase(file, formulas, err, T_ImportRows::T_Kind::Catalogue, stop)
+                          : T_ImportRows::FromJson(file, formulas, err, stop);
             return rows != nullptr;
-        });
+        }, cancelled);
+        // Cancelled while the file was read: nothing was changed, and only the status line tells.
+        if (cancelled) rows.reset();
         if (!rows) {
             T_BackgroundJobRunner::TellNothingSaved();
-            ShowErrors(err);
+            if (!cancelled) ShowErrors(err);
             return false;
         }
         if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", LanguageCountText(rows->Count()))) {

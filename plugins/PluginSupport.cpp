@@ -282,13 +282,17 @@ bool WriteOwnedShowingProgress(IWorkSpace& ws, const T_RootKeys& roots, bool pac
     return false;
 }
 
-bool ReadShowingProgress(const std::function<bool()>& read) {
+bool ReadShowingProgress(const std::function<bool(const T_ReadStop&)>& read, bool& cancelled) {
     bool ok = false;
+    std::atomic<bool> abort{false};
     T_ProgressData reading;
     reading.title = TGetResource().GetText(L"TST_IMPORT_LIEST");
-    reading.work = [&] { ok = read(); };
+    reading.work = [&] { ok = read([&abort] { return abort.load(); }); };
+    reading.abort = [&] { abort = true; };
     T_ModalDriver::Active().RunProgress(reading);
-    return ok;
+    // A Cancel that came as the read ended is a cancel all the same: nothing is taken.
+    cancelled = abort;
+    return ok && !cancelled;
 }
 
 static const char* const kB64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -776,7 +780,9 @@ private:
 
 // Reads the text form from a stream that can be read again from its start: the first bytes,
 // the field limits as the text streams past, then the records as they stream past again.
-bool ReadJsonStream(std::istream& in, const T_LStringW& file, const T_RecordSink& take, T_Error& err) {
+bool ReadJsonStream(std::istream& in, const T_LStringW& file, const T_RecordSink& take, T_Error& err, const T_ReadStop& stop = {}) {
+    // Stopped, the file's end where the read stopped is no fault of the file: nothing is told.
+    auto stopped = [&stop] { return stop && stop(); };
     const bool object = StartsAsObject(in);
     in.clear();
     in.seekg(0);
@@ -786,7 +792,7 @@ bool ReadJsonStream(std::istream& in, const T_LStringW& file, const T_RecordSink
     }
     // A text beyond its field is refused as the file streams past, before the file is held.
     if (in.peek() == '\xEF') in.ignore(3);
-    if (!ALU_CheckJsonFieldLimits(in, err)) return false;
+    if (!ALU_CheckJsonFieldLimits(in, err) || stopped()) return false;
     in.clear();
     in.seekg(0);
     T_JsonRecordReader reader(file, take);
@@ -796,6 +802,7 @@ bool ReadJsonStream(std::istream& in, const T_LStringW& file, const T_RecordSink
     } catch (const json::exception& e) {
         reader.parse_error(0, {}, e);
     }
+    if (stopped()) return false;
     if (reader.Stopped()) {
         err.Append(reader.Refusal());
         return false;
@@ -812,13 +819,30 @@ T_RecordSink Gather(T_RecordList& read) {
 }
 }  // namespace
 
-bool ReadJson(const T_LStringW& file, const T_RecordSink& take, T_Error& err) {
-    std::ifstream f(file.ToUtf8(), std::ios::binary);
-    if (!f.is_open()) {
+namespace {
+// A file that ends where stop first answers true: every pass over it (the limits, the records)
+// comes to its end at once then.
+class T_StoppableFile : public std::filebuf {
+public:
+    explicit T_StoppableFile(const T_ReadStop& stop) : m_stop(stop) {}
+protected:
+    int_type underflow() override {
+        if (gptr() == egptr() && m_stop && m_stop()) return traits_type::eof();
+        return std::filebuf::underflow();
+    }
+private:
+    const T_ReadStop& m_stop;
+};
+}  // namespace
+
+bool ReadJson(const T_LStringW& file, const T_RecordSink& take, T_Error& err, const T_ReadStop& stop) {
+    T_StoppableFile buffer(stop);
+    if (!buffer.open(file.ToUtf8(), std::ios::in | std::ios::binary)) {
         err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
         return false;
     }
-    return ReadJsonStream(f, file, take, err);
+    std::istream f(&buffer);
+    return ReadJsonStream(f, file, take, err, stop);
 }
 
 bool ReadJsonText(const std::string& text, const T_LStringW& file, const T_RecordSink& take, T_Error& err) {
@@ -865,10 +889,11 @@ bool T_ImportRows::Open(T_Error& err) {
     return true;
 }
 
-std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, const T_Check& check, T_Error& err) {
+std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, const T_Check& check, T_Error& err,
+                                                    const T_ReadStop& stop) {
     std::unique_ptr<T_ImportRows> rows(new T_ImportRows);
     auto& tables = rows->m_tables;
-    T_Error wrong;
+    T_Error wrong, reading;
     const bool read = ReadJson(
         file,
         [&](std::unique_ptr<T_Record> r, T_Error& e) {
@@ -889,7 +914,13 @@ std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, con
             if (check) check(*r, wrong);
             return T_RecordStore::InsertKeepingDate(*rows->m_db, *r, e);
         },
-        err);
+        reading, stop);
+    // Cancelled: the file's end where the read stopped is no fault of the file, and the copy goes.
+    if (stop && stop()) {
+        if (rows->m_db) rows->m_db->Rollback();
+        return nullptr;
+    }
+    err.Append(reading);
     // A wrong formula is told only of a file that is read whole.
     if (read && wrong.HasErrors()) err.Append(wrong);
     if (!read || wrong.HasErrors()) {
@@ -900,7 +931,10 @@ std::unique_ptr<T_ImportRows> T_ImportRows::FromJson(const T_LStringW& file, con
     return rows;
 }
 
-std::unique_ptr<T_ImportRows> T_ImportRows::FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err, T_Kind kind) {
+std::unique_ptr<T_ImportRows> T_ImportRows::FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err, T_Kind kind,
+                                                        const T_ReadStop& stop) {
+    // Cancelled between two of the read's steps, the copy goes and nothing is told.
+    auto stopped = [&stop] { return stop && stop(); };
     std::unique_ptr<T_ImportRows> rows(new T_ImportRows);
     rows->m_path = TempFile(L"lesen", L"db");
     if (rows->m_path.empty()) {
@@ -909,7 +943,7 @@ std::unique_ptr<T_ImportRows> T_ImportRows::FromDatabase(const T_LStringW& file,
     }
     std::set<std::string> held;
     rows->m_db = ALU_OpenDatabaseCopy(file, rows->m_path, err, &held);
-    if (!rows->m_db || !rows->m_db->Execute("PRAGMA cache_size = -2048", {}, err)) return nullptr;
+    if (stopped() || !rows->m_db || !rows->m_db->Execute("PRAGMA cache_size = -2048", {}, err)) return nullptr;
     // Its import would delete every row the window left out.
     std::string partial = kPartialKey;
     for (char& ch : partial) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -931,7 +965,8 @@ std::unique_ptr<T_ImportRows> T_ImportRows::FromDatabase(const T_LStringW& file,
             err.AddTailErrKey(L"TST_IMPORT_TABELLE_FEHLT", file + L", " + T_LStringW::FromUtf8(table));
             return nullptr;
         }
-    if (!ALU_CheckStoredFieldLimits(*rows->m_db, err) || !ALU_CheckStoredOwners(*rows->m_db, err)) return nullptr;
+    if (stopped() || !ALU_CheckStoredFieldLimits(*rows->m_db, err) || stopped() || !ALU_CheckStoredOwners(*rows->m_db, err))
+        return nullptr;
     for (const T_TableDef* def : AllTableDefs()) {
         if (def->keyIndex < 0) continue;
         int64_t n = 0;
@@ -940,14 +975,16 @@ std::unique_ptr<T_ImportRows> T_ImportRows::FromDatabase(const T_LStringW& file,
         rows->m_tables.push_back({def, n});
         rows->m_count += n;
     }
+    if (stopped()) return nullptr;
     if (!check) return rows;
     bool checked = true;
     for (const auto& [def, n] : rows->m_tables) {
+        if (stopped()) return nullptr;
         T_Record rec(*def);
         if (!T_RecordStore::ForEach(*rows->m_db, *def, {}, {}, rec, [&](const T_Record& r) { checked = check(r, err) && checked; }, err))
             return nullptr;
     }
-    if (!checked) return nullptr;
+    if (!checked || stopped()) return nullptr;
     return rows;
 }
 

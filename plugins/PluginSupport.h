@@ -32,9 +32,12 @@ inline constexpr int64_t kGathering = -1;
 // window repainting, the rows counted in its text: a large catalogue takes seconds. write's
 // answer; cancelled when the user cancelled it (then the file is as it was and nothing is told).
 bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled);
-// Reads a file the user chose on a worker under the progress dialog "TST_IMPORT_LIEST" (a file
-// of hundreds of thousands of records takes seconds), the window repainting; read's answer.
-bool ReadShowingProgress(const std::function<bool()>& read);
+// Asked while a long read runs: true ends it (the user cancelled).
+using T_ReadStop = std::function<bool()>;
+// Reads a file the user chose on a worker under the progress dialog "TST_IMPORT_LIEST" with its
+// Cancel (a file of millions of records takes a minute), the window repainting; read's answer.
+// read is handed what says that the user cancelled; then cancelled is true and the answer false.
+bool ReadShowingProgress(const std::function<bool(const T_ReadStop&)>& read, bool& cancelled);
 
 // The mark of a file that holds only the rows changed in a window, which no import takes: a key
 // of the text form, a table of the SQLite form.
@@ -121,7 +124,8 @@ using T_RecordSink = std::function<bool(std::unique_ptr<T_Record>, T_Error&)>;
 // The same read handing each record to take as soon as it is read and checked, so that no more
 // than one record of the file is held. The records come before the verdict: only a true answer
 // makes them the file's.
-bool ReadJson(const T_LStringW& file, const T_RecordSink& take, T_Error& err);
+// stop, where given, ends the read as if the file ended there (false).
+bool ReadJson(const T_LStringW& file, const T_RecordSink& take, T_Error& err, const T_ReadStop& stop = {});
 bool ReadJsonText(const std::string& text, const T_LStringW& file, const T_RecordSink& take, T_Error& err);
 
 // The rows of a file to import, read and checked into a private SQLite file, from which the
@@ -132,7 +136,10 @@ public:
     using T_Check = std::function<bool(const T_Record&, T_Error&)>;
     ~T_ImportRows();
     // The text form, read as ReadJson reads it.
-    static std::unique_ptr<T_ImportRows> FromJson(const T_LStringW& file, const T_Check& check, T_Error& err);
+    // stop, where given, is asked as the file is read: its true ends the read with nothing and
+    // nothing told (the user cancelled).
+    static std::unique_ptr<T_ImportRows> FromJson(const T_LStringW& file, const T_Check& check, T_Error& err,
+                                                  const T_ReadStop& stop = {});
     // What a database file is taken as: a copy of a whole catalogue (the binary import) or a
     // data package (its install).
     enum class T_Kind { Catalogue, Package };
@@ -140,7 +147,8 @@ public:
     // and numbers held to their fields and its texts UTF-8; refused are a file of the rows
     // changed in a window ("TST_IMPORT_TEILEXPORT"), a file of the other kind, one that lacks a
     // table every such file holds and one with a record whose owner it does not hold.
-    static std::unique_ptr<T_ImportRows> FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err, T_Kind kind);
+    static std::unique_ptr<T_ImportRows> FromDatabase(const T_LStringW& file, const T_Check& check, T_Error& err, T_Kind kind,
+                                                      const T_ReadStop& stop = {});
     int64_t Count() const { return m_count; }
     // The tables with rows, in the order the file gave them, and their counts.
     const std::vector<std::pair<const T_TableDef*, int64_t>>& Tables() const { return m_tables; }

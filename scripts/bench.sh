@@ -64,6 +64,8 @@ rows=(
   # The offscreen desktop through a user's steps (each step's times on stderr): the demo
   # catalogue, then the large one.
   "desktop-demo pexum_bench_desktop --demo" "desktop pexum_bench_desktop"
+  # The window's longest stall while a data package of the large catalogue is installed into it.
+  "desktop-install pexum_bench_desktop --install"
   # A click on the tree's node of a long list: its first rows, and the whole list, against
   # the list filled at once.
   "longlist pexum_bench_longlist"
@@ -76,7 +78,7 @@ rows=(
 # (docs/benchmarks.md).
 heavy=(exchange formulas priceimport printtextimport couplingtakeover sashtakeover create coatercopy)
 alone=(tree profile chooser copytree seriescopy glazing outerframe compoundsash finishes bulkedit comparison
-  desktop-demo desktop longlist window)
+  desktop-demo desktop desktop-install longlist window)
 command_of() { local r; for r in "${rows[@]}"; do [ "${r%% *}" = "$1" ] && { echo "${r#* }"; return; }; done; }
 # run NAME [CORES]: one program with folders of its own; its RESULT lines, exit code and
 # seconds kept under its name, its errors on stderr when it ends.

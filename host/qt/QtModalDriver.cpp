@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -156,6 +157,23 @@ int T_QtModalDriver::ResultOf(int buttons, int standardButton) {
 }
 
 namespace {
+// After a box or dialog closed, the window it stood over takes the activation back where no
+// other did: a desktop without a window manager leaves it with no window, and the main
+// window's keys (Ctrl+S) would then reach no command while its tool bar still does.
+class T_ActivationBack {
+public:
+    explicit T_ActivationBack(QWidget* parent) : m_window(parent ? parent->window() : nullptr) {}
+    ~T_ActivationBack() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (m_window && m_window->isVisible() && !QApplication::activeWindow() && (!modal || modal == m_window)) m_window->activateWindow();
+    }
+    T_ActivationBack(const T_ActivationBack&) = delete;
+    T_ActivationBack& operator=(const T_ActivationBack&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 // A box taller than the screen puts its buttons out of reach: its text keeps the lines that fit
 // and says how many more there are, the whole text in its details. A long line counts as the
 // lines it wraps to in the narrowest width the box gives its text.
@@ -204,6 +222,7 @@ int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
         }
         T_BusyCursor::UserWait waiting;
         QWidget* parent = Parent();
+        T_ActivationBack back(parent);
         QMessageBox box(parent);
         switch (data.icon) {
         case 1: box.setIcon(QMessageBox::Information); break;
@@ -289,6 +308,7 @@ void FitToScreen(QDialog& dlg, QBoxLayout& layout, QWidget* body, QSize kept) {
 bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
     return OnGui([&]() -> bool {
         T_BusyCursor::UserWait waiting;
+        T_ActivationBack back(Parent());
         T_ComponentDialog dlg(Parent());
         T_LStringW title = d.GetText();
         if (title.empty() && !d.GetCaptionKey().empty()) title = TGetResource().GetText(d.GetCaptionKey());
@@ -441,6 +461,7 @@ QString T_QtModalDriver::StartFolder(const T_LStringW& asked) {
 bool T_QtModalDriver::RunFileDialog(T_FileDialogData& data) {
     return OnGui([&]() -> bool {
         T_BusyCursor::UserWait waiting;
+        T_ActivationBack back(Parent());
         QFileDialog dlg(Parent(), ToQt(data.title), StartFolder(data.folder), ToQt(data.filter));
         dlg.setAcceptMode(data.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(data.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

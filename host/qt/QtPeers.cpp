@@ -1781,7 +1781,9 @@ protected:
             return;
         }
         e->accept();
-        if (m_peer && m_peer->onClosed) QTimer::singleShot(0, this, [p = m_peer] { if (p->onClosed) p->onClosed(); });
+        // Told once the close is done, through the peer as it is then: the desktop may have
+        // ended with its peers in between.
+        if (m_peer && m_peer->onClosed) QTimer::singleShot(0, this, [this] { if (m_peer && m_peer->onClosed) m_peer->onClosed(); });
     }
     void moveEvent(QMoveEvent* e) override {
         QMainWindow::moveEvent(e);

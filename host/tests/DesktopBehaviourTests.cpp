@@ -402,6 +402,26 @@ TEST_F(DesktopProgram, AnEndSignalClosesWithoutAskingAndDropsThePagesEdit) {
     QCoreApplication::exec();
 }
 
+// The end closes the window and the program ends its desktop before its loop runs again: the
+// close, handled after, tells the desktop that is gone nothing (it was told through the window's
+// peer, gone with the desktop).
+TEST_F(DesktopProgram, AnEndFinishedBeforeTheLoopRunsAgainTellsTheGoneDesktopNothing) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    int told = 0;
+    desktop->onClosed = [&] { ++told; };
+    QPointer<QMainWindow> window = desktop->Window();
+    desktop->EndWithoutAsking();
+    EXPECT_FALSE(window->isVisible());
+    desktop.reset();
+    Settle();
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(window.isNull()) << "the window went with its desktop";
+    // The ending's exit is taken back, as above.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 namespace {
 // The test's program in a process of its own: this test binary again, started with the one test
 // and PEXUM_SIGNAL_CHILD naming the database. It runs the desktop as the program does, takes the

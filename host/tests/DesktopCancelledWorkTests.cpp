@@ -1,6 +1,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/framework/BackgroundJob.h"
 #include <sqlite3.h>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -72,4 +73,64 @@ TEST_F(DesktopProgram, ACancelledImportTellsThatNothingWasSaved) {
         EXPECT_EQ(Status(window), NothingSaved()) << "a cancelled import saved nothing";
         EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "cancelled, the file stands as it was";
     }
+}
+
+// A large file's import cancelled while the file is still read: the read ends, nothing is asked
+// and nothing changed, the status line says so and the read's private copy is gone.
+TEST_F(DesktopProgram, AnImportCancelledWhileItsFileIsReadAsksNothingAndChangesNothing) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QMainWindow* window = desktop->Window();
+    TakeAccess();
+    IWorkSpace& ws = env->WorkSpace();
+    T_Error err;
+    ASSERT_TRUE(ws.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                           "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, BILDRESOURCE) SELECT 5000000 + i, 'H' || i, ?1 FROM n",
+                           {T_LStringW::FromUtf8(std::string(500, 'p'))}, err))
+        << ErrorText(err).ToUtf8();
+    const fs::path file = env->Folder() / "gross.json";
+    QString said;
+    T_User out({PickFile(file), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(out.Done());
+    ASSERT_GT(fs::file_size(file), 50u << 20);
+    ASSERT_TRUE(ws.Execute("DELETE FROM ALU_HERSTELLER WHERE ID > 5000000", {}, err)) << ErrorText(err).ToUtf8();
+    const std::vector<std::string> before = TablesButKeySource(*env);
+    const fs::path temp(GetTempVerzeichnis().ToUtf8());
+    auto copies = [&temp] {
+        int n = 0;
+        std::error_code ec;
+        for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec))
+            n += it->path().filename().string().rfind("import", 0) == 0;
+        return n;
+    };
+    const int copiesBefore = copies();
+
+    bool offered = false;
+    QString asked;
+    T_User user({NoBackup(), PickFile(file), [&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     if (!dlg || !dlg->findChild<QProgressBar*>() || !dlg->isVisible()) return false;
+                     for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                         if (b->isVisible() && b->isEnabled()) {
+                             offered = true;
+                             b->click();
+                         }
+                     return true;
+                 }});
+    // Whatever else the import asks is answered No (and noted).
+    T_User question({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || box->text() == ToQt(TGetResource().GetText(L"TST_SICHERUNG_VOR_AENDERUNG")) || !box->button(QMessageBox::No)) return false;
+        asked = box->text();
+        box->button(QMessageBox::No)->click();
+        return true;
+    }});
+    Trigger(1251);
+    ASSERT_TRUE(user.Done()) << "the reading shows its progress dialog";
+    EXPECT_TRUE(offered) << "the reading's progress dialog offers its Cancel";
+    EXPECT_EQ(asked.toStdString(), "") << "a cancelled read asks nothing more";
+    EXPECT_EQ(Status(window), NothingSaved());
+    EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "cancelled, the file stands as it was";
+    EXPECT_EQ(copies(), copiesBefore) << "the read's copy of the file is gone";
 }

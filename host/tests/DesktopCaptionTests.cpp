@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSplitter>
+#include "platform/business/common/CodeTexts.h"
 #include "platform/core/ProfApplication.h"
 #include <map>
 #include <set>
@@ -713,28 +714,44 @@ TEST_P(DesktopCaptions, TheEditorsTheirChoosersAndGridsShowEveryCaptionWhole) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
-// The comparison's detail names a coded value as the editors do: the supplier made a main
-// profile a glazing bead of one colour, and the detail shows the two kinds' and the two colour
-// codes' names, not their numbers.
+// The comparison's detail names a coded value and a flag as the editors do: the supplier made a
+// main profile an inactive glazing bead of one colour, by the piece, with bar optimisation and
+// its colour on the rebate area, and the detail shows the names on both sides, not the numbers.
 TEST_P(DesktopCaptions, TheComparisonsDetailNamesCodedValuesAsTheEditorsDo) {
     TakeAccess();
+    struct Field {
+        const wchar_t* caption;  // the detail's field caption
+        const char* column;
+        int supplier;  // the value the supplier stores
+        const wchar_t* (*key)(int);
+    };
+    const Field fields[] = {
+        {L"TST_DIFF_FELD_ProfilArt", "PROFILART", 2, &ALU_CodeTexts::ProfilartKey},
+        {L"TST_DIFF_FELD_Farbkennzeichen", "FARBKZ", 2, &ALU_CodeTexts::FarbkennzeichenKey},
+        {L"TST_DIFF_FELD_Aktiv", "AKTIV", 0, &ALU_CodeTexts::AktivKey},
+        {L"TST_DIFF_FELD_OptimierteKalkulation", "OPTKALK", 1, &ALU_CodeTexts::OptimierteKalkulationKey},
+        {L"TST_DIFF_FELD_Mengeneinheit", "MENGENEINHEIT", 1, &ALU_CodeTexts::MengeneinheitKey},
+        {L"TST_DIFF_FELD_FarbZuordnung", "FARBZUORDNUNG", 2, &ALU_CodeTexts::FarbZuordnungKey},
+    };
+    std::string set, columns;
+    for (const Field& f : fields) {
+        set += (set.empty() ? "" : ", ") + std::string(f.column) + " = " + std::to_string(f.supplier);
+        columns += (columns.empty() ? "" : ", ") + std::string(f.column);
+    }
     sqlite3* supplier = nullptr;
     ASSERT_EQ(sqlite3_open((env->Folder() / "pexum-lieferant.db").c_str(), &supplier), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(supplier, "UPDATE ALU_PROFILEALLG SET PROFILART = 2, FARBKZ = 2 WHERE KURZBEZ = 'AT65-100'", nullptr, nullptr,
-                           nullptr),
+    EXPECT_EQ(sqlite3_exec(supplier, ("UPDATE ALU_PROFILEALLG SET " + set + " WHERE KURZBEZ = 'AT65-100'").c_str(), nullptr, nullptr, nullptr),
               SQLITE_OK);
     EXPECT_EQ(sqlite3_changes(supplier), 1);
     sqlite3_close(supplier);
-    // What the working database holds: a main profile of two colours.
+    // What the working database holds: an active main profile of two colours, by the metre.
     std::vector<T_Row> rows;
     T_Error err;
-    ASSERT_TRUE(TGetProfApplication().GetWorkSpace()->Query("SELECT PROFILART, FARBKZ FROM ALU_PROFILEALLG WHERE KURZBEZ = 'AT65-100'", {},
+    ASSERT_TRUE(TGetProfApplication().GetWorkSpace()->Query("SELECT " + columns + " FROM ALU_PROFILEALLG WHERE KURZBEZ = 'AT65-100'", {},
                                                             rows, err));
     ASSERT_EQ(rows.size(), 1u);
-    ASSERT_EQ(std::get<int64_t>(rows[0][0]), 1);
-    ASSERT_EQ(std::get<int64_t>(rows[0][1]), 1);
     auto text = [](const wchar_t* key) { return ToQt(TGetResource().GetText(key)); };
-    auto name = [](const wchar_t* key) { return TGetResource().GetText(key).ToUtf8(); };
+    auto name = [](const wchar_t* key) { return key ? TGetResource().GetText(key).ToUtf8() : std::string("<no name>"); };
     std::map<QString, std::pair<std::string, std::string>> shown;  // field caption: working, second
     T_User user({ChooseOnBothSides(QStringLiteral("ALUMUSTER")), [&](QWidget* w) {
                      QTreeWidget* tree = OpenedViewerTree(w);
@@ -762,8 +779,10 @@ TEST_P(DesktopCaptions, TheComparisonsDetailNamesCodedValuesAsTheEditorsDo) {
                  }});
     Trigger(1770);
     EXPECT_TRUE(user.Done()) << "the data selection and the viewer open";
-    const std::pair<std::string, std::string> kinds{name(L"TST_HAUPTPROFIL"), name(L"TST_PROFILART_GLASLEISTE")};
-    const std::pair<std::string, std::string> colours{name(L"TST_Farbkennzeichen_2Farbig"), name(L"TST_Farbkennzeichen_1Farbig")};
-    EXPECT_EQ(shown[text(L"TST_DIFF_FELD_ProfilArt")], kinds);
-    EXPECT_EQ(shown[text(L"TST_DIFF_FELD_Farbkennzeichen")], colours);
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const Field& f = fields[i];
+        const int working = static_cast<int>(std::get<int64_t>(rows[0].at(i)));
+        ASSERT_NE(working, f.supplier) << f.column << " differs";
+        EXPECT_EQ(shown[text(f.caption)], std::make_pair(name(f.key(working)), name(f.key(f.supplier)))) << f.column;
+    }
 }

@@ -1,8 +1,11 @@
 // The context menus of the lists as the user reaches them: every node of the selection tree, every
 // tab of its page, the editor its first row opens, the dialogs that a row's double click opens and
-// those that a row of such a dialog opens; each list is right-clicked on a row and on its empty
+// those that a row of such a dialog opens, and the dialogs the command buttons that change nothing
+// open (with theirs); each list is right-clicked on a row and on its empty
 // space and its menu read as Qt shows it.
 #include "host/tests/DesktopTestSupport.h"
+#include "platform/widgets/Grid.h"
+#include <QTableWidget>
 #include <QContextMenuEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -192,6 +195,10 @@ const std::map<std::string, Menu>& Expected() {
         {"T_Pac_ALU_FluegelSysLageEinleger#7", edgeRows},
         {"T_Pac_ALU_VbFluegelSysLageEinleger#7", edgeRows},
         {"T_Pac_ALU_FibSysLageEinleger#7", edgeRows},
+        // The dialogs the command buttons open: a choice of members (the available and the
+        // chosen side by side) offers no menu.
+        {"T_Pac_ChooseMemberList#1", none},
+        {"T_Pac_ChooseMemberList#2", none},
     };
     return menus;
 }
@@ -230,10 +237,57 @@ protected:
         if (T_DialogWindow* d = T_Pac_Basis::RunningDialog()) ForEachWidget(*d, look);
         return out;
     }
+    // The trees and grids shown inside a Qt widget, but for the selection tree (its nodes' menus
+    // are read node by node).
+    std::vector<std::pair<T_Widget*, QAbstractItemView*>> TreesAndGridsIn(QWidget* in) {
+        std::vector<std::pair<T_Widget*, QAbstractItemView*>> out;
+        const T_TreeView* navigation = SelectionTree();
+        auto look = [&](T_Widget& w) {
+            QAbstractItemView* q = nullptr;
+            if (auto* tree = dynamic_cast<T_TreeView*>(&w); tree && tree != navigation) q = Peer<QTreeWidget>(tree);
+            else if (auto* grid = dynamic_cast<T_Grid*>(&w)) q = Peer<QTableWidget>(grid);
+            if (q && q->isVisible() && (q == in || in->isAncestorOf(q))) out.emplace_back(&w, q);
+        };
+        ForEachWidget(TGetMainWindow(), look);
+        if (T_DialogWindow* d = T_Pac_Basis::RunningDialog()) ForEachWidget(*d, look);
+        return out;
+    }
+    // Right-clicks every tree and grid shown in the widget not read before, on its current item
+    // (a click on another node of a tree chooses it) or else its first; their menus are read for
+    // their texts.
+    void ReadTreesAndGrids(QWidget* in, const QString& place) {
+        for (auto [w, q] : TreesAndGridsIn(in)) {
+            const std::string key = OwnerOf(w) + "#" + std::to_string(w->GetId()) + (dynamic_cast<T_Grid*>(w) ? " grid" : " tree");
+            if (others.count(key) || q->model()->rowCount() == 0) continue;
+            Shown s;
+            s.place = place.toStdString();
+            s.rows = true;
+            const QModelIndex at = q->currentIndex().isValid() ? q->currentIndex() : q->model()->index(0, 0);
+            q->scrollTo(at);
+            s.onRow = RightClickMenuAt(q, q->visualRect(at).center(), &s.texts);
+            others.emplace(key, s);
+        }
+    }
+    // The menu of a node of the selection tree, the node chosen.
+    void ReadNodeMenu(T_TreeItem* node, const QString& place) {
+        T_TreeView* tree = SelectionTree();
+        auto* q = Peer<QTreeWidget>(tree);
+        auto* peer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
+        QTreeWidgetItem* item = peer ? peer->QtItemOf(node) : nullptr;
+        if (!q || !item) return;
+        q->scrollToItem(item);
+        const QRect r = q->visualItemRect(item);
+        Shown s;
+        s.place = place.toStdString();
+        s.rows = true;
+        s.onRow = RightClickMenuAt(q, QPoint(std::clamp(r.left() + std::min(r.width() / 2, 40), 1, q->viewport()->width() - 2), r.center().y()), &s.texts);
+        others.emplace("selection tree " + s.place, s);
+    }
     // Right-clicks every list shown in the widget not read before; for each level of dialogs
     // asked, the user then double-clicks its first row, and a dialog that opens has its lists
-    // read too.
+    // read too. Its trees and grids are read as well.
     void ReadLists(QWidget* in, const QString& place, int dialogs) {
+        ReadTreesAndGrids(in, place);
         for (auto [list, view] : ListsIn(in)) {
             QPointer<QTreeView> q(view);
             const std::string key = KeyOf(list);
@@ -256,6 +310,31 @@ protected:
             ReadDialogOf(q, place, dialogs - 1);
             // A row that opened its editor in place: what was shown is gone.
             if (!q || !q->isVisible()) return;
+        }
+        if (dialogs > 0) ReadDialogsOfButtons(in, place, dialogs - 1);
+    }
+    // The user presses each command button shown in the widget that changes nothing by its
+    // nature, once per button of a component; a dialog it opens has its lists read (and those its
+    // lists and buttons open, as many levels as asked), then is left.
+    void ReadDialogsOfButtons(QWidget* in, const QString& place, int dialogs) {
+        QPointer<QWidget> within(in);
+        std::vector<std::pair<QPointer<QPushButton>, std::string>> buttons;
+        for (const PressableButton& p : ButtonsThatChangeNothing(in))
+            if (!p.chooser) buttons.emplace_back(p.button, OwnerOf(p.model) + "#" + std::to_string(p.model->GetId()));
+        for (const auto& entry : buttons) {
+            QPointer<QPushButton> b = entry.first;
+            if (!within || !within->isVisible()) return;
+            if (!b || !b->isVisible() || !b->isEnabled() || !pressed.insert(entry.second).second) continue;
+            const QString at = place + " button \"" + b->text() + "\"";
+            // A button that opens a menu: it is closed.
+            QTimer popup;
+            QObject::connect(&popup, &QTimer::timeout, [] {
+                if (QWidget* p = QApplication::activePopupWidget()) p->close();
+            });
+            popup.start(30);
+            const bool d = WithModal([b] { if (b) QTest::mouseClick(b, Qt::LeftButton); },
+                      [&](QWidget* m) { ReadEveryTab(m, at + " dialog \"" + m->windowTitle() + "\"", dialogs); });
+            if (qEnvironmentVariableIsSet("PEXUM_WALK_NOTES")) std::fprintf(stderr, "PRESSED %s %s %d\n", entry.second.c_str(), at.toUtf8().constData(), d);
         }
     }
     // Reads the lists of in and of every tab shown in it, in turn.
@@ -341,38 +420,57 @@ protected:
             ReadLists(LeftTabs()->widget(t), place + " details", 0);
         }
     }
+    // The walk: every kind of node, its menu in the selection tree, its page with each tab and
+    // the dialogs of its rows, the editor its first row opens and the navigation's details.
+    void Walk() {
+        // A question on the way (leave the changes of a page a double click made?) is answered no.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+                else box->reject();
+            }
+        });
+        answer.start(50);
+        const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
+        for (const auto& [kind, node] : kinds) {
+            const QString place = QStringLiteral("kind %1").arg(kind);
+            BackToFolders();
+            ClickNode(node);
+            ReadNodeMenu(node, place);
+            // The page and each of its tabs; then the dialogs its rows open.
+            ReadEveryTab(Right(), place, 2);
+            // The editor the first row of the page's list opens in place, with its tabs and dialogs.
+            BackToFolders();
+            ClickNode(node);
+            auto lists = ListsIn(Right());
+            if (lists.empty() || lists.front().second->model()->rowCount() == 0) continue;
+            QTreeView* q = lists.front().second;
+            if (WithModal([q] { DoubleClickFirst(q); }, [](QWidget*) {})) continue;
+            ReadEveryTab(Right(), place + " editor", 2);
+            ReadDetails(place);
+        }
+    }
+    // Every entry of the menus read is a text of the language, no key and no placeholder.
+    void ExpectNoRawTexts() {
+        EXPECT_EQ(others.count("selection tree kind 47"), 1u) << "the selection tree's menus were read";
+        EXPECT_TRUE(std::any_of(others.begin(), others.end(), [](const auto& o) { return o.first.find(" tree") != std::string::npos && o.second.onRow; }))
+            << "a page's tree with a menu was reached";
+        for (const auto* menus : {&found, &others})
+            for (const auto& [key, s] : *menus)
+                for (const QString& text : s.texts)
+                    EXPECT_FALSE(IstRoherText(text)) << key << " at " << s.place << " shows \"" << text.toStdString() << "\"";
+    }
     std::map<std::string, Shown> found;
+    // The trees' and grids' menus, and the selection tree's of each kind of node.
+    std::map<std::string, Shown> others;
     std::set<std::string> opened;
+    std::set<std::string> pressed;  // the command buttons pressed, by component and id
 };
 
 TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {
     StartWithAccess();
-    // A question on the way (leave the changes of a page a double click made?) is answered no.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
-            else box->reject();
-        }
-    });
-    answer.start(50);
-    const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
-    for (const auto& [kind, node] : kinds) {
-        const QString place = QStringLiteral("kind %1").arg(kind);
-        BackToFolders();
-        ClickNode(node);
-        // The page and each of its tabs; then the dialogs its rows open.
-        ReadEveryTab(Right(), place, 2);
-        // The editor the first row of the page's list opens in place, with its tabs and dialogs.
-        BackToFolders();
-        ClickNode(node);
-        auto lists = ListsIn(Right());
-        if (lists.empty() || lists.front().second->model()->rowCount() == 0) continue;
-        QTreeView* q = lists.front().second;
-        if (WithModal([q] { DoubleClickFirst(q); }, [](QWidget*) {})) continue;
-        ReadEveryTab(Right(), place + " editor", 2);
-        ReadDetails(place);
-    }
+    Walk();
     // Every list with the menu it offers; each list the table names was reached.
     for (const auto& [key, s] : found) {
         auto it = Expected().find(key);
@@ -389,16 +487,26 @@ TEST_F(DesktopContextMenus, EveryListOffersTheMenuOfItsCommands) {
         }
     }
     for (const auto& [key, menu] : Expected()) EXPECT_TRUE(found.count(key)) << key << " was not reached";
-    // Every entry reads as a text of the language.
-    for (const auto& [key, s] : found)
-        for (const QString& text : s.texts)
-            EXPECT_FALSE(IstRoherText(text)) << key << " at " << s.place << " shows \"" << text.toStdString() << "\"";
+    ExpectNoRawTexts();
     if (const QString dump = qEnvironmentVariable("PEXUM_MENU_DUMP"); !dump.isEmpty()) {
         std::ofstream out(dump.toStdString());
         for (const auto& [key, s] : found)
             out << key << " row " << (s.rows ? Describe(s.onRow) : std::string("-")) << " empty "
                 << (s.space ? Describe(s.onEmpty) : std::string("-")) << " at " << s.place << "\n";
+        for (const auto& [key, s] : others) out << key << " row " << Describe(s.onRow) << " at " << s.place << "\n";
     }
+}
+
+// The same walk in English: every entry of the lists', trees' and grids' menus reads as a text.
+class DesktopContextMenusEnglish : public DesktopContextMenus {
+protected:
+    void SetUp() override { OpenIn("en"); }
+};
+
+TEST_F(DesktopContextMenusEnglish, EveryMenuEntryReadsAsAText) {
+    StartWithAccess();
+    Walk();
+    ExpectNoRawTexts();
 }
 
 // The references of the entry that has one: a right-click on its row and on the list's empty
@@ -469,4 +577,64 @@ TEST_F(DesktopContextMenus, AFiltersConditionIsDeletedFromItsMenu) {
     ASSERT_GT(before, 0) << "no filter with a condition reached";
     EXPECT_EQ(Describe(offered), Describe(Menu{7150, 7152, 7151, 7153, 7154}));
     EXPECT_EQ(after, before - 1);
+}
+
+// In a dialog's list the user chooses a row and presses Del: the row goes as the delete of the
+// list's menu takes it (a question answered yes), and the dialog stays open. A processing
+// filter's conditions, a connector set's add-ons, a profile variant's Ix values.
+TEST_F(DesktopContextMenus, DelInADialogsListDeletesTheRowChosen) {
+    StartWithAccess();
+    struct Case {
+        const char* name;
+        std::function<void()> page;    // the user shows the page
+        // The lists whose row (the first, or the one of that text) opens the next dialog.
+        std::vector<std::pair<std::string, QString>> via;
+        std::string list;              // the dialog's list
+    };
+    const Case cases[] = {
+        {"filter conditions", [&] { ClickKind(37); }, {{"T_Pac_ALU_ListeBearbeitungsSystem#5", ""}, {"T_Pac_ALU_BearbeitungsSystem_Bearbeiten#20", ""}},
+         "T_Pac_ALU_BearbeitungsFilterEdit#9"},
+        {"connector set's add-ons", [&] { ClickKind(33); }, {{"T_Pac_ALU_ListeVerbinderSets#5", ""}}, "T_Pac_ALU_VerbinderSet#16"},
+        {"variant's Ix values", [&] { OpenMainProfile(L"AT65-100"); }, {{"T_Pac_ALU_HauptProfileBearbAllgemein#14", "AT65-100-W"}},
+         "T_Pac_ALU_Profilvariante#48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackToFolders();
+        ASSERT_NO_FATAL_FAILURE(c.page());
+        int before = -1, after = -1;
+        bool open = false;
+        std::function<void(QWidget*, size_t)> into = [&](QWidget* in, size_t step) {
+            if (step < c.via.size()) {
+                const auto& [key, text] = c.via[step];
+                QTreeView* rows = nullptr;
+                for (auto [l, q] : ListsIn(in))
+                    if (KeyOf(l) == key) rows = q;
+                const int row = !rows ? -1 : text.isEmpty() ? (rows->model()->rowCount() > 0 ? 0 : -1) : RowOf(rows, text);
+                if (row < 0) return ADD_FAILURE() << key << " with the row is not shown";
+                WithModal([rows, row] { DoubleClickViewRow(rows, row); }, [&](QWidget* dlg) { into(dlg, step + 1); });
+                return;
+            }
+            QTreeView* list = nullptr;
+            for (auto [l, q] : ListsIn(in))
+                if (KeyOf(l) == c.list) list = q;
+            if (!list || list->model()->rowCount() == 0) return ADD_FAILURE() << c.list << " with a row is not shown";
+            before = list->model()->rowCount();
+            ClickRow(list, 0);
+            QTimer yes;
+            QObject::connect(&yes, &QTimer::timeout, [in] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box && box != in && box->button(QMessageBox::Yes)) box->button(QMessageBox::Yes)->click();
+            });
+            yes.start(30);
+            QTest::keyClick(list, Qt::Key_Delete);
+            for (int i = 0; i < 10; ++i) Settle();
+            yes.stop();
+            after = list->model()->rowCount();
+            open = in->isVisible();
+        };
+        into(Right(), 0);
+        EXPECT_EQ(after, before - 1) << "Del takes the row chosen";
+        EXPECT_TRUE(open) << "the dialog stays";
+    }
 }

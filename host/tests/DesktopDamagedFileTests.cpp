@@ -1,5 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
-#include <sqlite3.h>
+#include "host/tests/SqliteFileSupport.h"
 #include <fstream>
 #include <sstream>
 
@@ -27,20 +27,22 @@ void PrintTo(const T_DamagedCase& c, std::ostream* os) { *os << c.name; }
 const char* const kNoUtf8 =
     "UPDATE ALU_HERSTELLER SET BEZEICHNUNG = CAST(x'c328fffe' AS TEXT) WHERE ID = (SELECT min(ID) FROM ALU_HERSTELLER)";
 const char* const kNoManufacturer = "UPDATE ALU_PROFILGRUPPEN SET HERSTELLER_ID = 424242";
+const char* const kNullCharacter =
+    "UPDATE ALU_HERSTELLER SET BEZEICHNUNG = CAST(x'41004200' AS TEXT) WHERE ID = (SELECT min(ID) FROM ALU_HERSTELLER)";
 
 const T_DamagedCase kDamaged[] = {
     {"BackupWithoutItsProfileTable", T_Made::Backup, 1293, "DROP TABLE ALU_PROFILEALLG", "TST_IMPORT_TABELLE_FEHLT", ", ALU_PROFILEALLG"},
     {"BackupWhoseGroupsNameNoManufacturer", T_Made::Backup, 1293, kNoManufacturer, "TST_IMPORT_OHNE_BESITZER", nullptr},
     {"BackupWithTextThatIsNoUtf8", T_Made::Backup, 1293, kNoUtf8, "TST_IMPORT_FELD_KEIN_UTF8", nullptr},
-    {"BackupWithANullCharacter", T_Made::Backup, 1293,
-     "UPDATE ALU_HERSTELLER SET BEZEICHNUNG = CAST(x'41004200' AS TEXT) WHERE ID = (SELECT min(ID) FROM ALU_HERSTELLER)",
-     "TST_IMPORT_FELD_NULLZEICHEN", nullptr},
+    {"BackupWithANullCharacter", T_Made::Backup, 1293, kNullCharacter, "TST_IMPORT_FELD_NULLZEICHEN", nullptr},
     {"BackupOfANewerVersion", T_Made::Backup, 1293, "PRAGMA user_version = 99", "TST_MSG_DB_ZU_NEU", ""},
     {"PackageGivenToTheImport", T_Made::Package, 1293, nullptr, "TST_IMPORT_IST_DATENPAKET", ""},
     {"BackupGivenToThePackageInstall", T_Made::Backup, 1275, nullptr, "TST_DATENPAKET_IST_KATALOG", ""},
     {"PackageWithoutItsProfileTable", T_Made::Package, 1275, "DROP TABLE ALU_PROFILEALLG", "TST_IMPORT_TABELLE_FEHLT", ", ALU_PROFILEALLG"},
     {"PackageWhoseGroupsNameNoManufacturer", T_Made::Package, 1275, kNoManufacturer, "TST_IMPORT_OHNE_BESITZER", nullptr},
     {"PackageWithTextThatIsNoUtf8", T_Made::Package, 1275, kNoUtf8, "TST_IMPORT_FELD_KEIN_UTF8", nullptr},
+    {"PackageWithANullCharacter", T_Made::Package, 1275, kNullCharacter, "TST_IMPORT_FELD_NULLZEICHEN", nullptr},
+    {"PackageOfANewerVersion", T_Made::Package, 1275, "PRAGMA user_version = 99", "TST_MSG_DB_ZU_NEU", ""},
     {"TextOfAnUnknownVersion", T_Made::Text, 1251, "99", "TST_IMPORT_VERSION_UNBEKANNT", ""},
     {"TextOfAVersionThatIsNoNumber", T_Made::Text, 1251, "\"1\"", "TST_IMPORT_VERSION_UNBEKANNT", ""},
 };
@@ -57,17 +59,6 @@ const T_OwnCase kOwn[] = {{"Backup", T_Made::Backup, 1293, "TST_IMPORT_ERSETZT_A
                           {"Package", T_Made::Package, 1275, "TST_DATENPAKET_ERSETZEN"},
                           {"Text", T_Made::Text, 1251, "TST_IMPORT_ERSETZT_ALLES"},
                           {"TextWithoutItsVersion", T_Made::Text, 1251, "TST_IMPORT_ERSETZT_ALLES"}};
-
-bool RunSql(const fs::path& db, const std::string& sql, std::string& failure) {
-    sqlite3* h = nullptr;
-    bool ok = sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    char* message = nullptr;
-    ok = ok && sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
-    if (!ok) failure = message ? message : sqlite3_errmsg(h);
-    sqlite3_free(message);
-    sqlite3_close(h);
-    return ok;
-}
 
 // The text file with another version than the one it was written with.
 void PutVersion(const fs::path& file, const std::string& version) {
@@ -118,7 +109,7 @@ TEST_P(DesktopDamagedFile, IsRefusedWithItsReasonAndNothingChanges) {
         ASSERT_NO_FATAL_FAILURE(PutVersion(file, c.sql));
     } else if (c.sql) {
         std::string failure;
-        ASSERT_TRUE(RunSql(file, c.sql, failure)) << failure;
+        ASSERT_TRUE(SqliteRun(file, c.sql, failure)) << failure;
     }
     const std::vector<std::string> before = TablesButKeySource(*env);
 

@@ -48,6 +48,27 @@ struct T_Antwort {
     QStringList danach;      // boxes after the answer
 };
 
+// The records the question names as going ("ALU_LOESCHEN_NAMEN"), none where it names none.
+QStringList Gehen(const QString& frage) {
+    const QString kopf = ToQt(TGetResource().GetText(L"ALU_LOESCHEN_NAMEN")).section("@(1)", 0, 0);
+    for (const QString& block : frage.split("\n\n"))
+        if (block.startsWith(kopf)) return block.mid(kopf.size()).split(", ");
+    return {};
+}
+
+// The records the question names as staying, held by rows that stay.
+QStringList Bleiben(const QString& frage) {
+    const QString kopf = ToQt(TGetResource().GetText(L"ALU_LOESCHEN_BLEIBEN"));
+    const QString bei = ToQt(TGetResource().GetText(L"ALU_LOESCHEN_BLEIBT")).section("@(1)", 1).section("@(2)", 0, 0);
+    QStringList out;
+    for (const QString& block : frage.split("\n\n")) {
+        QStringList lines = block.split('\n');
+        if (lines.isEmpty() || lines.front() != kopf) continue;
+        for (int i = 1; i < lines.size(); ++i) out << lines[i].section(bei, 0, 0);
+    }
+    return out;
+}
+
 }  // namespace
 
 class DesktopDeleteWalk : public DesktopProgram {
@@ -98,8 +119,10 @@ protected:
     // One delete path: answered No, then Yes; what differs is checked against the question.
     // root: the table of the record whose delete no row may only lose its reference to (a
     // node's own record), null for others.
+    // gewaehlt: how many records the gesture chooses; of them the question names those that go
+    // and those held that stay. frageJa: the question answered Yes.
     void Check(const QString& place, const std::function<void()>& gesture, bool menu, std::vector<std::string>& faults,
-               const T_TableDef* root = nullptr) {
+               const T_TableDef* root = nullptr, int gewaehlt = 1, QString* frageJa = nullptr) {
         IWorkSpace& ws = env->WorkSpace();
         ++m_pfade;
         auto fault = [&](const QString& what) { faults.push_back((place + ": " + what).toStdString()); };
@@ -111,6 +134,7 @@ protected:
         if (!nein.jaNein) return;  // refused before asking: nothing to say yes to
         const T_Antwort ja = Run(gesture, QMessageBox::Yes, menu);
         if (!ja.gefragt || !ja.jaNein) return fault("the second delete asks otherwise than the first");
+        if (frageJa) *frageJa = ja.frage;
         for (const QString& d : ja.danach) fault("the delete refuses after it asked: " + d);
         const T_Dump nachher = DumpMitZeiten(ws);
         if (nachher == vorher && ja.danach.isEmpty()) return fault("Yes deleted nothing");
@@ -139,7 +163,15 @@ protected:
         }
         for (const auto& [what, n] : mit)
             if (!weg.count(what)) fault(QStringLiteral("%1 %2 named as going, none went").arg(n).arg(what));
-        if (mehr != 1) fault(QStringLiteral("%1 rows went that the question does not name: %2").arg(mehr - 1).arg(ja.frage));
+        // Of several chosen, the question names each as going or as staying.
+        int gehen = 1;
+        if (gewaehlt > 1) {
+            gehen = static_cast<int>(Gehen(ja.frage).size());
+            const int bleiben = static_cast<int>(Bleiben(ja.frage).size());
+            if (bleiben == 0) gehen = gewaehlt;
+            else if (gehen + bleiben != gewaehlt) fault(QStringLiteral("of %1 chosen, %2 named as going and %3 as staying: %4").arg(gewaehlt).arg(gehen).arg(bleiben).arg(ja.frage));
+        }
+        if (mehr != gehen) fault(QStringLiteral("%1 rows went that the question does not name: %2").arg(mehr - gehen).arg(ja.frage));
         // What stayed and changed: only references to what went, cleared, as named.
         std::vector<std::string> before = faults;
         std::map<QString, int> verloren;
@@ -210,6 +242,27 @@ protected:
         }, menu, faults);
         return true;
     }
+    // The delete of two rows of a list, one of them held: the user clicks one, Ctrl-clicks the
+    // other and deletes from the context menu. The question names the held row as staying and
+    // the other as going; Yes keeps the one and takes the other, as the list then shows.
+    void MixedDelete(QTreeView* list, int gehalten, int frei, const QString& place, std::vector<std::string>& faults) {
+        auto fault = [&](const QString& what) { faults.push_back((place + ": " + what).toStdString()); };
+        const QString heldName = list->model()->index(gehalten, 0).data().toString();
+        const QString freeName = list->model()->index(frei, 0).data().toString();
+        QString frage;
+        Check(place, [&] {
+            ClickRow(list, RowOf(list, heldName));
+            const QRect r = list->visualRect(list->model()->index(RowOf(list, freeName), 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+            Settle();
+            QContextMenuEvent e(QContextMenuEvent::Mouse, r.center(), list->viewport()->mapToGlobal(r.center()));
+            QApplication::sendEvent(list->viewport(), &e);
+        }, true, faults, nullptr, 2, &frage);
+        if (Bleiben(frage) != QStringList{heldName}) fault("named as staying: " + Bleiben(frage).join(", ") + " in: " + frage);
+        if (Gehen(frage) != QStringList{freeName}) fault("named as going: " + Gehen(frage).join(", ") + " in: " + frage);
+        if (RowOf(list, heldName) < 0) fault(heldName + " is held and gone from its list");
+        if (RowOf(list, freeName) >= 0) fault(freeName + " is held by nothing and still listed");
+    }
     // The row of that text in a shown list on the right.
     QTreeView* ListWith(const QString& text, int& row) {
         for (QTreeView* v : ShownLists(Right()))
@@ -243,6 +296,41 @@ TEST_F(DesktopDeleteWalk, EveryDeleteAsksWhatItDoesAndYesDoesJustThat) {
             continue;
         }
         if (!ListDelete(list, row, place, faults)) faults.push_back((place + ": no delete offered").toStdString());
+    }
+    // Two rows chosen, one held and one free: a macro beside the one a filter applies, a price
+    // group of no component price group beside one of them, a discount group no price names
+    // beside one that prices name (the last two added to the demo's).
+    {
+        T_Error err;
+        auto group = T_RecordStore::SelectAs<T_Velmar_Profilgruppen>(ws, {{"Kurzbezeichnung", T_Value(T_LStringW(L"AT-FENSTER"))}}, {}, err);
+        auto maker = T_RecordStore::SelectAs<T_Velmar_Hersteller>(ws, {{"Kurzbezeichnung", T_Value(T_LStringW(L"ALUMUSTER"))}}, {}, err);
+        ASSERT_TRUE(group.size() == 1 && maker.size() == 1);
+        T_VelmarBO_Rabattgruppen rg;
+        rg.Rec().SetProfilgruppe(group.front()->GetID());
+        rg.Rec().SetKurzBez(L"RG-FREI");
+        rg.Rec().SetProzent(5);
+        ASSERT_TRUE(rg.Insert(ws, err));
+        T_VelmarBO_Preisgruppe pg;
+        pg.Rec().SetHersteller(maker.front()->GetID());
+        pg.Rec().SetKurzbezeichnung(L"PG-FREI");
+        pg.Rec().SetFarbkz(0);
+        ASSERT_TRUE(pg.Insert(ws, err));
+    }
+    const struct {
+        int kind;
+        QString held, free;
+    } mixed[] = {{36, "M-ENTW", "M-BESCHLAG"}, {20, "PG-NEUTRAL", "PG-FREI"}, {87, "RG-AKTION", "RG-FREI"}};
+    for (const auto& m : mixed) {
+        const QString place = QStringLiteral("kind %1 rows %2 and %3").arg(m.kind).arg(m.held, m.free);
+        BackToFolders();
+        ClickNode(kinds.at(m.kind));
+        int row = 0;
+        QTreeView* list = ListWith(m.held, row);
+        if (!list || RowOf(list, m.free) < 0) {
+            faults.push_back((place + ": not shown").toStdString());
+            continue;
+        }
+        MixedDelete(list, row, RowOf(list, m.free), place, faults);
     }
     // The explorer beside the profile editor: a main profile opened, deleted from the details.
     BackToFolders();

@@ -37,14 +37,7 @@ struct T_Fall {
 class DesktopDiscardAfterSave : public DesktopProgram, public ::testing::WithParamInterface<T_Fall> {
 protected:
     View* GeneralTab() {
-        View* found = nullptr;
-        std::function<void(T_Pac_Basis*)> walk = [&](T_Pac_Basis* p) {
-            if (!p || found) return;
-            if (auto* v = dynamic_cast<View*>(p->GetViewBasis()); v && v->GetVariantenListe()) found = v;
-            for (auto& c : p->GetSubPacs()) walk(c.get());
-        };
-        walk(host.GetMain());
-        return found;
+        return FindView<View>([](View& v) { return v.GetVariantenListe() != nullptr; });
     }
     // The user changes the field (or removes the variant, answering yes).
     void Aendere(View& tab, int feld, const QString& wert) {

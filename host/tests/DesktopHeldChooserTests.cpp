@@ -1,8 +1,10 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/profiles/dimensions/ProfileBearbeitenMasseHP.h"
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "module/profiles/variants/BaugruppeEckvb.h"
 #include "module/profiles/variants/ProfilAllgTab.h"
 #include <QPointer>
+#include <QTableWidget>
 #include <QTreeView>
 
 // A chooser opened from a dialog or a page opens on the row the dialog or page holds (a tool's
@@ -79,12 +81,6 @@ protected:
         Settle();
         return asked;
     }
-    // The view of that class anywhere, a running dialog's too.
-    template <class V> static V* AnyView() {
-        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
-            if (auto* v = p ? dynamic_cast<V*>(p->GetViewBasis()) : nullptr) return v;
-        return nullptr;
-    }
     // The user double-clicks the row reading text in a list of that dialog.
     static T_User::Step OpenRow(const QString& text, QPointer<QDialog>* on = nullptr) {
         return [text, on](QWidget* w) {
@@ -108,6 +104,22 @@ protected:
                 return;
             }
         FAIL() << "no list shows " << kurz.toStdString();
+    }
+    // The list of members on the open assembly's tab that shows them.
+    QTreeView* AssemblyMembers() {
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (auto* v = p ? dynamic_cast<T_ALU_ProfilAllgTabView*>(p->GetViewBasis()) : nullptr; v && v->Art().idListe != 0 && v->GetListe())
+                if (auto* l = Peer<QTreeView>(v->GetListe()); l && l->isVisible()) return l;
+        return nullptr;
+    }
+    // The assembly BG-65 opened on its members, and the row of its member AT65-100.
+    void OpenMembersOfBG65(QTreeView*& list, int& row) {
+        ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
+        ASSERT_TRUE(ChooseEditorTabWhere([this] { return AssemblyMembers() != nullptr; })) << "the assembly's members";
+        list = AssemblyMembers();
+        ASSERT_NE(list, nullptr);
+        row = RowOf(list, "AT65-100");
+        ASSERT_GE(row, 0);
     }
     // Whether the menu offers the command (as the user sees it on opening the menu).
     bool Offered(int id) {
@@ -287,13 +299,6 @@ TEST_F(DesktopHeldChooser, ACompoundComponentsChooserOpensOnTheProfileHeld) {
 // confirmed as it came, or with a box switched on and off again, the dialog writes nothing and
 // leaving the assembly asks nothing; a corner connection's correction changed is stored.
 TEST_F(DesktopHeldChooser, AnAssemblyMemberUnchangedWritesNothing) {
-    using Tab = T_ALU_ProfilAllgTabView;
-    auto members = [&]() -> QTreeView* {
-        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
-            if (auto* v = p ? dynamic_cast<Tab*>(p->GetViewBasis()) : nullptr; v && v->Art().idListe != 0 && v->GetListe())
-                if (auto* l = Peer<QTreeView>(v->GetListe()); l && l->isVisible()) return l;
-        return nullptr;
-    };
     // In the corner connection's dialog the user retypes the horizontal correction.
     auto correction = [](const QString& to) {
         return [to](QWidget* w) {
@@ -346,12 +351,9 @@ TEST_F(DesktopHeldChooser, AnAssemblyMemberUnchangedWritesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
-        ASSERT_TRUE(ChooseEditorTabWhere([&] { return members() != nullptr; })) << "the assembly's members";
-        QTreeView* list = members();
-        ASSERT_NE(list, nullptr);
-        const int row = RowOf(list, "AT65-100");
-        ASSERT_GE(row, 0);
+        QTreeView* list = nullptr;
+        int row = -1;
+        ASSERT_NO_FATAL_FAILURE(OpenMembersOfBG65(list, row));
         const std::vector<std::string> before = Tables();
         member = nullptr;
         T_User user(c.steps());
@@ -368,6 +370,64 @@ TEST_F(DesktopHeldChooser, AnAssemblyMemberUnchangedWritesNothing) {
         }
         EXPECT_FALSE(LeaveAsked()) << "leaving the assembly asks nothing";
     }
+}
+
+// A corner connection of BG-65's member AT65-100 whose horizontal formula is set: its formula
+// chooser opens on that formula (not the list's first row): an untouched OK leaves the button as
+// it was, and the connection and the member confirmed write nothing.
+TEST_F(DesktopHeldChooser, ACornerConnectionsFormulaChooserOpensOnTheFormulaHeld) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_BAUGRUPPEN_ECKVERB SET VBART_WAAG = 'GS', FORMEL_WAAG = 'LM+GP' WHERE REIHENFOLGE = 0 AND "
+                                     "GLIED_ID = (SELECT m.ID FROM ALU_BAUGRUPPEN_PROFIL m JOIN ALU_PROFILEALLG p ON p.ID = m.PROFIL_ID "
+                                     "JOIN ALU_PROFILEALLG g ON g.ID = m.BAUGRUPPE_ID WHERE p.KURZBEZ = 'AT65-100' AND g.KURZBEZ = 'BG-65')"}));
+    using Corner = T_Pac_View_ALU_Baugruppe_Eckvb;
+    QTreeView* list = nullptr;
+    int row = -1;
+    ASSERT_NO_FATAL_FAILURE(OpenMembersOfBG65(list, row));
+    const std::vector<std::string> before = Tables();
+    QPointer<QDialog> member, corner;
+    QString shown, kept;
+    auto formula = [this] {
+        Corner* v = AnyView<Corner>();
+        return v ? Peer<QPushButton>(v->GetWidget(Corner::ID_FORMEL_WAAG)) : nullptr;
+    };
+    T_User user({// In the member's dialog the user opens the first corner connection.
+                 [&](QWidget* w) {
+                     QDialog* dlg = Dialog(w);
+                     QTreeView* corners = dlg ? dlg->findChild<QTreeView*>() : nullptr;
+                     if (!corners || !corners->isVisible()) return false;
+                     member = dlg;
+                     QTimer::singleShot(0, corners, [corners] { DoubleClickViewRow(corners, 0); });
+                     return true;
+                 },
+                 // There the horizontal formula's choose button.
+                 [&](QWidget* w) {
+                     QDialog* dlg = Dialog(w);
+                     QPushButton* b = dlg && !dlg->findChild<QTreeView*>() ? formula() : nullptr;
+                     if (!b || !b->isVisible()) return false;
+                     corner = dlg;
+                     shown = b->text();
+                     QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                     return true;
+                 },
+                 // The formula chooser (a grid): the user presses OK untouched.
+                 [&](QWidget* w) {
+                     QDialog* dlg = Dialog(w);
+                     if (!dlg || dlg == corner || dlg == member || !dlg->findChild<QTableWidget*>()) return false;
+                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                     return true;
+                 },
+                 CloseIn(&corner, true, [&](QDialog*) {
+                     if (QPushButton* b = formula()) kept = b->text();
+                 }),
+                 CloseIn(&member, true)});
+    DoubleClickViewRow(list, row);
+    for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+    EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    CloseModals();
+    EXPECT_EQ(shown, "LM+GP");
+    EXPECT_EQ(kept, "LM+GP") << "an untouched OK leaves the button as it was";
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+    EXPECT_FALSE(LeaveAsked()) << "leaving the assembly asks nothing";
 }
 
 // The general tab of the rebate code FZ-20: the description typed with more and typed back, or
@@ -430,6 +490,65 @@ TEST_F(DesktopHeldChooser, ARebateCodesGeneralTabComparesWithWhatItRead) {
             EXPECT_EQ(diff, "");
         }
     }
+}
+
+// The bulk replacement of the profiles' discount group: its new group's chooser, opened again
+// after a group was chosen, opens on that group, an untouched OK keeps it on the button, and the
+// tool cancelled writes nothing.
+TEST_F(DesktopHeldChooser, TheNewDiscountGroupReopensOnTheGroupChosen) {
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    QTreeView* profiles = ListOnTheRight();
+    ASSERT_NE(profiles, nullptr) << "the main profiles";
+    ClickRow(profiles, 0);
+    const std::vector<std::string> before = Tables();
+    const QString alle = ToQt(TGetResource().GetText(L"TST_ALLE"));
+    const QString keine = ToQt(TGetResource().GetText(L"TST_KeinEintrag"));
+    // The tool's button of the new group: the choose button not showing the target groups.
+    auto pressNewGroup = [alle](QPointer<QDialog>* on, QString* text) -> T_User::Step {
+        return [on, text, alle](QWidget* w) {
+            QDialog* dlg = Dialog(w);
+            if (!dlg || dlg->findChild<QTreeView*>()) return false;
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget()) && b->text() != alle) {
+                    *on = dlg;
+                    if (text) *text = b->text();
+                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    return true;
+                }
+            return false;
+        };
+    };
+    QPointer<QDialog> tool;
+    QString chosen, shown, kept;
+    QStringList first, again;
+    T_User user({pressNewGroup(&tool, nullptr),
+                 // The user chooses the list's last group.
+                 [&](QWidget* w) {
+                     QDialog* dlg = Dialog(w);
+                     QTreeView* list = dlg && dlg != tool ? dlg->findChild<QTreeView*>() : nullptr;
+                     if (!list || !list->isVisible() || list->model()->rowCount() == 0) return false;
+                     first = Selected(list);
+                     const int r = list->model()->rowCount() - 1;
+                     chosen = list->model()->index(r, 0).data().toString();
+                     ClickRow(list, r);
+                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                     return true;
+                 },
+                 pressNewGroup(&tool, &shown), UntouchedOk(&tool, &again), CloseIn(&tool, false, [&](QDialog* dlg) {
+                     for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                         if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget()) && b->text() != alle) kept = b->text();
+                 })});
+    CommandOnRow(profiles, 0, 1235);
+    for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+    EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    CloseModals();
+    EXPECT_EQ(first, QStringList{keine}) << "before any choice the chooser opens on none";
+    ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_NE(chosen, keine);
+    EXPECT_EQ(shown, chosen) << "the group chosen is the button's";
+    EXPECT_EQ(again, QStringList{chosen}) << "the chooser opens again on it";
+    EXPECT_EQ(kept, chosen) << "an untouched OK keeps it";
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
 }
 
 }  // namespace

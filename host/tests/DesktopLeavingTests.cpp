@@ -618,7 +618,7 @@ protected:
     }
     // Whether the shown view of class V shows its widget given.
     template <class V> bool Shows(const std::function<T_Widget*(V&)>& widget) {
-        V* v = ShownView<V>();
+        V* v = FindView<V>();
         auto* w = v ? Peer<QWidget>(widget(*v)) : nullptr;
         return w && w->isVisible();
     }
@@ -659,7 +659,7 @@ protected:
     }
     // The statics presets' view and its list shown: the support distances or the wind-load rows.
     std::pair<T_Pac_View_ALU_VorbelegungStatik*, QTreeView*> StaticsList(bool distances) {
-        auto* v = ShownView<T_Pac_View_ALU_VorbelegungStatik>();
+        auto* v = FindView<T_Pac_View_ALU_VorbelegungStatik>();
         auto* l = v ? Peer<QTreeView>(distances ? v->GetRasterListe() : v->GetWindlastListe()) : nullptr;
         return {v, l && l->isVisible() ? l : nullptr};
     }
@@ -670,23 +670,6 @@ protected:
             if (!found && dynamic_cast<T_PushButton*>(&w) && w.IsShown() && w.GetText() == text) found = &w;
         });
         return found;
-    }
-    // The view of that class somewhere below the main component (a shown page or tab).
-    template <class V> V* ShownView(const std::function<bool(V&)>& which = {}) {
-        V* found = nullptr;
-        std::function<void(T_Pac_Basis*)> walk = [&](T_Pac_Basis* p) {
-            if (!p || found) return;
-            if (auto* v = dynamic_cast<V*>(p->GetViewBasis()); v && (!which || which(*v))) found = v;
-            for (auto& c : p->GetSubPacs()) walk(c.get());
-        };
-        walk(host.GetMain());
-        return found;
-    }
-    // The view of that class anywhere, a running dialog's too.
-    template <class V> static V* AnyView() {
-        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
-            if (auto* v = p ? dynamic_cast<V*>(p->GetViewBasis()) : nullptr) return v;
-        return nullptr;
     }
     // In the dialog of view V the user does what act does (true: done), then presses OK.
     template <class V> static T_User::Step InDialog(std::function<bool(V&)> act) {
@@ -711,7 +694,7 @@ protected:
         ASSERT_NE(FrameVariants(), nullptr) << "the frame system's variant list";
     }
     QTreeView* FrameVariants() {
-        auto* v = ShownView<T_Pac_View_ALU_SerBlendrSysBearbeiten>();
+        auto* v = FindView<T_Pac_View_ALU_SerBlendrSysBearbeiten>();
         auto* l = v ? Peer<QTreeView>(v->GetListe()) : nullptr;
         return l && l->isVisible() ? l : nullptr;
     }
@@ -723,7 +706,7 @@ protected:
     }
     // The variant list of the main profile AT65-100.
     QTreeView* ProfileVariants() {
-        auto* v = ShownView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();
+        auto* v = FindView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();
         auto* l = v ? Peer<QTreeView>(v->GetVariantenListe()) : nullptr;
         return l && l->isVisible() ? l : nullptr;
     }
@@ -875,7 +858,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              ASSERT_NE(list, nullptr);
              ASSERT_EQ(list->model()->rowCount(), 3);
              ClickRow(list, 1);
-             Frame* v = ShownView<Frame>();
+             Frame* v = FindView<Frame>();
              Press(v->GetWidget(11));
              ASSERT_EQ(list->model()->index(2, 0).data().toString(), "BR-65-OHNE") << "moved down";
              if (back) Press(v->GetWidget(10));
@@ -908,7 +891,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
                  steps.push_back(::Press(QMessageBox::Yes, &said));
                  steps.push_back(InDialog<FrameVariant>([](FrameVariant&) { return true; }));
              }
-             Press(ShownView<Frame>()->GetWidget(8), std::move(steps));
+             Press(FindView<Frame>()->GetWidget(8), std::move(steps));
              if (!back) {
                  EXPECT_EQ(said, ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen"))) << "asked to empty the edge";
              }
@@ -925,7 +908,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
          [&] { ASSERT_NO_FATAL_FAILURE(OpenProfileVariants()); },
          [&](bool back) {
              using Chooser = T_Pac_View_ChooseMemberList;
-             auto* page = ShownView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();
+             auto* page = FindView<T_Pac_View_ALU_HauptProfileBearbAllgemein>();
              ASSERT_NE(page, nullptr);
              Press(page->GetWidget(T_Pac_View_ALU_HauptProfileBearbAllgemein::ID_BTN_BEDINGUNGEN),
                    {InDialog<Chooser>([this, back](Chooser& v) {
@@ -949,7 +932,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
                  if (t->isVisible() && !qobject_cast<QTreeWidget*>(t) && t->model() && t->model()->rowCount() > 0) entries = t, row = 0;
              ASSERT_NE(entries, nullptr) << "the reference table's entries";
              DoubleClick(entries, row);
-             Verweise* v = ShownView<Verweise>();
+             Verweise* v = FindView<Verweise>();
              ASSERT_NE(v, nullptr) << "the entry's page";
              // The demo's entry holds no finish: one is chosen and saved first.
              T_Widget* button = v->GetWidget(20);
@@ -971,7 +954,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              ASSERT_FALSE(Marked()) << "saved";
          },
          [&](bool back) {
-             Verweise* v = ShownView<Verweise>();
+             Verweise* v = FindView<Verweise>();
              T_Widget* button = v->GetWidget(20);
              ASSERT_TRUE(button && button->IsShown()) << "the outer base finish";
              ChooseOnButton(button, [](const QString& shown) { return shown.section(" | ", 0, 0); }, back);
@@ -1026,7 +1009,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              OpenMainProfile(L"AT65-100");
              ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Masse>(innerRebate); })) << "the dimensions tab shows the rebate codes";
          },
-         [&](bool back) { ChooseOnButton(innerRebate(*ShownView<Masse>()), [](const QString& shown) { return shown; }, back); }},
+         [&](bool back) { ChooseOnButton(innerRebate(*FindView<Masse>()), [](const QString& shown) { return shown; }, back); }},
         {"the finish presets' seal finish table chosen and the old one chosen again",
          [&] {
              ClickFolders();
@@ -1034,7 +1017,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Ausf>(sealTable); })) << "the finish presets' tab";
          },
          // The button shows the table's number and its palette's text.
-         [&](bool back) { ChooseOnButton(sealTable(*ShownView<Ausf>()), [](const QString& shown) { return shown.section(" | ", 0, 0); }, back); }},
+         [&](bool back) { ChooseOnButton(sealTable(*FindView<Ausf>()), [](const QString& shown) { return shown.section(" | ", 0, 0); }, back); }},
         {"a connection preset chosen and the old one chosen again",
          [&] {
              ClickFolders();
@@ -1048,7 +1031,7 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Kopp>([](Kopp& v) -> T_Widget* { return v.Kopplungsliste(); }); })) << "the coupling table";
          },
          [&](bool back) {
-             Kopp* v = ShownView<Kopp>();
+             Kopp* v = FindView<Kopp>();
              ASSERT_NE(v, nullptr);
              auto* list = Peer<QTreeView>(v->Kopplungsliste());
              ASSERT_TRUE(list->model()->rowCount() > 0);
@@ -1071,18 +1054,18 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              OpenRecord(44, L"GL-24");
              ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Einfach>(beadTemplate); })) << "the general tab";
          },
-         [&](bool back) { RenameTemplateOn([&] { return beadTemplate(*ShownView<Einfach>()); }, "Vorlage", back); }},
+         [&](bool back) { RenameTemplateOn([&] { return beadTemplate(*FindView<Einfach>()); }, "Vorlage", back); }},
         {"a compound component's 3D sketch renamed and named as it was again",
          [&] {
              ASSERT_NO_FATAL_FAILURE(StoreTemplate("VK-STEG", 6));
              OpenRecord(48, L"VK-STEG");
              ASSERT_TRUE(ChooseTabWhere([&] {
-                 Komponente* v = ShownView<Komponente>(component);
+                 Komponente* v = FindView<Komponente>(component);
                  auto* w = v ? Peer<QWidget>(sketch(*v)) : nullptr;
                  return w && w->isVisible();
              })) << "the general tab";
          },
-         [&](bool back) { RenameTemplateOn([&] { return sketch(*ShownView<Komponente>(component)); }, "Vorlage", back); }},
+         [&](bool back) { RenameTemplateOn([&] { return sketch(*FindView<Komponente>(component)); }, "Vorlage", back); }},
         {"a main profile's 3D template renamed and named as it was again",
          [&] {
              ASSERT_NO_FATAL_FAILURE(StoreTemplate("AT65-100", 2));
@@ -1090,13 +1073,13 @@ TEST_F(DesktopTakenBack, AChangeTakenBackAsksNothingAndWritesNothing) {
              OpenMainProfile(L"AT65-100");
              ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Haupt>(mainTemplate); })) << "the general tab";
          },
-         [&](bool back) { RenameTemplateOn([&] { return mainTemplate(*ShownView<Haupt>()); }, "Vorlage", back); }},
+         [&](bool back) { RenameTemplateOn([&] { return mainTemplate(*FindView<Haupt>()); }, "Vorlage", back); }},
         {"a rebate code's 3D template renamed and named as it was again",
          [&] {
              OpenRecord(27, L"FZ-20");
              ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Falz>(rebateTemplate); })) << "the general tab";
          },
-         [&](bool back) { RenameTemplateOn([&] { return rebateTemplate(*ShownView<Falz>()); }, "Falzvorlage 20 mm", back); }},
+         [&](bool back) { RenameTemplateOn([&] { return rebateTemplate(*FindView<Falz>()); }, "Falzvorlage 20 mm", back); }},
     };
     RunTakenBack(cases);
 }
@@ -1154,14 +1137,14 @@ TEST_F(DesktopTakenBack, ASketchRemovedWhereThereWasNoneAsksNothingAndWritesNoth
              OpenRecord(44, L"GL-24");
              ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Einfach>(beadTemplate); })) << "the general tab";
          },
-         [&] { ShownView<Einfach>()->EntferneSkizze(); }},
+         [&] { FindView<Einfach>()->EntferneSkizze(); }},
         {"a main profile's", "AT65-100",
          [&] {
              ClickFolders();
              OpenMainProfile(L"AT65-100");
              ASSERT_TRUE(ChooseTabWhere([&] { return Shows<Haupt>(mainTemplate); })) << "the general tab";
          },
-         [&] { ShownView<Haupt>()->EntferneSkizze(); }},
+         [&] { FindView<Haupt>()->EntferneSkizze(); }},
     };
     const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"4\" height=\"4\"/></svg>";
     for (const Case& c : cases)
@@ -1253,7 +1236,7 @@ TEST_F(DesktopTakenBack, ADialogsValueTakenBackAsksNothingAndWritesNothing) {
         ASSERT_NO_FATAL_FAILURE(OpenProfileVariants());
     };
     const auto sashTab = [&] {
-        Sash* v = ShownView<Sash>();
+        Sash* v = FindView<Sash>();
         auto* l = v ? Peer<QTreeView>(v->GetKorrekturen()) : nullptr;
         return std::pair{v, l && l->isVisible() ? l : nullptr};
     };
@@ -1288,7 +1271,7 @@ TEST_F(DesktopTakenBack, ADialogsValueTakenBackAsksNothingAndWritesNothing) {
     // going back, types it as it was.
     const auto baseDesignation = [&]<class V>(V*) {
         return [&](bool back) {
-            auto* tab = ShownView<T_ALU_VariantenTabView<typename V::M>>();
+            auto* tab = FindView<T_ALU_VariantenTabView<typename V::M>>();
             QTreeView* list = tab ? Peer<QTreeView>(tab->GetListe()) : nullptr;
             ASSERT_TRUE(list && list->isVisible() && list->model()->rowCount() > 0);
             ClickRow(list, 0);
@@ -1395,7 +1378,7 @@ TEST_F(DesktopTakenBack, ADesignationTypedBeforeTheBaseVariantsDialogStays) {
     };
     // The base variant's dialog opened from the list of the page.
     const auto onSystem = [this]<class V>(V* kind, const auto& step) {
-        auto* tab = ShownView<T_ALU_VariantenTabView<typename V::M>>();
+        auto* tab = FindView<T_ALU_VariantenTabView<typename V::M>>();
         QTreeView* list = tab ? Peer<QTreeView>(tab->GetListe()) : nullptr;
         ASSERT_TRUE(list && list->isVisible() && list->model()->rowCount() > 0);
         (void)kind;

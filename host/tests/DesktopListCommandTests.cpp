@@ -1,6 +1,8 @@
 // The commands of lists as the mouse reaches them: a list page shown without a selection, a row's
 // button that works though its press takes the focus, the context menus the lists offer.
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/LoeschDump.h"
+#include "platform/settings/Formats.h"
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
 #include "platform/data/DataTools.h"
 #include "module/systems/seal/DichtungsSystem.h"
@@ -444,4 +446,84 @@ TEST_F(DesktopProgram, TheToolBarsDeleteBesideAnEditorFollowsTheChosenRowNotABut
     CloseModals();
     EXPECT_TRUE(opened) << "the button opens the template's editor";
     EXPECT_TRUE(deleteOn()) << "after the press, as before it";
+}
+
+// A series' permitted additional profiles: on a selection of an active and an inactive row, a
+// real double click on either of them (its first click chooses that row alone, as Qt does)
+// inverts each selected row by its own state, writes it at once and keeps the selection; a row
+// clicked alone and double-clicked a moment later is switched alone.
+TEST_F(DesktopProgram, ADoubleClickOnAMixedSelectionInvertsEachPermittedProfile) {
+    StartWithAccess();
+    ClickKind(68);
+    T_ListView* list = FindWidget<T_ListView>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_ListView& l) { return l.IsShown(); });
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetRowCount(), 2) << "the demo series permits two additional profiles";
+    IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
+    ASSERT_NE(ws, nullptr);
+    // Rows by short name, their stored flag by the record each row shows.
+    std::vector<T_LStringW> names;
+    std::vector<std::string> ids;
+    for (int r = 0; r < 2; ++r) {
+        names.push_back(list->GetRow(r).texts.at(0));
+        ids.push_back(std::to_string(list->GetRow(r).data.GetKIDData().GetValue()));
+    }
+    auto stored = [&] {
+        std::vector<std::string> flags;
+        for (const std::string& id : ids) flags.push_back(ALU_LoeschDump::One(*ws, "SELECT AKTIV_VW14 FROM ALU_SERZULPROF WHERE ID = " + id));
+        return flags;
+    };
+    ALU_LoeschDump::Sql(*ws, "UPDATE ALU_SERZULPROF SET AKTIV_VW14 = 1 WHERE ID = " + ids[0]);
+    ALU_LoeschDump::Sql(*ws, "UPDATE ALU_SERZULPROF SET AKTIV_VW14 = 0 WHERE ID = " + ids[1]);
+    // Another node and back: the page reads what is stored.
+    BackToFolders();
+    ClickKind(47);
+    ClickKind(68);
+    QTreeView* view = Peer<QTreeView>(list);
+    ASSERT_NE(view, nullptr);
+    auto rowOf = [&](size_t i) { return RowOf(view, ToQt(names[i])); };
+    const QString on = ToQt(T_TSTFormatFactory::GibAktivText(1)), off = ToQt(T_TSTFormatFactory::GibAktivText(0));
+    auto shown = [&] {
+        std::vector<QString> texts;
+        // The active state is the last column.
+        for (size_t i = 0; i < 2; ++i) texts.push_back(view->model()->index(rowOf(i), view->model()->columnCount() - 1).data().toString());
+        return texts;
+    };
+    auto selected = [&] {
+        std::set<int> rows;
+        for (const QModelIndex& i : view->selectionModel()->selectedRows()) rows.insert(i.row());
+        return rows;
+    };
+    ASSERT_EQ(shown(), (std::vector<QString>{on, off}));
+    // The user clicks the first row and ctrl-clicks the second.
+    ClickRow(view, rowOf(0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(view->model()->index(rowOf(1), 0)).center());
+    Settle();
+    ASSERT_EQ(selected(), (std::set<int>{rowOf(0), rowOf(1)}));
+    struct Case {
+        const char* what;
+        size_t clicked;
+        bool aloneBefore;  // clicked alone first, and double-clicked a moment later
+        std::vector<std::string> stored;
+        std::set<size_t> selected;
+    };
+    const Case cases[] = {
+        {"on the inactive row of the selection", 1, false, {"0", "1"}, {0, 1}},
+        {"on the active row of the selection", 0, false, {"1", "0"}, {0, 1}},
+        {"on a row clicked alone before", 1, true, {"1", "1"}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.aloneBefore) {
+            ClickRow(view, rowOf(c.clicked));
+            QTest::qWait(800);
+        }
+        DoubleClickViewRow(view, rowOf(c.clicked));
+        EXPECT_EQ(stored(), c.stored);
+        std::vector<QString> texts;
+        for (const std::string& f : c.stored) texts.push_back(f == "1" ? on : off);
+        EXPECT_EQ(shown(), texts);
+        std::set<int> rows;
+        for (size_t i : c.selected) rows.insert(rowOf(i));
+        EXPECT_EQ(selected(), rows);
+    }
 }

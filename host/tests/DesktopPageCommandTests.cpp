@@ -3,7 +3,9 @@
 // system the editor shows; the system list's own commands (its delete, its save-as from a
 // right-click) act on the rows chosen there and name what goes.
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/LoeschDump.h"
 #include "platform/settings/UserSettings.h"
+#include <iostream>
 #include <typeinfo>
 
 namespace {
@@ -48,13 +50,7 @@ std::string TableOf(const std::string& line) { return line.substr(0, line.find('
 class DesktopPageCommands : public DesktopProgram, public ::testing::WithParamInterface<T_Editor> {
 protected:
     void SetUp() override {
-        PrepareFiles();
-        // Construction safety shows every tab of the editors.
-        std::ofstream conf(options.settings.parent_path() / "system.conf");
-        conf << "[module]\nkonstruktionsicherheit = true\n";
-        conf.close();
-        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
-        ASSERT_TRUE(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit());
+        ASSERT_NO_FATAL_FAILURE(OpenWithConstructionSafety());
         ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     }
     // The user clicks the editor's node and double-clicks the record in its list: the record's
@@ -179,6 +175,7 @@ TEST_P(DesktopPageCommands, TheMainCommandsActOnTheTabInFrontAndItsChosenRow) {
                 SCOPED_TRACE(std::to_string(g.command) + (g.menu ? " from the menu" : " by its key") + (yes ? ", yes" : ", no"));
                 T_Pac_Basis* seite = at == list ? T_CommandManager::FocusedPac() : nullptr;
                 const std::vector<std::string> before = TablesButKeySource(*env);
+                const ALU_LoeschDump::T_Dump vorher = yes ? ALU_LoeschDump::Dump(env->WorkSpace()) : ALU_LoeschDump::T_Dump();
                 QStringList questions;
                 std::vector<std::string> dialogs;
                 Give(g, at, seite, yes, questions, dialogs);
@@ -199,6 +196,29 @@ TEST_P(DesktopPageCommands, TheMainCommandsActOnTheTabInFrontAndItsChosenRow) {
                 if (!yes) {
                     EXPECT_EQ(DumpDiff(before, after), "") << "a question answered no, or a dialog left, changes nothing";
                     continue;
+                }
+                // What the question named, by kind, is what went and what lost its reference;
+                // beyond it only the chosen row itself went.
+                {
+                    const ALU_LoeschDump::T_Dump nachher = ALU_LoeschDump::Dump(env->WorkSpace());
+                    std::map<QString, int> weg, verloren, mit, verweise;
+                    for (const auto& [def, rows] : vorher)
+                        for (const auto& [key, values] : rows) {
+                            auto after = nachher.at(def).find(key);
+                            if (after == nachher.at(def).end()) ++weg[ALU_LoeschDump::What(*def)];
+                            else if (after->second != values) ++verloren[ALU_LoeschDump::What(*def)];
+                        }
+                    for (const QString& q : questions) {
+                        for (const auto& [what, n] : ALU_LoeschDump::Group(q, L"ALU_LOESCHEN_MIT")) mit[what] += n;
+                        for (const auto& [what, n] : ALU_LoeschDump::Group(q, L"ALU_LOESCHEN_VERWENDUNGEN")) verweise[what] += n;
+                    }
+                    int mehr = 0;
+                    for (const auto& [what, n] : mit)
+                        EXPECT_GE(weg[what], n) << n << " " << what.toStdString() << " named as going, " << weg[what] << " went";
+                    for (const auto& [what, n] : weg) mehr += n - (mit.count(what) ? mit.at(what) : 0);
+                    EXPECT_LE(mehr, 1) << "rows went that the question does not name: " << questions.join(" / ").toStdString();
+                    for (const auto& [what, n] : verweise)
+                        EXPECT_EQ(verloren[what], n) << n << " " << what.toStdString() << " named as losing their reference";
                 }
                 // The rows that went are the tab's: the system opened and its other tabs keep theirs.
                 for (const std::string& l : gone) tabTables.insert(TableOf(l));
@@ -233,8 +253,7 @@ void PrintTo(const T_CopyCase& c, std::ostream* os) { *os << c.name; }
 
 class DesktopSystemListSaveAs : public DesktopProgram, public ::testing::WithParamInterface<T_CopyCase> {};
 
-// Not yet working: the right-click gesture of this test does not reach the save-as dialog.
-TEST_P(DesktopSystemListSaveAs, DISABLED_SaveAsOnARightClickedRowCopiesThatRow) {
+TEST_P(DesktopSystemListSaveAs, SaveAsOnARightClickedRowCopiesThatRow) {
     const T_CopyCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     ClickNode(KindNode(c.kind, L"AT-FENSTER"));
@@ -259,8 +278,21 @@ TEST_P(DesktopSystemListSaveAs, DISABLED_SaveAsOnARightClickedRowCopiesThatRow) 
     ASSERT_NE(systems, nullptr) << "the system list beside shows " << c.clicked;
     const QPoint at = systems->visualRect(systems->model()->index(RowOf(systems, c.clicked), 0)).center();
     T_User user({TakeMenuCommand(1212), TypeAndOk(1, [](const std::vector<QLineEdit*>& edits) { TypeInto(edits[0], "KS-COPYX"); })});
+    // A copy written by a job shows its log; here no viewer opens it, and the user confirms
+    // the box that tells so.
+    const QString logNotShown = ToQt(TGetResource().GetText(L"TST_PROTOKOLL_NICHT_GEZEIGT")).section(QStringLiteral("@(1)"), 0, 0);
+    QTimer logBox;
+    QObject::connect(&logBox, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->text().startsWith(logNotShown)) box->accept();
+    });
+    logBox.start(50);
+    // A right click as the mouse gives it: the press takes the focus to the list (the menu's
+    // command then goes to the list's component when the menu has closed), the menu comes on it.
+    QTest::mousePress(systems->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent e(QContextMenuEvent::Mouse, at, systems->viewport()->mapToGlobal(at));
     QApplication::sendEvent(systems->viewport(), &e);
+    QTest::mouseRelease(systems->viewport(), Qt::RightButton, {}, at);
     Until([&] { return user.Done(); });
     for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) Settle();
     CloseModals();
@@ -272,3 +304,76 @@ INSTANTIATE_TEST_SUITE_P(, DesktopSystemListSaveAs,
                          ::testing::Values(T_CopyCase{"Coupling", 57, "KS-WINKEL", "KS-MUSTER"},
                                            T_CopyCase{"Seal", 56, "DS-MUSTER-HI", "DS-MUSTER"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// FL-65: the user removes a sash variant on the general tab (kept until saved), tries another
+// tab and stays on being asked, and presses Ctrl+S while the window, after those boxes, is no
+// longer the active one (a desktop without a window manager gives the activation nowhere). The
+// key saves as the tool bar's Save does: it asks what the save deletes, and Yes writes it.
+class DesktopSashSave : public DesktopPageCommands {
+protected:
+    // Runs a gesture; each box that comes is kept and answered (button, Escape where it has
+    // none). Before the answer the activation goes to another window, which then goes: the box
+    // closes with no window active, as on a desktop without a window manager.
+    QStringList Answering(QMessageBox::StandardButton button, const std::function<void()>& gesture) {
+        QStringList boxes;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            boxes << box->text();
+            {
+                QWidget other;
+                other.show();
+                other.activateWindow();
+                if (!QTest::qWaitForWindowActive(&other)) ADD_FAILURE() << "another window takes the activation";
+            }
+            if (QAbstractButton* b = box->button(button)) b->click();
+            else QTest::keyClick(box, Qt::Key_Escape);
+        });
+        timer.start(30);
+        gesture();
+        for (int i = 0; i < 20; ++i) Settle();
+        return boxes;
+    }
+};
+
+TEST_F(DesktopSashSave, CtrlSAfterARemovesQuestionSavesAsTheToolBarDoes) {
+    const QString kurz = Open(T_Editor{"Sash", 83, L"AT-FENSTER", L"AT 65", "FL-65"});
+    ASSERT_EQ(kurz, "FL-65");
+    QTabWidget* tabs = Tabs();
+    ASSERT_NE(tabs, nullptr);
+    const int general = tabs->currentIndex();
+    QTreeView* variants = nullptr;
+    for (QTreeView* v : tabs->currentWidget()->findChildren<QTreeView*>())
+        if (v->isVisible() && RowOf(v, "FL-KIPP") >= 0) variants = v;
+    ASSERT_NE(variants, nullptr) << "the general tab lists FL-65's variants";
+    QPushButton* remove = nullptr;
+    for (QPushButton* b : tabs->currentWidget()->findChildren<QPushButton*>())
+        if (b->isVisible() && QString(b->text()).remove('&') == ToQt(TGetResource().GetText(L"TST_BEFEHL_1207"))) remove = b;
+    ASSERT_NE(remove, nullptr);
+    ClickRow(variants, RowOf(variants, "FL-KIPP"));
+    ASSERT_TRUE(remove->isEnabled());
+    const std::vector<std::string> before = TablesButKeySource(*env);
+    EXPECT_EQ(Answering(QMessageBox::Yes, [&] { QTest::mouseClick(remove, Qt::LeftButton); }).size(), 1);
+    EXPECT_LT(RowOf(variants, "FL-KIPP"), 0);
+    // Another tab: asked whether to save, the user stays.
+    const QStringList leave = Answering(QMessageBox::Cancel, [&] {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(general + 1).center());
+    });
+    EXPECT_EQ(leave, QStringList{ToQt(TGetResource().GetText(L"TAF_AENDERUNGEN_SPEICHERN"))});
+    ASSERT_EQ(tabs->currentIndex(), general);
+    ASSERT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "nothing written before the save";
+    ASSERT_NE(TGetCommandManager().ChangedPage(), nullptr);
+    ASSERT_TRUE(MenuAction(desktop->Window(), 52560)->isEnabled()) << "Save is offered";
+    // Ctrl+S where the user left the focus.
+    QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : desktop->Window()->focusWidget();
+    if (!at) at = desktop->Window();
+    const QStringList save = Answering(QMessageBox::Yes, [&] { QTest::keySequence(at, QKeySequence(Qt::CTRL | Qt::Key_S)); });
+    ASSERT_EQ(save.size(), 1) << "the key asks what the save deletes";
+    EXPECT_TRUE(save.front().startsWith(ToQt(TGetResource().GetText(L"ALU_SPEICHERN_LOESCHT")))) << save.front().toStdString();
+    EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr) << "saved: nothing left to save";
+    const auto [gone, came] = Changed(before, TablesButKeySource(*env));
+    bool variantGone = false;
+    for (const std::string& l : gone) variantGone = variantGone || l.find("'FL-KIPP'") != std::string::npos;
+    EXPECT_TRUE(variantGone) << "the removed variant is deleted";
+}

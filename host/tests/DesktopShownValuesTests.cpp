@@ -185,11 +185,7 @@ namespace {
 class DesktopShownValuesKS : public DesktopShownValues {
 protected:
     void SetUp() override {
-        PrepareFiles();
-        std::ofstream conf(options.settings.parent_path() / "system.conf");
-        conf << "[module]\nkonstruktionsicherheit = true\n";
-        conf.close();
-        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+        ASSERT_NO_FATAL_FAILURE(OpenWithConstructionSafety());
         ASSERT_TRUE(desktop->Start());
         desktop->Window()->resize(1280, 800);
         Settle();

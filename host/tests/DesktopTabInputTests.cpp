@@ -1,9 +1,11 @@
 #include "host/tests/DesktopTestSupport.h"
 #include <QRegularExpression>
 
-// Leaving a tab of an editor keeps what the user typed there or asks first: the walk opens the
-// first record of every list the selection tree shows, types into a field of each tab and
-// chooses the next tab; a question is answered cancel, which keeps the tab.
+// Leaving a tab keeps what the user typed there or asks first: the walk opens the first record
+// of every list the selection tree shows (and the editors a node shows itself, as the presets
+// and the standard texts), types into a field of each tab of the editor and of a dialog the row
+// opens, and chooses the next tab and this one again; a question is answered cancel, which keeps
+// the tab.
 
 namespace {
 
@@ -16,15 +18,75 @@ QLineEdit* FreeField(QWidget* page) {
 
 }  // namespace
 
-TEST_F(DesktopProgram, EveryEditorTabKeepsWhatWasTypedOrAsksOnLeaving) {
+class DesktopTabInput : public DesktopProgram {
+protected:
+    // On each tab of the shown tab widgets of root (the right-hand side or a dialog, window its
+    // window): a 7 typed at the end of a free field, the next tab chosen, then this one again.
+    // On a page the change is dropped after each tab; a dialog is cancelled by the caller.
+    void WalkTabs(QWidget* root, QWidget* window, const QString& place, bool page) {
+        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible()) continue;
+            QTabBar* bar = tabs->tabBar();
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i)) continue;
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                Settle();
+                if (page) CloseModals();
+                if (tabs->currentIndex() != i) continue;
+                QLineEdit* field = FreeField(tabs->widget(i));
+                int next = -1;
+                for (int j = 1; j < bar->count() && next < 0; ++j) {
+                    const int k = (i + j) % bar->count();
+                    if (bar->isTabVisible(k) && bar->isTabEnabled(k)) next = k;
+                }
+                if (!field || next < 0) continue;
+                const QString typed = field->text() + QStringLiteral("7");
+                // Back in the window after what the walk escaped, the keys go into the field.
+                window->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+                field->setFocus();
+                field->end(false);
+                QTest::keyClicks(field, QStringLiteral("7"));
+                QTest::keyClick(field, Qt::Key_Tab);
+                Settle();
+                const QString at = place + " tab \"" + bar->tabText(i) + "\"";
+                if (field->text() != typed) continue;  // the field took other text than typed
+                ++walked;
+                if (qEnvironmentVariableIsSet("PEXUM_WALK_NOTES")) std::fprintf(stderr, "%s\n", at.toUtf8().constData());
+                bool asked = false;
+                {
+                    T_User user({Answer(QMessageBox::Cancel, &asked)}, 40);
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(next).center());
+                    for (int t = 0; t < 10 && !user.Done(); ++t) Settle();
+                }
+                if (page) CloseModals();
+                if (!asked) {
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    Settle();
+                    if (page) CloseModals();
+                }
+                if (tabs->currentIndex() != i || field->text() != typed)
+                    faults.push_back((at + ": the typed text is gone, " + (asked ? "after the question" : "nothing was asked") +
+                                      " (shows \"" + field->text() + "\")").toStdString());
+                if (!page) continue;
+                // The change is dropped before the walk goes on.
+                T_User no({Answer(QMessageBox::No, &asked)}, 40);
+                if (TGetCommandManager().ChangedPage()) TGetCommandManager().ChangedPage()->RejectChanges();
+                Settle();
+            }
+        }
+    }
+    std::vector<std::string> faults;
+    int walked = 0;
+};
+
+TEST_F(DesktopTabInput, EveryTabKeepsWhatWasTypedOrAsksOnLeaving) {
     StartWithAccess();
     desktop->Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
     QWidget* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
     auto* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
     ASSERT_TRUE(right && left);
-    std::vector<std::string> faults;
-    int walked = 0;
     // A window the walk did not expect (nobody answers it) is escaped after a while, and named.
     QPointer<QWidget> offen;
     int seit = 0;
@@ -44,65 +106,38 @@ TEST_F(DesktopProgram, EveryEditorTabKeepsWhatWasTypedOrAsksOnLeaving) {
         Settle();
         CloseModals();
         ClickNode(node);
+        const QString place = QStringLiteral("kind %1 \"%2\"").arg(kind).arg(ToQt(node->GetText()));
         QTreeView* list = ShownList(right);
-        if (!list || !list->model() || list->model()->rowCount() == 0) continue;
-        // A modal the row opens (a dialog) is not this walk's: escape it.
-        QTimer escape;
-        QObject::connect(&escape, &QTimer::timeout, [] {
-            if (QWidget* m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Escape);
-        });
-        escape.start(100);
-        DoubleClickViewRow(list, 0);
-        escape.stop();
-        CloseModals();
-        for (QTabWidget* tabs : right->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible()) continue;
-            QTabBar* bar = tabs->tabBar();
-            for (int i = 0; i < bar->count(); ++i) {
-                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i)) continue;
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                Settle();
-                CloseModals();
-                if (tabs->currentIndex() != i) continue;
-                QLineEdit* field = FreeField(tabs->widget(i));
-                int next = -1;
-                for (int j = 1; j < bar->count() && next < 0; ++j) {
-                    const int k = (i + j) % bar->count();
-                    if (bar->isTabVisible(k) && bar->isTabEnabled(k)) next = k;
+        if (list && list->model() && list->model()->rowCount() > 0) {
+            // A dialog the row opens has its tabs walked, then it is cancelled (a question on
+            // that answered no).
+            QTimer dialog;
+            QObject::connect(&dialog, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m) return;
+                dialog.stop();
+                if (qEnvironmentVariableIsSet("PEXUM_WALK_NOTES"))
+                    std::fprintf(stderr, "%s opens %s (%d tab widgets)\n", place.toUtf8().constData(), m->windowTitle().toUtf8().constData(),
+                                 static_cast<int>(m->findChildren<QTabWidget*>().size()));
+                if (!qobject_cast<QMessageBox*>(m)) {
+                    wache.stop();
+                    WalkTabs(m, m, place + " dialog \"" + m->windowTitle() + "\"", false);
+                    wache.start(500);
                 }
-                if (!field || next < 0) continue;
-                const QString typed = field->text() + QStringLiteral("7");
-                // Back in the window after what the walk escaped, the keys go into the field.
-                desktop->Window()->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(desktop->Window()));
-                field->setFocus();
-                field->end(false);
-                QTest::keyClicks(field, QStringLiteral("7"));
-                QTest::keyClick(field, Qt::Key_Tab);
-                Settle();
-                const QString place = QStringLiteral("kind %1 \"%2\" tab \"%3\"").arg(kind).arg(ToQt(node->GetText()), bar->tabText(i));
-                if (field->text() != typed) continue;  // the field took other text than typed
-                ++walked;
-                bool asked = false;
-                T_User user({Answer(QMessageBox::Cancel, &asked)}, 40);
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(next).center());
-                for (int t = 0; t < 10 && !user.Done(); ++t) Settle();
-                CloseModals();
-                if (!asked) {
-                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
+                    QWidget* top = QApplication::activeModalWidget();
+                    if (auto* box = qobject_cast<QMessageBox*>(top); box && box->button(QMessageBox::No)) box->button(QMessageBox::No)->click();
+                    else QTest::keyClick(top, Qt::Key_Escape);
                     Settle();
-                    CloseModals();
                 }
-                if (tabs->currentIndex() != i || field->text() != typed)
-                    faults.push_back((place + ": the typed text is gone, " + (asked ? "after the question" : "nothing was asked") +
-                                      " (shows \"" + field->text() + "\")").toStdString());
-                // The change is dropped before the walk goes on.
-                T_User no({Answer(QMessageBox::No, &asked)}, 40);
-                if (TGetCommandManager().ChangedPage()) TGetCommandManager().ChangedPage()->RejectChanges();
-                Settle();
-            }
+            });
+            dialog.start(100);
+            DoubleClickViewRow(list, 0);
+            dialog.stop();
+            CloseModals();
         }
+        WalkTabs(right, desktop->Window(), place, true);
     }
-    EXPECT_GT(walked, 5) << "fields typed into on editor tabs";
+    EXPECT_GT(walked, 5) << "fields typed into on tabs";
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }

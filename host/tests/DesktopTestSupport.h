@@ -9,8 +9,10 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/testsupport/TestEnvironment.h"
 #include "platform/widgets/Resource.h"
+#include "platform/widgets/Widgets.h"
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -50,6 +52,7 @@
 #include <sstream>
 #include <map>
 #include <condition_variable>
+#include <cwchar>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -197,10 +200,10 @@ inline QTreeView* ShownList(QWidget* in) {
     return nullptr;
 }
 
-// The command ids of the menu a right-click at that point of the list opens, separators as 0;
+// The command ids of the menu a right-click at that point of the list (or tree, or grid) opens, separators as 0;
 // none when no menu opens.
 // With texts, the entries' texts as the menu shows them (a separator's empty).
-inline std::optional<std::vector<int>> RightClickMenuAt(QTreeView* list, QPoint at, std::vector<QString>* texts = nullptr) {
+inline std::optional<std::vector<int>> RightClickMenuAt(QAbstractItemView* list, QPoint at, std::vector<QString>* texts = nullptr) {
     std::vector<int> ids;
     bool opened = false;
     T_User user({[&](QWidget* w) {
@@ -565,6 +568,32 @@ protected:
         ASSERT_TRUE(first.Open(options, error)) << error;
         ASSERT_TRUE(first.IsNewDatabase());
     }
+    // The program on the test's files with construction safety, which shows every tab of the editors.
+    void OpenWithConstructionSafety() {
+        PrepareFiles();
+        std::ofstream conf(options.settings.parent_path() / "system.conf");
+        conf << "[module]\nkonstruktionsicherheit = true\n";
+        conf.close();
+        ASSERT_NO_FATAL_FAILURE(OpenPrepared());
+        ASSERT_TRUE(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit());
+    }
+    // The first view of that class below the main component (a page or a tab) which takes.
+    template <class V> V* FindView(const std::function<bool(V&)>& which = {}) {
+        V* found = nullptr;
+        std::function<void(T_Pac_Basis*)> walk = [&](T_Pac_Basis* p) {
+            if (!p || found) return;
+            if (auto* v = dynamic_cast<V*>(p->GetViewBasis()); v && (!which || which(*v))) found = v;
+            for (auto& c : p->GetSubPacs()) walk(c.get());
+        };
+        walk(host.GetMain());
+        return found;
+    }
+    // The view of that class anywhere, a running dialog's too.
+    template <class V> static V* AnyView() {
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (auto* v = p ? dynamic_cast<V*>(p->GetViewBasis()) : nullptr) return v;
+        return nullptr;
+    }
     T_TreeView* SelectionTree() {
         T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);
         T_Widget* page = tabs ? tabs->GetPage(1) : nullptr;
@@ -767,6 +796,56 @@ protected:
             if (best) return best;
         }
         return nullptr;
+    }
+    // Whether a button chooses something (it shows the choice, or "…"): it opens a chooser.
+    bool Chooses(QPushButton* b) {
+        if (b->text() == QStringLiteral("…")) return true;
+        auto* m = dynamic_cast<T_PushButton*>(desktop->Renderer().ModelOf(b));
+        return m && (m->IsChooser() || (m->GetCaptionKey().empty() && m->GetCommandId() == 0 && m->GetPictureKey().empty()));
+    }
+    // A command button that by its nature changes data (new, delete, copy, move, take over, clear,
+    // switch on or off, presets...) or changes what the lists show (search, filter): not pressed
+    // by a walk that means to change nothing. Named by the command it sends, else by its caption.
+    static bool Changes(const T_PushButton& m) {
+        static const std::set<int> commands{1200, 1201, 1203, 1204, 1206, 1207, 1209, 1212, 1213, 1235, 1247, 1284, 1288,
+                                            1363, 1364, 1788, 1789, 1790, 1801, 1802, 1901, 1903, 1905, 1907, 1909, 1911,
+                                            1913, 1915, 1942, 1943, 1945, 1946, 1947, 1948, 1949, 1950, 1952, 1953, 4712,
+                                            4713, 4950, 4951, 4952, 52603};
+        static const std::set<std::wstring> captions{
+            L"TST_Neu", L"TST_NEU", L"TST_Loeschen", L"TST_LOESCHEN", L"TST_ALLE_AN", L"TST_ALLE_AUS", L"TST_ALLEMARKIEREN",
+            L"TST_EINLEGERZEILE_NEU", L"TST_EINLEGERZEILE_LOESCHEN", L"TST_EINLEGERZEILE_DUPLIZIEREN", L"TST_EINLEGERZEILE_HOCH",
+            L"TST_EINLEGERZEILE_RUNTER", L"TST_DUPLIZIEREN", L"TST_VERBUNDKOMPONENTE_DUPLIZIEREN", L"TST_RAHMENEINLEGER_LEEREN",
+            L"TST_RAHMENEINLEGER_UEBERNEHMEN", L"ALU_3DVORLAGE_NEU", L"ALU_3DVORLAGE_AUS_DATEI", L"ALU_3DVORLAGE_IN_DATEI",
+            L"TST_HINZUFUEGEN", L"TST_ENTFERNEN", L"TST_SUCHEN", L"ALU_UND_ODER", L"TST_OPTIMIERUNG_STANGEN",
+            // An assembly's sketch, where it has none, is made from its members: new content.
+            L"ALU_3DSKIZZE"};
+        int command = m.GetCommandId();
+        const std::wstring key(m.GetCaptionKey().c_str());
+        if (!command && key.starts_with(L"TST_BEFEHL_")) command = std::wcstol(key.c_str() + 11, nullptr, 10);
+        return commands.count(command) || captions.count(key);
+    }
+    static bool Docked(QWidget* w) {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (qobject_cast<QDockWidget*>(p)) return true;
+        return false;
+    }
+    // The buttons a user may press in a window part without changing data: choose buttons
+    // (chooser true) and command buttons that do not change data by their nature, shown and
+    // enabled, outside the docked navigation and the dialog's own OK/Cancel.
+    struct PressableButton {
+        QPushButton* button;
+        bool chooser;
+        T_PushButton* model;  // null for a choose button without one
+    };
+    std::vector<PressableButton> ButtonsThatChangeNothing(QWidget* root) {
+        std::vector<PressableButton> out;
+        for (QPushButton* b : root->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || Docked(b) || qobject_cast<QDialogButtonBox*>(b->parentWidget())) continue;
+            auto* m = dynamic_cast<T_PushButton*>(desktop->Renderer().ModelOf(b));
+            if (Chooses(b)) out.push_back({b, true, m});
+            else if (m && !m->GetCaptionKey().empty() && !Changes(*m)) out.push_back({b, false, m});
+        }
+        return out;
     }
     // The menu entry of a command (the one that carries its shortcut).
     QAction* Action(int id) {

@@ -1,14 +1,19 @@
 #include "host/tests/DesktopTestSupport.h"
+#include <QColorDialog>
 #include <QPointer>
 #include <QRegularExpression>
+#include <cwchar>
 #include <map>
+#include <set>
 
 // The walk of everything a user may confirm without changing it: every kind of node of the
 // selection tree is clicked and the first row of its list opened (a record's node shows its
 // page); on what opens, every tab is chosen, the first row of each list opened, each choose
-// button clicked and its chooser confirmed untouched, each row dialog confirmed with OK, the page
-// saved and left. Then every table holds what it held, to the keys and times of change: only the
-// sessions and the key source may move.
+// button clicked and its chooser confirmed untouched, each command button that does not change
+// data by its nature pressed and what it opens confirmed, each row dialog confirmed with OK, the
+// page saved and left; a row that opens an editor has that editor walked so. Then every table
+// holds what it held, to the keys and times of change: only the sessions and the key source may
+// move.
 
 namespace {
 
@@ -28,45 +33,56 @@ protected:
         std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_MODULE_SESSION:") || l.starts_with("PX_SESSION"); });
         return out;
     }
-    // Whether a button chooses something (it shows the choice, or "…"): it opens a chooser.
-    bool Chooses(QPushButton* b) {
-        if (b->text() == QStringLiteral("…")) return true;
-        auto* m = dynamic_cast<T_PushButton*>(desktop->Renderer().ModelOf(b));
-        return m && (m->IsChooser() || (m->GetCaptionKey().empty() && m->GetCommandId() == 0 && m->GetPictureKey().empty()));
+    // A command button that chooses (its dialog is confirmed untouched) rather than edits.
+    static bool ChoosesByCommand(const T_PushButton& m) {
+        static const std::set<std::wstring> captions{L"TST_BEFEHL_1298", L"TST_3DVorlage_waehlen", L"ALU_BILD_WAEHLEN",
+                                                     L"TST_FARBE_WAEHLEN", L"TST_VERWENDUNG_AUSWAEHLEN", L"TST_DATEI_WAEHLEN"};
+        const std::wstring key(m.GetCaptionKey().c_str());
+        int command = 0;
+        if (key.starts_with(L"TST_BEFEHL_19")) command = std::wcstol(key.c_str() + 11, nullptr, 10);
+        return captions.count(key) || (command >= 1900 && command <= 1915 && command % 2 == 0);
     }
-    static bool Docked(QWidget* w) {
-        for (QWidget* p = w; p; p = p->parentWidget())
-            if (qobject_cast<QDockWidget*>(p)) return true;
+    // A dialog that chooses members of a set (the available and the chosen rows side by side):
+    // a double click there moves a row, so it is confirmed untouched.
+    static bool ChoosesMembers(QWidget* dlg) {
+        const QString chosen = ToQt(TGetResource().GetText(L"TAF_AUSGEWAEHLT"));
+        for (QTreeView* v : dlg->findChildren<QTreeView*>())
+            if (v->model() && v->model()->headerData(0, Qt::Horizontal).toString() == chosen) return true;
         return false;
     }
     struct Step {
         QString place;
         std::function<void()> run;
         bool chooser = false;  // it opens a chooser, confirmed untouched
+        QPointer<QTreeView> list = {};  // a row of this list is opened
     };
     // What the user confirms next in a window part: the first row of each shown list (a double
-    // click) and each choose button (a click).
+    // click), each choose button and each command button that changes nothing by itself (a click).
     QList<Step> StepsIn(QWidget* root, const QString& place) {
         QList<Step> steps;
         for (QTreeView* v : root->findChildren<QTreeView*>())
-            if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && !Docked(v) && v->model() && v->model()->rowCount() > 0) {
+            // A list of ticks (a profile's usages) ticks the row a user opens: left alone.
+            if (v->isVisible() && !qobject_cast<QTreeWidget*>(v) && !Docked(v) && v->model() && v->model()->rowCount() > 0 &&
+                !(v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsUserCheckable)) {
                 QPointer<QTreeView> view(v);
-                steps << Step{place + " row \"" + v->model()->index(0, 0).data().toString() + "\"", [view] {
+                steps << Step{place + " row \"" + v->model()->index(0, 0).data().toString() + "\"",
+                              [view] {
                                   if (!view || !view->isVisible()) return;
                                   const QRect r = view->visualRect(view->model()->index(0, 0));
                                   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
                                   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
-                              }};
-            }
-        for (QPushButton* b : root->findChildren<QPushButton*>())
-            if (b->isVisible() && b->isEnabled() && !Docked(b) && Chooses(b)) {
-                QPointer<QPushButton> button(b);
-                steps << Step{place + " chooser \"" + b->text() + "\"",
-                              [button] {
-                                  if (button && button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
                               },
-                              true};
+                              false, view};
             }
+        for (const PressableButton& p : ButtonsThatChangeNothing(root)) {
+            QPointer<QPushButton> button(p.button);
+            auto press = [button] {
+                if (button && button->isVisible() && button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
+            };
+            if (p.chooser) steps << Step{place + " chooser \"" + p.button->text() + "\"", press, true};
+            // Every other command button: what it opens is confirmed as it opened.
+            else steps << Step{place + " button \"" + p.button->text() + "\"", press, ChoosesByCommand(*p.model)};
+        }
         return steps;
     }
     // The user presses the dialog's OK (Escape where it has none).
@@ -113,6 +129,7 @@ protected:
                     return;
                 }
                 const Step step = o.steps.takeFirst();
+                if (qEnvironmentVariableIsSet("PEXUM_WALK_KINDS")) std::fprintf(stderr, "  step %s\n", step.place.toUtf8().constData());
                 next = step.place;
                 nextDepth = o.depth - 1;
                 nextChooser = step.chooser;
@@ -140,15 +157,21 @@ protected:
             } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 notes << next + ": message " + box->text();
                 QPointer<QMessageBox> b(box);
-                QTimer::singleShot(0, box, [b] {
+                // The question to save what a page holds is answered yes: confirmed as it
+                // opened, the page has nothing to write (no would drop what it wrongly holds).
+                const bool save = box->text() == ToQt(TGetResource().GetText(L"TAF_AENDERUNGEN_SPEICHERN"));
+                QTimer::singleShot(0, box, [b, save] {
                     if (!b) return;
-                    if (b->button(QMessageBox::No)) b->button(QMessageBox::No)->click();
+                    if (save && b->button(QMessageBox::Yes)) b->button(QMessageBox::Yes)->click();
+                    else if (b->button(QMessageBox::No)) b->button(QMessageBox::No)->click();
                     else if (b->button(QMessageBox::Ok)) b->button(QMessageBox::Ok)->click();
                     else b->reject();
                 });
-            } else if (qobject_cast<QFileDialog*>(w)) {
+            } else if (qobject_cast<QFileDialog*>(w) || qobject_cast<QColorDialog*>(w)) {
+                // Its OK is a choice of a file or of the colour shown: closed as a user who
+                // changes nothing closes it.
                 static_cast<QDialog*>(w)->reject();
-            } else if (nextChooser) {
+            } else if (nextChooser || ChoosesMembers(w)) {
                 // Untouched: as it opened.
                 opened[w] = Opened{0, {}};
             } else {
@@ -184,9 +207,10 @@ protected:
         timer.stop();
     }
     // On the page shown on the right (an editor or a record's page): every tab chosen, on each
-    // the first row of its lists opened and its choose buttons clicked, what they open confirmed;
-    // then the page saved.
-    void ConfirmPage(const QString& place) {
+    // the first row of its lists opened and its choose and command buttons clicked, what they
+    // open confirmed; then the page saved. With editors, a row that opens an editor beside the
+    // navigation (in place of its list) has that editor walked so, and true is returned.
+    bool ConfirmPage(const QString& place, bool editors = false) {
         std::vector<std::pair<QPointer<QTabWidget>, int>> tabs{{nullptr, -1}};
         for (QTabWidget* t : Right()->findChildren<QTabWidget*>())
             if (t->isVisible())
@@ -197,19 +221,28 @@ protected:
             if (t) {
                 if (!t->isVisible()) continue;
                 at += " tab \"" + t->tabText(i) + "\"";
-                // A question on leaving the tab before is answered no (a mark, not a write).
+                // A question on leaving the tab before is answered yes: nothing is to be written.
                 QPointer<QTabWidget> tab(t);
                 const int n = i;
                 ConfirmWhatOpens(at, [tab, n] {
                     if (tab) QTest::mouseClick(tab->tabBar(), Qt::LeftButton, {}, tab->tabBar()->tabRect(n).center());
                 }, 0);
             }
-            for (const Step& s : StepsIn(Right(), at)) ConfirmWhatOpens(s.place, s.run, 1, s.chooser);
+            for (const Step& s : StepsIn(Right(), at)) {
+                if (qEnvironmentVariableIsSet("PEXUM_WALK_KINDS")) std::fprintf(stderr, "  step %s\n", s.place.toUtf8().constData());
+                const bool row = s.list;
+                ConfirmWhatOpens(s.place, s.run, 1, s.chooser);
+                if (editors && row && (!s.list || !s.list->isVisible())) {
+                    ConfirmPage(s.place);
+                    return true;
+                }
+            }
         }
         if (QAction* save = Action(T_CommandManager::CMD_SAVE_PAGE)) {
             for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
             if (save->isEnabled()) ConfirmWhatOpens(place + " saved", [save] { save->trigger(); }, 0);
         }
+        return false;
     }
     QStringList notes;
 };
@@ -219,10 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopUnchangedWalk, ::testing::Values("de"
 
 }  // namespace
 
-// Off in the suite until the pages it still finds writing are mended (corner-connection choosers
-// that open on their first code, the sash systems' positions written again); run it with
-// --gtest_also_run_disabled_tests.
-TEST_P(DesktopUnchangedWalk, DISABLED_EverythingConfirmedAsItOpenedWritesNothing) {
+TEST_P(DesktopUnchangedWalk, EverythingConfirmedAsItOpenedWritesNothing) {
     const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
     ASSERT_FALSE(kinds.empty());
     std::vector<std::string> faults;
@@ -232,15 +262,18 @@ TEST_P(DesktopUnchangedWalk, DISABLED_EverythingConfirmedAsItOpenedWritesNothing
         const auto kind = entry.first;
         const auto node = entry.second;
         const QString place = QStringLiteral("kind %1 \"%2\"").arg(kind).arg(ToQt(node->GetText()));
+        // PEXUM_WALK_KINDS=57,82 walks only those kinds (to look into one by hand).
+        if (const QString only = qEnvironmentVariable("PEXUM_WALK_KINDS"); !only.isEmpty() && !only.split(',').contains(QString::number(kind)))
+            continue;
         if (!qEnvironmentVariableIsEmpty("PEXUM_WALK_NOTES")) std::fprintf(stderr, "%s\n", place.toUtf8().constData());
         BackToFolders();
         ConfirmWhatOpens(place + " node", [&] { ClickNode(node); }, 0);
         // A list of choices (the permitted profiles of a series) ticks the row a user opens.
-        if (kind != 64 && kind != 68) ConfirmPage(place);
+        const bool editor = kind != 64 && kind != 68 && ConfirmPage(place, true);
         // The first row of the node's list, opened by a double click; a list of choices (the
         // permitted profiles of a series) ticks its row instead.
         for (QTreeView* v : Right()->findChildren<QTreeView*>()) {
-            if (kind == 64 || kind == 68) break;
+            if (kind == 64 || kind == 68 || editor) break;
             if (!v->isVisible() || qobject_cast<QTreeWidget*>(v) || !v->model() || v->model()->rowCount() == 0) continue;
             const QString at = place + " row \"" + v->model()->index(0, 0).data().toString() + "\"";
             QPointer<QTreeView> view(v);
@@ -258,7 +291,7 @@ TEST_P(DesktopUnchangedWalk, DISABLED_EverythingConfirmedAsItOpenedWritesNothing
             if (!modal) ConfirmPage(at);
             break;
         }
-        // The user leaves for the node again (a question on leaving is answered no).
+        // The user leaves for the node again (a question on leaving is answered yes).
         BackToFolders();
         ConfirmWhatOpens(place + " left", [&] { ClickNode(node); }, 0);
         std::vector<std::string> after = Tables();

@@ -68,13 +68,7 @@ protected:
         ASSERT_EQ(One("SELECT COUNT(*) FROM ALU_PROFZEITEN WHERE VARIANTE_ID = " + variante), "1");
     }
     View* ShownGeneralTab() {
-        View* found = nullptr;
-        std::function<void(T_Pac_Basis*)> walk = [&](T_Pac_Basis* p) {
-            if (!p || found) return;
-            if (auto* v = dynamic_cast<View*>(p->GetViewBasis()); v && v->GetVariantenListe()) found = v;
-            for (auto& c : p->GetSubPacs()) walk(c.get());
-        };
-        walk(host.GetMain());
+        View* found = FindView<View>([](View& v) { return v.GetVariantenListe() != nullptr; });
         auto* list = found ? Peer<QTreeView>(found->GetVariantenListe()) : nullptr;
         return list && list->isVisible() ? found : nullptr;
     }

@@ -4,6 +4,7 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include <sqlite3.h>
 #include <fstream>
+#include <QElapsedTimer>
 
 namespace fs = std::filesystem;
 
@@ -152,4 +153,48 @@ TEST_F(LaterFileCheck, ADamagedPageFoundByTheWalkRefusesTheWriteWithItsMessageAn
               std::string::npos);
     EXPECT_EQ(Designation(L"ALUMUSTER"), stored);
     EXPECT_TRUE(Bytes(db) == before) << "the file keeps every byte";
+}
+
+TEST_F(LaterFileCheck, AFileWithoutTheMarkOfAFinishedFirstStartShowsTheWindowAtOnceWhileItIsWalkedAndTakesTheMarkAfter) {
+    // As an earlier version or another tool leaves a catalogue: data, but no mark.
+    const fs::path db = options.database;
+    auto marks = [&db] {
+        sqlite3* h = nullptr;
+        int n = -1;
+        if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(h, "SELECT count(*) FROM PX_FIRST_START", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                n = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(h);
+        return n;
+    };
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "DROP TABLE PX_FIRST_START", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    ASSERT_EQ(marks(), -1);
+    // The walk of a file that takes five seconds to walk.
+    T_SqliteWorkSpace::SetPageWalkHook([this] {
+        walking = true;
+        for (int i = 0; i < 500 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    QElapsedTimer started;
+    started.start();
+    ASSERT_NO_FATAL_FAILURE(StartDesktop());
+    const qint64 shownAfter = started.elapsed();
+    EXPECT_TRUE(desktop->Window()->isVisible());
+    EXPECT_LT(shownAfter, 2000) << "nothing was shown for " << shownAfter << " ms";
+    EXPECT_FALSE(WorkSpace()->IsWritableNow()) << "the walk still runs behind the window";
+    ASSERT_NE(Node(L"ALUMUSTER"), nullptr);
+
+    release = true;
+    T_Error err;
+    ASSERT_TRUE(WorkSpace()->AwaitWritable(err)) << ErrorText(err).ToUtf8();
+    desktop.reset();
+    host.StopModule();
+    EXPECT_EQ(marks(), 1) << "the catalogue is marked once its walk has passed";
 }

@@ -93,15 +93,7 @@ protected:
         Settle();
     }
     template <class V> V* ShownView(const std::function<bool(V&)>& which = {}) {
-        V* found = nullptr;
-        std::function<void(T_Pac_Basis*)> walk = [&](T_Pac_Basis* p) {
-            if (!p || found) return;
-            if (auto* v = dynamic_cast<V*>(p->GetViewBasis()); v && v->GetBaseWidget() && v->GetBaseWidget()->IsShown() && (!which || which(*v)))
-                found = v;
-            for (auto& c : p->GetSubPacs()) walk(c.get());
-        };
-        walk(host.GetMain());
-        return found;
+        return FindView<V>([&](V& v) { return v.GetBaseWidget() && v.GetBaseWidget()->IsShown() && (!which || which(v)); });
     }
     Tab* AssemblyTab() {
         return ShownView<Tab>([](Tab& v) { return v.Art().idListe != 0 && v.GetListe() && v.GetListe()->IsShown(); });

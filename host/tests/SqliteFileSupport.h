@@ -18,3 +18,15 @@ inline int64_t SqliteNumber(const std::filesystem::path& db, const std::string& 
     sqlite3_close(h);
     return n;
 }
+
+// Runs sql on a database file; false with the reason in failure when it cannot.
+inline bool SqliteRun(const std::filesystem::path& db, const std::string& sql, std::string& failure) {
+    sqlite3* h = nullptr;
+    bool ok = sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    char* message = nullptr;
+    ok = ok && sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
+    if (!ok) failure = message ? message : sqlite3_errmsg(h);
+    sqlite3_free(message);
+    sqlite3_close(h);
+    return ok;
+}

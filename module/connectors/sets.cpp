@@ -354,6 +354,7 @@ void Ctrl::Loeschen(int art) {
 void Ctrl::OnButtonSelectRabattgruppe() {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ChooserRabattgruppe chooser(new T_PacRunAsDlg(L"TST_RABATTGRUPPE", L"TST_RABATTGRUPPE"), m_pac);
+    if (auto* b = m_sicht->Get<T_PushButton>(View::ID_RABATT)) chooser.SetGehalten(b->GetText());
     if (!chooser.Start()) return;
     T_LStringW kurz, bez;
     chooser.GibRabattGruppenBezeichnungen(kurz, bez);
@@ -437,5 +438,7 @@ void PCtrl::OnChooseProfil() {
     const int art = m_sicht->GetArt();
     T_Pac_ALU_ListenSplitbar chooser(RunMode(art == 7 ? L"ALU_VERBINDER" : L"TST_Zusatzprofil"), m_pac, art, 0, T_ID(), T_ID(), T_LStringW(),
                                      false);
+    // It opens on the profile the entry holds: confirmed untouched, the entry keeps it.
+    if (m_sicht->GetProfil().IsValid()) chooser.SetGehalten(m_sicht->GetProfil());
     if (chooser.Start()) m_sicht->SetzeProfil(chooser.GetNewKurzbez(), chooser.GetSelectID());
 }

@@ -100,6 +100,7 @@ public:
     void SaveUserData() override { SaveDialogPlacement(L"DLG_VERBINDERSETPROFIL"); }
     void SetzeProfil(const T_LStringW& kurzbez, const T_ID& profil);
     bool ValidateProfil() const { return m_profil.IsValid(); }
+    const T_ID& GetProfil() const { return m_profil; }
     bool ValidateAnzahl() const;
     bool UpdateCheckModelData();
     const T_ID& GetProfilgrID() const { return m_profilgruppe; }

@@ -96,7 +96,13 @@ T_Pac_ALU_FormelAuswaehlen::T_Pac_ALU_FormelAuswaehlen(T_PacRunMode* runMode, T_
     if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_FormelAuswaehlen(m_uc, m_model, view, this))) {
         m_view.reset();
         m_ctrl.reset();
+        return;
     }
+    m_sicht = view;
+}
+
+void T_Pac_ALU_FormelAuswaehlen::SetGehalten(const T_LStringW& formel) {
+    if (m_sicht) m_sicht->SetGehalten(formel);
 }
 
 T_Pac_ALU_FormelAuswaehlen::~T_Pac_ALU_FormelAuswaehlen() { T_Pac_Basis::Stop(); }
@@ -198,7 +204,18 @@ void T_Pac_View_ALU_FormelAuswaehlen::Refresh() {
         SetSkizze(pos.row, zeilen[i].skizze);
         ++m_gefuellt;
     }
-    grid->SetSelectedRows({1});
+    if (!m_gehalten) {
+        grid->SetSelectedRows({1});
+        return;
+    }
+    // What the caller shows, not the first row: confirmed untouched it is no change.
+    const T_LStringW gesucht = m_gehalten->empty() ? TGetResource().GetText(L"TST_KeinEintrag") : *m_gehalten;
+    for (int r = 1; r <= m_gefuellt; ++r)
+        if (grid->GetCellText(r, COL_FORMEL) == gesucht) {
+            grid->SetSelectedRows({r});
+            return;
+        }
+    grid->SetSelectedRows({});
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::UpdateModelData() {
@@ -206,6 +223,8 @@ void T_Pac_View_ALU_FormelAuswaehlen::UpdateModelData() {
     T_LStringW ergebnis = TGetResource().GetText(L"TST_KeinEintrag");
     T_Int32_Array rows;
     if (grid && GetCurSelected(rows) && rows.size() == 1 && rows.front() > 0) ergebnis = grid->GetCellText(rows.front(), COL_FORMEL);
+    // A formula of no template, held and left without a choice, stays as it was.
+    else if (m_gehalten && !m_gehalten->empty()) ergebnis = *m_gehalten;
     SetFormelFuerRueckgabe(ergebnis);
 }
 

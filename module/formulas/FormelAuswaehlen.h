@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "platform/business/formulas/Formulas.h"
 #include "platform/framework/GridView.h"
 #include "platform/runtime/Containers.h"
@@ -29,12 +30,16 @@ public:
                                bool ausschluss);
     ~T_Pac_ALU_FormelAuswaehlen() override;
     T_LStringW GetFormel() const { return m_model ? m_model->GetFormel() : T_LStringW(); }
+    // Before Start: the formula the caller shows, which the list opens on (empty: the no-entry
+    // row); one no template has opens on no row and, confirmed so, is given back as it was.
+    void SetGehalten(const T_LStringW& formel);
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
     bool Stop() override { return true; }
 private:
     T_Uc_ALU_FormelnAuswaehlen* m_uc = nullptr;
     T_Pac_Model_ALU_FormelnAuswaehlen* m_model = nullptr;
+    class T_Pac_View_ALU_FormelAuswaehlen* m_sicht = nullptr;
 };
 
 // The chooser's columns: the formula text shown only, the sketch a picture.
@@ -73,6 +78,7 @@ public:
     // The position before the first template.
     static void ResetPos(T_FormelAuswaehlerPos& pos) { pos = T_FormelAuswaehlerPos(0); }
     const T_FormelAuswahlenCellStyles& GetStyles() const { return m_styles; }
+    void SetGehalten(const T_LStringW& formel) { m_gehalten = formel; }
 private:
     // The grid's header row and columns.
     bool InitGrid();
@@ -89,6 +95,7 @@ private:
     bool m_ausschluss;
     int m_kontext = 0;
     int m_gefuellt = 0;
+    std::optional<T_LStringW> m_gehalten;
     T_FormelAuswahlenCellStyles m_styles;
 };
 

@@ -245,6 +245,11 @@ void View::SetFormel(const T_LStringW& formel) {
     if (T_Widget* w = GetWidget(ID_FORMEL)) w->SetText(formel);
 }
 
+T_LStringW View::GetFormelAngezeigt() const {
+    const T_Widget* w = GetWidget(ID_FORMEL);
+    return w ? w->GetText() : T_LStringW();
+}
+
 // Several connections: the correction is offered, the formula is not (read-only widgets keep
 // what they hold). One connection: the formula is offered, the correction only where it applies.
 void View::OnSelectVerbindung() {
@@ -290,6 +295,8 @@ void Ctrl::OnButtonSelectFormel() {
     const int n = m_dlg->GetVerbindung();
     if (IsInValid() || n < 1 || n > 22) return;
     T_Pac_ALU_FormelAuswaehlen chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_FormelHp"), m_pac, n - 1, 0, 1, false);
+    // On the formula the dialog shows: confirmed untouched it stays.
+    chooser.SetGehalten(m_dlg->GetFormelAngezeigt());
     if (chooser.Start()) m_dlg->SetFormel(chooser.GetFormel());
 }
 

@@ -96,6 +96,7 @@ public:
     // The one chosen connection number, 0 unless exactly one is chosen.
     int GetVerbindung() const { return m_aenderung.verbindungen.size() == 1 ? m_aenderung.verbindungen.front() : 0; }
     void SetFormel(const T_LStringW& formel);
+    T_LStringW GetFormelAngezeigt() const;
     void SetVerbindungen(const T_LStringW& text, const T_String_Array& bezeichnungen, const std::vector<int>& nummern);
     void OnSelectVerbindung();
 private:

@@ -121,6 +121,13 @@ void T_ALU_EckeDialogView::Refresh() {
     SetContentChanged(false);
 }
 
+T_ID T_ALU_EckeDialogView::Ecke() const {
+    for (const T_ALU_EckeFeld& f : m_art.felder)
+        if (f.art == T_ALU_EckeFeld::Ecke)
+            if (const T_Value v = m_bind->Chosen(f.widget); const T_ID* id = std::get_if<T_ID>(&v)) return *id;
+    return T_ID();
+}
+
 T_LStringW T_ALU_EckeDialogView::GetFormel() const {
     const T_Widget* w = GetWidget(ID_FORMEL);
     return w ? w->GetText() : T_LStringW();
@@ -147,6 +154,7 @@ void T_ALU_EckeDialogCtrl::OnButtonSelectFormel() {
     if (IsInValid()) return;
     T_Pac_ALU_FormelAuswaehlen chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Formel_Glasleiste"), m_pac,
                                        m_dlg->GetIndexVerbindung(), m_dlg->GetArt().formelArt, 0, false);
+    chooser.SetGehalten(m_dlg->GetFormel());
     if (chooser.Start()) m_dlg->SetzeFormel(chooser.GetFormel());
 }
 
@@ -154,6 +162,8 @@ void T_ALU_EckeDialogCtrl::OnButtonSelectEcke() {
     if (IsInValid()) return;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Zusatzprofile"), m_pac, 5, 0, T_ID(),
                                      T_ID(), T_LStringW(), false);
+    // It opens on the corner shown (none: the no-entry row): confirmed untouched, it stays.
+    chooser.SetGehalten(m_dlg->Ecke());
     if (!chooser.Start()) return;
     if (m_dlg->GetArt().profilArt == 3)
         m_dlg->SetzeDichtecke(chooser.GetNewKurzbez(), chooser.GetSelectID());

@@ -62,6 +62,8 @@ public:
     const T_ALU_EckeDialogArt& GetArt() const { return m_art; }
     // The formula as the field holds it, and whether it differs from the one the row was loaded with.
     T_LStringW GetFormel() const;
+    // The corner profile the dialog shows (as read, or chosen since).
+    T_ID Ecke() const;
     bool FormelGeaendert() const { return GetFormel() != m_geladeneFormel; }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;

@@ -97,5 +97,6 @@ void Ctrl::OnButtonSelectFormel(T_Event&) {
     if (IsInValid()) return;
     T_Pac_ALU_FormelAuswaehlen chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_FormelHp"), m_pac,
                                        m_dlg->GetZeile(), 0, m_profil->GetStulpprof(), false);
+    chooser.SetGehalten(m_dlg->GetFormel());
     if (chooser.Start()) m_dlg->FormelUebernhemen(chooser.GetFormel());
 }

@@ -158,7 +158,10 @@ public:
         });
     }
     void OnButtonSelectRabattgruppe() {
-        T_LStringW kurz, bez;
+        // The chooser opens on the group shown: confirmed untouched, the price keeps it.
+        const T_Value shown = m_bind.Chosen(ID_RABATT);
+        const T_LStringW* held = std::get_if<T_LStringW>(&shown);
+        T_LStringW kurz = held ? *held : T_LStringW(), bez;
         if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) SetzeChooseButton_Preisgruppe(kurz);
     }
     // The discount group's button shows the short name chosen.
@@ -269,7 +272,7 @@ public:
         return false;
     }
     void SelectRabattgruppe(int row, int col) {
-        T_LStringW kurz, bez;
+        T_LStringW kurz = m_grid->GetCellText(row, col), bez;
         if (!ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) return;
         m_zellen.Aendere([&] { m_grid->SetCellText(row, col, kurz); });
     }

@@ -208,7 +208,8 @@ public:
         SetPreisgruppeVon(dlg.GetNewKurzbez(), dlg.GetSelectID());
     }
     void OnButtonSelectRabattgruppe() {
-        T_LStringW kurz, bez;
+        // On the group the button shows: confirmed untouched it stays.
+        T_LStringW kurz = GetWidget(m_art.neuRabatt) ? GetWidget(m_art.neuRabatt)->GetText() : T_LStringW(), bez;
         if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) SetRabattgruppeNeu(kurz);
     }
     void SetPreisgruppeVon(const T_LStringW& kurz, const T_ID& id) {

@@ -160,6 +160,15 @@ public:
         T_ListItemList rows;
         m_model->GibListe_RabattGruppen(rows);
         m_liste->SetRows(std::move(rows));
+        // On the group the caller shows (none: the first row, which stands for none).
+        if (const auto& held = m_agent->Gehalten()) {
+            const T_LStringW gesucht = held->empty() ? TGetResource().GetText(L"TST_KeinEintrag") : *held;
+            for (int r = 0; r < m_liste->GetRowCount(); ++r)
+                if (m_liste->GetRow(r).Text(0) == gesucht) {
+                    m_liste->SetSelection({r});
+                    break;
+                }
+        }
     }
     void UpdateModelData() override {
         if (m_liste->GetSelection().size() != 1) return;
@@ -194,6 +203,13 @@ T_Pac_ALU_ChooserRabattgruppe::T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMo
     ALU_Installiere<T_Uc_ALU_Version6, ChooserView, T_Pac_Ctrl_ALU_ChooserRabattgruppe>(this);
 }
 
+void T_Pac_ALU_ChooserRabattgruppe::SetGehalten(const T_LStringW& kurzbez) {
+    const bool keine = kurzbez.empty() || kurzbez == TGetResource().GetText(L"TST_KeinEintrag");
+    m_gehalten = keine ? T_LStringW() : kurzbez;
+    m_kurzbez = *m_gehalten;
+    m_bezeichnung.clear();
+}
+
 void T_Pac_ALU_ChooserRabattgruppe::GibRabattGruppenBezeichnungen(T_LStringW& kurzbez, T_LStringW& bezeichnung) const {
     kurzbez = m_kurzbez == TGetResource().GetText(L"TST_KeinEintrag") ? T_LStringW() : m_kurzbez;
     bezeichnung = m_bezeichnung;
@@ -201,6 +217,7 @@ void T_Pac_ALU_ChooserRabattgruppe::GibRabattGruppenBezeichnungen(T_LStringW& ku
 
 bool ALU_RabattgruppeWaehlen(T_Pac_Basis* parent, T_LStringW& kurzbez, T_LStringW& bezeichnung) {
     T_Pac_ALU_ChooserRabattgruppe dlg(new T_PacRunAsDlg(L"TST_RABATTGRUPPE", L"TST_RABATTGRUPPE"), parent);
+    dlg.SetGehalten(kurzbez);
     if (!dlg.Start()) return false;
     dlg.GibRabattGruppenBezeichnungen(kurzbez, bezeichnung);
     return true;

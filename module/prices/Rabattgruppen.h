@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "platform/kit/DialogAgent.h"
 #include "platform/kit/ListPage.h"
 #include "platform/business/prices/Rabattgruppe.h"
@@ -45,10 +46,16 @@ public:
         m_kurzbez = kurzbez;
         m_bezeichnung = bezeichnung;
     }
+    // Before Start: the short name the caller shows (empty or the no-entry text: none), on which
+    // the list opens; confirmed without another choice it is given back.
+    void SetGehalten(const T_LStringW& kurzbez);
+    const std::optional<T_LStringW>& Gehalten() const { return m_gehalten; }
 
 private:
     T_LStringW m_kurzbez, m_bezeichnung;
+    std::optional<T_LStringW> m_gehalten;
 };
 
 // Runs the chooser with its key from parent; true with the choice when the user confirmed.
+// kurzbez holds on entry the short name shown, on which the chooser opens.
 bool ALU_RabattgruppeWaehlen(T_Pac_Basis* parent, T_LStringW& kurzbez, T_LStringW& bezeichnung);

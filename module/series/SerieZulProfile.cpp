@@ -106,6 +106,7 @@ void Seite::InitEnumData() {
 
 void Seite::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        m_umschaltAuswahl.Melde(e, *m_liste);
         // A double click on a row of a list that takes input toggles the selected rows.
         if (e.key != EVC_LIST_DBLCLICK || !m_liste->IsEnabled() || e.row < 0 || e.row >= m_liste->GetRowCount()) return;
         ZulaessigBearbeiten(UMSCHALTEN);
@@ -152,9 +153,10 @@ void Seite::ZulaessigBearbeiten(int modus) {
         if (!ok) {
             // The rest would be refused alike: the user is told once.
             ShowErrors(m_zul->GetErrors());
-            return;
+            break;
         }
     }
+    m_umschaltAuswahl.Merke(*m_liste);
 }
 
 bool Seite::AktivPassivSetzen(const T_ID& id, int modus, T_LStringW& text) {

@@ -234,7 +234,8 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::Loesche(TST::AT_Auswahlbaum kennung) {
         break;
     default: return;
     }
-    if (!ALU_FrageLoeschen(id.IsNull() ? T_SList<T_ID>{} : T_SList<T_ID>{id}, text, caption)) return;
+    T_SList<T_ID> ids = id.IsNull() ? T_SList<T_ID>{} : T_SList<T_ID>{id};
+    if (!ALU_FrageLoeschen(ids, text, caption)) return;
     if (loesche()) m_treeView->EntferneSelektItem();
     // Refused (another program holds the file, the row is gone): the user reads why.
     else ShowErrors(m_mainModel->GetErrors());

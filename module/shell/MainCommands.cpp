@@ -510,8 +510,8 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_DatenpaketEinspielen() {
     IDataBaseController* db = GibDataBaseController();
     if (!db || IsInValid()) return;
     db->SetOwner(m_pac);
+    // The install cleans the rows left pointing at nothing in its own transaction.
     if (!db->DatenpaketEinspielen()) return;
-    if (!m_mainUc->CheckTarvoIDsAndDeleteInvalidDataSets(false)) m_mainModel->ShowErrors();
     m_mainModel->SetChanged(L"ERSTELLEBAUM ");
 }
 

@@ -49,11 +49,10 @@ void T_ALU_ProfilDialogView::SetzeKnopf(int id, const T_LStringW& text) {
 }
 
 bool ALU_ProfilDialog::WaehleProfil(T_Pac_Basis* parent, int filter, const T_ID& system, const T_ID& serie, T_LStringW& kurzbez, T_LStringW& bez,
-                                    T_ID& id) {
+                                    T_ID& id, bool leerGehalten) {
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Hauptprofile"), parent, filter, 0, system, serie,
                                      T_LStringW(), false);
-    // It opens on the profile held (none held: the list's first choice).
-    if (id.IsValid()) chooser.SetGehalten(id);
+    if (id.IsValid() || leerGehalten) chooser.SetGehalten(id);
     if (!chooser.Start()) return false;
     kurzbez = chooser.GetNewKurzbez();
     bez = chooser.GetNewBezeichnung();

@@ -254,29 +254,99 @@ void T_View_Basis::CreateStatusbar(int parts, T_WidgetContainer* mainPanel) {
 
 void T_View_Basis::WatchContentChanges() {
     if (!m_base || !m_changeWatch.empty()) return;
-    for (int id : {EV_TEXTCHANGED, EV_CHECKCHANGED, EV_COMBOCHANGED, EV_CELLCHANGED})
+    for (int id : {EV_TEXTCHANGED, EV_CHECKCHANGED, EV_COMBOCHANGED, EV_CELLCHANGED}) {
+        // Before the change, and before the widget's own listeners change others in return.
+        m_changeWatch.push_back({m_base, m_base->Lifetime(), m_base->AddListener(EVT_BEFORE_CHANGE, id, [this](T_Event& e) {
+                                     if (e.changeCounted) return;
+                                     e.changeCounted = true;
+                                     if (!m_reportChanges) return;
+                                     KeepShownBeforeChange();
+                                     const T_Widget* w = e.GetSource();
+                                     if (w && Comparable(*w) && !Recorded(w) && !AnsweredByReadValues(w)) m_shown.push_back(ShownBy(*w));
+                                 })});
         m_changeWatch.push_back({m_base, m_base->Lifetime(), m_base->AddListener(EVT_NOTIFY, id, [this](T_Event& e) {
                                      // The edit is the innermost view's, not that of the pages around it.
                                      if (e.changeCounted) return;
                                      e.changeCounted = true;
                                      if (!m_reportChanges) return;
                                      m_contentChanged = true;
+                                     // A field, box or combo counts while it differs from what it showed before.
                                      const T_Widget* w = e.GetSource();
-                                     if (std::none_of(m_readValues.begin(), m_readValues.end(),
-                                                      [w](const T_ReadValues* r) { return r->AnswersFor(w); }))
-                                         m_uncomparedChange = true;
+                                     if (!Recorded(w) && !AnsweredByReadValues(w)) m_uncomparedChange = true;
+                                     // Set back to what was read: no mark is left to compare later (when the
+                                     // model the page compares with holds another record).
+                                     if (!DiffersFromRead()) SetContentChanged(false);
                                  })});
+    }
 }
 
 void T_View_Basis::SetContentChanged(bool c) {
     m_contentChanged = c;
     m_uncomparedChange = c;
+    m_shown.clear();
+    m_shownTaken = false;
     if (!c)
         for (T_ReadValues* r : m_readValues) r->TakeAsRead();
 }
 
+bool T_View_Basis::Comparable(const T_Widget& w) {
+    return dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w) || dynamic_cast<const T_CheckBox*>(&w);
+}
+
+T_View_Basis::Shown T_View_Basis::ShownBy(const T_Widget& w) {
+    Shown s;
+    s.widget = &w;
+    s.alive = w.Lifetime();
+    s.text = w.GetText();
+    if (auto* c = dynamic_cast<const T_ComboBox*>(&w)) {
+        s.current = c->GetCurrent();
+        s.text = s.current >= 0 ? c->GetEntries()[static_cast<size_t>(s.current)].text : T_LStringW();
+    }
+    if (auto* b = dynamic_cast<const T_CheckBox*>(&w)) s.checked = b->IsChecked();
+    return s;
+}
+
+bool T_View_Basis::Same(const Shown& s, const T_Widget& w) {
+    const Shown now = ShownBy(w);
+    return now.text == s.text && now.current == s.current && now.checked == s.checked;
+}
+
+bool T_View_Basis::Recorded(const T_Widget* w) const {
+    return w && std::any_of(m_shown.begin(), m_shown.end(), [w](const Shown& s) { return s.widget == w && !s.alive.expired(); });
+}
+
+bool T_View_Basis::AnsweredByReadValues(const T_Widget* w) const {
+    return std::any_of(m_readValues.begin(), m_readValues.end(), [w](const T_ReadValues* r) { return r->AnswersFor(w); });
+}
+
+void T_View_Basis::KeepShownBeforeChange() {
+    if (!m_shownTaken && !m_contentChanged) TakeShown();
+}
+
+void T_View_Basis::TakeShown() {
+    m_shown.clear();
+    m_shownTaken = true;
+    if (!m_base) return;
+    // The views inside this one (a tab's page) compare their own widgets.
+    std::vector<const T_Widget*> inner;
+    for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+        if (T_View_Basis* v = p->GetViewBasis(); v && v != this && v->GetBaseWidget() && v->GetBaseWidget() != m_base)
+            inner.push_back(v->GetBaseWidget());
+    std::function<void(const T_Widget&)> walk = [&](const T_Widget& w) {
+        if (&w != m_base && std::find(inner.begin(), inner.end(), &w) != inner.end()) return;
+        if (Comparable(w) && !AnsweredByReadValues(&w)) m_shown.push_back(ShownBy(w));
+        for (const auto& c : w.GetChildren()) walk(*c);
+    };
+    walk(*m_base);
+}
+
+bool T_View_Basis::ShownDiffers() const {
+    return std::any_of(m_shown.begin(), m_shown.end(), [](const Shown& s) { return !s.alive.expired() && !Same(s, *s.widget); });
+}
+
 bool T_View_Basis::DiffersFromRead() const {
-    return m_uncomparedChange || std::any_of(m_readValues.begin(), m_readValues.end(), [](const T_ReadValues* r) { return r->DiffersFromRead(); });
+    return m_uncomparedChange || ShownDiffers() ||
+           std::any_of(m_readValues.begin(), m_readValues.end(), [](const T_ReadValues* r) { return r->DiffersFromRead(); });
 }
 
 void T_View_Basis::Listen(T_Widget* w, int type, int id, T_EventHandler h) {

@@ -178,8 +178,9 @@ public:
 
     // Unsaved user edits: a user's change to a field of the view (typing, checking, choosing,
     // editing a cell, picking a picture) sets it; saving, rejecting or reloading clears it. A
-    // view that holds again what it read (a switch flipped twice, a dialog confirmed as it came)
-    // has no change: nothing is asked about and nothing is written back.
+    // view that holds again what it read (a switch flipped twice, a dialog confirmed as it came,
+    // a field, box or combo set back to what it showed) has no change: nothing is asked about
+    // and nothing is written back.
     bool IsContentChanged() const { return m_contentChanged && DiffersFromRead(); }
     // True: a change no comparison can take back (a list's row, a chosen picture). False: what
     // the view shows counts as read.
@@ -189,6 +190,9 @@ public:
     // A user's change was counted since the view was read, saved or discarded (it may have been
     // taken back since).
     bool HasChangeMark() const { return m_contentChanged; }
+    // Before a change the page makes for the user (a dialog's result): what the fields, boxes and
+    // combos show now is what they showed when read, unless a change was counted since.
+    void KeepShownBeforeChange();
     void AddReadValues(T_ReadValues* r) { m_readValues.push_back(r); }
     void RemoveReadValues(T_ReadValues* r) { std::erase(m_readValues, r); }
     // Leaves the data-changed state: what the view shows counts as saved.
@@ -199,8 +203,9 @@ public:
     void WatchContentChanges();
 
 protected:
-    // Whether what the view holds differs from what it read: a change of a widget no read values
-    // answer for counts as it came, the others while their widgets differ.
+    // Whether what the view holds differs from what it read: its fields, boxes and combos no
+    // read values answer for against what they showed then, the read values' widgets through
+    // them; a change of another kind of widget (a list's tick, a cell) counts as it came.
     virtual bool DiffersFromRead() const;
     T_Pac_Basis* m_pac;
     T_Model_Basis* m_model;
@@ -218,6 +223,24 @@ private:
     };
     std::vector<Registration> m_registrations;
     std::vector<Registration> m_changeWatch;
+    // What a field, box or combo of the view showed before the first change counted since the
+    // view was read, saved or discarded (its own widgets, not those of the views inside it).
+    struct Shown {
+        const T_Widget* widget;
+        std::weak_ptr<const void> alive;
+        T_LStringW text;
+        int current = -1;
+        bool checked = false;
+    };
+    static bool Comparable(const T_Widget& w);
+    static Shown ShownBy(const T_Widget& w);
+    static bool Same(const Shown& s, const T_Widget& w);
+    bool AnsweredByReadValues(const T_Widget* w) const;
+    bool Recorded(const T_Widget* w) const;
+    void TakeShown();
+    bool ShownDiffers() const;
+    std::vector<Shown> m_shown;
+    bool m_shownTaken = false;
     bool m_contentChanged = false;
     bool m_uncomparedChange = false;
     bool m_reportChanges = true;

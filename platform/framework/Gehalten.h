@@ -29,6 +29,7 @@ public:
     // of change holds what it read.
     void VorAenderung() {
         if (!m_gelesen || !m_view.HasChangeMark()) m_gelesen = m_jetzt();
+        m_view.KeepShownBeforeChange();
     }
     // A dialog of the page stored part of what it holds itself: nachziehen(read, now) brings
     // what was read up to what is stored, so that part no longer counts as a change.

@@ -1,4 +1,5 @@
 #include "platform/kit/LoeschFrage.h"
+#include "platform/business/common/LoeschAuswahl.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/widgets/Modal.h"
@@ -25,17 +26,30 @@ bool Verweigert(const T_ALU_LoeschUmfang& umfang, const wchar_t* titel) {
 }
 }  // namespace
 
-bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel) { return ALU_FrageLoeschen(ids, frage, titel, {}); }
+bool ALU_FrageLoeschen(T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel) { return ALU_FrageLoeschen(ids, frage, titel, {}); }
 
-bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel, const T_LStringW& namen) {
+bool ALU_FrageLoeschen(T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel, const T_LStringW& namen) {
     T_MessageBox box(frage, titel ? titel : L"", T_MessageBox::Question, T_MessageBox::YesNo);
-    if (!namen.empty()) box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_NAMEN").Replaced(L"@(1)", namen));
-    T_ALU_LoeschUmfang umfang;
+    T_ALU_LoeschAuswahl auswahl;
     T_Error err;
     IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
-    if (ws && ALU_LoeschUmfang(*ws, std::vector<T_ID>(ids.begin(), ids.end()), umfang, err)) Umfang(box, umfang);
-    if (Verweigert(umfang, titel)) return false;
-    return box.RunModal() == T_MessageBox::ResYes;
+    const bool bekannt = ws && ALU_LoeschAuswahl(*ws, std::vector<T_ID>(ids.begin(), ids.end()), auswahl, err);
+    if (bekannt && !auswahl.bleiben.empty()) {
+        // Some stay: the question says which go and which stay, held by what.
+        T_LStringW gehen, bleiben;
+        for (const T_LStringW& n : auswahl.gehenNamen) gehen += (gehen.empty() ? L"" : L", ") + n;
+        for (const T_ALU_Bleibt& h : auswahl.bleiben)
+            bleiben += L"\n" + TGetResource().GetText(L"ALU_LOESCHEN_BLEIBT").Replaced(L"@(1)", h.name).Replaced(L"@(2)", ALU_VerwendungenText(h.von, L"; "));
+        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_NAMEN").Replaced(L"@(1)", gehen));
+        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_BLEIBEN") + bleiben);
+    } else if (!namen.empty()) {
+        box.Append(L"\n\n" + TGetResource().GetText(L"ALU_LOESCHEN_NAMEN").Replaced(L"@(1)", namen));
+    }
+    if (bekannt) Umfang(box, auswahl.umfang);
+    if (bekannt && auswahl.gehen.empty() && Verweigert(auswahl.umfang, titel)) return false;
+    if (box.RunModal() != T_MessageBox::ResYes) return false;
+    if (bekannt) ids.assign(auswahl.gehen.begin(), auswahl.gehen.end());
+    return true;
 }
 
 bool ALU_FrageSpeichernLoeschen(const T_ALU_LoeschUmfang& umfang, const wchar_t* titel) {

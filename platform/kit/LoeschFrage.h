@@ -7,10 +7,12 @@
 // Asks whether the records of ids are to be deleted (the question key and its caption); true on
 // yes. The question names, in two groups, what the delete takes along (the rows the records own
 // and the rows bound to them, by kind and how many) and what stays and only loses its reference
-// to them: the user learns it before, not after.
-bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel);
+// to them: the user learns it before, not after. Selected records that rows staying hold stay:
+// the question names them with what holds them and names those that go, and on yes ids holds
+// just those; when every one is held, the user is told so and nothing is asked.
+bool ALU_FrageLoeschen(T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel);
 // The same, the question first naming the records that go (namen: their names, one text).
-bool ALU_FrageLoeschen(const T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel, const T_LStringW& namen);
+bool ALU_FrageLoeschen(T_SList<T_ID>& ids, const wchar_t* frage, const wchar_t* titel, const T_LStringW& namen);
 // Before a save that deletes rows the user took out of a list (umfang: what the write deletes,
 // T_ModelParts::LoeschUmfang): when that reaches beyond what the rows own, the save asks first,
 // in the delete question's two groups; true on yes, and without a question when it reaches no

@@ -3,6 +3,7 @@
 #include "platform/data/DynamicData.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/Named.h"
+#include "platform/kit/UmschaltAuswahl.h"
 #include "platform/runtime/Report.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/UserSettings.h"
@@ -157,6 +158,7 @@ public:
         Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
     }
     void OnListviewDblClicked(T_Event& e) {
+        if (m_liste) m_umschaltAuswahl.Melde(e, *m_liste);
         if (e.key != EVC_LIST_DBLCLICK || !ALU_Permission::KonstruktionsSicherheit() || !m_liste->IsEnabled()) return;
         e.SetProcessed();
         if (!ALU_Permission::Exklusiv()) return;
@@ -252,6 +254,7 @@ public:
         }
         if (bericht.abgelehnt && modus != TST::AT_Aktiv && m_art.berichtText)
             ALU_Permission::ZeigeAbgelehnt(bericht, m_art.berichtTitel, m_art.berichtText, m_art.berichtCaption);
+        m_umschaltAuswahl.Merke(*m_liste);
         if (fehler.HasErrors()) ShowErrors(fehler);
     }
     // The rows read again keep the order the user sorted them in and the selected rows.
@@ -312,6 +315,7 @@ private:
     M* m_modell;
     const Art& m_art;
     T_ListView* m_liste = nullptr;
+    T_ALU_UmschaltAuswahl m_umschaltAuswahl;
     T_LStringW m_inaktiv, m_aktiv;
     bool m_neuLaden = true;
 };

@@ -339,6 +339,12 @@ bool T_PageBinder::IsChanged() const {
     return false;
 }
 
+T_Value T_PageBinder::Chosen(int id) const {
+    for (size_t i = 0; i < m_rows.size() && i < m_shown.size(); ++i)
+        if (m_rows[i].id == id && m_rows[i].kind == T_BindKind::Choose) return m_shown[i].value;
+    return {};
+}
+
 bool T_PageBinder::SetChosen(int id, const T_Value& value, const T_LStringW& text) {
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         const Row& r = m_rows[i];

@@ -254,6 +254,8 @@ public:
     // page counts as changed (the value shown given again: nothing). False when the button may
     // not be used now.
     bool SetChosen(int id, const T_Value& value, const T_LStringW& text);
+    // The value a choose button shows now (as read, or chosen since); empty for another id.
+    T_Value Chosen(int id) const;
     // Another dialog stored the value of row id itself: the row shows what the model holds and
     // counts it as read and shown. A text the user typed there since it was read stays in the
     // field, a change still (never overwritten unasked).
@@ -307,6 +309,7 @@ public:
     void SetAccessState(int state) { m_binder.SetAccessState(state); }
     bool IsChanged() const { return m_binder.IsChanged(); }
     bool SetChosen(int id, const T_Value& value, const T_LStringW& text) { return m_binder.SetChosen(id, value, text); }
+    T_Value Chosen(int id) const { return m_binder.Chosen(id); }
     void TakeStored(int id) { if (m_modelOf()) m_binder.TakeStored(id); }
     const std::vector<T_Binding<M>>& Table() const { return m_table; }
 

@@ -110,6 +110,7 @@ bool T_Grid::ChooseInCell(int row, int col, int index) {
     T_GridCellStyle s(GetCellStyle(row, col));
     if (s.GetIntValue() == index) return true;
     s.SetIntValue(index);
+    ALU_MeldeVorher(this, EV_CELLCHANGED);
     T_RequestEvent ask(this, EV_CELLCHANGED);
     AtCell(ask, row, col, s.ChosenText(), index);
     HandleEvent(ask);
@@ -225,6 +226,7 @@ bool T_Grid::EndEdit(bool byButton) {
     }
     // The text may have become the cell's own meanwhile: nothing changes then.
     if (text == GetCellText(row, col)) return true;
+    ALU_MeldeVorher(this, EV_CELLCHANGED);
     for (int id : {static_cast<int>(EV_CELLCHANGED), static_cast<int>(EVC_GRID_CHANGE)}) {
         T_RequestEvent ask(this, id);
         AtCell(ask, row, col, text, byButton ? 1 : 0);
@@ -243,6 +245,7 @@ bool T_Grid::ClickCheckCell(int row, int col) {
     // The click ends an edit of another cell; one that is not taken keeps the box as it was.
     if (!SetCurrentCell(row, col)) return false;
     SetFocus();
+    ALU_MeldeVorher(this, EV_CHECKCHANGED);
     SetCellChecked(row, col, !IsCellChecked(row, col));
     for (int id : {static_cast<int>(EV_CHECKCHANGED), static_cast<int>(EVC_GRID_BUTTON)}) {
         T_NotifyEvent e(this, id);
@@ -304,6 +307,7 @@ bool T_PicturePicker::ChoosePicture() {
     data.title = TGetResource().GetText(L"TST_BILD_WAEHLEN");
     data.filter = L"PNG, SVG (*.png *.svg)";
     if (!T_ModalDriver::Active().RunFileDialog(data) || data.chosen.empty()) return false;
+    ALU_MeldeVorher(this, EV_TEXTCHANGED);
     SetPicture(T_UniversalPictureName::FromString(data.chosen));
     T_NotifyEvent e(this, EV_TEXTCHANGED);
     e.text = data.chosen;
@@ -315,6 +319,7 @@ bool T_PicturePicker::ClearPicture() {
     if (!UserMayAct()) return false;
     SetFocus();
     if (m_picture.IsEmpty()) return true;
+    ALU_MeldeVorher(this, EV_TEXTCHANGED);
     SetPicture({});
     T_NotifyEvent e(this, EV_TEXTCHANGED);
     HandleEvent(e);

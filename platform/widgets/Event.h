@@ -12,6 +12,9 @@ using AT_EventType = int;
 // The second form some components listen to for the same gestures: the event type 5 for focus,
 // and the ids below. Gestures raise both forms.
 enum : int { EVT_FOCUS = 5 };
+// Raised at a widget just before a user's gesture changes what it holds, with the id of the
+// notify that follows: whoever compares with what was shown takes it while it still shows that.
+enum : int { EVT_BEFORE_CHANGE = 6 };
 enum T_ClassicEventId : int {
     EVC_FOCUS = 301,            // type 5: an input field gained the focus
     EVC_BUTTON = 12001,         // type 3: a push button was clicked

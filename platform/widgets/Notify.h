@@ -11,3 +11,9 @@ inline void ALU_Melde(T_Widget* w, std::initializer_list<int> ids, const std::fu
         w->HandleEvent(e);
     }
 }
+
+// Before a gesture changes what the widget holds (the change's own notice follows).
+inline void ALU_MeldeVorher(T_Widget* w, int id) {
+    T_Event e(EVT_BEFORE_CHANGE, id, w);
+    w->HandleEvent(e);
+}

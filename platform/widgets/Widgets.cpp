@@ -165,6 +165,7 @@ bool T_Edit::Type(const T_LStringW& text) {
     }
     SetFocus();
     if (text != GetText()) {
+        ALU_MeldeVorher(this, EV_TEXTCHANGED);
         SetText(text);
         m_modified = true;
         ALU_Melde(this, {EV_TEXTCHANGED}, [&text](T_NotifyEvent& e) { e.text = text; });
@@ -222,6 +223,7 @@ bool T_CheckBox::Check(bool c) {
     if (!UserMayAct()) return false;
     SetFocus();
     if (c == m_checked) return true;
+    ALU_MeldeVorher(this, EV_CHECKCHANGED);
     SetChecked(c);
     ALU_Melde(this, {EV_CHECKCHANGED}, [c](T_NotifyEvent& e) { e.row = c ? 1 : 0; });
     return true;
@@ -246,6 +248,7 @@ bool T_ComboBox::Choose(int index) {
     if (!UserMayAct() || index < 0 || index >= static_cast<int>(m_entries.size())) return false;
     SetFocus();
     if (index == m_current) return true;
+    ALU_MeldeVorher(this, EV_COMBOCHANGED);
     SetCurrent(index);
     ALU_Melde(this, {EV_COMBOCHANGED, EV_SELCHANGED}, [index](T_NotifyEvent& e) { e.row = index; });
     return true;
@@ -518,6 +521,7 @@ bool T_ListView::DoubleClickRow(int row) {
 bool T_ListView::CheckRow(int row, bool checked) {
     if (!UserMayAct() || row < 0 || row >= GetRowCount() || !m_rows[row].checkable) return false;
     SetFocus();
+    ALU_MeldeVorher(this, EV_CHECKCHANGED);
     ++m_revision;
     m_rows[row].checked = checked;
     Changed();
@@ -698,6 +702,7 @@ void T_TreeView::ExpandBranch(T_TreeItem* item, bool expand) {
 bool T_TreeView::CheckItem(T_TreeItem* item, bool checked) {
     if (!UserMayAct() || !item || !item->HasCheckBox()) return false;
     SetFocus();
+    ALU_MeldeVorher(this, EV_CHECKCHANGED);
     item->SetCheckState(checked ? T_TreeItem::CHECKED : T_TreeItem::UNCHECKED);
     Changed();
     ALU_Melde(this, {EV_CHECKCHANGED}, [item, checked](T_NotifyEvent& e) {

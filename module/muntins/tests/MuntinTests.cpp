@@ -856,11 +856,12 @@ TEST_F(Muntins, PermittedProfilesSwitchAtOnce) {
     ASSERT_TRUE(l->SelectRows({0, 1}));
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(4713));
     EXPECT_EQ(Spalte(l, 4), (Strings{passiv, passiv}));
+    // A double click on a row of the selection switches every selected row.
     ASSERT_TRUE(l->DoubleClickRow(1));
-    EXPECT_EQ(Spalte(l, 4), (Strings{passiv, aktiv}));
+    EXPECT_EQ(Spalte(l, 4), (Strings{aktiv, aktiv}));
     T_Error err;
     std::vector<int> gespeichert;
     for (auto& z : T_RecordStore::SelectAs<T_Velmar_SprossenVarZulProf>(WorkSpace(), {{"Sprossenvariante", v7}}, {{"ID"}}, err))
         gespeichert.push_back(z->GetAktiv());
-    EXPECT_EQ(gespeichert, (std::vector<int>{0, 1}));
+    EXPECT_EQ(gespeichert, (std::vector<int>{1, 1}));
 }

@@ -299,16 +299,21 @@ TEST_F(Macros, AMacroInUseIsNotDeleted) {
     });
     Exklusiv();
     Oeffnen();
-    Liste()->GetListe()->SetSelection({0, 1, 2});
-    // Refused before it is asked, naming the filter that holds M-B: nothing goes.
-    Modal().AnswerMessage(L"ALU_LOESCHEN_VERWEIGERT", T_MessageBox::ResOk);
+    // The question names M-B as staying, held by the filter, and the others as going.
+    ASSERT_TRUE(Liste()->GetListe()->SelectRows({0, 1, 2}));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
     ASSERT_TRUE(Run(1201));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-A", L"M-B", L"M-C"}));
-    EXPECT_EQ(Gespeichert(p1).size(), 3u);
-    // Without the held macro the others go.
-    Liste()->GetListe()->SetSelection({0, 2});
-    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    const T_LStringW frage = Modal().Messages().back().text;
+    EXPECT_NE(frage.find(Text(L"ALU_LOESCHEN_NAMEN").Replaced(L"@(1)", L"M-A, M-C")), T_LStringW::npos) << frage.ToUtf8();
+    const T_LStringW bleibt = Text(L"ALU_LOESCHEN_BLEIBT").Replaced(L"@(1)", L"M-B").Replaced(L"@(2)", L"1 " + Text(L"ALU_VERWENDUNG_BearbeitungsFilter"));
+    EXPECT_NE(frage.find(Text(L"ALU_LOESCHEN_BLEIBEN") + L"\n" + bleibt), T_LStringW::npos) << frage.ToUtf8();
+    EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-B"}));
+    ASSERT_EQ(Gespeichert(p1).size(), 1u);
+    EXPECT_EQ(Gespeichert(p1)[0].GetKurzBez(), L"M-B");
+    // The held macro alone: the user is told beforehand, nothing is asked and nothing goes.
+    ASSERT_TRUE(Liste()->GetListe()->SelectRows({0}));
+    Modal().AnswerMessage(L"ALU_LOESCHEN_VERWEIGERT", T_MessageBox::ResOk);
     ASSERT_TRUE(Run(1201));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-B"}));

@@ -187,11 +187,16 @@ void Ctrl::OnEdit_3DVorlage(T_Event&) {
     if (IsInValid()) return;
     X_Blob vorlage = m_viewAllg->GetT3TecBlob();
     // A profile without a template starts one.
-    if (vorlage.empty()) vorlage = T_ALU_Vorlage3D::Leer(2, m_viewAllg->GetKurzbezeichnung());
+    const bool ohne = vorlage.empty();
+    if (ohne) vorlage = T_ALU_Vorlage3D::Leer(2, m_viewAllg->GetKurzbezeichnung());
     ProfilImport3D param = m_modelProfil->GibImport3DHauptprofil(vorlage, m_viewAllg->GetKurzbezeichnung());
     param.falzkzInn = m_modelProfil->GetFalzkzInn();
     param.falzkzAus = m_modelProfil->GetFalzkzAus();
+    const auto inn = param.falzkzInn;
+    const auto aus = param.falzkzAus;
     if (!m_modelProfil->Edit3DVorlage(2, vorlage, false, &param)) return;
+    // The template started so and confirmed as it opened: the profile stays without one.
+    if (ohne && param.vorlage == vorlage && param.falzkzInn == inn && param.falzkzAus == aus) return;
     m_viewAllg->GetImport3D()->Set(param);
     m_viewAllg->GetSkizze().Aendere([&] {
         m_viewAllg->SetT3TecBlob(param.vorlage, BildNachSkizze(vorlage, param.bild, m_modelProfil->GetT3PictureBlob()));

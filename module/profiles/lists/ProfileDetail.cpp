@@ -179,8 +179,8 @@ void Ctrl::ProfilLoeschen() {
     int index = liste->GetFirstSelected();
     T_ID id = m_modelProfil->GetProfilIDNachKurzbez(gruppe, kurzbez);
     // The same question as the list's: what goes with the profile and what only loses its reference.
-    if (!ALU_FrageLoeschen(id.IsValid() ? T_SList<T_ID>{id} : T_SList<T_ID>{}, L"TST_selektierte_Zeilenloeschen", L"TST_PROFILELOESCHEN"))
-        return;
+    T_SList<T_ID> ids = id.IsValid() ? T_SList<T_ID>{id} : T_SList<T_ID>{};
+    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"TST_PROFILELOESCHEN")) return;
     bool geladen = id.IsValid() && m_modelProfil->GetProfilRecord().GetID() == id;
     if (!m_modelProfil->DeleteProfilAllg(id)) {
         m_modelProfil->ShowErrors();

@@ -180,6 +180,8 @@ void View::SetEckVerbGruppenProfil(T_LStringW code, int widgetId, const T_LStrin
     });
 }
 
+T_LStringW View::GetFormel(int widgetId) const { return Knopf(widgetId); }
+
 void View::SetFormel(T_LStringW text, int widgetId) {
     m_gewaehlt.Aendere([&] {
         if (auto* b = Get<T_PushButton>(widgetId)) b->SetText(text);
@@ -209,6 +211,8 @@ void Ctrl::OnButtonSelectFormel(T_Event* e) {
         if (auto zulVw = m_modell->GibVerwendungNachKID(m_modell->GetAktiveProfilgruppe(), m_modell->GetProfilID()))
             stulp = zulVw->GetDataObject(false).GetStulpprof();
     T_Pac_ALU_FormelAuswaehlen chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_FormelHp"), m_pac, nummer, 0, stulp, false);
+    // On the formula the button shows: confirmed untouched it stays.
+    chooser.SetGehalten(m_dlg->GetFormel(id));
     if (chooser.Start()) m_dlg->SetFormel(chooser.GetFormel(), id);
 }
 

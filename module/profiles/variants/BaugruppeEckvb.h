@@ -42,6 +42,7 @@ public:
     // Shows a chosen kind; a member kind that changes empties its formula.
     void SetEckVerbGruppenProfil(T_LStringW code, int widgetId, const T_LStringW& bezeichnung);
     void SetFormel(T_LStringW text, int widgetId);
+    T_LStringW GetFormel(int widgetId) const;
     void SetValidator(T_Edit* edit);
     // The connection-kind button a formula button belongs to, and the formula button of a kind.
     static int ArtZuFormel(int formelId);

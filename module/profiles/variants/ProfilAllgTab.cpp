@@ -141,7 +141,10 @@ void Ctrl::OnEdit_3DVorlage() {
     if (IsInValid()) return;
     X_Blob vorlage = m_tab->GetT3TecBlob();
     // A profile without a template starts one.
-    if (vorlage.empty())
+    const bool ohne = vorlage.empty();
+    // One made from an assembly's members holds them: it is new content, stored when confirmed.
+    const bool leer = ohne && !m_art.idListe;
+    if (ohne)
         vorlage = m_art.idListe ? SkizzeDerGlieder(*m_profil, m_art.vorlagenArt, m_tab->GetKurzbezeichnung())
                                 : T_ALU_Vorlage3D::Leer(m_art.vorlagenArt, m_tab->GetKurzbezeichnung());
     ProfilImport3D param;
@@ -159,7 +162,11 @@ void Ctrl::OnEdit_3DVorlage() {
     if (m_art.idListe) ZeigeUngenannteGlieder(*m_profil, vorlage);
     // The editor may change the rebate codes: what the page held is taken before it runs.
     m_tab->VorSkizze();
+    const auto inn = param.falzkzInn;
+    const auto aus = param.falzkzAus;
     if (!m_profil->Edit3DVorlage(m_art.vorlagenArt, vorlage, false, &param)) return;
+    // The template started so and confirmed as it opened: the profile stays without one.
+    if (leer && param.vorlage == vorlage && param.falzkzInn == inn && param.falzkzAus == aus) return;
     m_tab->GetImport3D()->Set(param);
     m_tab->GetSkizze().Aendere([&] {
         m_tab->SetT3TecBlob(param.vorlage, BildNachSkizze(vorlage, param.bild, m_tab->GetT3PictureBlob()));

@@ -514,7 +514,8 @@ void T_Pac_View_ALU_FensterKoppTabelle::SetzeKopplungen(const KoppsysImport3D& v
         row.SetMassgebend(slot.massgebend ? 1 : 0);
         row.SetVarBreite(slot.varBreite ? 1 : 0);
         row.SetT3Kennung(slot.kennung);
-        liste.Add(row);
+        // With its key: Add would give the old row a new one.
+        liste.Append(row);
     }
     UpdateKopplung();
     SetzeRahmen(vorlage);

@@ -8,6 +8,7 @@
 #include "platform/business/flgsysdaten/FlgSysUebernahme.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/BackgroundJob.h"
+#include "platform/kit/LoeschFrage.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
@@ -91,6 +92,7 @@ void BTab::CreateMenuAndToolBar() {
 
 void BTab::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        m_umschaltAuswahl.Melde(e, *m_liste);
         if (e.key != EVC_LIST_DBLCLICK || !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit()) return;
         e.SetProcessed();
         if (auto* c = dynamic_cast<BCtrl*>(GetCtrl())) c->OnListviewDblClicked();
@@ -151,6 +153,7 @@ void BTab::ListeAktualisieren() {
         for (const auto& g : gewaehlt)
             if (m_liste->GetRow(r).data.id == g.first && m_liste->GetRow(r).data.value == g.second) wieder.push_back(r);
     m_liste->SetSelection(wieder);
+    m_umschaltAuswahl.Merke(*m_liste);
 }
 
 bool BTab::GibID_IndexFuerSelektItem(std::map<T_ID, std::vector<int>>& auswahl) const {
@@ -245,8 +248,23 @@ void BCtrl::Loeschen() {
     if (IsInValid() || !d || !Exklusiv()) return;
     std::map<T_ID, std::vector<int>> auswahl;
     if (!m_tab->GibID_IndexFuerSelektItem(auswahl)) return;
-    // Only a "yes" deletes: a closed box or any other answer keeps the rows.
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes) return;
+    // The question names what goes with the entries (their conditions): the stored entry rows
+    // at the chosen places. Only a "yes" deletes: a closed box or any other answer keeps the rows.
+    T_ALU_LoeschUmfang umfang;
+    if (IWorkSpace* ws = d->GetWorkSpace()) {
+        using E = T_Velmar_SerFlgBeschlagEntry;
+        std::vector<T_ID> ids;
+        T_Error err;
+        for (const auto& [kid, positionen] : auswahl) {
+            auto rows = T_RecordStore::SelectAs<E>(*ws, {{E::F_ZulBeschlag, kid}}, {{E::F_Reihenfolge}}, err);
+            for (int p : positionen)
+                if (p >= 0 && p < static_cast<int>(rows.size())) ids.push_back(rows[static_cast<size_t>(p)]->GetID());
+        }
+        if (!err.HasErrors() && !ids.empty() && ALU_LoeschUmfang(*ws, E::StaticDef(), ids, umfang, err))
+            // The conditions know no name but the system open, which stays: they are counted.
+            for (T_ALU_Verwendung& v : umfang.mit) v.namen.clear();
+    }
+    if (!ALU_FrageZeilenLoeschen(L"TST_selektierte_Zeilenloeschen", L"", umfang)) return;
     for (const auto& [kid, positionen] : auswahl)
         if (!d->LoescheZulBeschlag(kid, positionen)) break;
     Zeige(*d);

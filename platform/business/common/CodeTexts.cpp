@@ -31,6 +31,19 @@ const wchar_t* TechnKennungKey(int code) {
     }
 }
 
+const wchar_t* AktivKey(int aktiv) { return aktiv == 0 ? L"TST_AKTIV_NEIN" : aktiv == 1 ? L"TST_AKTIV_JA" : nullptr; }
+
+const wchar_t* OptimierteKalkulationKey(int code) {
+    return code == 0 ? L"TST_OPTKALK_KEINE" : code == 1 ? L"TST_OPTIMIERUNG_STANGEN" : nullptr;
+}
+
+const wchar_t* FarbZuordnungKey(int code) {
+    static const wchar_t* const keys[] = {L"TST_FARBZUORDNUNG_AUSSEN", L"TST_FARBZUORDNUNG_INNEN", L"TST_FARBZUORDNUNG_FALZBEREICH"};
+    return code >= 0 && code <= 2 ? keys[code] : nullptr;
+}
+
+const wchar_t* MengeneinheitKey(int code) { return code == 0 ? L"TST_MASSEINHEIT_METER" : code == 1 ? L"TST_MASSEINHEIT_STUECK" : nullptr; }
+
 namespace {
 // A colour code as its editors offer it: a value outside the five is shown as it stands.
 const wchar_t* OfferedColour(int code) {
@@ -48,8 +61,14 @@ const wchar_t* KeyOf(const char* table, const char* field, int64_t value) {
         {"ProfileAllg", "ProfilArt", &ProfilartKey},      {"SerZulProf", "ProfilArt", &ProfilartKey},
         {"ProfileAllg", "Farbkennzeichen", &OfferedColour}, {"Preisgruppe", "Farbkz", &OfferedColour},
         {"ProfPreisgruppen", "AusfArt", &OfferedColour},  {"AusfGruppe", "Farbkz", &TechnKennungKey},
+        {"ProfileAllg", "OptimierteKalkulation", &OptimierteKalkulationKey},
+        {"ProfAusfuehrungGruppenTab", "OptimierteKalkulation", &OptimierteKalkulationKey},
+        {"ProfileAllg", "FarbZuordnung", &FarbZuordnungKey},
+        {"ProfileAllg", "Mengeneinheit", &MengeneinheitKey},
     };
     if (value < INT32_MIN || value > INT32_MAX) return nullptr;
+    // A permitted profile's flag of each usage is an active flag as well.
+    if (std::strcmp(field, "Aktiv") == 0 || std::strncmp(field, "AktivVw", 7) == 0) return AktivKey(static_cast<int>(value));
     for (const Coded& c : coded)
         if (std::strcmp(c.table, table) == 0 && std::strcmp(c.field, field) == 0) return c.key(static_cast<int>(value));
     return nullptr;

@@ -12,9 +12,18 @@ const wchar_t* ProfilartKey(int art);
 const wchar_t* FarbkennzeichenKey(int farbkz);
 // A finish group's technical code.
 const wchar_t* TechnKennungKey(int code);
+// An active flag, as the lists show it (0 inactive, 1 active).
+const wchar_t* AktivKey(int aktiv);
+// A profile's optimised calculation (0 none, 1 bar optimisation).
+const wchar_t* OptimierteKalkulationKey(int code);
+// A profile's colour assignment (0 outside, 1 inside, 2 rebate area).
+const wchar_t* FarbZuordnungKey(int code);
+// A profile's unit of quantity (0 metre, 1 piece).
+const wchar_t* MengeneinheitKey(int code);
 
 // The key of a coded field of a table declaration ("ProfileAllg", "ProfilArt") for the value;
-// null when the field is not coded or the value has no name.
+// null when the field is not coded or the value has no name. The active flags of every table
+// ("Aktiv", a permitted profile's per usage) are such fields.
 const wchar_t* KeyOf(const char* table, const char* field, int64_t value);
 
 }  // namespace ALU_CodeTexts

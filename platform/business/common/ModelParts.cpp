@@ -1,4 +1,5 @@
 #include "platform/business/common/ModelParts.h"
+#include "platform/business/common/LoeschAuswahl.h"
 #include "platform/data/DatabaseCheck.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
@@ -373,15 +374,69 @@ bool ALU_LoeschUmfang(IWorkSpace& ws, const T_ALU_Zeilen& records, T_ALU_LoeschU
     return true;
 }
 
+namespace {
+// The table that holds the row of id (keys are unique over the tables), null without one.
+const T_TableDef* TabelleVon(IWorkSpace& ws, const T_ID& id, T_Error& err) {
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        auto rec = T_RecordStore::Load(ws, *def, id, err);
+        if (err.HasErrors()) return nullptr;
+        if (rec) return def;
+    }
+    return nullptr;
+}
+}  // namespace
+
 bool ALU_LoeschUmfang(IWorkSpace& ws, const std::vector<T_ID>& ids, T_ALU_LoeschUmfang& out, T_Error& err) {
     out = {};
     if (ids.empty()) return true;
-    for (const T_TableDef* def : AllTableDefs()) {
-        if (def->keyIndex < 0) continue;
-        auto rec = T_RecordStore::Load(ws, *def, ids.front(), err);
-        if (err.HasErrors()) return false;
-        if (rec) return ALU_LoeschUmfang(ws, *def, ids, out, err);
+    const T_TableDef* def = TabelleVon(ws, ids.front(), err);
+    if (err.HasErrors()) return false;
+    return !def || ALU_LoeschUmfang(ws, *def, ids, out, err);
+}
+
+bool ALU_LoeschAuswahl(IWorkSpace& ws, const std::vector<T_ID>& ids, T_ALU_LoeschAuswahl& out, T_Error& err) {
+    out = {};
+    if (ids.empty()) return true;
+    const T_TableDef* def = TabelleVon(ws, ids.front(), err);
+    if (err.HasErrors()) return false;
+    // Rows no table holds: the delete itself tells the user they are gone.
+    if (!def) {
+        out.gehen = ids;
+        return true;
     }
+    if (!ALU_LoeschUmfang(ws, *def, ids, out.umfang, err)) return false;
+    // Most deletes hold nothing: one pass. Otherwise each record is asked on its own.
+    if (out.umfang.haelt.empty()) {
+        out.gehen = ids;
+        return true;
+    }
+    if (ids.size() < 2) return true;
+    for (const T_ID& id : ids) {
+        T_ALU_LoeschUmfang eins;
+        if (!ALU_LoeschUmfang(ws, *def, {id}, eins, err)) return false;
+        auto rec = T_RecordStore::Load(ws, *def, id, err);
+        if (err.HasErrors()) return false;
+        const T_LStringW name = rec ? KnownName(ws, *rec, {}, err) : ValueToText(T_Value(id));
+        if (err.HasErrors()) return false;
+        if (eins.haelt.empty()) {
+            out.gehen.push_back(id);
+            out.gehenNamen.push_back(name);
+        } else {
+            out.bleiben.push_back({id, name, std::move(eins.haelt)});
+        }
+    }
+    if (out.gehen.empty()) return true;  // every one held: the whole selection's refusal
+    T_ALU_LoeschUmfang rest;
+    if (!ALU_LoeschUmfang(ws, *def, out.gehen, rest, err)) return false;
+    // The rest together reach a held row none of them reaches alone: nothing goes.
+    if (!rest.haelt.empty()) {
+        out.gehen.clear();
+        out.gehenNamen.clear();
+        out.bleiben.clear();
+        return true;
+    }
+    out.umfang = std::move(rest);
     return true;
 }
 

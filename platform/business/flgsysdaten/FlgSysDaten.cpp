@@ -432,7 +432,7 @@ T_ALU_ZulBeschlag* T_ALU_FlgSysZusatzdaten::BeschlagNachKid(const T_ID& kid) {
 }
 
 // A maker's entries are written with their record, in place by position.
-bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur) {
+bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur, const std::vector<int>& weg) {
     if (!ALU_CheckWriteAccess(m_errors) || !m_ws || m_serFlg.IsNull()) {
         if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         m_beschlag = Kopie(m_beschlagGelesen);
@@ -446,11 +446,21 @@ bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur) {
             if (!ALU_Parts::Upsert(ws, b->Rec(), err)) return false;
             // The entries and their conditions have no key of their own: the stored row at the
             // same position is taken, so that what stays as it is keeps its key and is not
-            // written; only what differs is updated, added or deleted.
+            // written; only what differs is updated, added or deleted. The rows of removed
+            // entries go first, with their conditions: the entries after them keep their rows.
             using E = T_Velmar_SerFlgBeschlagEntry;
             using C = T_Velmar_SerFlgBeschlagBedingung;
             auto gespeichert = T_RecordStore::SelectAs<E>(ws, {{E::F_ZulBeschlag, b->GetKid()}}, {{E::F_Reihenfolge}}, err);
             if (err.HasErrors()) return false;
+            if (b.get() == nur && !weg.empty()) {
+                for (int p : weg)
+                    if (p >= 0 && p < static_cast<int>(gespeichert.size()) && !ALU_DeleteWithOwned(ws, E::StaticDef(), gespeichert[static_cast<size_t>(p)]->GetID(), err))
+                        return false;
+                std::vector<int> weiter = weg;
+                std::sort(weiter.begin(), weiter.end(), std::greater<int>());
+                for (int p : weiter)
+                    if (p >= 0 && p < static_cast<int>(gespeichert.size())) gespeichert.erase(gespeichert.begin() + p);
+            }
             std::vector<E> entries;
             for (const T_BeschlagEntry& entry : *b->GetParameterListe()) {
                 E e;
@@ -497,7 +507,7 @@ bool T_ALU_FlgSysZusatzdaten::LoescheZulBeschlag(const T_ID& kid, const std::vec
     auto& liste = *b->GetParameterListe();
     for (int p : pos)
         if (p >= 0 && p < static_cast<int>(liste.size())) liste.erase(liste.begin() + p);
-    return SchreibeBeschlag(b);
+    return SchreibeBeschlag(b, pos);
 }
 
 bool T_ALU_FlgSysZusatzdaten::ZulBeschlag_SetzeAktivPassiv(const T_ID& kid, const std::vector<int>& positionen, int modus) {

@@ -308,7 +308,8 @@ public:
 private:
     bool Schreibe(T_ModelPart& part);
     bool LiesVarianten(std::vector<T_Velmar_FluegelrahmenVariante>& out, T_Error& err) const;
-    bool SchreibeBeschlag(T_ALU_ZulBeschlag* nur);
+    // weg: the places of nur's entries removed since it was read; their stored rows go first.
+    bool SchreibeBeschlag(T_ALU_ZulBeschlag* nur, const std::vector<int>& weg = {});
     bool LadeBeschlag(IWorkSpace& ws, T_Error& err);
     bool StandardAbgebbar() const;
     bool PruefeStulp(const T_Velmar_SerFlgStulp& s, bool neu);

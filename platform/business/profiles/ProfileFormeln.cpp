@@ -107,6 +107,9 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilFormelHauptprofil() {
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (NeuUndLeer(m_formelHpPart)) return true;
     return SchreibeTeil(m_formelHpPart);
 }
 
@@ -253,6 +256,9 @@ bool T_Pac_Model_ALU_ProfAllg::LoadProfilFormelEcke(int art, const T_ID& id, int
 }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilFormelEcke(int art) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (art == 3 ? NeuUndLeer(m_formelDichtPart) : NeuUndLeer(m_formelGlasPart)) return true;
     return SchreibeTeil(art == 3 ? static_cast<T_ModelPart&>(m_formelDichtPart) : m_formelGlasPart);
 }
 

@@ -37,9 +37,8 @@ Z AlsSatz(const T_Velmar_RahmenAufdopplung& d) {
     return z;
 }
 
-// The positions of a variant with their inserts and insert rows: written anew with the variant,
-// as the other nested rows are; every row carries the variant and the system too, so a system
-// reads and deletes them in one statement.
+// The positions of a variant with their inserts and insert rows, nested in the variant; every row
+// carries the variant and the system too, so a system reads and deletes them in one statement.
 T_NestedRows<V> Positionen() {
     T_NestedRows<V> n;
     n.load = [](IWorkSpace& ws, V& v, T_Error& err) {
@@ -76,40 +75,47 @@ T_NestedRows<V> Positionen() {
                T_RecordStore::DeleteWhereAs<Z>(ws, {{Z::F_Variante, row}}, gone, err) &&
                T_RecordStore::DeleteWhereAs<R>(ws, {{R::F_Variante, row}}, gone, err);
     };
-    n.store = [drop = n.drop](IWorkSpace& ws, V& v, T_Error& err) {
-        if (!drop(ws, v.GetID(), err)) return false;
+    // In place: a position, insert or insert row as stored keeps its key and is not written again;
+    // rows gone from the variant are deleted with what they own.
+    n.store = [](IWorkSpace& ws, V& v, T_Error& err) {
+        for (auto& lage : v.GetRahmenLagen()) lage.SetSerFlg(v.GetSerFlg());
+        if (!ALU_Parts::StoreOwnedRows<L>(ws, v.GetRahmenLagen(), L::F_Variante, std::nullopt, v.GetID(), err)) return false;
+        // The inserts of all positions are one set of the variant's rows: an insert taken over from
+        // another position with its key is then a row of its own, not the other's.
+        std::vector<E> einleger;
         for (auto& lage : v.GetRahmenLagen()) {
-            lage.SetSerFlg(v.GetSerFlg());
-            lage.SetVariante(v.GetID());
-            if (lage.GetID().IsNull()) lage.SetID(T_KidFactory::GetNewKid());
-            if (!T_RecordStore::Insert(ws, static_cast<L&>(lage), err)) return false;
             int i = 0;
             for (auto& e : lage.GetEinleger()) {
                 e.SetSerFlg(v.GetSerFlg());
                 e.SetVariante(v.GetID());
                 e.SetLage(lage.GetID());
                 e.SetReihenfolge(i++);
-                if (e.GetID().IsNull()) e.SetID(T_KidFactory::GetNewKid());
-                if (!T_RecordStore::Insert(ws, e, err)) return false;
+                einleger.push_back(e);
             }
         }
+        if (!ALU_Parts::StoreOwnedRows<E>(ws, einleger, E::F_Variante, std::nullopt, v.GetID(), err)) return false;
+        size_t k = 0;
+        for (auto& lage : v.GetRahmenLagen())
+            for (auto& e : lage.GetEinleger()) e = einleger[k++];
+        for (auto& re : v.GetRahmenEinleger()) re.SetSerFlg(v.GetSerFlg());
+        if (!ALU_Parts::StoreOwnedRows<R>(ws, v.GetRahmenEinleger(), R::F_Variante, std::nullopt, v.GetID(), err)) return false;
+        std::vector<Z> zeilen;
         for (auto& re : v.GetRahmenEinleger()) {
-            re.SetSerFlg(v.GetSerFlg());
-            re.SetVariante(v.GetID());
-            if (re.GetID().IsNull()) re.SetID(T_KidFactory::GetNewKid());
-            if (!T_RecordStore::Insert(ws, static_cast<R&>(re), err)) return false;
             int i = 0;
             for (auto& d : re.GetEinlegerListe()) {
-                if (d.GetID().IsNull()) d.SetID(T_KidFactory::GetNewKid());
                 d.SetReihenfolge(i);
                 Z z = AlsSatz(d);
                 z.SetSerFlg(v.GetSerFlg());
                 z.SetVariante(v.GetID());
                 z.SetRahmenEinleger(re.GetID());
                 z.SetReihenfolge(i++);
-                if (!T_RecordStore::Insert(ws, z, err)) return false;
+                zeilen.push_back(std::move(z));
             }
         }
+        if (!ALU_Parts::StoreOwnedRows<Z>(ws, zeilen, Z::F_Variante, std::nullopt, v.GetID(), err)) return false;
+        k = 0;
+        for (auto& re : v.GetRahmenEinleger())
+            for (auto& d : re.GetEinlegerListe()) d.SetID(zeilen[k++].GetID());
         return true;
     };
     n.collect = [](IWorkSpace& ws, const T_ID& row, T_RecordList& out, T_Error& err) {
