@@ -42,18 +42,8 @@ protected:
     // The user changes the field (or removes the variant, answering yes).
     void Aendere(View& tab, int feld, const QString& wert) {
         if (feld < 0) {
-            auto* list = Peer<QTreeView>(tab.GetVariantenListe());
-            const int row = RowOf(list, "AT65-100-W");
-            ASSERT_GT(row, 0);
-            ClickRow(list, row);
-            auto* loeschen = Peer<QPushButton>(tab.GetWidget(View::ID_BTN_LOESCHEN));
-            ASSERT_TRUE(loeschen && loeschen->isEnabled());
             QString frage;
-            T_User user({Press(QMessageBox::Yes, &frage)});
-            QTest::mouseClick(loeschen, Qt::LeftButton);
-            for (int i = 0; i < 40 && !user.Done(); ++i) Settle();
-            ASSERT_TRUE(user.Done()) << "the removal asks";
-            ASSERT_EQ(RowOf(list, "AT65-100-W"), -1);
+            ASSERT_NO_FATAL_FAILURE(RemoveVariantAnsweringYes(tab, "AT65-100-W", frage));
             return;
         }
         if (auto* combo = Peer<QComboBox>(tab.GetWidget(feld))) {

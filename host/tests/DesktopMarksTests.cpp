@@ -377,19 +377,8 @@ TEST_F(DesktopMarks, CtrlSAfterAQuestionSavesAndUnmarksThePage) {
     ASSERT_NE(tab, nullptr);
     const std::vector<std::string> before = Stored(*env);
     // The removal of a variant, asked and answered yes.
-    auto* list = Peer<QTreeView>(tab->GetVariantenListe());
-    const int row = RowOf(list, "AT65-100-W");
-    ASSERT_GT(row, 0);
-    ClickRow(list, row);
-    auto* loeschen = Peer<QPushButton>(tab->GetWidget(View::ID_BTN_LOESCHEN));
-    ASSERT_TRUE(loeschen && loeschen->isEnabled());
     QString frage;
-    T_User user({Press(QMessageBox::Yes, &frage)});
-    QTest::mouseClick(loeschen, Qt::LeftButton);
-    for (int i = 0; i < 40 && !user.Done(); ++i) Settle();
-    ASSERT_TRUE(user.Done()) << "the removal asks";
-    Settle();
-    ASSERT_EQ(RowOf(list, "AT65-100-W"), -1);
+    ASSERT_NO_FATAL_FAILURE(RemoveVariantAnsweringYes(*tab, "AT65-100-W", frage));
     ASSERT_TRUE(Marked());
     EXPECT_EQ(QApplication::activeWindow(), desktop->Window()) << "the window is active again after the question";
     // Then the user types into a field and, still in it, presses Ctrl+S.

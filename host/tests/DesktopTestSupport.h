@@ -588,6 +588,22 @@ protected:
         walk(host.GetMain());
         return found;
     }
+    // On a main profile's general tab the user removes the variant kurz by the tab's button and
+    // answers the question yes (frage: its text); the row is gone then.
+    template <class V> void RemoveVariantAnsweringYes(V& tab, const QString& kurz, QString& frage) {
+        auto* list = Peer<QTreeView>(tab.GetVariantenListe());
+        const int row = RowOf(list, kurz);
+        ASSERT_GT(row, 0);
+        ClickRow(list, row);
+        auto* loeschen = Peer<QPushButton>(tab.GetWidget(V::ID_BTN_LOESCHEN));
+        ASSERT_TRUE(loeschen && loeschen->isEnabled());
+        T_User user({Press(QMessageBox::Yes, &frage)});
+        QTest::mouseClick(loeschen, Qt::LeftButton);
+        for (int i = 0; i < 40 && !user.Done(); ++i) Settle();
+        ASSERT_TRUE(user.Done()) << "the removal asks";
+        Settle();
+        ASSERT_EQ(RowOf(list, kurz), -1);
+    }
     // The view of that class anywhere, a running dialog's too.
     template <class V> static V* AnyView() {
         for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
