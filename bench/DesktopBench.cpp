@@ -132,20 +132,25 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
     return pass;
 }
 
-// The user's steps on one catalogue: the group's folders, its main profiles, two profiles.
-// kaltFuellen: the list is also switched to another kind and back (a large catalogue's long lists).
-bool Drive(const std::string& catalogue, const std::filesystem::path& folder, const T_LStringW& hersteller, const T_LStringW& gruppe,
-           int reps, double limit, bool kaltFuellen) {
-    T_PexumHost host;
+// The program on the bench's files in folder; what: the run's name in a refusal.
+bool OpenOn(T_PexumHost& host, const std::filesystem::path& folder, const std::string& what) {
     T_PexumHost::Options options;
     options.database = folder / "desktop.db";
     options.settings = folder / "desktop-settings.db";
     options.installBase = folder / "install";
     std::string error;
-    if (!host.Open(options, error)) {
-        std::fprintf(stderr, "%s: %s\n", catalogue.c_str(), error.c_str());
-        return false;
-    }
+    if (host.Open(options, error)) return true;
+    std::fprintf(stderr, "%s: %s\n", what.c_str(), error.c_str());
+    return false;
+}
+
+// The user's steps on one catalogue: the group's folders, its main profiles, two profiles.
+// kaltFuellen: the list is also switched to another kind and back (a large catalogue's long lists).
+bool Drive(const std::string& catalogue, const std::filesystem::path& folder, const T_LStringW& hersteller, const T_LStringW& gruppe,
+           int reps, double limit, bool kaltFuellen) {
+    T_PexumHost host;
+    if (!OpenOn(host, folder, catalogue)) return false;
+    const std::filesystem::path database = folder / "desktop.db";
     bool pass = false;
     {
         T_Desktop desktop(host);
@@ -203,7 +208,7 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
         // the list shows (short name, designation, the active text), in the short names' order,
         // and a plain view shown over them.
         sqlite3* fillDb = nullptr;
-        sqlite3_open_v2(options.database.c_str(), &fillDb, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(database.c_str(), &fillDb, SQLITE_OPEN_READONLY, nullptr);
         std::map<int, int> kinds;
         T_BareRows fillRows;
         QTreeView fillView;
@@ -311,7 +316,7 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
         bareTabs.addTab(new QWidget, QStringLiteral("profile"));
         bareTabs.resize(desktop.Window()->size());
         sqlite3* bareDb = nullptr;
-        sqlite3_open_v2(options.database.c_str(), &bareDb, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(database.c_str(), &bareDb, SQLITE_OPEN_READONLY, nullptr);
         int64_t keptVersion = -1;
         auto dataVersion = [&] {
             sqlite3_stmt* st = nullptr;
@@ -460,15 +465,7 @@ private:
 // from the command until the last box is answered and the tree stands again.
 bool DriveInstall(const std::filesystem::path& folder, int reps, double limitMs) {
     T_PexumHost host;
-    T_PexumHost::Options options;
-    options.database = folder / "desktop.db";
-    options.settings = folder / "desktop-settings.db";
-    options.installBase = folder / "install";
-    std::string error;
-    if (!host.Open(options, error)) {
-        std::fprintf(stderr, "install: %s\n", error.c_str());
-        return false;
-    }
+    if (!OpenOn(host, folder, "install")) return false;
     std::vector<double> stalls, seconds;
     bool taken = true;
     {
