@@ -196,15 +196,7 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
     std::vector<std::string> faults;
     std::map<std::string, int> probed;
     // A window the walk did not expect (a refusal, a question of a change) is escaped after a while.
-    QPointer<QWidget> offen;
-    int seit = 0;
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (m != offen) offen = m, seit = 0;
-        else if (m && ++seit > 4) QTest::keyClick(m, Qt::Key_Escape);
-    });
-    wache.start(250);
+    T_Watch wache(250, 4);
     const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
     ASSERT_FALSE(kinds.empty());
     for (const auto& entry : kinds) {
