@@ -296,6 +296,16 @@ public:
     // data's value).
     int GetIndex() const { return static_cast<int>(data.value); }
     void SetIndex(int index) { data.value = index; }
+    // A number in a column: the row shows it as given (the column's format) and a numeric
+    // column sorts by the value itself.
+    void SetColumnDouble(int col, double value, T_LStringW shown);
+    // The value a numeric column sorts the row by: the number set, else the number its text
+    // reads as (a decimal comma or point).
+    double ColumnDouble(int col) const;
+    // A text in a column; a number set there before is gone.
+    void SetText(int col, T_LStringW text);
+private:
+    std::vector<double> m_numbers;  // NaN where a column holds no number of its own
 };
 using T_CheckableListItem = T_ListItem;
 using T_ListItemList = std::vector<T_ListItem>;
