@@ -643,8 +643,7 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_SystemWerte() {
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_TestUpgrade() {
-    // The upgrade use case offers no test run in this installation.
-    TGetUcServer().GetUseCase(L"T_Uc_VelmarUpgrade");
+    if (auto* uc = TGetUcServer().Get<T_Uc_VelmarUpgrade>()) uc->TestUpgrade();
 }
 
 void T_Pac_Ctrl_ALU_Pexum::System_Farbe() {
