@@ -205,8 +205,8 @@ void T_Desktop::ReloadShown() {
 bool T_Desktop::FindInShown(const QString& text) {
     if (text.trimmed().isEmpty()) return false;
     bool found = false;
-    const T_LStringW want = FromQt(text.trimmed()).Lower();
-    auto matches = [&](const T_LStringW& s) { return s.Lower().find(want) != std::wstring::npos; };
+    const T_LStringW want = FromQt(text.trimmed()).MakeLower();
+    auto matches = [&](const T_LStringW& s) { return T_LStringW(s).MakeLower().find(want) != std::wstring::npos; };
     // The list of the shown page: the focused one, else the first shown outside the navigation.
     T_ListView* list = dynamic_cast<T_ListView*>(T_Widget::GetFocused());
     if (!list || !list->IsShown())

@@ -143,7 +143,7 @@ void UebernimmNeueSystemnummer(M& x, bool typ5, bool (M::*speichern)()) {
 }  // namespace
 
 T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_SprossenSeitenArt& art)
-    : T_ALU_RecordDialog(runMode, parent), m_art(art), m_name(art.klasse), m_lower(m_name.Lower()) {
+    : T_ALU_RecordDialog(runMode, parent), m_art(art), m_name(art.klasse), m_lower(T_LStringW(m_name).MakeLower()) {
     M* m = Modell();
     if (!m) return;
     m->LoadSprossenVarAllg();

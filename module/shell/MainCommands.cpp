@@ -546,6 +546,9 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_Import(bool binaer) {
     ie->SetOwner(m_pac);
     if (!ie->Import(binaer, T_LStringW())) return;
     if (!m_mainUc->CheckTarvoIDsAndDeleteInvalidDataSets(true)) m_mainModel->ShowErrors();
+    // Files of earlier versions wrote the any and none entries of the Uf lists as shown texts.
+    if (auto* uf = TGetUcServer().Get<T_Uc_ALU_UfProfilkombination>())
+        if (!uf->UpgradeSuchstringsLikeBeliebigOrOhne()) uf->GetModel()->ShowErrors();
     m_mainModel->SetChanged(L"ERSTELLEBAUM ");
 }
 
@@ -640,8 +643,7 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_SystemWerte() {
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_TestUpgrade() {
-    // The upgrade use case offers no test run in this installation.
-    TGetUcServer().GetUseCase(L"T_Uc_VelmarUpgrade");
+    if (auto* uc = TGetUcServer().Get<T_Uc_VelmarUpgrade>()) uc->TestUpgrade();
 }
 
 void T_Pac_Ctrl_ALU_Pexum::System_Farbe() {

@@ -143,6 +143,7 @@ public:
     T_Label* GetLabel(int id) const { return Get<T_Label>(id); }
     T_CheckBox* GetCheckBox(int id) const { return Get<T_CheckBox>(id); }
     T_ComboBox* GetComboBox(int id) const { return Get<T_ComboBox>(id); }
+    T_PushButton* GetPushButton(int id) const { return Get<T_PushButton>(id); }
     // The run mode of the view's component (its dialog window when it runs as a dialog).
     T_PacRunMode* GetViewRunMode() const;
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
