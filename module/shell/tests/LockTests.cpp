@@ -113,3 +113,22 @@ TEST_F(ManufacturerLock, TheStoredPasswordIsTheHashThatTheTypedOneMatches) {
     EXPECT_FALSE(ALU_PasswortPasst(stored, L"geheim"));
     EXPECT_FALSE(ALU_PasswortPasst(T_LStringW(), L""));
 }
+
+// A lock lifted elsewhere while the dialog was open leaves nothing to lift: no refusal, and the
+// tree is told to show the manufacturer as stored.
+TEST_F(ManufacturerLock, ALockLiftedMeanwhileIsShownAsLifted) {
+    T_LStringW same = L"Geheim";
+    Answer(L"Geheim", &same);
+    ASSERT_TRUE(Lock(true));
+    T_Error err;
+    auto stored = T_VelmarBO_Hersteller::Load(WorkSpace(), maker.GetKid(), err);
+    ASSERT_TRUE(stored);
+    stored->Rec().SetGesperrt(false);
+    stored->Rec().SetPasswortHash(T_LStringW());
+    ASSERT_TRUE(stored->Update(WorkSpace(), err));
+    Answer(L"falsch", nullptr);
+    EXPECT_TRUE(Lock(false));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
+    EXPECT_TRUE(Modal().MessageKeys().empty());
+    EXPECT_TRUE(Modal().AllAnswered());
+}

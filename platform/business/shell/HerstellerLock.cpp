@@ -41,8 +41,9 @@ bool T_Pac_Model_ALU_Pexum::Hersteller_Sperren(const T_LStringW& kurzbez, bool l
 }
 
 bool T_Pac_Model_ALU_Pexum::Hersteller_GetPasswort(const T_LStringW& kurzbez, T_LStringW& password) {
-    T_Error err;
-    auto bo = FindHersteller(m_ws, kurzbez, err);
+    // A read that fails leaves its reason for ShowErrors; a manufacturer without a lock leaves none.
+    m_errors.Clear();
+    auto bo = FindHersteller(m_ws, kurzbez, m_errors);
     if (!bo || !bo->GetRecord().GetGesperrt()) return false;
     password = bo->GetRecord().GetPasswortHash();
     return true;
