@@ -172,6 +172,64 @@ TEST_F(DesktopGridChooser, TheFormulaChooserShowsTheFormulaHeld) {
     EXPECT_FALSE(LeaveAsked()) << "nothing was changed";
 }
 
+// In the formula chooser the user clicks another formula and presses Enter: the chooser closes
+// with it, and the connection's dialog shows it.
+TEST_F(DesktopGridChooser, EnterOnAFormulaTakesIt) {
+    OpenMainProfile(L"AT65-100");
+    QTreeView* connections = nullptr;
+    ASSERT_TRUE(ChooseEditorTabWhere([&] {
+        connections = ListHeaded(Editor(), {Text(L"TST_VERBINDUNG"), Text(L"ALU_VERBINDUNGSKENNUNG"), Text(L"TST_FORMEL")});
+        return connections && connections->model()->rowCount() > 4;
+    })) << "a tab lists the profile's connections with their formulas";
+    const std::vector<std::string> before = Tables();
+    QPointer<QDialog> dialog, chooser;
+    QString taken;
+    bool closed = false;
+    auto field = [](QDialog* dlg) {
+        for (QLineEdit* e : ShownEdits(dlg))
+            if (!e->isReadOnly() && e->isEnabled()) return e;
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    T_User user({[&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     QPushButton* choose = dlg && !dlg->findChild<QTableWidget*>() ? ShownButton(dlg, QStringLiteral("…")) : nullptr;
+                     if (!choose) return false;
+                     dialog = dlg;
+                     QTimer::singleShot(0, choose, [choose] { QTest::mouseClick(choose, Qt::LeftButton); });
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     auto* table = dlg && dlg != dialog ? dlg->findChild<QTableWidget*>() : nullptr;
+                     if (!table || !table->isVisible()) return false;
+                     chooser = dlg;
+                     int row = -1;
+                     for (int r = 0; r < table->rowCount(); ++r)
+                         if (table->item(r, 1) && table->item(r, 1)->text() == "AM") row = r;
+                     EXPECT_GE(row, 0);
+                     if (row < 0) return true;
+                     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, 1)).center());
+                     QTest::keyClick(table, Qt::Key_Return);
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     if (!dlg || dlg != dialog) return false;
+                     closed = !chooser;
+                     if (QLineEdit* e = field(dlg)) taken = e->text();
+                     QTest::keyClick(dlg, Qt::Key_Escape);
+                     return true;
+                 }});
+    T_Watchdog watchdog;
+    DoubleClickViewRow(connections, 4);
+    for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+    EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    CloseModals();
+    EXPECT_TRUE(closed) << "Enter closed the chooser";
+    EXPECT_EQ(taken, "AM") << "with the formula clicked";
+    EXPECT_EQ(DumpDiff(before, Tables()), "") << "the dialog cancelled writes nothing";
+}
+
 // A mullion's usage on its dimensions tab: the usage chooser opens on the usage the tab shows
 // (the last of seven, below what the dialog has room for), an untouched OK keeps it, and leaving
 // the profile asks nothing and writes nothing.
