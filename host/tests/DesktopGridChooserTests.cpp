@@ -5,7 +5,7 @@
 
 // A chooser built on a grid opens on the row the caller holds: the table shows it selected, as
 // its current row and in sight, also where the rows are taller than the dialog; an untouched OK
-// keeps what was held and writes nothing.
+// keeps what was held and writes nothing. So does a list chooser of a dialog's value.
 
 namespace {
 
@@ -350,6 +350,60 @@ TEST_F(DesktopGridChooser, TheBulkFormulaChangeOpensItsChooserOnTheFormulaTyped)
     EXPECT_EQ(shown.current, at) << "as its current row";
     EXPECT_TRUE(shown.inSight) << "in sight";
     EXPECT_EQ(kept, "LM+GP") << "an untouched OK leaves it";
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
+// A main profile's machining time: the workplace chooser opens on the workplace the dialog shows,
+// an untouched OK keeps it, and the dialog confirmed writes nothing.
+TEST_F(DesktopGridChooser, TheWorkplaceChooserOpensOnTheWorkplaceHeld) {
+    OpenMainProfile(L"AT65-100");
+    QTreeView* times = nullptr;
+    // The list with a column of workplaces.
+    ASSERT_TRUE(ChooseEditorTabWhere([&] {
+        times = nullptr;
+        for (QTreeView* v : Editor()->findChildren<QTreeView*>())
+            if (v->isVisible() && v->model() && v->model()->rowCount() > 0)
+                for (int c = 0; c < v->model()->columnCount(); ++c)
+                    if (v->model()->headerData(c, Qt::Horizontal).toString() == Text(L"TST_Platz")) times = v;
+        return times != nullptr;
+    })) << "a tab lists the profile's machining times";
+    const std::vector<std::string> before = Tables();
+    QPointer<QDialog> dialog;
+    QString shown, kept;
+    QStringList selected;
+    auto button = [](QDialog* dlg) {
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget()) && b->text().contains(" | ")) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    T_User user({[&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     QPushButton* b = dlg && !dlg->findChild<QTreeView*>() ? button(dlg) : nullptr;
+                     if (!b) return false;
+                     dialog = dlg;
+                     shown = b->text();
+                     QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     QTreeView* list = dlg && dlg != dialog ? dlg->findChild<QTreeView*>() : nullptr;
+                     if (!list || !list->isVisible()) return false;
+                     for (const QModelIndex& i : list->selectionModel()->selectedRows(0)) selected << i.data().toString().trimmed();
+                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                     return true;
+                 },
+                 CloseIn(&dialog, true, [&](QDialog* dlg) {
+                     if (QPushButton* b = button(dlg)) kept = b->text();
+                 })});
+    T_Watchdog watchdog;
+    DoubleClickViewRow(times, 0);
+    for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+    EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    CloseModals();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(selected, QStringList{shown.section(" | ", 0, 0)}) << "the chooser opens on the workplace held";
+    EXPECT_EQ(kept, shown) << "an untouched OK keeps it";
     EXPECT_EQ(DumpDiff(before, Tables()), "");
 }
 
