@@ -407,4 +407,55 @@ TEST_F(DesktopGridChooser, TheWorkplaceChooserOpensOnTheWorkplaceHeld) {
     EXPECT_EQ(DumpDiff(before, Tables()), "");
 }
 
+// A main profile's additional profile with a condition: the attribute chooser opens on the
+// attribute the dialog shows; an untouched OK keeps it and its value, and the dialog confirmed
+// writes nothing.
+TEST_F(DesktopGridChooser, TheConditionAttributeChooserOpensOnTheAttributeHeld) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_PROFIL_ZUSATZPROFIL SET EIGENSCHAFT_KEY = 'PROFILE#2', WERT_KEY = 'WD-DI' WHERE PROFIL_ID = "
+                                     "(SELECT ID FROM ALU_PROFILEALLG WHERE KURZBEZ = 'AT65-100')"}));
+    OpenMainProfile(L"AT65-100");
+    QTreeView* rows = nullptr;
+    ASSERT_TRUE(ChooseEditorTabWhere([&] {
+        QTabWidget* tabs = EditorTabs();
+        rows = tabs && tabs->tabText(tabs->currentIndex()).remove('&') == Text(L"TST_Zusatzprofile") ? ShownList(tabs->currentWidget()) : nullptr;
+        return rows && rows->model()->rowCount() > 0;
+    })) << "a tab lists the profile's additional profiles";
+    const std::vector<std::string> before = Tables();
+    QPointer<QDialog> dialog;
+    QStringList selected, buttonsAfter;
+    QStringList buttonsBefore;
+    auto texts = [](QDialog* dlg) {
+        QStringList out;
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible() && !qobject_cast<QDialogButtonBox*>(b->parentWidget())) out << b->text();
+        return out;
+    };
+    T_User user({[&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     QPushButton* b = dlg && !dlg->findChild<QTreeView*>() ? ShownButton(dlg, "WANDSTAERKE") : nullptr;
+                     if (!b) return false;
+                     dialog = dlg;
+                     buttonsBefore = texts(dlg);
+                     QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     QTreeView* list = dlg && dlg != dialog ? dlg->findChild<QTreeView*>() : nullptr;
+                     if (!list || !list->isVisible()) return false;
+                     for (const QModelIndex& i : list->selectionModel()->selectedRows(0)) selected << i.data().toString();
+                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                     return true;
+                 },
+                 CloseIn(&dialog, true, [&](QDialog* dlg) { buttonsAfter = texts(dlg); })});
+    T_Watchdog watchdog;
+    DoubleClickViewRow(rows, 0);
+    for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+    EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    CloseModals();
+    EXPECT_EQ(selected, QStringList{"WANDSTAERKE"}) << "the chooser opens on the attribute held";
+    EXPECT_EQ(buttonsAfter, buttonsBefore) << "an untouched OK keeps the attribute and its value";
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
 }  // namespace
