@@ -1,5 +1,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/formulas/FormelnAendern.h"
+#include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "module/shell/AuswahlBaum.h"
 #include <QElapsedTimer>
 #include <QTableWidget>
 
@@ -455,6 +457,79 @@ TEST_F(DesktopGridChooser, TheConditionAttributeChooserOpensOnTheAttributeHeld) 
     CloseModals();
     EXPECT_EQ(selected, QStringList{"WANDSTAERKE"}) << "the chooser opens on the attribute held";
     EXPECT_EQ(buttonsAfter, buttonsBefore) << "an untouched OK keeps the attribute and its value";
+    EXPECT_EQ(DumpDiff(before, Tables()), "");
+}
+
+// A frame position of the outer frame BR-65 stored without its profile: in its variant's dialog
+// the position's profile chooser opens on the no-entry row, an untouched OK leaves the position
+// without a profile, and the position left and the variant confirmed write nothing.
+TEST_F(DesktopGridChooser, AFramePositionWithoutItsProfileOpensItsChooserOnNoEntry) {
+    ASSERT_NO_FATAL_FAILURE(Execute({"UPDATE ALU_SERBLD_LAGE SET PROFIL_ID = 0"}));
+    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(baum && baum->GetView());
+    ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(82, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+    QTreeView* systems = ShownList(Right());
+    ASSERT_NE(systems, nullptr);
+    ASSERT_GE(RowOf(systems, "BR-65"), 0);
+    DoubleClickViewRow(systems, RowOf(systems, "BR-65"));
+    // The editor's first tab lists the variants.
+    QTreeView* variants = nullptr;
+    for (QTabWidget* t : Right()->findChildren<QTabWidget*>())
+        if (!variants && t->isVisible() && t != LeftTabs()) {
+            QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(0).center());
+            Settle();
+            variants = ShownList(t->currentWidget());
+        }
+    ASSERT_TRUE(variants && RowOf(variants, "BR-65-STD") >= 0) << "the general tab lists the variants";
+    const std::vector<std::string> before = Tables();
+    using Lage = T_Pac_View_ALU_BlendrSysLageRahmen;
+    QPointer<QDialog> variant, position;
+    QString shownBefore, shownAfter;
+    QStringList selected;
+    const QString keinEintrag = Text(L"TST_KeinEintrag");
+    auto profileButton = [this]() -> QPushButton* {
+        Lage* v = AnyView<Lage>();
+        return v ? Peer<QPushButton>(v->GetWidget(Lage::ID_PROFIL)) : nullptr;
+    };
+    T_User user({// In the variant's dialog the user opens its first frame position.
+                 [&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     QTreeView* list = dlg ? ShownList(dlg) : nullptr;
+                     if (!list || list->model()->rowCount() == 0 || AnyView<Lage>()) return false;
+                     variant = dlg;
+                     QTimer::singleShot(0, list, [list] { DoubleClickViewRow(list, 0); });
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     QPushButton* b = dlg && dlg != variant ? profileButton() : nullptr;
+                     if (!b || !b->isVisible()) return false;
+                     position = dlg;
+                     shownBefore = b->text();
+                     QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     QDialog* dlg = ComponentDialog(w);
+                     QTreeView* list = dlg && dlg != variant && dlg != position ? dlg->findChild<QTreeView*>() : nullptr;
+                     if (!list || !list->isVisible()) return false;
+                     for (const QModelIndex& i : list->selectionModel()->selectedRows(0)) selected << i.data().toString();
+                     QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                     return true;
+                 },
+                 // A position is confirmed only with a profile: the user leaves it.
+                 CloseIn(&position, false, [&](QDialog*) {
+                     if (QPushButton* b = profileButton()) shownAfter = b->text();
+                 }),
+                 CloseIn(&variant, true)});
+    T_Watchdog watchdog;
+    DoubleClickViewRow(variants, RowOf(variants, "BR-65-STD"));
+    for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
+    EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
+    CloseModals();
+    EXPECT_TRUE(shownBefore.isEmpty() || shownBefore == keinEintrag) << shownBefore.toStdString();
+    EXPECT_EQ(selected, QStringList{keinEintrag}) << "the chooser opens on its no-entry row";
+    EXPECT_EQ(shownAfter, shownBefore) << "an untouched OK leaves the position without a profile";
     EXPECT_EQ(DumpDiff(before, Tables()), "");
 }
 
