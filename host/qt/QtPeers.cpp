@@ -1224,6 +1224,7 @@ public:
             std::vector<int> rows;
             for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes())
                 if (std::find(rows.begin(), rows.end(), i.row() + 1) == rows.end()) rows.push_back(i.row() + 1);
+            m_keepInSight = false;
             T_Grid* g = Grid();
             Gesture([g, rows] { g->SelectRows(rows); });
         });
@@ -1301,12 +1302,52 @@ public:
         int tall = 0;
         for (int r = 1; r <= rows; ++r) tall += std::max(g->GetRowHeight(r), 0);
         m_table->wantedHeight = tall > 0 ? m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length() : 0;
+        ShowSelection(rows, cols);
     }
     ~T_GridPeer() override {
         if (m_delegate) m_delegate->Detach();
     }
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A dialog lays its grid out after the rows were selected: the row chosen stays in sight.
+        if (o == m_widget && m_keepInSight && (e->type() == QEvent::Show || e->type() == QEvent::Resize))
+            QTimer::singleShot(0, this, [this] { ScrollToCurrent(); });
+        return T_QtPeer::eventFilter(o, e);
+    }
+
 private:
     T_Grid* Grid() const { return static_cast<T_Grid*>(m_model); }
+    // The rows of the table the user sees selected (a row counts with any of its cells), from 0.
+    std::vector<int> ShownRows() const {
+        std::vector<int> shown;
+        for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes()) shown.push_back(i.row());
+        std::sort(shown.begin(), shown.end());
+        shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+        return shown;
+    }
+    // The rows the grid holds selected show so (a chooser opens on the row held), whole, the
+    // first of them current and in sight. Rows the user chose by their cells are left as chosen.
+    void ShowSelection(int rows, int cols) {
+        T_Grid* g = Grid();
+        std::vector<int> wanted;
+        for (int r : g->GetSelectedRows())
+            if (r >= 1 && r <= rows) wanted.push_back(r - 1);
+        if (wanted == ShownRows()) return;
+        QItemSelection selection;
+        for (int r : wanted) selection.select(m_table->model()->index(r, 0), m_table->model()->index(r, std::max(cols - 1, 0)));
+        m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        m_keepInSight = !wanted.empty();
+        if (wanted.empty()) return;
+        // The grid's current cell where it lies in that row, else the row's first shown column.
+        int col = g->GetCurrentRow() == wanted.front() + 1 ? g->GetCurrentCol() : -1;
+        for (int c = 0; c < cols && (col < 0 || m_table->isColumnHidden(col)); ++c) col = c;
+        if (col < 0 || col >= cols) return;
+        m_table->selectionModel()->setCurrentIndex(m_table->model()->index(wanted.front(), col), QItemSelectionModel::NoUpdate);
+        ScrollToCurrent();
+    }
+    void ScrollToCurrent() {
+        if (m_table && m_table->currentIndex().isValid()) m_table->scrollTo(m_table->currentIndex());
+    }
     QSize PictureSize(const QString& file) {
         auto it = m_pictureSizes.find(file);
         if (it == m_pictureSizes.end()) it = m_pictureSizes.emplace(file, QImageReader(file).size()).first;
@@ -1316,6 +1357,7 @@ private:
     QPointer<T_FittingView<QTableWidget>> m_table;
     QPointer<T_GridCellDelegate> m_delegate;
     std::string m_signature;
+    bool m_keepInSight = false;
 };
 #endif
 
