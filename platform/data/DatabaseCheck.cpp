@@ -1,4 +1,5 @@
 #include "platform/data/DatabaseCheck.h"
+#include "platform/data/StatementStop.h"
 #include "platform/data/SchemaRegistry.h"
 #include <sqlite3.h>
 #include <algorithm>
@@ -22,7 +23,8 @@ struct Budget {
     int calls = 0;
 };
 
-int Spend(void* p) { return ++static_cast<Budget*>(p)->calls > kMaxCalls ? 1 : 0; }
+// A worker's Cancel ends the check too (the copy of a file being read is checked).
+int Spend(void* p) { return ++static_cast<Budget*>(p)->calls > kMaxCalls || T_StatementStop::Stopped() ? 1 : 0; }
 
 // Runs sql and hands each row's first columns to each; the SQLite result code.
 int Each(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& each) {
