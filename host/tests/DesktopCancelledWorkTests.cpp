@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/SqliteFileSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/BackgroundJob.h"
@@ -145,16 +146,16 @@ struct T_StopCase {
     const char* name;
     int command;
     const wchar_t* dialogKey;
-    enum Rows { ManufacturersInTheFile, GroupsOfTheReplaced } rows;
+    enum Rows { TimesInTheFile, GroupsOfTheReplaced } rows;
     int count;
 };
 void PrintTo(const T_StopCase& c, std::ostream* os) { *os << c.name; }
 
 const T_StopCase kStops[] = {
-    // The copy of the file is checked field by field, each check one statement over every row.
-    {"ImportWhileTheFileIsChecked", 1293, L"TST_IMPORT_LIEST", T_StopCase::ManufacturersInTheFile, 1500000},
+    // Every formula of the file is read as the editors read it, row by row.
+    {"ImportWhileTheFilesFormulasAreChecked", 1293, L"TST_IMPORT_LIEST", T_StopCase::TimesInTheFile, 200000},
     // What the manufacturer replaced owns here is walked row by row.
-    {"InstallWhileTheReplacedRowsAreWalked", 1275, L"TST_DATENPAKET_VERGLEICHT", T_StopCase::GroupsOfTheReplaced, 20000},
+    {"InstallWhileTheReplacedRowsAreWalked", 1275, L"TST_DATENPAKET_VERGLEICHT", T_StopCase::GroupsOfTheReplaced, 80000},
 };
 
 class DesktopCancelInAStep : public DesktopProgram, public ::testing::WithParamInterface<T_StopCase> {};
@@ -178,21 +179,22 @@ TEST_P(DesktopCancelInAStep, EndsWithinHalfASecondAndChangesNothing) {
         ASSERT_TRUE(user.Done()) << said.toStdString();
         ASSERT_TRUE(fs::exists(file));
     };
-    if (c.rows == T_StopCase::ManufacturersInTheFile) {
-        // A file of many manufacturers, which the catalogue then no longer holds.
-        ASSERT_TRUE(ws.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
-                               "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, BEZEICHNUNG) SELECT 5000000 + i, 'H' || i, 'Hersteller ' || i FROM n",
-                               {int64_t{c.count}}, err))
-            << ErrorText(err).ToUtf8();
-        ASSERT_NO_FATAL_FAILURE(make());
-        ASSERT_TRUE(ws.Execute("DELETE FROM ALU_HERSTELLER WHERE ID > 5000000", {}, err)) << ErrorText(err).ToUtf8();
+    ASSERT_NO_FATAL_FAILURE(make());
+    const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(c.count) + ") ";
+    if (c.rows == T_StopCase::TimesInTheFile) {
+        // The catalogue's file with a machining time and its formula many times over.
+        std::string failure;
+        ASSERT_TRUE(SqliteRun(file, numbers + "INSERT INTO ALU_PROFZEITEN (ID, PROFIL_ID, VARIANTE_ID, PLATZ, ZEIT, FORMEL) "
+                                              "SELECT 5000000 + i, t.PROFIL_ID, t.VARIANTE_ID, t.PLATZ, t.ZEIT, t.FORMEL FROM n, "
+                                              "(SELECT * FROM ALU_PROFZEITEN WHERE FORMEL <> '' ORDER BY ID LIMIT 1) t",
+                              failure))
+            << failure;
+        ASSERT_GT(SqliteNumber(file, "SELECT count(*) FROM ALU_PROFZEITEN"), c.count) << "a time with a formula was there to be copied";
     } else {
-        // The package of the demo's manufacturers; here one of them owns many rows more.
-        ASSERT_NO_FATAL_FAILURE(make());
-        ASSERT_TRUE(ws.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
-                               "INSERT INTO ALU_PROFILGRUPPEN (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG) "
-                               "SELECT 5000000 + i, (SELECT min(ID) FROM ALU_HERSTELLER), 'G' || i, 'Gruppe ' || i FROM n",
-                               {int64_t{c.count}}, err))
+        // The package of the demo's manufacturers; here the first of them owns many groups more.
+        ASSERT_TRUE(ws.Execute(numbers + "INSERT INTO ALU_PROFILGRUPPEN (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG) "
+                                         "SELECT 5000000 + i, (SELECT min(ID) FROM ALU_HERSTELLER), 'G' || i, 'Gruppe ' || i FROM n",
+                               {}, err))
             << ErrorText(err).ToUtf8();
     }
     const std::vector<std::string> before = TablesButKeySource(*env);
