@@ -10,6 +10,7 @@
 #include "platform/widgets/Resource.h"
 #include <fstream>
 #include <memory>
+#include <optional>
 
 T_LStringW T_JobStep::Text(const T_LStringW& key, const T_LStringW& value) {
     return TGetResource().GetText(key, value);
@@ -52,6 +53,9 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
         log.ReportError(T_JobStep::Text(causeKey));
         return false;
     };
+    // On the worker the items' statements stop at the Cancel; what prepares them runs through.
+    std::optional<T_StatementStop> stop;
+    if (progress) stop.emplace(abort);
     for (int i = 0; i < count; ++i) {
         if (abort()) {
             res.cancelled = true;
@@ -104,11 +108,8 @@ public:
                 std::unique_ptr<T_BackgroundJob> owned = nullptr)
         : m_job(job), m_ws(ws), m_log(log), m_res(res), m_owned(std::move(owned)) {}
     unsigned DoWork() override {
-        auto abort = [this] { return HasToAbort() || T_ProgressState::Get().IsAbortRequested(); };
-        {
-            T_StatementStop stop(abort);
-            m_res.committed = GuardedWalk(m_job, m_ws, m_log, m_res, abort, this);
-        }
+        m_res.committed = GuardedWalk(m_job, m_ws, m_log, m_res,
+                                      [this] { return HasToAbort() || T_ProgressState::Get().IsAbortRequested(); }, this);
         T_Error ignored;
         ALU_Guard::Catch([this] { m_owned.reset(); }, ignored);
         return m_res.committed ? 0 : 1;
