@@ -611,7 +611,7 @@ void T_Pac_Ctrl_ALU_Pexum::RunDrucktextWorker(bool exportieren, const T_LStringW
     job.titleKey = titleKey;
     // The run's reasons are shown together afterwards; a cancel says nothing.
     T_JobResult res;
-    const bool done = T_BackgroundJobRunner::Run(job, m_mainModel->GetWorkSpace(), &res);
+    const bool done = T_BackgroundJobRunner::Run(std::move(job), m_mainModel->GetWorkSpace(), &res);
     ShowErrors(res.errors, titleKey);
     // An export that ran through says so and where the file is.
     if (exportieren && done && !res.cancelled && !res.errors.HasErrors())

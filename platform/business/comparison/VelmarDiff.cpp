@@ -869,7 +869,7 @@ bool T_Uc_VelmarDiff::StarteTransferUpdate() {
                              return true;
                          }});
     T_JobResult res;
-    bool ok = T_BackgroundJobRunner::Run(job, m_ws, &res);
+    bool ok = T_BackgroundJobRunner::Run(std::move(job), m_ws, &res);
     m_lastLog = res.logFile;
     if (!ok) {
         err = res.errors;

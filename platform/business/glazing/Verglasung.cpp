@@ -261,7 +261,7 @@ bool ALU_Verglasung::VarianteUebernehmen(IWorkSpace* ws, const T_ID& gruppe, con
     if (err.HasErrors()) return false;
     T_JobResult local;
     T_JobResult& res = result ? *result : local;
-    const bool ok = T_BackgroundJobRunner::Run(job, ws, &res);
+    const bool ok = T_BackgroundJobRunner::Run(std::move(job), ws, &res);
     // A cancel is the user's own: nothing to tell.
     if (!ok) err.Append(res.errors);
     if (!ok && !res.cancelled && !err.HasErrors()) err.AddTailErrKey(L"TDI32_DB_FEHLER");
