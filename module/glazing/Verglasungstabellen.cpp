@@ -333,7 +333,8 @@ T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basi
     };
     using F = T_Velmar_VglasTab;
     Installiere(m, {{L"ALU_VGLASPROFILE", L"DLG_VGLASPROFILE", 0, ID_DICKE, L"TST_VERGLASUNGSPROFILE"},
-                    {ALU_Bind::Text<RowM>(ID_DICKE, ALU_GetSet(&RowM::GetGlasdickeText, &RowM::SetGlasdickeText)),
+                    {ALU_Bind::Text<RowM>(ID_DICKE, ALU_GetSet(&RowM::GetGlasdickeText, &RowM::SetGlasdickeText),
+                                          T_TSTValidatorFactory::GetGlasDickeMass_DoubleValidator(0.0, 999.9)),
                      ALU_Bind::Choose<RowM>(ID_GLASLEISTE_INN, profil(F::F_GlasleisteInn), kurzbez),
                      ALU_Bind::Choose<RowM>(ID_DICHTUNG_INN, profil(F::F_DichtungInn), kurzbez),
                      ALU_Bind::Choose<RowM>(ID_GLASLEISTE_AUS, profil(F::F_GlasleisteAus), kurzbez),
