@@ -233,7 +233,7 @@ TEST_F(DesktopGlazingBulk, TickedFieldsWithoutAValueAreClearedInEveryChosenRowAn
     EXPECT_EQ(Zeilen(), erwartet);
     // The page shows the rows emptied.
     ASSERT_EQ(rows->model()->rowCount(), 3);
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(rows->model()->index(r, 1).data().toString(), Q(L"TST_KeinEintrag")) << r;
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(rows->model()->index(r, 1).data().toString().toStdString(), Q(L"TST_KeinEintrag").toStdString()) << r;
 }
 
 // A value chosen for one ticked field is written into every chosen row; the value chosen on a

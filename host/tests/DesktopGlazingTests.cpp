@@ -196,7 +196,7 @@ TEST_F(DesktopGlazing, TheRowDialogsThicknessTakesOnlyANumberUpTo999Point9) {
         Until([&] { return user.Done() && !QApplication::activeModalWidget(); });
         CloseModals();
         EXPECT_TRUE(user.Done()) << "the dialog, its refusal and the dialog still open";
-        EXPECT_EQ(told, Q(L"TST_EINGABE_UNGUELTIG").replace(QStringLiteral("@(1)"), typed) + " " + expected);
+        EXPECT_EQ(told.toStdString(), (Q(L"TST_EINGABE_UNGUELTIG").replace(QStringLiteral("@(1)"), typed) + " " + expected).toStdString());
         EXPECT_EQ(thicknesses(), before);
     }
 }
