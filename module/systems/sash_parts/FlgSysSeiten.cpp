@@ -252,15 +252,13 @@ void BCtrl::Loeschen() {
     // at the chosen places. Only a "yes" deletes: a closed box or any other answer keeps the rows.
     T_ALU_LoeschUmfang umfang;
     if (IWorkSpace* ws = d->GetWorkSpace()) {
-        using E = T_Velmar_SerFlgBeschlagEntry;
         std::vector<T_ID> ids;
         T_Error err;
         for (const auto& [kid, positionen] : auswahl) {
-            auto rows = T_RecordStore::SelectAs<E>(*ws, {{E::F_ZulBeschlag, kid}}, {{E::F_Reihenfolge}}, err);
-            for (int p : positionen)
-                if (p >= 0 && p < static_cast<int>(rows.size())) ids.push_back(rows[static_cast<size_t>(p)]->GetID());
+            const std::vector<T_ID> rows = d->GespeicherteEntries(kid, positionen, err);
+            ids.insert(ids.end(), rows.begin(), rows.end());
         }
-        if (!err.HasErrors() && !ids.empty() && ALU_LoeschUmfang(*ws, E::StaticDef(), ids, umfang, err))
+        if (!err.HasErrors() && !ids.empty() && ALU_LoeschUmfang(*ws, T_Velmar_SerFlgBeschlagEntry::StaticDef(), ids, umfang, err))
             // The conditions know no name but the system open, which stays: they are counted.
             for (T_ALU_Verwendung& v : umfang.mit) v.namen.clear();
     }
