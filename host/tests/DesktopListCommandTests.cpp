@@ -560,9 +560,11 @@ protected:
         return list && list->isVisible() ? list : nullptr;
     }
     static QPoint At(QTreeView* v, int row) { return v->visualRect(v->model()->index(row, 0)).center(); }
-    static void RealDoubleClick(QTreeView* v, int row) {
+    // pause: the time between the two clicks, in ms.
+    static void RealDoubleClick(QTreeView* v, int row, int pause = 0) {
         QTest::mousePress(v->viewport(), Qt::LeftButton, {}, At(v, row));
         QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, At(v, row));
+        if (pause > 0) QTest::qWait(pause);
         QTest::mousePress(v->viewport(), Qt::LeftButton, {}, At(v, row));
         QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, At(v, row));
         QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, At(v, row));
@@ -640,10 +642,21 @@ TEST_F(DesktopSwitchingLists, ARealDoubleClickOnAMixedSelectionInvertsEachRow) {
         Settle();
         auto both = [&] { return std::set<int>{row(first), row(second)}; };
         ASSERT_EQ(Selected(view), both());
+        // The second double click is a slow one, as a desktop whose double-click time is a second
+        // takes it.
+        const int interval = QApplication::doubleClickInterval();
         for (const QString& clicked : {first, second}) {
             SCOPED_TRACE("double-clicked " + clicked.toStdString());
             const bool wasFirst = stored(first), wasSecond = stored(second);
-            RealDoubleClick(view, row(clicked));
+            const bool slow = clicked == second;
+            if (slow) QApplication::setDoubleClickInterval(1000);
+            int changes = 0;
+            QMetaObject::Connection counting =
+                QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, [&changes] { ++changes; });
+            RealDoubleClick(view, row(clicked), slow ? 600 : 0);
+            QObject::disconnect(counting);
+            QApplication::setDoubleClickInterval(interval);
+            EXPECT_EQ(changes, 0) << "the selection never went down to the row clicked";
             EXPECT_NE(stored(first), wasFirst) << "each selected row is inverted";
             EXPECT_NE(stored(second), wasSecond);
             EXPECT_EQ(shown(first), stored(first));
