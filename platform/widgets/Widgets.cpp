@@ -535,7 +535,12 @@ bool T_ListView::SelectRows(const std::vector<int>& rows) {
 }
 bool T_ListView::DoubleClickRow(int row) {
     if (!IsEnabled() || !IsShown() || row < 0 || row >= GetRowCount()) return false;
-    SelectRows({row});
+    if (KeepsSelectionOnDoubleClick(row)) {
+        m_chosen = ++s_choices;
+        SetFocus();
+    } else {
+        SelectRows({row});
+    }
     ALU_Melde(this, {EV_DBLCLICKED, EV_ITEMACTIVATED}, [row](T_NotifyEvent& e) { e.row = row; });
     ALU_Melde(this, {EVC_LIST}, [row](T_NotifyEvent& e) {
         e.key = EVC_LIST_DBLCLICK;

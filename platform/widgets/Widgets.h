@@ -329,6 +329,12 @@ public:
     void SetColumnWidth(int col, int width);
     void SetMultiSelect(bool m) { m_multi = m; }
     bool IsMultiSelect() const { return m_multi; }
+    // A list whose double click acts on every selected row (switches each): a double click on a
+    // row of its selection keeps the selection, and so does the first click of it on the desktop;
+    // elsewhere a double click chooses its row alone first.
+    void SetDoubleClickOnSelection(bool on) { m_doubleClickOnSelection = on; }
+    bool IsDoubleClickOnSelection() const { return m_doubleClickOnSelection; }
+    bool KeepsSelectionOnDoubleClick(int row) const { return m_doubleClickOnSelection && m_multi && m_selection.size() > 1 && IsSelected(row); }
 
     void Clear();
     int AddRow(T_ListItem item);
@@ -406,6 +412,7 @@ private:
     T_ListItemList m_rows;
     std::set<int> m_selection;
     bool m_multi = false;
+    bool m_doubleClickOnSelection = false;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     uint64_t m_revision = 0;
