@@ -11,6 +11,9 @@ struct T_ALU_LangeListe::T_Lauf {
     std::atomic<bool> halt{false};
     // The rows: the thread's until the first part is handed over, the window's thread's after.
     T_ListItemList rows;
+    // What is left of a longer list shown before, once the rows took their places: freed when
+    // the fill is over, not before the first rows are made.
+    T_ListItemList rest;
     // Rows read so far, and whether the read is over (ok tells how): the thread writes them,
     // the window's thread looks.
     std::atomic<size_t> gelesen{0};
@@ -31,9 +34,20 @@ void T_ALU_LangeListe::T_Lieferung::Erwartet(size_t anzahl) { m_erwartet = anzah
 
 void T_ALU_LangeListe::T_Lieferung::Teil(size_t gelesen) {
     if (!m_uebergeben) {
-        // The rows shown before are the new rows' places; those left over are freed here.
-        m_alt->resize(std::max(m_erwartet, gelesen));
-        m_lauf->rows = std::move(*m_alt);
+        // The rows shown before are the new rows' places.
+        const size_t n = std::max(m_erwartet, gelesen);
+        if (m_alt->size() > n) {
+            // Only the places needed are taken: freeing the others here held the first rows
+            // back for as long as a long list takes to free.
+            T_ListItemList rows;
+            rows.reserve(n);
+            for (size_t i = 0; i < n; ++i) rows.push_back(std::move((*m_alt)[i]));
+            m_lauf->rows = std::move(rows);
+            m_lauf->rest = std::move(*m_alt);
+        } else {
+            m_alt->resize(n);
+            m_lauf->rows = std::move(*m_alt);
+        }
         m_uebergeben = true;
     }
     m_lauf->gelesen.store(gelesen, std::memory_order_release);
@@ -61,6 +75,7 @@ void T_ALU_LangeListe::Abbrechen() {
     lauf->halt = true;
     // The thread looks at halt between its reads: the wait is one read at most.
     if (lauf->thread.joinable()) lauf->thread.join();
+    Freigeben(std::move(lauf->rest));
 }
 
 bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
@@ -167,6 +182,7 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
     lauf->owner = nullptr;
     T_ListView& list = *lauf->list;
     if (!lauf->ok) {
+        Freigeben(std::move(lauf->rest));
         if (lauf->auftrag.fertig) lauf->auftrag.fertig(false);
         return;
     }
@@ -191,5 +207,6 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
             if (gewaehlt.count(list.GetRow(i).data.id)) rows.push_back(i);
         list.SetSelection(rows);
     }
+    Freigeben(std::move(lauf->rest));
     if (lauf->auftrag.fertig) lauf->auftrag.fertig(true);
 }
