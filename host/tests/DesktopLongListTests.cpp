@@ -116,6 +116,31 @@ TEST_F(DesktopLongList, TheListShowsItsFirstRowsAtOnceAndTheWindowAnswersWhileIt
     EXPECT_EQ(Selected(v), std::vector<QString>{chosen});
 }
 
+// While the start holds long lists back (until its first window is drawn), a long list shows
+// its first rows and reads nothing more, however long the window runs; let go, it fills whole.
+TEST_F(DesktopLongList, AListHeldBackShowsItsFirstRowsAndFillsOnceLetGo) {
+    ALU_LangeListenZurueckhalten(true);
+    QTreeView* v = ClickBeads();
+    ASSERT_NE(v, nullptr);
+    const int first = v->model()->rowCount();
+    EXPECT_GT(first, 0) << "the first rows are shown";
+    EXPECT_EQ(Cell(v, 0, 0), "GL-000000");
+    // Long enough for the whole list to come in when nothing holds it.
+    {
+        QTimer wecker;
+        wecker.start(50);
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500); std::chrono::steady_clock::now() < end;)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    EXPECT_EQ(List()->model()->rowCount(), first) << "nothing more read while held";
+    ALU_LangeListenZurueckhalten(false);
+    ASSERT_TRUE(Until([&] { return Filled(List()); })) << "filled: " << List()->model()->rowCount();
+    v = List();
+    EXPECT_EQ(Cell(v, 0, 0), "GL-000000");
+    EXPECT_EQ(Cell(v, kBeads - 1, 0), "GL-199999");
+    EXPECT_EQ(Cell(v, kBeads, 0), "GL-24");
+}
+
 // A sort and a choice the user makes on the first rows hold for the whole list once it is in.
 TEST_F(DesktopLongList, ASortAndAChoiceMadeWhileTheListFillsHoldForTheWholeList) {
     T_LangeListeSchranke schranke;

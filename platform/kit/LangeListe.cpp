@@ -14,6 +14,8 @@ struct T_ALU_LangeListe::T_Lauf {
     // What is left of a longer list shown before, once the rows took their places: freed when
     // the fill is over, not before the first rows are made.
     T_ListItemList rest;
+    // The rows shown before, until the thread takes them as the new rows' places.
+    T_ListItemList alt;
     // Rows read so far, and whether the read is over (ok tells how): the thread writes them,
     // the window's thread looks.
     std::atomic<size_t> gelesen{0};
@@ -26,7 +28,18 @@ struct T_ALU_LangeListe::T_Lauf {
 
 namespace {
 std::atomic<T_ALU_LangeListe::T_Schranke> g_schranke{nullptr};
+// The window's thread's own: whether reads wait, and the starts of those waiting.
+bool g_halten = false;
+std::vector<std::function<void()>> g_wartend;
 }  // namespace
+
+void ALU_LangeListenZurueckhalten(bool halten) {
+    g_halten = halten;
+    if (halten) return;
+    std::vector<std::function<void()>> wartend = std::move(g_wartend);
+    g_wartend.clear();
+    for (const auto& starten : wartend) starten();
+}
 
 void T_ALU_LangeListe::SetzeSchranke(T_Schranke schranke) { g_schranke = schranke; }
 
@@ -76,6 +89,8 @@ void T_ALU_LangeListe::Abbrechen() {
     // The thread looks at halt between its reads: the wait is one read at most.
     if (lauf->thread.joinable()) lauf->thread.join();
     Freigeben(std::move(lauf->rest));
+    // Stopped before its read began: the rows shown before are still here.
+    Freigeben(std::move(lauf->alt));
 }
 
 bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
@@ -92,31 +107,42 @@ bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
     if (sortierung.HasColumn()) list.SortItems(sortierung);
     else if (lauf->auftrag.ordnen) list.SortByColumn(0, true);
     m_lauf = lauf;
-    T_Lauf* l = lauf.get();
+    lauf->alt = std::move(alt);
     std::weak_ptr<T_Lauf> weak = lauf;
-    // The owner joins the thread before the run goes: the thread may use it throughout.
-    lauf->thread = std::thread([l, weak, alt = std::move(alt)]() mutable {
-        const bool teilweise = static_cast<bool>(l->auftrag.lesen);
-        if (teilweise) {
-            T_Lieferung lieferung;
-            lieferung.m_weak = weak;
-            lieferung.m_lauf = l;
-            lieferung.m_alt = &alt;
-            l->ok = l->auftrag.machen && l->auftrag.lesen(lieferung, l->halt);
-            if (l->halt) return;
-            // Nothing read: the rows' places are handed over all the same.
-            if (l->ok && !lieferung.m_uebergeben) lieferung.Teil(0);
-        } else {
-            alt.clear();
-            l->ok = l->auftrag.alle && l->auftrag.alle(l->rows, l->halt);
-        }
-        if (l->halt) return;
-        if (T_Schranke schranke = g_schranke.load()) schranke(l->halt);
-        if (l->halt) return;
-        l->ende.store(true, std::memory_order_release);
-        Weiter(weak, teilweise ? &T_ALU_LangeListe::Scheibe : &T_ALU_LangeListe::Uebernehmen);
-    });
+    auto starten = [weak] {
+        std::shared_ptr<T_Lauf> run = weak.lock();
+        // Stopped or replaced meanwhile: nothing to read.
+        if (!run || !run->owner || run->halt) return;
+        T_Lauf* l = run.get();
+        // The owner joins the thread before the run goes: the thread may use it throughout.
+        l->thread = std::thread([l, weak] { Lesen(l, weak); });
+    };
+    if (g_halten) g_wartend.push_back(std::move(starten));
+    else starten();
     return true;
+}
+
+void T_ALU_LangeListe::Lesen(T_Lauf* l, const std::weak_ptr<T_Lauf>& weak) {
+    T_ListItemList alt = std::move(l->alt);
+    const bool teilweise = static_cast<bool>(l->auftrag.lesen);
+    if (teilweise) {
+        T_Lieferung lieferung;
+        lieferung.m_weak = weak;
+        lieferung.m_lauf = l;
+        lieferung.m_alt = &alt;
+        l->ok = l->auftrag.machen && l->auftrag.lesen(lieferung, l->halt);
+        if (l->halt) return;
+        // Nothing read: the rows' places are handed over all the same.
+        if (l->ok && !lieferung.m_uebergeben) lieferung.Teil(0);
+    } else {
+        alt.clear();
+        l->ok = l->auftrag.alle && l->auftrag.alle(l->rows, l->halt);
+    }
+    if (l->halt) return;
+    if (T_Schranke schranke = g_schranke.load()) schranke(l->halt);
+    if (l->halt) return;
+    l->ende.store(true, std::memory_order_release);
+    Weiter(weak, teilweise ? &T_ALU_LangeListe::Scheibe : &T_ALU_LangeListe::Uebernehmen);
 }
 
 void T_ALU_LangeListe::Weiter(const std::weak_ptr<T_Lauf>& weak, void (T_ALU_LangeListe::*schritt)(const std::shared_ptr<T_Lauf>&)) {

@@ -88,10 +88,16 @@ private:
     std::shared_ptr<T_Lauf> m_lauf;
     std::thread m_freigabe;
     void Uebernehmen(const std::shared_ptr<T_Lauf>& lauf);
+    // On the thread: the read, then the rows handed in.
+    static void Lesen(T_Lauf* l, const std::weak_ptr<T_Lauf>& weak);
     // Makes the next slice of the rows read; once all are made and the read is done, takes them in.
     void Scheibe(const std::shared_ptr<T_Lauf>& lauf);
     static void Weiter(const std::weak_ptr<T_Lauf>& weak, void (T_ALU_LangeListe::*schritt)(const std::shared_ptr<T_Lauf>&));
 };
+
+// While held (the program's start until its first window is drawn and idle), a long list's
+// read waits: the list shows its first rows, the rest is read once let go. Window's thread only.
+void ALU_LangeListenZurueckhalten(bool halten);
 
 // Rows read compactly put in the order of their text key(i), run by run as they come: each run
 // sorted among itself by the key's first 4 * kWoerter codes (each as code(c) gives it), kept
