@@ -11,8 +11,8 @@ struct T_ALU_LangeListe::T_Lauf {
     std::atomic<bool> halt{false};
     // The rows: the thread's until the first part is handed over, the window's thread's after.
     T_ListItemList rows;
-    // What is left of a longer list shown before, once the rows took their places: freed when
-    // the fill is over, not before the first rows are made.
+    // What is left of a longer list shown before, once the rows took their places: freed on the
+    // thread after the first part is handed in.
     T_ListItemList rest;
     // The rows shown before, until the thread takes them as the new rows' places.
     T_ListItemList alt;
@@ -66,6 +66,12 @@ void T_ALU_LangeListe::T_Lieferung::Teil(size_t gelesen) {
     m_lauf->gelesen.store(gelesen, std::memory_order_release);
     // Made on the window's thread while the next part is read.
     Weiter(m_weak, &T_ALU_LangeListe::Scheibe);
+    // What is left of a longer list is freed here, once the first part is handed in and before
+    // the next is read: the fill is over only when it is, so nothing the window does afterwards
+    // shares the allocator with it. A halt leaves the rest to the freeing thread.
+    T_ListItemList& rest = m_lauf->rest;
+    while (!rest.empty() && !m_lauf->halt) rest.erase(rest.end() - static_cast<std::ptrdiff_t>(std::min<size_t>(rest.size(), 10000)), rest.end());
+    if (rest.empty()) T_ListItemList().swap(rest);
 }
 
 T_ALU_LangeListe::~T_ALU_LangeListe() {
