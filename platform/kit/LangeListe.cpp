@@ -11,8 +11,8 @@ struct T_ALU_LangeListe::T_Lauf {
     std::atomic<bool> halt{false};
     // The rows: the thread's until the first part is handed over, the window's thread's after.
     T_ListItemList rows;
-    // What is left of a longer list shown before, once the rows took their places: freed on the
-    // thread after the first part is handed in.
+    // Rows kept from a longer list shown before: places for this fill, and what is left of them
+    // (or of the rows shown before) kept again for the next.
     T_ListItemList rest;
     // The rows shown before, until the thread takes them as the new rows' places.
     T_ListItemList alt;
@@ -47,36 +47,48 @@ void T_ALU_LangeListe::T_Lieferung::Erwartet(size_t anzahl) { m_erwartet = anzah
 
 void T_ALU_LangeListe::T_Lieferung::Teil(size_t gelesen) {
     if (!m_uebergeben) {
-        // The rows shown before are the new rows' places.
+        // The rows shown before are the new rows' places, then those kept from a longer list:
+        // their texts keep their memory, nothing is freed or made anew while the window waits.
         const size_t n = std::max(m_erwartet, gelesen);
-        if (m_alt->size() > n) {
-            // Only the places needed are taken: freeing the others here held the first rows
-            // back for as long as a long list takes to free.
-            T_ListItemList rows;
+        T_ListItemList& alt = *m_alt;
+        T_ListItemList& vorrat = m_lauf->rest;
+        T_ListItemList rows;
+        if (alt.size() > n) {
             rows.reserve(n);
-            for (size_t i = 0; i < n; ++i) rows.push_back(std::move((*m_alt)[i]));
-            m_lauf->rows = std::move(rows);
-            m_lauf->rest = std::move(*m_alt);
+            for (size_t i = 0; i < n; ++i) rows.push_back(std::move(alt[i]));
+            // The longer list's rest is kept for the next fill (a list kept before goes here).
+            T_ListItemList frueher = std::move(vorrat);
+            vorrat = std::move(alt);
         } else {
-            m_alt->resize(n);
-            m_lauf->rows = std::move(*m_alt);
+            rows = std::move(alt);
+            rows.reserve(n);
+            while (rows.size() < n && !vorrat.empty()) {
+                rows.push_back(std::move(vorrat.back()));
+                vorrat.pop_back();
+            }
+            rows.resize(n);
         }
+        m_lauf->rows = std::move(rows);
         m_uebergeben = true;
     }
     m_lauf->gelesen.store(gelesen, std::memory_order_release);
     // Made on the window's thread while the next part is read.
     Weiter(m_weak, &T_ALU_LangeListe::Scheibe);
-    // What is left of a longer list is freed here, once the first part is handed in and before
-    // the next is read: the fill is over only when it is, so nothing the window does afterwards
-    // shares the allocator with it. A halt leaves the rest to the freeing thread.
-    T_ListItemList& rest = m_lauf->rest;
-    while (!rest.empty() && !m_lauf->halt) rest.erase(rest.end() - static_cast<std::ptrdiff_t>(std::min<size_t>(rest.size(), 10000)), rest.end());
-    if (rest.empty()) T_ListItemList().swap(rest);
 }
 
 T_ALU_LangeListe::~T_ALU_LangeListe() {
     Abbrechen();
+    Freigeben(std::move(m_vorrat));
     if (m_freigabe.joinable()) m_freigabe.join();
+}
+
+void T_ALU_LangeListe::Aufheben(T_ListItemList rows) {
+    if (rows.size() < static_cast<size_t>(kLang) || !Moeglich() || rows.size() <= m_vorrat.size()) {
+        Freigeben(std::move(rows));
+        return;
+    }
+    Freigeben(std::move(m_vorrat));
+    m_vorrat = std::move(rows);
 }
 
 void T_ALU_LangeListe::Freigeben(T_ListItemList rows) {
@@ -94,9 +106,9 @@ void T_ALU_LangeListe::Abbrechen() {
     lauf->halt = true;
     // The thread looks at halt between its reads: the wait is one read at most.
     if (lauf->thread.joinable()) lauf->thread.join();
-    Freigeben(std::move(lauf->rest));
+    Aufheben(std::move(lauf->rest));
     // Stopped before its read began: the rows shown before are still here.
-    Freigeben(std::move(lauf->alt));
+    Aufheben(std::move(lauf->alt));
 }
 
 bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
@@ -114,6 +126,8 @@ bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
     else if (lauf->auftrag.ordnen) list.SortByColumn(0, true);
     m_lauf = lauf;
     lauf->alt = std::move(alt);
+    lauf->rest = std::move(m_vorrat);
+    m_vorrat = {};
     std::weak_ptr<T_Lauf> weak = lauf;
     auto starten = [weak] {
         std::shared_ptr<T_Lauf> run = weak.lock();
@@ -214,7 +228,7 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
     lauf->owner = nullptr;
     T_ListView& list = *lauf->list;
     if (!lauf->ok) {
-        Freigeben(std::move(lauf->rest));
+        Aufheben(std::move(lauf->rest));
         if (lauf->auftrag.fertig) lauf->auftrag.fertig(false);
         return;
     }
@@ -239,6 +253,6 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
             if (gewaehlt.count(list.GetRow(i).data.id)) rows.push_back(i);
         list.SetSelection(rows);
     }
-    Freigeben(std::move(lauf->rest));
+    Aufheben(std::move(lauf->rest));
     if (lauf->auftrag.fertig) lauf->auftrag.fertig(true);
 }

@@ -358,11 +358,11 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
         // Read anew, the rows keep the order the user chose; the first fill is by short name.
         const T_ListViewSortInfo sorted = list.GetSortInfo();
         // Read in that order: nothing sorted where it holds. The rows take the places of those
-        // shown before, so a long list left behind is not freed where the new rows are made.
+        // shown before; a long list's rest is kept for the next long fill, not freed here.
         T_ListItemList rows = list.TakeRows(), rest;
         if (!GeordneteZeilen(model, profilArt, mitLaenge, rows, rest)) rows = Zeilen(model, profilArt, mitLaenge);
         list.SetRows(std::move(rows));
-        lang.Freigeben(std::move(rest));
+        lang.Aufheben(std::move(rest));
         // In the short names' order as read, where the folded column is there and current (else
         // sorted so here); an order the user chose then holds, equal rows in that order.
         if (!sorted.HasColumn() || sorted.column != 0) list.SortByColumn(0, true);
