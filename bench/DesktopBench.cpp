@@ -36,6 +36,7 @@
 #include "platform/widgets/Resource.h"
 #include <sqlite3.h>
 #include <map>
+#include <set>
 
 using namespace pexum_bench;
 
@@ -74,9 +75,13 @@ public:
 bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, const std::function<void()>& reset, int reps,
              double limit) {
     std::map<std::string, std::vector<double>> times, bareTimes;
+    // How often each step ran: a step taken more than once a repetition turns the order of its
+    // sides round each time.
+    std::map<std::string, int> taken;
     for (int r = 0; r <= reps; ++r) {
         reset();
         for (const T_Step& s : steps) {
+            const bool bareFirst = taken[s.name]++ % 2 == 1;
             // The bare side runs beside its step, before it and after it in turn.
             auto bare = [&] {
                 if (!s.bare) return;
@@ -88,7 +93,7 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
                 });
                 if (r > 0) bareTimes[s.name].push_back(ms);
             };
-            if (r % 2) bare();
+            if (bareFirst) bare();
             bool ok = true;
             double ms = TimeMs([&] {
                 ok = s.run();
@@ -99,12 +104,13 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
                 return false;
             }
             if (r > 0) times[s.name].push_back(ms);
-            if (r % 2 == 0) bare();
+            if (!bareFirst) bare();
         }
     }
     bool pass = true;
+    std::set<std::string> told;
     for (const T_Step& s : steps) {
-        if (!s.bare) continue;
+        if (!s.bare || !told.insert(s.name).second) continue;
         const T_Stats st = Summarise(times[s.name]), b = Summarise(bareTimes[s.name]);
         const double rmin = b.min > 0 ? st.min / b.min : 0, rmed = b.median > 0 ? st.median / b.median : 0;
         const bool ok = rmed <= 2.0;
@@ -114,7 +120,9 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
     }
     std::string slowest;
     T_Stats worst;
+    told.clear();
     for (const T_Step& s : steps) {
+        if (!told.insert(s.name).second) continue;
         std::vector<double>& t = times[s.name];
         T_Stats st = Summarise(t);
         double max = *std::max_element(t.begin(), t.end());
@@ -289,10 +297,13 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
             std::fprintf(stderr, "%s: no list of glazing beads in the tree\n", catalogue.c_str());
             return false;
         }
-        if (kaltFuellen) steps.push_back({"switch to its glazing beads", [&] { return click(beads) && filledTo(kinds[2]); }, [&] { bareFill(2); },
-                         [&] { bareShow(); }, "bare read and show of the same rows", false});
-        if (kaltFuellen) steps.push_back({"switch back to its main profiles", [&] { return click(node) && filledTo(kinds[1]); },
-                         [&] { bareFill(1); }, [&] { bareShow(); }, "bare read and show of the same rows", false});
+        // Three times a repetition: a cold fill's figures move most with the machine's load.
+        for (int k = 0; kaltFuellen && k < 3; ++k) {
+            steps.push_back({"switch to its glazing beads", [&] { return click(beads) && filledTo(kinds[2]); }, [&] { bareFill(2); },
+                             [&] { bareShow(); }, "bare read and show of the same rows", false});
+            steps.push_back({"switch back to its main profiles", [&] { return click(node) && filledTo(kinds[1]); }, [&] { bareFill(1); },
+                             [&] { bareShow(); }, "bare read and show of the same rows", false});
+        }
         steps.push_back({"scroll the list to its end", [&] {
                              QTreeView* v = qtList();
                              if (!v) return false;

@@ -1900,8 +1900,17 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
     const QString shown = pl && picture >= 0 ? ToQt(pl->KeyAt(picture)) : QString();
     const QVariant before = q->data(0, kShownPictureRole);
     if (!before.isValid() || before.toString() != shown) {
-        q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());
-        q->setData(0, kShownPictureRole, shown);
+        // One picture for another of the same size leaves the label's width as it is: the model
+        // stays quiet, else the column measures every shown label again for each picture (the
+        // two a choice changes cost more than the rest of the walk), and only the item is drawn.
+        QTreeWidget* tree = Tree();
+        const bool sameRoom = before.isValid() && !before.toString().isEmpty() && !shown.isEmpty();
+        {
+            const QSignalBlocker quiet(sameRoom ? tree->model() : nullptr);
+            q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());
+            q->setData(0, kShownPictureRole, shown);
+        }
+        if (sameRoom) tree->viewport()->update(tree->visualItemRect(q));
     }
     if (item.IsExpanded()) {
         // Only an opened item fills its children; a closed one only shows that it has some.
