@@ -19,6 +19,13 @@ QPushButton* ShownButton(QWidget* in, const QString& text) {
     return nullptr;
 }
 
+// The field of a dialog the user can type into (its others are shown only).
+QLineEdit* EditableField(QDialog* dlg) {
+    for (QLineEdit* e : ShownEdits(dlg))
+        if (!e->isReadOnly() && e->isEnabled()) return e;
+    return nullptr;
+}
+
 // What the user sees of a grid chooser's rows.
 struct T_ShownRows {
     QList<int> selected;
@@ -135,23 +142,17 @@ TEST_F(DesktopGridChooser, TheFormulaChooserShowsTheFormulaHeld) {
         T_ShownRows shown;
         QStringList offered;
         QString formula, kept;
-        auto field = [](QDialog* dlg) {
-            std::vector<QLineEdit*> edits = ShownEdits(dlg);
-            for (QLineEdit* e : edits)
-                if (!e->isReadOnly() && e->isEnabled()) return e;
-            return static_cast<QLineEdit*>(nullptr);
-        };
         T_User user({[&](QWidget* w) {
                          QDialog* dlg = ComponentDialog(w);
                          QPushButton* choose = dlg && !dlg->findChild<QTableWidget*>() ? ShownButton(dlg, QStringLiteral("…")) : nullptr;
                          if (!choose) return false;
                          dialog = dlg;
-                         if (QLineEdit* e = field(dlg)) formula = e->text();
+                         if (QLineEdit* e = EditableField(dlg)) formula = e->text();
                          QTimer::singleShot(0, choose, [choose] { QTest::mouseClick(choose, Qt::LeftButton); });
                          return true;
                      },
                      LookAndOk(&dialog, 1, &shown, &offered), CloseIn(&dialog, true, [&](QDialog* dlg) {
-                         if (QLineEdit* e = field(dlg)) kept = e->text();
+                         if (QLineEdit* e = EditableField(dlg)) kept = e->text();
                      })});
         T_Watchdog watchdog;
         DoubleClickViewRow(connections, c.row);
@@ -187,11 +188,6 @@ TEST_F(DesktopGridChooser, EnterOnAFormulaTakesIt) {
     QPointer<QDialog> dialog, chooser;
     QString taken;
     bool closed = false;
-    auto field = [](QDialog* dlg) {
-        for (QLineEdit* e : ShownEdits(dlg))
-            if (!e->isReadOnly() && e->isEnabled()) return e;
-        return static_cast<QLineEdit*>(nullptr);
-    };
     T_User user({[&](QWidget* w) {
                      QDialog* dlg = ComponentDialog(w);
                      QPushButton* choose = dlg && !dlg->findChild<QTableWidget*>() ? ShownButton(dlg, QStringLiteral("…")) : nullptr;
@@ -218,7 +214,7 @@ TEST_F(DesktopGridChooser, EnterOnAFormulaTakesIt) {
                      QDialog* dlg = ComponentDialog(w);
                      if (!dlg || dlg != dialog) return false;
                      closed = !chooser;
-                     if (QLineEdit* e = field(dlg)) taken = e->text();
+                     if (QLineEdit* e = EditableField(dlg)) taken = e->text();
                      QTest::keyClick(dlg, Qt::Key_Escape);
                      return true;
                  }});

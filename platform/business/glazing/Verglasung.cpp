@@ -819,15 +819,15 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::CreateWorkerThread() const { return 
 
 T_WorkerThread_VerglTabDatenAendern::T_WorkerThread_VerglTabDatenAendern(const T_ALU_VerglTabDatenAendern::Auswahl& a,
                                                                          const T_SList<T_ID>* m_zeilen) {
-    using enum T_ALU_VerglTabDatenAendern::Wahl;
+    using W = T_ALU_VerglTabDatenAendern;
     T_BackgroundJob& job = *this;
     job.titleKey = L"TST_VERGLTABELLEN_DATEN_AENDERN";
     job.logName = L"VELMAR_verglasungstabellen_aendern";
     job.parameterLines.push_back(T_JobStep::Text(L"TST_VGLASTAB_DATEN_ZU_AENDERN"));
     auto lauf = std::make_shared<Lauf>();
-    const int felder[kAnzahl] = {VRow::F_GlasleisteInn, VRow::F_DichtungInn, VRow::F_GlasleisteAus, VRow::F_DichtungAus,
+    const int felder[W::kAnzahl] = {VRow::F_GlasleisteInn, VRow::F_DichtungInn, VRow::F_GlasleisteAus, VRow::F_DichtungAus,
                                  VRow::F_Glasfalzleiste, VRow::F_Glasfalzdaemmung, VRow::F_Verglasungskennung};
-    for (int i = 0; i < kAnzahl; ++i)
+    for (int i = 0; i < W::kAnzahl; ++i)
         if (a.aendern[i]) lauf->felder.push_back(felder[i]);
     std::vector<T_ID> ids;
     if (m_zeilen) ids.assign(m_zeilen->begin(), m_zeilen->end());
@@ -877,7 +877,7 @@ T_WorkerThread_VerglTabDatenAendern::T_WorkerThread_VerglTabDatenAendern(const T
             }
             if (!lauf->proGruppe.count(z->GetProfilgruppe())) {
                 Werte r;
-                for (int i = 0; i < Verglasungskennung; ++i) {
+                for (int i = 0; i < W::Verglasungskennung; ++i) {
                     r.aendern[i] = a.aendern[i];
                     if (!a.aendern[i] || a.kurzbez[i].Trimmed().empty()) continue;
                     r.wert[i] = ALU_Verglasung::ProfilNachKurzbez(w, z->GetProfilgruppe(), a.kurzbez[i], &e);
@@ -887,8 +887,8 @@ T_WorkerThread_VerglTabDatenAendern::T_WorkerThread_VerglTabDatenAendern(const T
                         return false;
                     }
                 }
-                r.aendern[Verglasungskennung] = a.aendern[Verglasungskennung];
-                r.wert[Verglasungskennung] = a.kennung;
+                r.aendern[W::Verglasungskennung] = a.aendern[W::Verglasungskennung];
+                r.wert[W::Verglasungskennung] = a.kennung;
                 lauf->proGruppe.emplace(z->GetProfilgruppe(), r);
             }
             const T_LStringW tabelle = name(tabellen, T_Velmar_VglasTabAllg::StaticDef(), z->GetVglasTabAllg());
@@ -901,14 +901,14 @@ T_WorkerThread_VerglTabDatenAendern::T_WorkerThread_VerglTabDatenAendern(const T
         return true;
     };
     // One line a ticked choice; the identifier by its text.
-    for (int i = 0; i < kAnzahl; ++i) {
+    for (int i = 0; i < W::kAnzahl; ++i) {
         if (!a.aendern[i]) continue;
         T_LStringW wert;
-        if (i == Verglasungskennung) {
+        if (i == W::Verglasungskennung) {
             if (auto* tuc = TGetUcServer().Get<T_Uc_ALU_TextVerglasungskennung>())
                 if (auto k = tuc->GetTextVerglasungskennungByID(a.kennung)) wert = k->GetText();
         }
-        else if (i <= DichtungAus && a.kurzbez[i].Trimmed().empty()) wert = T_JobStep::Text(L"TST_KeinEintrag");
+        else if (i <= W::DichtungAus && a.kurzbez[i].Trimmed().empty()) wert = T_JobStep::Text(L"TST_KeinEintrag");
         else wert = a.kurzbez[i];
         job.parameterLines.push_back(T_JobStep::Text(kLogLabel[i]) + T_JobStep::Text(L"TST_AENDERN_NACH") + L" " + wert);
     }
