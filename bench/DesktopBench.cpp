@@ -36,6 +36,7 @@
 #include "platform/widgets/Resource.h"
 #include <sqlite3.h>
 #include <map>
+#include <set>
 
 using namespace pexum_bench;
 
@@ -74,9 +75,13 @@ public:
 bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, const std::function<void()>& reset, int reps,
              double limit) {
     std::map<std::string, std::vector<double>> times, bareTimes;
+    // How often each step ran: a step taken more than once a repetition turns the order of its
+    // sides round each time.
+    std::map<std::string, int> taken;
     for (int r = 0; r <= reps; ++r) {
         reset();
         for (const T_Step& s : steps) {
+            const bool bareFirst = taken[s.name]++ % 2 == 1;
             // The bare side runs beside its step, before it and after it in turn.
             auto bare = [&] {
                 if (!s.bare) return;
@@ -88,7 +93,7 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
                 });
                 if (r > 0) bareTimes[s.name].push_back(ms);
             };
-            if (r % 2) bare();
+            if (bareFirst) bare();
             bool ok = true;
             double ms = TimeMs([&] {
                 ok = s.run();
@@ -99,12 +104,13 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
                 return false;
             }
             if (r > 0) times[s.name].push_back(ms);
-            if (r % 2 == 0) bare();
+            if (!bareFirst) bare();
         }
     }
     bool pass = true;
+    std::set<std::string> told;
     for (const T_Step& s : steps) {
-        if (!s.bare) continue;
+        if (!s.bare || !told.insert(s.name).second) continue;
         const T_Stats st = Summarise(times[s.name]), b = Summarise(bareTimes[s.name]);
         const double rmin = b.min > 0 ? st.min / b.min : 0, rmed = b.median > 0 ? st.median / b.median : 0;
         const bool ok = rmed <= 2.0;
@@ -114,7 +120,9 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
     }
     std::string slowest;
     T_Stats worst;
+    told.clear();
     for (const T_Step& s : steps) {
+        if (!told.insert(s.name).second) continue;
         std::vector<double>& t = times[s.name];
         T_Stats st = Summarise(t);
         double max = *std::max_element(t.begin(), t.end());
@@ -289,10 +297,13 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
             std::fprintf(stderr, "%s: no list of glazing beads in the tree\n", catalogue.c_str());
             return false;
         }
-        if (kaltFuellen) steps.push_back({"switch to its glazing beads", [&] { return click(beads) && filledTo(kinds[2]); }, [&] { bareFill(2); },
-                         [&] { bareShow(); }, "bare read and show of the same rows", false});
-        if (kaltFuellen) steps.push_back({"switch back to its main profiles", [&] { return click(node) && filledTo(kinds[1]); },
-                         [&] { bareFill(1); }, [&] { bareShow(); }, "bare read and show of the same rows", false});
+        // Three times a repetition: a cold fill's figures move most with the machine's load.
+        for (int k = 0; kaltFuellen && k < 3; ++k) {
+            steps.push_back({"switch to its glazing beads", [&] { return click(beads) && filledTo(kinds[2]); }, [&] { bareFill(2); },
+                             [&] { bareShow(); }, "bare read and show of the same rows", false});
+            steps.push_back({"switch back to its main profiles", [&] { return click(node) && filledTo(kinds[1]); }, [&] { bareFill(1); },
+                             [&] { bareShow(); }, "bare read and show of the same rows", false});
+        }
         steps.push_back({"scroll the list to its end", [&] {
                              QTreeView* v = qtList();
                              if (!v) return false;
@@ -421,6 +432,22 @@ T_Answers::Step PressIn(const wchar_t* key, QMessageBox::StandardButton button, 
     };
 }
 
+// Cancel pressed in the progress dialog of that title once it shows; pressed is started then.
+T_Answers::Step CancelIn(const wchar_t* titleKey, QElapsedTimer* pressed, QString* shown) {
+    return [=](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || !dlg->isVisible() || dlg->windowTitle() != QString::fromStdWString(TGetResource().GetText(titleKey))) return false;
+        QPushButton* cancel = nullptr;
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled()) cancel = b;
+        if (!cancel) return false;
+        if (auto* label = dlg->findChild<QLabel*>()) *shown = label->text();
+        pressed->start();
+        cancel->click();
+        return true;
+    };
+}
+
 // The longest time the window's thread did not turn its event loop while it ran: a precise timer
 // of 5 ms notes each turn it gets.
 class T_StallMeter {
@@ -462,11 +489,12 @@ private:
 // A data package of every manufacturer of the catalogue, made from the Tools menu, installed
 // into that catalogue from the Tools menu, reps times: the file chosen, the question which
 // manufacturers it replaces answered yes, the closing message taken. The window's longest stall
-// from the command until the last box is answered and the tree stands again.
+// from the command until the last box is answered and the tree stands again; then as often the
+// install cancelled while it writes.
 bool DriveInstall(const std::filesystem::path& folder, int reps, double limitMs) {
     T_PexumHost host;
     if (!OpenOn(host, folder, "install")) return false;
-    std::vector<double> stalls, seconds;
+    std::vector<double> stalls, seconds, cancelStalls, cancelEnds;
     bool taken = true;
     {
         T_Desktop desktop(host);
@@ -511,18 +539,41 @@ bool DriveInstall(const std::filesystem::path& folder, int reps, double limitMs)
             std::fprintf(stderr, "install %d: %.1f s, the longest stall %.1f ms%s%s\n", r + 1, seconds.back(), stall,
                          taken ? "" : ", not taken: ", taken ? "" : said.c_str());
         }
+        // The same install cancelled while it writes, reps times: from the press until the
+        // progress dialog has gone, and the window's longest stall from the command on.
+        for (int r = 0; taken && r < reps; ++r) {
+            QElapsedTimer pressed;
+            QString shown;
+            T_Answers user({TypeFileName(package), PressIn(L"TST_DATENPAKET_ERSETZEN", QMessageBox::Yes),
+                            CancelIn(L"TST_DATENPAKET_SPIELT_EIN", &pressed, &shown)});
+            meter.Start();
+            bool ended = trigger(1275) && user.Done() && pressed.isValid();
+            const double closed = ended ? pressed.elapsed() : -1;
+            Settle();
+            const double stall = meter.Stop();
+            ended = ended && !QApplication::activeModalWidget();
+            cancelStalls.push_back(stall);
+            cancelEnds.push_back(closed);
+            std::fprintf(stderr, "cancel %d at \"%s\": the command ended %.0f ms after the press, the longest stall %.1f ms%s\n", r + 1,
+                         shown.toUtf8().constData(), closed, stall, ended ? "" : ", not cancelled");
+            taken = ended;
+        }
         desktop.Finish();
     }
     host.StopModule();
     Settle();
-    if (!taken || stalls.empty()) return false;
+    if (!taken || stalls.empty() || cancelStalls.empty()) return false;
+    const T_Stats cancelled = Summarise(cancelStalls), ends = Summarise(cancelEnds);
+    std::printf("RESULT|desktop, the window's longest stall during a data package's install cancelled while it writes (ended %.0f ms "
+                "median after the press)|%.2f|%.2f|||||<= %.0f ms|%s\n",
+                ends.median, cancelled.min, cancelled.median, limitMs, cancelled.median <= limitMs && ends.median <= 500 ? "PASS" : "FAIL");
     const T_Stats st = Summarise(stalls), whole = Summarise(seconds);
     const bool pass = st.median <= limitMs;
     std::printf("RESULT|desktop, the window's longest stall during a data package's install on the large catalogue (install %.1f s median)"
                 "|%.2f|%.2f|||||<= %.0f ms|%s\n",
                 whole.median, st.min, st.median, limitMs, pass ? "PASS" : "FAIL");
     std::fflush(stdout);
-    return pass;
+    return pass && cancelled.median <= limitMs && ends.median <= 500;
 }
 
 }  // namespace

@@ -66,6 +66,12 @@ bool CreateDemoFinishes(IWorkSpace& ws, const T_ID& hersteller, T_Error& err) {
     sonder.Rec().SetAusfNr(5001);
     sonder.Rec().SetBezeichnung(L"Sonderteil eloxiert");
     sonder.Rec().SetAusfGruppe(gruppen[5]);
+    // A special-part table names its finish, on both sides.
+    auto paletten = T_VelmarBO_AusfPalTech::Select(ws, {{"Hersteller", hersteller}}, {{"Attribut"}}, none);
+    if (!paletten.empty()) {
+        sonder.Rec().SetPalette1(paletten.front()->GetKid());
+        sonder.Rec().SetPalette2(paletten.front()->GetKid());
+    }
     if (!sonder.Insert(ws, err)) return false;
     // The tables get their group of the same code, their system entries and validity.
     for (auto& t : T_VelmarBO_AusfuehrungTab::Select(ws, {{"Hersteller", hersteller}}, {}, none)) {

@@ -32,8 +32,9 @@ bool CreateDemoVerweistabelle(IWorkSpace& ws, const T_ID& serie, T_Error& err) {
         return true;
     };
     T_ID zweiWA, zweiAA, einW, einA, dichtS;
-    if (!ausf(1, 1001, weiss, anthrazit, zweiWA) || !ausf(1, 1002, anthrazit, anthrazit, zweiAA) || !ausf(2, 2001, weiss, {}, einW) ||
-        !ausf(2, 2002, anthrazit, {}, einA) || !ausf(3, 3001, schwarz, {}, dichtS))
+    // A one-colour or seal table's one finish stands for both sides.
+    if (!ausf(1, 1001, weiss, anthrazit, zweiWA) || !ausf(1, 1002, anthrazit, anthrazit, zweiAA) || !ausf(2, 2001, weiss, weiss, einW) ||
+        !ausf(2, 2002, anthrazit, anthrazit, einA) || !ausf(3, 3001, schwarz, schwarz, dichtS))
         return false;
     struct Maker { const wchar_t* name; std::vector<std::tuple<const wchar_t*, const wchar_t*, const wchar_t*>> ausf; };
     for (const Maker& m : {Maker{L"Rollomuster GmbH", {{L"R", L"F-10", L"Führung weiß"}, {L"R", L"F-20", L"Führung anthrazit"},

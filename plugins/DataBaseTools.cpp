@@ -6,6 +6,7 @@
 #include "platform/business/glazing/Verglasung.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/RecordStore.h"
+#include "platform/data/StatementStop.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 #include "platform/framework/BackgroundJob.h"
@@ -51,6 +52,8 @@ bool CollectReplaced(IWorkSpace& ws, T_ImportRows& rows, T_RecordList& replaced,
     };
     walking.abort = [&] { abort = true; };
     walking.work = [&] {
+        // A manufacturer's owned rows take long to walk: their statements stop at the Cancel too.
+        T_StatementStop stop([&abort] { return abort.load(); });
         for (const auto& [def, n] : rows.Tables()) {
             const std::string_view table(def->name);
             if (table != "Hersteller" && table != "Beschichter") continue;
@@ -66,7 +69,9 @@ bool CollectReplaced(IWorkSpace& ws, T_ImportRows& rows, T_RecordList& replaced,
         }
     };
     T_ModalDriver::Active().RunProgress(walking);
-    cancelled = !ok && abort && !err.HasErrors();
+    // Stopped statements are no fault of the package: a cancel tells nothing.
+    cancelled = !ok && abort;
+    if (cancelled) err.Clear();
     return ok;
 }
 
@@ -198,68 +203,81 @@ public:
         T_LStringW file = ChooseFile(false, L"TST_DATENPAKET_DATEI", PackageFilter());
         if (file.empty()) return false;
         T_Error err;
-        // The package's rows stay in its checked copy and go in from there one at a time.
-        std::unique_ptr<T_ImportRows> rows;
+        // What the install works on: the package's rows (in its checked copy, going in from
+        // there one at a time), the records of what they replace and their new keys. Hundreds of
+        // manufacturers take a while to free: they go on a worker on every way out.
+        struct T_Install {
+            std::unique_ptr<T_ImportRows> rows;
+            T_RecordList replaced;
+            std::unordered_map<T_ID, T_ID> keys;
+        };
+        auto held = std::make_shared<T_Install>();
+        auto release = [&held] { T_BackgroundJobRunner::ReleaseOnWorker([&held] { held.reset(); }); };
         bool cancelled = false;
         if (!ReadShowingProgress([&](const T_ReadStop& stop) {
-                return (rows = T_ImportRows::FromDatabase(file, {}, err, T_ImportRows::T_Kind::Package, stop)) != nullptr;
+                return (held->rows = T_ImportRows::FromDatabase(file, {}, err, T_ImportRows::T_Kind::Package, stop)) != nullptr;
             }, cancelled)) {
+            release();
             if (!cancelled) ShowErrors(err);
             else T_BackgroundJobRunner::TellNothingSaved();
             return false;
         }
-        if (rows->Count() == 0) {
+        if (held->rows->Count() == 0) {
+            release();
             Tell(L"TST_DATENPAKET_LEER");
             return false;
         }
         // A manufacturer or coater of the package that is here already is replaced whole. What
         // that takes is walked on a worker (a package of hundreds of manufacturers takes long),
         // the window repainting; Cancel ends it and nothing is changed.
-        T_RecordList replaced;
         std::vector<T_LStringW> names;
-        if (!CollectReplaced(*ws, *rows, replaced, names, err, cancelled)) {
+        if (!CollectReplaced(*ws, *held->rows, held->replaced, names, err, cancelled)) {
+            release();
             if (!cancelled) ShowErrors(err);
             else T_BackgroundJobRunner::TellNothingSaved();
             return false;
         }
-        if (!names.empty() && !AskYesNo(L"TST_DATENPAKET_ERSETZEN", ListedNames(names, L", "))) return false;
+        if (!names.empty() && !AskYesNo(L"TST_DATENPAKET_ERSETZEN", ListedNames(names, L", "))) {
+            release();
+            return false;
+        }
         // The write is a job of the runner: one transaction on the worker under its progress
-        // dialog; Cancel rolls every row of it back.
+        // dialog; Cancel rolls every row of it back. The job holds what it works on and goes
+        // on its worker; a step frees there what it no longer needs.
         auto abort = [] { return T_ProgressState::Get().IsAbortRequested(); };
-        std::unordered_map<T_ID, T_ID> keys;
         T_BackgroundJob job;
         job.titleKey = L"TST_DATENPAKET_SPIELT_EIN";
         job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
-        // What a step no longer needs is freed on the worker: the records of hundreds of
-        // manufacturers, their keys and the package's copy take a while to go.
-        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_ERSETZT"), [&](T_JobStep& step) {
-                                 if (abort() || !ALU_DeleteRows(step.WorkSpace(), replaced, step.Errors())) return false;
-                                 T_RecordList().swap(replaced);
+        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_ERSETZT"), [held, abort](T_JobStep& step) {
+                                 if (abort() || !ALU_DeleteRows(step.WorkSpace(), held->replaced, step.Errors())) return false;
+                                 T_RecordList().swap(held->replaced);
                                  return true;
                              }});
         // Copies under new keys, their links among the package's rows pointed at them.
-        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [&](T_JobStep& step) {
+        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [held, abort](T_JobStep& step) {
                                  T_Error& e = step.Errors();
-                                 if (!rows->DrawKeys(keys, e, abort)) return false;
+                                 T_ImportRows& rows = *held->rows;
+                                 if (!rows.DrawKeys(held->keys, e, abort)) return false;
                                  // Installed here, the rows are a change of this database: an export
                                  // from a date after the package was made still holds them.
-                                 for (const auto& [def, n] : rows->Tables())
-                                     if (!rows->ForEach(*def, T_ID(), -1, [&](T_Record& r) {
-                                             ALU_RenumberRow(r, keys);
+                                 for (const auto& [def, n] : rows.Tables())
+                                     if (!rows.ForEach(*def, T_ID(), -1, [&](T_Record& r) {
+                                             ALU_RenumberRow(r, held->keys);
                                              return !abort() && T_RecordStore::Insert(step.WorkSpace(), r, e);
                                          }, e))
                                          return false;
-                                 std::unordered_map<T_ID, T_ID>().swap(keys);
-                                 rows.reset();
+                                 std::unordered_map<T_ID, T_ID>().swap(held->keys);
+                                 held->rows.reset();
                                  return true;
                              }});
         // Rows left pointing at nothing are cleaned in the same transaction, on the worker too.
-        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [&](T_JobStep& step) {
+        job.items.push_back({T_JobStep::Text(L"TST_DATENPAKET_SPIELT_EIN"), [abort](T_JobStep& step) {
                                  int64_t changed = 0;
                                  return !abort() && ALU_CleanInvalidRows(step.WorkSpace(), false, changed, step.Errors());
                              }});
+        held.reset();
         T_JobResult result;
-        const bool ok = T_BackgroundJobRunner::Run(job, ws, &result);
+        const bool ok = T_BackgroundJobRunner::Run(std::move(job), ws, &result);
         if (!ok && result.errors.HasErrors()) ShowErrors(result.errors);
         if (ok) Tell(L"TST_DATENPAKET_EINGESPIELT", file);
         return ok;

@@ -147,19 +147,26 @@ public:
                           : T_ImportRows::FromJson(file, formulas, err, stop);
             return rows != nullptr;
         }, cancelled);
+        // The file's private copy and its rows go on a worker, on every way out: a catalogue's
+        // copy takes a while to go.
+        auto release = [&rows] { T_BackgroundJobRunner::ReleaseOnWorker([&rows] { rows.reset(); }); };
         // Cancelled while the file was read: nothing was changed, and only the status line tells.
-        if (cancelled) rows.reset();
+        if (cancelled) release();
         if (!rows) {
             T_BackgroundJobRunner::TellNothingSaved();
             if (!cancelled) ShowErrors(err);
             return false;
         }
         if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", LanguageCountText(rows->Count()))) {
+            release();
             T_BackgroundJobRunner::TellNothingSaved();
             return false;
         }
         T_JobResult res;
-        if (!T_BackgroundJobRunner::Run(ImportJob(rows), WorkSpace(), &res)) {
+        // Handed over whole: the job, the rows and their keys go on its worker.
+        T_BackgroundJob job = ImportJob(rows);
+        rows.reset();
+        if (!T_BackgroundJobRunner::Run(std::move(job), WorkSpace(), &res)) {
             // Cancelled, everything was rolled back: the master data stand as they were.
             if (!res.cancelled) ShowErrors(res.errors);
             return false;
@@ -169,8 +176,8 @@ public:
     }
 
     // The writes of an import on the job runner, in one transaction: the old rows go, the file's
-    // come in parts read from the checked rows, so the progress moves, a cancel between two parts
-    // rolls all back and no more than a part is held.
+    // come in parts read from the checked rows, so the progress moves, a cancel (inside a part
+    // too) rolls all back and no more than a part is held.
     static T_BackgroundJob ImportJob(const std::shared_ptr<T_ImportRows>& rows) {
         constexpr int64_t kPart = 5000;
         T_BackgroundJob job;

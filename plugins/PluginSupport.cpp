@@ -10,6 +10,7 @@
 #include "platform/data/DbKidSource.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
+#include "platform/data/StatementStop.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/runtime/FileName.h"
 #include "platform/services/ProviderServer.h"
@@ -287,7 +288,11 @@ bool ReadShowingProgress(const std::function<bool(const T_ReadStop&)>& read, boo
     std::atomic<bool> abort{false};
     T_ProgressData reading;
     reading.title = TGetResource().GetText(L"TST_IMPORT_LIEST");
-    reading.work = [&] { ok = read([&abort] { return abort.load(); }); };
+    // The read's statements and its copy of the file stop at the Cancel too, not only between steps.
+    reading.work = [&] {
+        T_StatementStop stop([&abort] { return abort.load(); });
+        ok = read([&abort] { return abort.load(); });
+    };
     reading.abort = [&] { abort = true; };
     T_ModalDriver::Active().RunProgress(reading);
     // A Cancel that came as the read ended is a cancel all the same: nothing is taken.

@@ -17,4 +17,7 @@ cd "$tsan"
 # The tests of the groups that start threads: the worker and the job runner, the progress and its
 # dialog, the database's walks and waits, the long lists, and the desktop's work under a dialog.
 pattern='Worker|Handoff|RefusedImports|Job|Progress|Thread|Background|Cancel|Long|LangeListe|Export|Import|Exchange|WaitCursor|PageWalk|Busy|Lock|Diff|Comparison'
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 900 -R "$pattern"
+# A job whose log opens in the viewer starts xdg-open; clang 14's checker fails its own check on
+# that fork ("tsan_rtl.cpp:234"), so those tests run in the other builds only.
+viewer='DesktopGlazingBulk'
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 900 -R "$pattern" -E "$viewer"

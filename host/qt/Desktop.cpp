@@ -1,6 +1,7 @@
 #include "host/qt/Desktop.h"
 #include "host/qt/GuiTasks.h"
 #include "host/qt/BusyCursor.h"
+#include "platform/kit/LangeListe.h"
 #include "platform/core/UserManager.h"
 #include <QTimer>
 #include <optional>
@@ -205,8 +206,8 @@ void T_Desktop::ReloadShown() {
 bool T_Desktop::FindInShown(const QString& text) {
     if (text.trimmed().isEmpty()) return false;
     bool found = false;
-    const T_LStringW want = FromQt(text.trimmed()).Lower();
-    auto matches = [&](const T_LStringW& s) { return s.Lower().find(want) != std::wstring::npos; };
+    const T_LStringW want = FromQt(text.trimmed()).MakeLower();
+    auto matches = [&](const T_LStringW& s) { return T_LStringW(s).MakeLower().find(want) != std::wstring::npos; };
     // The list of the shown page: the focused one, else the first shown outside the navigation.
     T_ListView* list = dynamic_cast<T_ListView*>(T_Widget::GetFocused());
     if (!list || !list->IsShown())
@@ -421,16 +422,21 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv, const std::function<voi
         desktop.onClosed = [&app] { app.quit(); };
         // Before the start: a signal while the window is being made ends the program once it runs.
         desktop.EndOnSignals();
+        // A long list the start shows (the node chosen last) reads its rest once the first window
+        // is drawn and idle: the window does not wait for it or share its start with it.
+        ALU_LangeListenZurueckhalten(true);
         if (desktop.Start()) {
             // An idle holder keeps the exclusive edit access: its lease is renewed while it runs.
             QTimer heartbeat;
             QObject::connect(&heartbeat, &QTimer::timeout, [] { ALU_Guard::RunShowing([] { TGetProfUserManager().Heartbeat(); }); });
             heartbeat.start(60 * 1000);
-            // For the benchmarks: once the first window is drawn and nothing is left to do, a
-            // line on the descriptor named, and the program ends as if the user closed it.
-            if (const char* fd = std::getenv("PEXUM_FIRST_WINDOW_FD"); fd && *fd)
-                QTimer::singleShot(0, &app, [&app, &desktop, n = std::atoi(fd)] {
-                    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            QTimer::singleShot(0, &app, [&app, &desktop] {
+                // The first window drawn and nothing left to do.
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                // For the benchmarks: a line on the descriptor named, and the program ends as if
+                // the user closed it.
+                if (const char* fd = std::getenv("PEXUM_FIRST_WINDOW_FD"); fd && *fd) {
+                    const int n = std::atoi(fd);
                     // Only a pipe is told: a descriptor named wrongly may be any open file.
                     struct stat st {};
                     if (n > 2 && fstat(n, &st) == 0 && S_ISFIFO(st.st_mode)) {
@@ -442,10 +448,13 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv, const std::function<voi
                         close(n);
                     }
                     app.quit();
-                });
+                }
+                ALU_LangeListenZurueckhalten(false);
+            });
             if (running) QTimer::singleShot(0, &app, [&] { running(desktop); });
             app.exec();
         } else {
+            ALU_LangeListenZurueckhalten(false);
             std::fprintf(stderr, "pexum: the module did not start\n");
             rc = 1;
         }

@@ -612,10 +612,116 @@ public:
     }
 };
 
+// The view of a list whose double click acts on its selection: the first click of a double click
+// on a row of a selection of several keeps the selection, so the double click finds it whole. A
+// click that no second one follows chooses its row alone once the double-click time is over, or
+// at once when the user goes on first (a key, a press elsewhere), so what comes next acts on that
+// row only, as after any click.
+class T_QtListTree : public T_FittingView<QTreeView> {
+public:
+    explicit T_QtListTree(QWidget* parent) : T_FittingView<QTreeView>(parent), m_goingOn(new GoingOn(this)) {
+        m_takeDown.setSingleShot(true);
+        connect(&m_takeDown, &QTimer::timeout, this, [this] { TakeDown(); });
+    }
+    // Whether the list keeps its selection on a double click of that row.
+    std::function<bool(int row)> keepsSelection;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        const QModelIndex at = indexAt(e->position().toPoint());
+        // The second press of a double click on the row keeps what the first one kept.
+        if (m_pending.isValid() && (e->button() != Qt::LeftButton || at.row() != m_pending.row())) TakeDown();
+        m_doubleClicked = false;
+        m_keep = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && at.isValid() && keepsSelection &&
+                 selectionModel()->isSelected(at) && keepsSelection(at.row());
+        m_pressed = at;
+        m_atPress = SelectedRows();
+        T_FittingView<QTreeView>::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const QModelIndex at = indexAt(e->position().toPoint());
+        T_FittingView<QTreeView>::mouseReleaseEvent(e);
+        // A press dragged over other rows chose them: that is no click on the row.
+        if (std::exchange(m_keep, false) && !std::exchange(m_doubleClicked, false) && at.isValid() && at == m_pressed &&
+            SelectedRows() == m_atPress) {
+            m_pending = at;
+            m_kept = SelectedRows();
+            qApp->installEventFilter(m_goingOn);
+            m_takeDown.start(QApplication::doubleClickInterval());
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        // The double click acts on the selection kept.
+        if (m_pending.isValid() && indexAt(e->position().toPoint()).row() == m_pending.row()) {
+            Forget();
+            m_keep = true;
+            m_doubleClicked = true;
+        }
+        T_FittingView<QTreeView>::mouseDoubleClickEvent(e);
+    }
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
+        if (m_keep && e && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) return QItemSelectionModel::NoUpdate;
+        return T_FittingView<QTreeView>::selectionCommand(index, e);
+    }
+
+private:
+    // Input of the user anywhere but on this list's rows while a click waits for its second one.
+    class GoingOn : public QObject {
+    public:
+        explicit GoingOn(T_QtListTree* tree) : QObject(tree), m_tree(tree) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (o == m_tree->viewport()) break;
+                [[fallthrough]];
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+                m_tree->TakeDown();
+                break;
+            default: break;
+            }
+            return false;
+        }
+
+    private:
+        T_QtListTree* m_tree;
+    };
+    std::vector<int> SelectedRows() const {
+        std::vector<int> rows;
+        for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(i.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    void Forget() {
+        m_takeDown.stop();
+        qApp->removeEventFilter(m_goingOn);
+        m_pending = QPersistentModelIndex();
+        m_kept.clear();
+    }
+    // The click had no second one: its row alone is chosen, unless the rows changed meanwhile.
+    void TakeDown() {
+        const QPersistentModelIndex row = m_pending;
+        const bool same = SelectedRows() == m_kept;
+        Forget();
+        if (row.isValid() && same) selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    GoingOn* m_goingOn;
+    QTimer m_takeDown;
+    QPersistentModelIndex m_pending, m_pressed;
+    std::vector<int> m_kept, m_atPress;
+    bool m_keep = false;
+    bool m_doubleClicked = false;
+};
+
 class T_ListPeer : public T_QtPeer {
 public:
     T_ListPeer(T_QtRenderer& r, T_ListView* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_tree = new T_FittingView<QTreeView>(parent);
+        m_tree = new T_QtListTree(parent);
+        m_tree->keepsSelection = [this](int row) {
+            T_ListView* lv = List();
+            return !Quiet() && row >= 0 && row < lv->GetRowCount() && lv->IsEnabled() && lv->KeepsSelectionOnDoubleClick(row);
+        };
         m_data = new T_QtListModel(m, m_tree);
         m_tree->setModel(m_data);
         m_tree->setRootIsDecorated(false);
@@ -680,6 +786,7 @@ public:
 
     ~T_ListPeer() override {
         if (m_data) m_data->Detach();
+        if (m_tree) m_tree->keepsSelection = nullptr;
     }
 
     void Sync() override {
@@ -790,7 +897,7 @@ private:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
-    QPointer<T_FittingView<QTreeView>> m_tree;
+    QPointer<T_QtListTree> m_tree;
     QPointer<T_QtListModel> m_data;
     std::vector<T_LStringW> m_captions;
     std::vector<int> m_cellsWidths;
@@ -1224,6 +1331,7 @@ public:
             std::vector<int> rows;
             for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes())
                 if (std::find(rows.begin(), rows.end(), i.row() + 1) == rows.end()) rows.push_back(i.row() + 1);
+            m_keepInSight = false;
             T_Grid* g = Grid();
             Gesture([g, rows] { g->SelectRows(rows); });
         });
@@ -1301,12 +1409,52 @@ public:
         int tall = 0;
         for (int r = 1; r <= rows; ++r) tall += std::max(g->GetRowHeight(r), 0);
         m_table->wantedHeight = tall > 0 ? m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length() : 0;
+        ShowSelection(rows, cols);
     }
     ~T_GridPeer() override {
         if (m_delegate) m_delegate->Detach();
     }
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A dialog lays its grid out after the rows were selected: the row chosen stays in sight.
+        if (o == m_widget && m_keepInSight && (e->type() == QEvent::Show || e->type() == QEvent::Resize))
+            QTimer::singleShot(0, this, [this] { ScrollToCurrent(); });
+        return T_QtPeer::eventFilter(o, e);
+    }
+
 private:
     T_Grid* Grid() const { return static_cast<T_Grid*>(m_model); }
+    // The rows of the table the user sees selected (a row counts with any of its cells), from 0.
+    std::vector<int> ShownRows() const {
+        std::vector<int> shown;
+        for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes()) shown.push_back(i.row());
+        std::sort(shown.begin(), shown.end());
+        shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+        return shown;
+    }
+    // The rows the grid holds selected show so (a chooser opens on the row held), whole, the
+    // first of them current and in sight. Rows the user chose by their cells are left as chosen.
+    void ShowSelection(int rows, int cols) {
+        T_Grid* g = Grid();
+        std::vector<int> wanted;
+        for (int r : g->GetSelectedRows())
+            if (r >= 1 && r <= rows) wanted.push_back(r - 1);
+        if (wanted == ShownRows()) return;
+        QItemSelection selection;
+        for (int r : wanted) selection.select(m_table->model()->index(r, 0), m_table->model()->index(r, std::max(cols - 1, 0)));
+        m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        m_keepInSight = !wanted.empty();
+        if (wanted.empty()) return;
+        // The grid's current cell where it lies in that row, else the row's first shown column.
+        int col = g->GetCurrentRow() == wanted.front() + 1 ? g->GetCurrentCol() : -1;
+        for (int c = 0; c < cols && (col < 0 || m_table->isColumnHidden(col)); ++c) col = c;
+        if (col < 0 || col >= cols) return;
+        m_table->selectionModel()->setCurrentIndex(m_table->model()->index(wanted.front(), col), QItemSelectionModel::NoUpdate);
+        ScrollToCurrent();
+    }
+    void ScrollToCurrent() {
+        if (m_table && m_table->currentIndex().isValid()) m_table->scrollTo(m_table->currentIndex());
+    }
     QSize PictureSize(const QString& file) {
         auto it = m_pictureSizes.find(file);
         if (it == m_pictureSizes.end()) it = m_pictureSizes.emplace(file, QImageReader(file).size()).first;
@@ -1316,6 +1464,7 @@ private:
     QPointer<T_FittingView<QTableWidget>> m_table;
     QPointer<T_GridCellDelegate> m_delegate;
     std::string m_signature;
+    bool m_keepInSight = false;
 };
 #endif
 
@@ -1751,8 +1900,17 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
     const QString shown = pl && picture >= 0 ? ToQt(pl->KeyAt(picture)) : QString();
     const QVariant before = q->data(0, kShownPictureRole);
     if (!before.isValid() || before.toString() != shown) {
-        q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());
-        q->setData(0, kShownPictureRole, shown);
+        // One picture for another of the same size leaves the label's width as it is: the model
+        // stays quiet, else the column measures every shown label again for each picture (the
+        // two a choice changes cost more than the rest of the walk), and only the item is drawn.
+        QTreeWidget* tree = Tree();
+        const bool sameRoom = before.isValid() && !before.toString().isEmpty() && !shown.isEmpty();
+        {
+            const QSignalBlocker quiet(sameRoom ? tree->model() : nullptr);
+            q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());
+            q->setData(0, kShownPictureRole, shown);
+        }
+        if (sameRoom) tree->viewport()->update(tree->visualItemRect(q));
     }
     if (item.IsExpanded()) {
         // Only an opened item fills its children; a closed one only shows that it has some.

@@ -1537,6 +1537,91 @@ TEST_P(DesktopFinishTable, TheTwoColourTableEditorFitsTheScreenAndItsOkIsPressed
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopFinishTable, ::testing::Values("de", "en"),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
+// In the two-colour table editor the user picks another outside finish with the keyboard: the
+// read-only inside finish shows the same one at once; Escape leaves the table as stored.
+TEST_F(DesktopProgram, TheTwoColourTablesInsideFinishShowsTheOutsideOneChosen) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    ASSERT_NO_FATAL_FAILURE(ClickKind(22));
+    QTreeView* tables = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+    ASSERT_TRUE(tables && tables->model() && tables->model()->rowCount() > 0) << "the page lists the two-colour tables";
+    const auto vorher = TablesButKeySource(*env);
+    QStringList aussen, innen;
+    bool seen = false;
+    T_User user({[&](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+        QComboBox *a = nullptr, *i = nullptr;
+        for (QComboBox* c : dlg->findChildren<QComboBox*>()) {
+            T_Widget* m = desktop->Renderer().ModelOf(c);
+            if (m && m->GetId() == 42) a = c;
+            if (m && m->GetId() == 39) i = c;
+        }
+        seen = a && i;
+        if (!seen) return true;
+        a->setFocus();
+        for (int n = 0; n < 2 && a->count() > 1; ++n) {
+            QTest::keyClick(a, a->currentIndex() + 1 < a->count() ? Qt::Key_Down : Qt::Key_Up);
+            Settle();
+            aussen << a->currentText();
+            innen << i->currentText();
+        }
+        EscapeAndDrop(dlg);
+        return true;
+    }});
+    DoubleClickViewRow(tables, 0);
+    Settle();
+    EXPECT_TRUE(seen) << "the editor shows both standard finishes";
+    EXPECT_EQ(aussen.size(), 2) << "the palette offers other finishes";
+    EXPECT_NE(aussen.value(0), aussen.value(1));
+    EXPECT_EQ(innen, aussen);
+    CloseModals();
+    EXPECT_EQ(DumpDiff(vorher, TablesButKeySource(*env)), "");
+}
+
+// The demo's one-colour, seal and special-part tables are whole: each opened and confirmed as it
+// opened closes without a refusal and writes nothing.
+TEST_F(DesktopProgram, TheDemosOtherFinishTablesAreConfirmedAsTheyOpened) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    for (int kind : {23, 24, 26}) {
+        SCOPED_TRACE(kind);
+        ASSERT_NO_FATAL_FAILURE(ClickKind(kind));
+        QTreeView* tables = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+        ASSERT_TRUE(tables && tables->model() && tables->model()->rowCount() > 0);
+        const auto vorher = TablesButKeySource(*env);
+        QString refusal;
+        bool seen = false;
+        T_User user({[&](QWidget* w) {
+                         auto* dlg = qobject_cast<QDialog*>(w);
+                         if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+                         seen = true;
+                         // Pressed once this step is over, so a box it raises is the next step's.
+                         QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                         return true;
+                     },
+                     [&](QWidget* w) {
+                         // Nothing more opens; a refusal would be a box, and the editor left open
+                         // after it is left with Escape.
+                         auto* box = qobject_cast<QMessageBox*>(w);
+                         if (!box) return false;
+                         refusal = box->text();
+                         box->accept();
+                         return true;
+                     },
+                     [&](QWidget* w) {
+                         if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
+                         EscapeAndDrop(w);
+                         return true;
+                     }},
+                    30);
+        DoubleClickViewRow(tables, 0);
+        Settle();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(refusal.toStdString(), "");
+        CloseModals();
+        EXPECT_EQ(DumpDiff(vorher, TablesButKeySource(*env)), "");
+    }
+}
+
 // The deletes of the selection tree, from a node's context menu: the manufacturer's question names
 // the coater that refers to it; the coater's question is asked the same way, and yes takes the
 // coater with its price groups, discounts and finish entries, leaving nothing that names them.

@@ -1,8 +1,11 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/SqliteFileSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/BackgroundJob.h"
 #include <sqlite3.h>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -134,3 +137,119 @@ TEST_F(DesktopProgram, AnImportCancelledWhileItsFileIsReadAsksNothingAndChangesN
     EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "cancelled, the file stands as it was";
     EXPECT_EQ(copies(), copiesBefore) << "the read's copy of the file is gone";
 }
+
+namespace {
+// Where a long step of the binary import or the package install is cancelled: the command, the
+// progress dialog the user presses Cancel in (by its title) and the rows the catalogue is given
+// to make that step take seconds.
+struct T_StopCase {
+    const char* name;
+    int command;
+    const wchar_t* dialogKey;
+    enum Rows { TimesInTheFile, GroupsOfTheReplaced } rows;
+    int count;
+};
+void PrintTo(const T_StopCase& c, std::ostream* os) { *os << c.name; }
+
+const T_StopCase kStops[] = {
+    // Every formula of the file is read as the editors read it, row by row.
+    {"ImportWhileTheFilesFormulasAreChecked", 1293, L"TST_IMPORT_LIEST", T_StopCase::TimesInTheFile, 200000},
+    // What the manufacturer replaced owns here is walked row by row.
+    {"InstallWhileTheReplacedRowsAreWalked", 1275, L"TST_DATENPAKET_VERGLEICHT", T_StopCase::GroupsOfTheReplaced, 80000},
+};
+
+class DesktopCancelInAStep : public DesktopProgram, public ::testing::WithParamInterface<T_StopCase> {};
+}  // namespace
+
+// The Cancel takes effect inside the long step it is pressed in, not only after it: the dialog
+// closes within half a second, nothing was saved (the status line says so), no row changed and
+// the file's private copy is gone.
+TEST_P(DesktopCancelInAStep, EndsWithinHalfASecondAndChangesNothing) {
+    const T_StopCase c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    QMainWindow* window = desktop->Window();
+    IWorkSpace& ws = env->WorkSpace();
+    T_Error err;
+    const bool install = c.command == 1275;
+    const fs::path file = env->Folder() / (install ? "paket.pxpaket" : "katalog.pxdb");
+    auto make = [&] {
+        QString said;
+        T_User user({PickFile(file), Press(QMessageBox::Ok, &said)}, 1500);
+        Trigger(install ? 1274 : 1294);
+        ASSERT_TRUE(user.Done()) << said.toStdString();
+        ASSERT_TRUE(fs::exists(file));
+    };
+    ASSERT_NO_FATAL_FAILURE(make());
+    const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(c.count) + ") ";
+    if (c.rows == T_StopCase::TimesInTheFile) {
+        // The catalogue's file with a machining time and its formula many times over.
+        std::string failure;
+        ASSERT_TRUE(SqliteRun(file, numbers + "INSERT INTO ALU_PROFZEITEN (ID, PROFIL_ID, VARIANTE_ID, PLATZ, ZEIT, FORMEL) "
+                                              "SELECT 5000000 + i, t.PROFIL_ID, t.VARIANTE_ID, t.PLATZ, t.ZEIT, t.FORMEL FROM n, "
+                                              "(SELECT * FROM ALU_PROFZEITEN WHERE FORMEL <> '' ORDER BY ID LIMIT 1) t",
+                              failure))
+            << failure;
+        ASSERT_GT(SqliteNumber(file, "SELECT count(*) FROM ALU_PROFZEITEN"), c.count) << "a time with a formula was there to be copied";
+    } else {
+        // The package of the demo's manufacturers; here the first of them owns many groups more.
+        ASSERT_TRUE(ws.Execute(numbers + "INSERT INTO ALU_PROFILGRUPPEN (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG) "
+                                         "SELECT 5000000 + i, (SELECT min(ID) FROM ALU_HERSTELLER), 'G' || i, 'Gruppe ' || i FROM n",
+                               {}, err))
+            << ErrorText(err).ToUtf8();
+    }
+    const std::vector<std::string> before = TablesButKeySource(*env);
+    const fs::path temp(GetTempVerzeichnis().ToUtf8());
+    auto copies = [&temp] {
+        int n = 0;
+        std::error_code ec;
+        for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec))
+            n += it->path().filename().string().rfind("lesen", 0) == 0;
+        return n;
+    };
+    const int copiesBefore = copies();
+
+    const QString title = ToQt(TGetResource().GetText(c.dialogKey));
+    QElapsedTimer pressed;
+    qint64 closedAfter = -1;
+    QString shown;
+    std::vector<T_User::Step> steps;
+    if (!install) steps.push_back(NoBackup());
+    steps.push_back(PickFile(file));
+    steps.push_back([&](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || dlg->windowTitle() != title || !dlg->findChild<QProgressBar*>() || !dlg->isVisible()) return false;
+        if (auto* label = dlg->findChild<QLabel*>()) shown = label->text();
+        QObject::connect(dlg, &QObject::destroyed, [&] { closedAfter = pressed.elapsed(); });
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled()) {
+                pressed.start();
+                b->click();
+            }
+        return true;
+    });
+    // Whatever else is asked is answered No (and noted).
+    QString other;
+    T_User elsewhere({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->button(QMessageBox::No) || box->text() == ToQt(TGetResource().GetText(L"TST_SICHERUNG_VOR_AENDERUNG")))
+            return false;
+        other = box->text();
+        box->button(QMessageBox::No)->click();
+        return true;
+    }}, 1500);
+    T_User user(steps, 1500);
+    Trigger(c.command);
+    ASSERT_TRUE(user.Done()) << "the step's progress dialog shows and offers its Cancel; asked: " << other.toStdString();
+    ASSERT_TRUE(pressed.isValid()) << "Cancel was pressed";
+    std::printf("cancelled at \"%s\", the dialog closed %lld ms after the press\n", shown.toUtf8().constData(),
+                static_cast<long long>(closedAfter));
+    EXPECT_GE(closedAfter, 0) << "the dialog closed";
+    EXPECT_LT(closedAfter, 500) << "the Cancel ended the step at \"" << shown.toStdString() << "\"";
+    EXPECT_EQ(other.toStdString(), "") << "a cancel asks nothing more";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Status(window), NothingSaved());
+    EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "cancelled, the catalogue stands as it was";
+    EXPECT_EQ(copies(), copiesBefore) << "the file's private copy is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DesktopCancelInAStep, ::testing::ValuesIn(kStops), [](const auto& info) { return std::string(info.param.name); });

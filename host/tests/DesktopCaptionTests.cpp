@@ -716,7 +716,10 @@ TEST_P(DesktopCaptions, TheEditorsTheirChoosersAndGridsShowEveryCaptionWhole) {
 
 // The comparison's detail names a coded value and a flag as the editors do: the supplier made a
 // main profile an inactive glazing bead of one colour, by the piece, with bar optimisation and
-// its colour on the rebate area, and the detail shows the names on both sides, not the numbers.
+// its colour on the rebate area, and gave the assembly's member of that profile the outer colour,
+// the inner corner point and the shell identification; the detail shows the names on both
+// sides, not the numbers, the member's colour by what its profile's colour code on that side
+// offers.
 TEST_P(DesktopCaptions, TheComparisonsDetailNamesCodedValuesAsTheEditorsDo) {
     TakeAccess();
     struct Field {
@@ -733,33 +736,72 @@ TEST_P(DesktopCaptions, TheComparisonsDetailNamesCodedValuesAsTheEditorsDo) {
         {L"TST_DIFF_FELD_Mengeneinheit", "MENGENEINHEIT", 1, &ALU_CodeTexts::MengeneinheitKey},
         {L"TST_DIFF_FELD_FarbZuordnung", "FARBZUORDNUNG", 2, &ALU_CodeTexts::FarbZuordnungKey},
     };
-    std::string set, columns;
+    // The member's fields: what the working database holds (a two-coloured profile's outer plus
+    // inner colour) and what the supplier stores for its one-coloured profile.
+    struct MemberField {
+        const wchar_t* caption;
+        const char* column;
+        int supplier;
+        const wchar_t *workingKey, *supplierKey;
+    };
+    const MemberField member[] = {
+        {L"TST_DIFF_FELD_Farbzuordnung", "FARBZUORDNUNG", 1, L"ALU_AUßENPLUSINNENFARBE", L"ALU_AUSSENFARBE"},
+        {L"TST_DIFF_FELD_Einfuegepunkt", "EINFUEGEPUNKT", 1, L"ALU_ECKPUNKT_AUSSEN", L"ALU_ECKPUNKT_INNEN"},
+        {L"TST_DIFF_FELD_Profilkennung", "PROFILKENNUNG", 1, L"TST_PROFILKENNUNG_GRUPPENPROFIL", L"TST_PROFILKENNUNG_SCHALENPROFIL"},
+    };
+    std::string set, columns, memberSet;
     for (const Field& f : fields) {
         set += (set.empty() ? "" : ", ") + std::string(f.column) + " = " + std::to_string(f.supplier);
         columns += (columns.empty() ? "" : ", ") + std::string(f.column);
     }
+    for (const MemberField& f : member) memberSet += (memberSet.empty() ? "" : ", ") + std::string(f.column) + " = " + std::to_string(f.supplier);
+    const std::string ofTheProfile = " WHERE PROFIL_ID = (SELECT ID FROM ALU_PROFILEALLG WHERE KURZBEZ = 'AT65-100')"
+                                     " AND BAUGRUPPE_ID = (SELECT ID FROM ALU_PROFILEALLG WHERE KURZBEZ = 'BG-65')";
     sqlite3* supplier = nullptr;
     ASSERT_EQ(sqlite3_open((env->Folder() / "pexum-lieferant.db").c_str(), &supplier), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(supplier, ("UPDATE ALU_PROFILEALLG SET " + set + " WHERE KURZBEZ = 'AT65-100'").c_str(), nullptr, nullptr, nullptr),
               SQLITE_OK);
     EXPECT_EQ(sqlite3_changes(supplier), 1);
+    EXPECT_EQ(sqlite3_exec(supplier, ("UPDATE ALU_BAUGRUPPEN_PROFIL SET " + memberSet + ofTheProfile).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(supplier), 1);
     sqlite3_close(supplier);
-    // What the working database holds: an active main profile of two colours, by the metre.
-    std::vector<T_Row> rows;
+    // What the working database holds: an active main profile of two colours, by the metre, its
+    // member at the outer corner point, a group profile, of outer plus inner colour.
+    std::vector<T_Row> rows, members;
     T_Error err;
     ASSERT_TRUE(TGetProfApplication().GetWorkSpace()->Query("SELECT " + columns + " FROM ALU_PROFILEALLG WHERE KURZBEZ = 'AT65-100'", {},
                                                             rows, err));
     ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(TGetProfApplication().GetWorkSpace()->Query("SELECT FARBZUORDNUNG, EINFUEGEPUNKT, PROFILKENNUNG FROM ALU_BAUGRUPPEN_PROFIL" +
+                                                                ofTheProfile,
+                                                            {}, members, err));
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(std::get<int64_t>(members[0][0]), 3);
+    EXPECT_EQ(std::get<int64_t>(members[0][1]), 0);
+    EXPECT_EQ(std::get<int64_t>(members[0][2]), 0);
     auto text = [](const wchar_t* key) { return ToQt(TGetResource().GetText(key)); };
     auto name = [](const wchar_t* key) { return key ? TGetResource().GetText(key).ToUtf8() : std::string("<no name>"); };
-    std::map<QString, std::pair<std::string, std::string>> shown;  // field caption: working, second
+    using Shown = std::map<QString, std::pair<std::string, std::string>>;  // field caption: working, second
+    Shown shown, memberShown;
+    auto read = [](QTreeView* detail) {
+        Shown s;
+        QAbstractItemModel* m = detail->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            s[m->index(i, 0).data().toString()] = {m->index(i, 1).data().toString().toStdString(), m->index(i, 2).data().toString().toStdString()};
+        return s;
+    };
     T_User user({ChooseOnBothSides(QStringLiteral("ALUMUSTER")), [&](QWidget* w) {
                      QTreeWidget* tree = OpenedViewerTree(w);
                      if (!tree) return false;
                      auto* dlg = qobject_cast<QDialog*>(w);
-                     QTreeWidgetItem* kind = nullptr;
-                     for (QTreeWidgetItemIterator it(tree); *it; ++it)
-                         if ((*it)->childCount() == 0 && (*it)->text(0).startsWith(text(L"TST_DIFF_ART_ProfileAllg") + " (")) kind = *it;
+                     auto leaf = [&](const wchar_t* caption) {
+                         QTreeWidgetItem* kind = nullptr;
+                         for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                             if ((*it)->childCount() == 0 && (*it)->text(0).startsWith(text(caption) + " (")) kind = *it;
+                         return kind;
+                     };
+                     QTreeWidgetItem* kind = leaf(L"TST_DIFF_ART_ProfileAllg");
                      EXPECT_NE(kind, nullptr) << "the profiles' node";
                      if (kind) {
                          QTreeView *entries = nullptr, *detail = nullptr;
@@ -768,11 +810,20 @@ TEST_P(DesktopCaptions, TheComparisonsDetailNamesCodedValuesAsTheEditorsDo) {
                          EXPECT_GE(row, 0) << "the changed profile is listed";
                          if (row >= 0 && detail) {
                              ClickRow(entries, row);
-                             QAbstractItemModel* m = detail->model();
-                             for (int i = 0; i < m->rowCount(); ++i)
-                                 shown[m->index(i, 0).data().toString()] = {m->index(i, 1).data().toString().toStdString(),
-                                                                            m->index(i, 2).data().toString().toStdString()};
+                             shown = read(detail);
                          }
+                     }
+                     // The assembly's members: the one of the changed profile.
+                     kind = leaf(L"TST_DIFF_ART_BaugruppenProfil");
+                     EXPECT_NE(kind, nullptr) << "the assembly members' node";
+                     if (kind) {
+                         QTreeView *entries = nullptr, *detail = nullptr;
+                         ClickViewerKind(dlg, tree, kind, entries, detail);
+                         for (int row = 0; entries && detail && row < entries->model()->rowCount(); ++row) {
+                             ClickRow(entries, row);
+                             if (Shown s = read(detail); s[text(L"TST_DIFF_FELD_Profil")].first == "AT65-100") memberShown = s;
+                         }
+                         EXPECT_FALSE(memberShown.empty()) << "the changed member is listed";
                      }
                      QTest::keyClick(dlg, Qt::Key_Escape);
                      return true;
@@ -785,4 +836,6 @@ TEST_P(DesktopCaptions, TheComparisonsDetailNamesCodedValuesAsTheEditorsDo) {
         ASSERT_NE(working, f.supplier) << f.column << " differs";
         EXPECT_EQ(shown[text(f.caption)], std::make_pair(name(f.key(working)), name(f.key(f.supplier)))) << f.column;
     }
+    for (const MemberField& f : member)
+        EXPECT_EQ(memberShown[text(f.caption)], std::make_pair(name(f.workingKey), name(f.supplierKey))) << "member's " << f.column;
 }

@@ -1,11 +1,13 @@
 // Decimal fields as a user meets them: a stored value with more decimals than a field's format
 // gives is shown whole, and a dialog confirmed without a change leaves the database as it was.
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/SketchDesktop.h"
 #include "platform/core/ProfApplication.h"
 #include <QAbstractItemModel>
 #include <QDialogButtonBox>
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -47,6 +49,13 @@ QStringList RowTexts(QTreeView* list, int row) {
     QStringList out;
     for (int c = 0; row >= 0 && c < list->model()->columnCount(); ++c) out << list->model()->index(row, c).data().toString();
     return out;
+}
+
+// The header of a list clicked over its column.
+void ClickHeader(QTreeView* list, int col) {
+    QHeaderView* h = list->header();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(col) + 10, h->height() / 2));
+    Settle();
 }
 
 }  // namespace
@@ -144,5 +153,84 @@ TEST_F(DesktopInGerman, ADecimalConfirmedUnchangedIsShownWholeAndStoredAsItWas) 
             }
         }
         EXPECT_EQ(TableRows(c.table), before) << "confirmed unchanged, the rows are as they were";
+    }
+}
+
+// A column of numbers sorts by their values, in German too, where the decimal comma stands in
+// the text: bar lengths that differ only after the comma come in the order of their lengths,
+// each way the header is clicked.
+TEST_F(DesktopInGerman, BarLengthsSortByTheirValueAfterTheComma) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    T_Error err;
+    IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
+    for (const char* update : {"UPDATE ALU_STANGENLAENGE SET LAENGE = 6000.25 WHERE LAENGE = 6000",
+                               "UPDATE ALU_STANGENLAENGE SET LAENGE = 6000.75 WHERE LAENGE = 6500",
+                               "UPDATE ALU_STANGENLAENGE SET LAENGE = 6000.5 WHERE LAENGE = 3000"})
+        ASSERT_TRUE(ws->Execute(update, {}, err)) << update;
+    auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(tree && tree->GetView());
+    ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(31, L"ALUMUSTER", L"AT-FENSTER", {})));
+    QTreeView* list = ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)));
+    ASSERT_NE(list, nullptr);
+    auto lengths = [list] {
+        QStringList out;
+        for (int r = 0; r < list->model()->rowCount(); ++r) out << list->model()->index(r, 0).data().toString();
+        return out;
+    };
+    ASSERT_EQ(lengths().size(), 3);
+    const QStringList ascending{"6000,25", "6000,5", "6000,75"}, descending{"6000,75", "6000,5", "6000,25"};
+    std::set<QStringList> seen;
+    for (int click = 0; click < 2; ++click) {
+        ClickHeader(list, 0);
+        const QStringList shown = lengths();
+        EXPECT_TRUE(shown == ascending || shown == descending) << "click " << click << ": " << shown.join('|').toStdString();
+        seen.insert(shown);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "the second click turns the order round";
+}
+
+namespace {
+class DesktopAssemblyInGerman : public DesktopSketchRebuild {
+protected:
+    void SetUp() override {
+        OpenIn("de");
+        ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    }
+};
+}  // namespace
+
+// The members of an assembly sort by their inset dimension and width as numbers, in German too:
+// insets that differ only after the comma come in the order of their values.
+TEST_F(DesktopAssemblyInGerman, MembersSortByTheirInsetAfterTheComma) {
+    const std::string gruppe = "(SELECT ID FROM ALU_PROFILEALLG WHERE KURZBEZ = 'BG-65')";
+    ASSERT_NO_FATAL_FAILURE(Sql("UPDATE ALU_BAUGRUPPEN_PROFIL SET EINSTANDSMASS = 1.75, PROFILBREITE = 20.75 WHERE BAUGRUPPE_ID = " + gruppe));
+    ASSERT_NO_FATAL_FAILURE(Sql("UPDATE ALU_BAUGRUPPEN_PROFIL SET EINSTANDSMASS = 1.25, PROFILBREITE = 20.25 WHERE BAUGRUPPE_ID = " + gruppe +
+                                " AND REIHENFOLGE = (SELECT MIN(REIHENFOLGE) FROM ALU_BAUGRUPPEN_PROFIL WHERE BAUGRUPPE_ID = " + gruppe + ")"));
+    ASSERT_NO_FATAL_FAILURE(Sql(
+        "INSERT INTO ALU_BAUGRUPPEN_PROFIL (ID, BAUGRUPPE_ID, REIHENFOLGE, PROFIL_ID, T3KENNUNG, EINFUEGEPUNKT, EINSTANDSMASS, "
+        "PROFILBREITE, FARBZUORDNUNG, PROFILKENNUNG, HP_KENNZ1, HP_KENNZ2, GEDREHT, MASSGEB_VERBINDERKZ, VERBINDERKZ_AUSWERTEN, DAEMMZONE) "
+        "SELECT 990000101, B.ID, 999, P.ID, 'Z1', 1, 1.5, 20.5, 1, 2, 0, 0, 0, 0, 1, 0 FROM ALU_PROFILEALLG B, ALU_PROFILEALLG P "
+        "WHERE B.KURZBEZ = 'BG-65' AND P.KURZBEZ = 'GL-24'"));
+    ASSERT_NO_FATAL_FAILURE(OpenAssembly("BG-65"));
+    ASSERT_EQ(Column(3), (std::vector<QString>{"1,25", "1,75", "1,50"})) << "the members in their order";
+    auto* list = Peer<QTreeView>(AssemblyTab()->GetListe());
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        int column;
+        std::vector<QString> ascending;
+    };
+    for (const Case& c : {Case{3, {"1,25", "1,50", "1,75"}}, Case{4, {"20,25", "20,50", "20,75"}}}) {
+        SCOPED_TRACE(c.column);
+        std::vector<QString> descending(c.ascending.rbegin(), c.ascending.rend());
+        std::set<std::vector<QString>> seen;
+        for (int click = 0; click < 2; ++click) {
+            ClickHeader(list, c.column);
+            const std::vector<QString> shown = Column(c.column);
+            EXPECT_TRUE(shown == c.ascending || shown == descending) << "click " << click << ": " << QStringList(shown.begin(), shown.end()).join('|').toStdString();
+            seen.insert(shown);
+        }
+        EXPECT_EQ(seen.size(), 2u) << "the second click turns the order round";
     }
 }

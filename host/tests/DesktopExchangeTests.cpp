@@ -1,3 +1,5 @@
+// Before Qt, whose keyword macros would meet the kinds' member names.
+#include "module/thermal/UfKombiListe.h"
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/testsupport/Sanitizers.h"
 #include "platform/core/ProfApplication.h"
@@ -166,4 +168,76 @@ TEST_F(DesktopProgram, TheJsonExportOfALargeCatalogueHoldsNoDocument) {
     if (!kAddressSanitizer && !kThreadSanitizer) {
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, fileKiB / 4) << "kilobytes more at the peak, file " << fileKiB;
     }
+}
+
+namespace {
+// The Uf combination of that short name in a file's document.
+json& Kombination(json& doc, const std::string& kurz) {
+    for (json& row : doc["tables"]["UfProfilkombination"])
+        if (row["Kurzbezeichnung"] == kurz) return row;
+    static json none;
+    ADD_FAILURE() << "no combination " << kurz;
+    return none;
+}
+}  // namespace
+
+// A file of an earlier version wrote the any and none entries of the Uf lists as the texts it
+// showed. After its import every such search string is the editor's again (the list shows the
+// entry's text, not the old string); a string that names neither, the order score and every
+// other row stay as the file had them.
+TEST_F(DesktopProgram, AnImportWritesTheUfSearchStringsOfAnyAndNoneAsTheEditorDoes) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path first = env->Folder() / "erst.json", alt = env->Folder() / "alt.json", again = env->Folder() / "wieder.json";
+    QString said;
+    T_User out({PickFile(first), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(out.Done());
+    json doc = json::parse(FileContent(first));
+    ASSERT_EQ(Kombination(doc, "UF-RF-24")["SuchString_Right1"], "|ID(20)_Ohne|");
+    ASSERT_EQ(Kombination(doc, "UF-KOPP")["SuchString_Left1"], "|ID(10)_Beliebig|");
+    ASSERT_EQ(Kombination(doc, "UF-RF-FIB")["SuchString_Left1"], "|AT65-100|");
+    json old = doc;
+    Kombination(old, "UF-RF-24")["SuchString_Right1"] = "|ohne|";
+    Kombination(old, "UF-RF-24")["SuchString_Right2"] = "|OHNE|";
+    Kombination(old, "UF-RF-24")["Reihenfolge"] = 99;
+    Kombination(old, "UF-KOPP")["SuchString_Left1"] = "|Beliebig|";
+    Kombination(old, "UF-RF-FIB")["SuchString_Left1"] = "|AT65-ALT|";
+    {
+        std::ofstream f(alt, std::ios::binary);
+        f << old.dump(1);
+    }
+    QString replaces, done;
+    T_User in({NoBackup(), PickFile(alt), Press(QMessageBox::Yes, &replaces), Press(QMessageBox::Ok, &done)});
+    Trigger(1251);
+    ASSERT_TRUE(in.Done());
+    EXPECT_EQ(done, ToQt(TGetResource().GetText(L"TST_IMPORT_FERTIG", T_LStringW::FromUtf8(alt.string()))));
+
+    // The kind-1 list shows the none entry's text in UF-RF-24's Right1 and Right2 columns.
+    ASSERT_NO_FATAL_FAILURE(ClickKind(72));
+    auto* view = AnyView<T_Pac_View_ALU_ListeUfProfilkombination>();
+    ASSERT_NE(view, nullptr);
+    T_ListView* list = view->Get<T_ListView>(T_Pac_View_ALU_ListeUfProfilkombination::ID_LISTE);
+    auto* qtList = Peer<QTreeView>(list);
+    ASSERT_NE(qtList, nullptr);
+    const int row = list->FindRowByText(0, L"UF-RF-24");
+    ASSERT_GE(row, 0);
+    const std::string ohne = TGetResource().GetText(L"ALU_OHNE").ToUtf8();
+    for (int col : {5, 6}) EXPECT_EQ(qtList->model()->index(row, col).data().toString().toStdString(), ohne) << "column " << col;
+
+    T_User outAgain({PickFile(again), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(outAgain.Done());
+    json got = json::parse(FileContent(again));
+    json want = old;
+    Kombination(want, "UF-RF-24")["SuchString_Right1"] = "|ID(20)_Ohne|";
+    Kombination(want, "UF-RF-24")["SuchString_Right2"] = "|ID(20)_Ohne|";
+    Kombination(want, "UF-KOPP")["SuchString_Left1"] = "|ID(10)_Beliebig|";
+    EXPECT_EQ(Kombination(got, "UF-RF-24")["Reihenfolge"], 99);
+    EXPECT_EQ(Kombination(got, "UF-RF-FIB")["SuchString_Left1"], "|AT65-ALT|");
+    // The two rows written again carry the time of that write; nothing else differs.
+    for (const char* kurz : {"UF-RF-24", "UF-KOPP"}) {
+        Kombination(want, kurz).erase(kChangeColumn);
+        Kombination(got, kurz).erase(kChangeColumn);
+    }
+    EXPECT_TRUE(WithoutKeys(want.dump(1)) == WithoutKeys(got.dump(1))) << "only the any and none strings were written";
 }

@@ -139,3 +139,64 @@ TEST_F(DesktopGlazing, ATableOpensFromItsListToItsTreeRowsAndRowDialog) {
         ClickMainTab(0);
     }
 }
+
+// In the row dialog the user types a thickness that is no number, or one beyond 999.9 mm, and
+// presses OK: the field refuses it and says what it takes, the dialog stays; left with Escape,
+// the row is as it was.
+TEST_F(DesktopGlazing, TheRowDialogsThicknessTakesOnlyANumberUpTo999Point9) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    const std::string rowsSql = "SELECT GLASDICKE FROM ALU_VGLASTAB ORDER BY ID";
+    auto thicknesses = [&] {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(env->WorkSpace().Query(rowsSql, {}, rows, err));
+        std::string out;
+        for (const T_Row& r : rows) out += ValueToText(r[0]).ToUtf8() + "|";
+        return out;
+    };
+    const std::string before = thicknesses();
+    ClickNode(KindNode(40, L"AT-FENSTER"));
+    T_ALU_ListPageView* list = TableList();
+    ASSERT_NE(list, nullptr);
+    DoubleClickRow(list->GetListe(), list->GetListe()->FindRowByText(0, L"VT-65"));
+    T_TreeView* tv = GlazingTree() ? GlazingTree()->GetAktiveTreeView() : nullptr;
+    T_TreeItem* variant = tv ? tv->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"TROCKEN"); }) : nullptr;
+    ASSERT_NE(variant, nullptr);
+    ClickGlazingNode(variant);
+    ASSERT_NE(RowsPage(), nullptr);
+    const QString expected = Q(L"TST_EINGABE_ERWARTET").replace(QStringLiteral("@(1)"), ToQt(T_TSTValidatorFactory::GetGlasDickeMass_DoubleValidator(0.0, 999.9)->Describe()));
+    EXPECT_TRUE(expected.contains(QStringLiteral("999,9"))) << expected.toStdString();
+    for (const char* typedText : {"abc", "1000", "-2"}) {
+        const QString typed = QString::fromUtf8(typedText);
+        SCOPED_TRACE(typedText);
+        QString told;
+        QPointer<QDialog> dlg;
+        T_User user({[&](QWidget* w) {
+                         dlg = ComponentDialog(w);
+                         if (!dlg) return false;
+                         std::vector<QLineEdit*> edits = ShownEdits(dlg);
+                         EXPECT_FALSE(edits.empty());
+                         if (edits.empty()) return true;
+                         EXPECT_EQ(edits[0]->text(), QStringLiteral("24,0"));
+                         TypeInto(edits[0], typed);
+                         QDialog* d = dlg;
+                         QTimer::singleShot(0, d, [d] { ClickOk(d); });
+                         return true;
+                     },
+                     Press(QMessageBox::Ok, &told),
+                     [&](QWidget* w) {
+                         if (w != dlg) return false;
+                         EscapeAndDrop(w);
+                         return true;
+                     }});
+        DoubleClickRow(RowsPage()->GetListe(), 0);
+        Until([&] { return user.Done() && !QApplication::activeModalWidget(); });
+        CloseModals();
+        EXPECT_TRUE(user.Done()) << "the dialog, its refusal and the dialog still open";
+        EXPECT_EQ(told.toStdString(), (Q(L"TST_EINGABE_UNGUELTIG").replace(QStringLiteral("@(1)"), typed) + " " + expected).toStdString());
+        EXPECT_EQ(thicknesses(), before);
+    }
+}

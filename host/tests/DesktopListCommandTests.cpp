@@ -6,6 +6,7 @@
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
 #include "platform/data/DataTools.h"
 #include "module/systems/seal/DichtungsSystem.h"
+#include "module/systems/sash_parts/FlgSysSeiten.h"
 #include "platform/kit/ListPage.h"
 #include "platform/settings/UserSettings.h"
 #include <QContextMenuEvent>
@@ -525,5 +526,162 @@ TEST_F(DesktopProgram, ADoubleClickOnAMixedSelectionInvertsEachPermittedProfile)
         std::set<int> rows;
         for (size_t i : c.selected) rows.insert(rowOf(i));
         EXPECT_EQ(selected(), rows);
+    }
+}
+
+// The sash system's hardware and one of its permission tabs (the kit's), driven by the presses
+// and releases a real double click gives (press, release, press, the double click, release): on
+// a selection of an active and an inactive row, a double click on either inverts each selected
+// row, writes it at once and keeps the selection; a single click on a row of the selection
+// chooses that row alone, and writes nothing.
+class DesktopSwitchingLists : public DesktopProgram {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenWithConstructionSafety());
+        ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    }
+    // The user opens FL-65 of the series AT 65 and chooses the tab showing the list of a view V
+    // whose first column has that heading.
+    template <class V> QTreeView* OpenSashTab(const wchar_t* heading) {
+        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        if (!baum || !baum->GetView()) return nullptr;
+        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(83, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+        QTreeView* systems = ShownList(Right());
+        if (!systems || RowOf(systems, "FL-65") < 0) return nullptr;
+        DoubleClickViewRow(systems, RowOf(systems, "FL-65"));
+        QTreeView* list = nullptr;
+        ChooseEditorTabWhere([&] {
+            V* v = FindView<V>([&](V& w) {
+                return w.GetListe() && !w.GetListe()->GetColumns().empty() && w.GetListe()->GetColumns()[0].caption == TGetResource().GetText(heading);
+            });
+            list = v ? Peer<QTreeView>(v->GetListe()) : nullptr;
+            return list && list->isVisible();
+        });
+        return list && list->isVisible() ? list : nullptr;
+    }
+    static QPoint At(QTreeView* v, int row) { return v->visualRect(v->model()->index(row, 0)).center(); }
+    // pause: the time between the two clicks, in ms.
+    static void RealDoubleClick(QTreeView* v, int row, int pause = 0) {
+        QTest::mousePress(v->viewport(), Qt::LeftButton, {}, At(v, row));
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, At(v, row));
+        if (pause > 0) QTest::qWait(pause);
+        QTest::mousePress(v->viewport(), Qt::LeftButton, {}, At(v, row));
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, At(v, row));
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, At(v, row));
+        Settle();
+    }
+    static std::set<int> Selected(QTreeView* v) {
+        std::set<int> rows;
+        for (const QModelIndex& i : v->selectionModel()->selectedRows()) rows.insert(i.row());
+        return rows;
+    }
+    std::set<int> HeadlessSelection(QTreeView* v) {
+        auto* l = dynamic_cast<T_ListView*>(desktop->Renderer().ModelOf(v));
+        if (!l) return {};
+        const std::vector<int> rows = l->GetSelection();
+        return {rows.begin(), rows.end()};
+    }
+};
+
+TEST_F(DesktopSwitchingLists, ARealDoubleClickOnAMixedSelectionInvertsEachRow) {
+    using Hardware = T_Pac_View_ALU_FlgSysZulBeschlag;
+    using Seals = T_Pac_View_ALU_FlgSysZulDicht;
+    struct Case {
+        const char* what;
+        std::function<QTreeView*()> open;
+        int activeColumn;
+        int keyColumn;
+        // The stored active flag of the row showing that text.
+        std::function<std::string(const QString&)> stored;
+    };
+    IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
+    ASSERT_NE(ws, nullptr);
+    const std::string flg = "(SELECT ID FROM ALU_SERFLG WHERE KURZBEZ = 'FL-65')";
+    const std::vector<Case> cases = {
+        {"the hardware tab", [&] { return OpenSashTab<Hardware>(L"TST_HERSTELLER"); }, 3, 1,
+         [&](const QString& vorlage) {
+             return ALU_LoeschDump::One(*ws, "SELECT e.AKTIV FROM ALU_SERFLG_BESCHLAGENTRY e JOIN ALU_SERFLG_BESCHLAGBEDINGUNG c ON c.ENTRY_ID = e.ID "
+                                             "AND c.MARKER = 1 WHERE e.SERFLG_ID = " + flg + " AND c.WERT = '" + vorlage.toStdString() + "'");
+         }},
+        {"the permitted seal systems' tab",
+         [&] {
+             // One stored row a seal system (the demo catalogue stores one of them twice).
+             ALU_LoeschDump::Sql(*ws, "DELETE FROM ALU_SERFLG_ZULSYSTEME WHERE ID NOT IN (SELECT MIN(ID) FROM ALU_SERFLG_ZULSYSTEME GROUP BY SERFLG_ID, SYSTEM_ID)");
+             return OpenSashTab<Seals>(L"TST_SystemNr");
+         },
+         2, 0,
+         [&](const QString& kurz) {
+             return ALU_LoeschDump::One(*ws, "SELECT z.AKTIV FROM ALU_SERFLG_ZULSYSTEME z JOIN ALU_SYSTEMEALLG v ON v.ID = z.SYSTEM_ID WHERE z.SERFLG_ID = " +
+                                                 flg + " AND v.KURZBEZ = '" + kurz.toStdString() + "'");
+         }},
+    };
+    const QString on = ToQt(T_TSTFormatFactory::GibAktivText(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BackToFolders();
+        QTreeView* view = c.open();
+        ASSERT_NE(view, nullptr);
+        ASSERT_GE(view->model()->rowCount(), 2);
+        // The first two rows, active both, by a text of their own (the hardware's template, the
+        // seal system's number).
+        const QString first = view->model()->index(0, c.keyColumn).data().toString(), second = view->model()->index(1, c.keyColumn).data().toString();
+        auto row = [&](const QString& text) { return RowOf(view, text); };
+        auto shown = [&](const QString& text) { return view->model()->index(row(text), c.activeColumn).data().toString() == on; };
+        auto stored = [&](const QString& text) { return c.stored(text) == "1"; };
+        ASSERT_TRUE(stored(first));
+        ASSERT_TRUE(stored(second));
+        // A double click on a row alone switches that row.
+        ClickRow(view, row(second));
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        RealDoubleClick(view, row(second));
+        ASSERT_FALSE(stored(second));
+        ASSERT_TRUE(stored(first));
+        // The user clicks the first row and ctrl-clicks the second.
+        ClickRow(view, row(first));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, At(view, row(second)));
+        Settle();
+        auto both = [&] { return std::set<int>{row(first), row(second)}; };
+        ASSERT_EQ(Selected(view), both());
+        // The second double click is a slow one, as a desktop whose double-click time is a second
+        // takes it.
+        const int interval = QApplication::doubleClickInterval();
+        for (const QString& clicked : {first, second}) {
+            SCOPED_TRACE("double-clicked " + clicked.toStdString());
+            const bool wasFirst = stored(first), wasSecond = stored(second);
+            const bool slow = clicked == second;
+            if (slow) QApplication::setDoubleClickInterval(1000);
+            int changes = 0;
+            QMetaObject::Connection counting =
+                QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, [&changes] { ++changes; });
+            RealDoubleClick(view, row(clicked), slow ? 600 : 0);
+            QObject::disconnect(counting);
+            QApplication::setDoubleClickInterval(interval);
+            EXPECT_EQ(changes, 0) << "the selection never went down to the row clicked";
+            EXPECT_NE(stored(first), wasFirst) << "each selected row is inverted";
+            EXPECT_NE(stored(second), wasSecond);
+            EXPECT_EQ(shown(first), stored(first));
+            EXPECT_EQ(shown(second), stored(second));
+            EXPECT_EQ(Selected(view), both()) << "the selection stays";
+            EXPECT_EQ(HeadlessSelection(view), both());
+        }
+        // A single click on a row of the selection: that row alone, once no second click came.
+        const bool wasFirst = stored(first), wasSecond = stored(second);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, At(view, row(second)));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, At(view, row(second)));
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        EXPECT_EQ(Selected(view), std::set<int>{row(second)});
+        EXPECT_EQ(HeadlessSelection(view), std::set<int>{row(second)});
+        EXPECT_EQ(stored(first), wasFirst) << "a click writes nothing";
+        EXPECT_EQ(stored(second), wasSecond);
+        // Clicked again on the selection of both, the user presses a key at once: it acts on the
+        // row clicked alone.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, At(view, row(first)));
+        Settle();
+        ASSERT_EQ(Selected(view), both());
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, At(view, row(first)));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, At(view, row(first)));
+        QTest::keyClick(view, Qt::Key_Shift);
+        EXPECT_EQ(Selected(view), std::set<int>{row(first)});
+        EXPECT_EQ(HeadlessSelection(view), std::set<int>{row(first)});
     }
 }

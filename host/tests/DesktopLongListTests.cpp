@@ -39,6 +39,10 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
         sqlite3_free(error);
         EXPECT_EQ(sqlite3_changes(db), kBeads);
+        if (const std::string more = MoreRows(); !more.empty()) {
+            EXPECT_EQ(sqlite3_exec(db, more.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+            sqlite3_free(error);
+        }
         sqlite3_close(db);
         ASSERT_NO_FATAL_FAILURE(OpenPrepared());
         ASSERT_TRUE(desktop->Start());
@@ -47,6 +51,8 @@ protected:
     }
     // The profile kind of the long list's rows: glazing beads.
     virtual int Art() const { return 2; }
+    // Rows a fixture adds to the file before the program opens it.
+    virtual std::string MoreRows() const { return {}; }
     QTreeView* List() { return ShownList(Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100))); }
     // The user clicks the beads' node; the list shows its first rows then.
     QTreeView* ClickBeads() {
@@ -110,6 +116,31 @@ TEST_F(DesktopLongList, TheListShowsItsFirstRowsAtOnceAndTheWindowAnswersWhileIt
     EXPECT_EQ(Selected(v), std::vector<QString>{chosen});
 }
 
+// While the start holds long lists back (until its first window is drawn), a long list shows
+// its first rows and reads nothing more, however long the window runs; let go, it fills whole.
+TEST_F(DesktopLongList, AListHeldBackShowsItsFirstRowsAndFillsOnceLetGo) {
+    ALU_LangeListenZurueckhalten(true);
+    QTreeView* v = ClickBeads();
+    ASSERT_NE(v, nullptr);
+    const int first = v->model()->rowCount();
+    EXPECT_GT(first, 0) << "the first rows are shown";
+    EXPECT_EQ(Cell(v, 0, 0), "GL-000000");
+    // Long enough for the whole list to come in when nothing holds it.
+    {
+        QTimer wecker;
+        wecker.start(50);
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500); std::chrono::steady_clock::now() < end;)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    EXPECT_EQ(List()->model()->rowCount(), first) << "nothing more read while held";
+    ALU_LangeListenZurueckhalten(false);
+    ASSERT_TRUE(Until([&] { return Filled(List()); })) << "filled: " << List()->model()->rowCount();
+    v = List();
+    EXPECT_EQ(Cell(v, 0, 0), "GL-000000");
+    EXPECT_EQ(Cell(v, kBeads - 1, 0), "GL-199999");
+    EXPECT_EQ(Cell(v, kBeads, 0), "GL-24");
+}
+
 // A sort and a choice the user makes on the first rows hold for the whole list once it is in.
 TEST_F(DesktopLongList, ASortAndAChoiceMadeWhileTheListFillsHoldForTheWholeList) {
     T_LangeListeSchranke schranke;
@@ -130,6 +161,111 @@ TEST_F(DesktopLongList, ASortAndAChoiceMadeWhileTheListFillsHoldForTheWholeList)
     EXPECT_EQ(Cell(v, 0, 1), "Glasleiste 24 mm") << "sorted by designation over every row";
     EXPECT_EQ(Cell(v, kBeads, 1), "Leiste 199999");
     EXPECT_EQ(Selected(v), std::vector<QString>{chosen}) << "the row chosen stays chosen";
+}
+
+// Beside the beads a second long list, 30,000 gaskets (kind 3) "DI-000000" to "DI-029999" with
+// designations "Dichtung 029999" down to "Dichtung 000000", in an order other than the keys'.
+class DesktopLongLists : public DesktopLongList {
+protected:
+    static constexpr int kGaskets = 30000;
+    std::string MoreRows() const override {
+        return "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV, BREITE, KURZBEZ_FOLD) "
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 29999) "
+               "SELECT 950000000 + (i * 7919) % 30000, g.ID, printf('DI-%06d', i), printf('Dichtung %06d', 29999 - i), 3, i % 2, 5.0, "
+               "printf('DI-%06d', i) FROM n, ALU_PROFILGRUPPEN AS g JOIN ALU_HERSTELLER AS h ON h.ID = g.HERSTELLER_ID "
+               "WHERE h.KURZBEZ = 'ALUMUSTER' AND g.KURZBEZ = 'AT-FENSTER'";
+    }
+    // Every row the view shows: short name, designation, active.
+    static std::vector<std::vector<QString>> Rows(QTreeView* v) {
+        std::vector<std::vector<QString>> rows;
+        for (int r = 0; r < v->model()->rowCount(); ++r) rows.push_back({Cell(v, r, 0), Cell(v, r, 1), Cell(v, r, 2)});
+        return rows;
+    }
+    // The profiles of a kind of AT-FENSTER as stored (short name, designation, active text), by
+    // short name without regard to case, then as stored, then by key.
+    std::vector<std::vector<QString>> Stored(int kind) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(options.database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db,
+                                     "SELECT p.KURZBEZ, p.BEZEICHNUNG, p.AKTIV FROM ALU_PROFILEALLG AS p JOIN ALU_PROFILGRUPPEN AS g "
+                                     "ON g.ID = p.PROFILGRUPPE_ID JOIN ALU_HERSTELLER AS h ON h.ID = g.HERSTELLER_ID "
+                                     "WHERE h.KURZBEZ = 'ALUMUSTER' AND g.KURZBEZ = 'AT-FENSTER' AND p.PROFILART = ?1 ORDER BY p.ID",
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_int(st, 1, kind);
+        const QString ja = Text(L"TST_AKTIV_JA"), nein = Text(L"TST_AKTIV_NEIN");
+        std::vector<std::pair<QString, std::vector<QString>>> rows;
+        auto text = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+        while (sqlite3_step(st) == SQLITE_ROW)
+            rows.push_back({ToQt(T_LStringW(text(0).toStdWString()).Upper()), {text(0), text(1), sqlite3_column_int(st, 2) ? ja : nein}});
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            if (const int c = a.first.compare(b.first)) return c < 0;
+            return a.second[0] < b.second[0];
+        });
+        std::vector<std::vector<QString>> out;
+        for (auto& r : rows) out.push_back(std::move(r.second));
+        return out;
+    }
+};
+
+// The list switched from a short list to a long one, from it to a shorter long one and back to
+// the short one shows each time exactly the rows of the kind chosen, in short-name order or the
+// order the user chose by a heading, nothing left of the list before; a row chosen among the
+// shorter long list's first rows stays chosen once the whole list is in.
+TEST_F(DesktopLongLists, TheListSwitchedBetweenKindsShowsEachKindsRowsInOrderAndAChoiceHolds) {
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    QTreeView* v = List();
+    ASSERT_NE(v, nullptr);
+    const std::vector<std::vector<QString>> mains = Rows(v);
+    ASSERT_GE(mains.size(), 3u);
+    EXPECT_EQ(mains, Stored(1)) << "the main profiles by short name";
+    // The long list of beads, then the shorter one of gaskets in its place.
+    ClickBeads();
+    ASSERT_TRUE(Until([&] { return Filled(List()); })) << "filled: " << (List() ? List()->model()->rowCount() : -1);
+    const std::vector<std::vector<QString>> gaskets = Stored(3);
+    ASSERT_GT(gaskets.size(), size_t(kGaskets));
+    QString chosen;
+    {
+        // Held once read: the user chooses among the first rows meanwhile.
+        T_LangeListeSchranke schranke;
+        ClickNode(KindNode(45, L"AT-FENSTER"));
+        v = List();
+        ASSERT_NE(v, nullptr);
+        ASSERT_LT(v->model()->rowCount(), int(gaskets.size())) << "the first rows";
+        ClickRow(v, 1);
+        chosen = Cell(v, 1, 0);
+        EXPECT_EQ(chosen, "DI-000001");
+        schranke.Oeffnen();
+        ASSERT_TRUE(Until([&] { return List() && List()->model()->rowCount() == int(gaskets.size()); }))
+            << "rows: " << (List() ? List()->model()->rowCount() : -1);
+    }
+    Settle();
+    v = List();
+    EXPECT_TRUE(Rows(v) == gaskets) << "the gaskets by short name, nothing of the beads";
+    EXPECT_EQ(Selected(v), std::vector<QString>{chosen}) << "the row chosen stays chosen";
+    // The user sorts the gaskets by designation: the order holds for the main profiles too.
+    ClickHeader(v, 1);
+    EXPECT_LT(RowOf(v, "DI-029999"), RowOf(v, "DI-000000"));
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    v = List();
+    std::vector<std::vector<QString>> byDesignation = mains;
+    std::stable_sort(byDesignation.begin(), byDesignation.end(), [](const auto& a, const auto& b) {
+        return ToQt(T_LStringW(a[1].toStdWString()).Upper()) < ToQt(T_LStringW(b[1].toStdWString()).Upper());
+    });
+    EXPECT_EQ(Rows(v), byDesignation) << "the main profiles by designation, nothing of the gaskets";
+    // Sorted by short name again: the rows as first shown.
+    ClickHeader(v, 0);
+    EXPECT_EQ(Rows(v), mains);
+    // And the beads again whole.
+    ClickBeads();
+    ASSERT_TRUE(Until([&] { return Filled(List()); }));
+    v = List();
+    EXPECT_EQ(Cell(v, 0, 0), "GL-000000");
+    EXPECT_EQ(Cell(v, kBeads - 1, 0), "GL-199999");
+    EXPECT_EQ(Cell(v, kBeads, 0), "GL-24");
 }
 
 // A profile far down the long list opened with a double click: the explorer beside the editor

@@ -3,11 +3,13 @@
 #include "module/coaters/Beschichter.h"
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QStyleOptionButton>
 
 // The mark of unsaved changes ("*" in the title, Save offered, the question on leaving) follows
 // what differs from what a page read: a page opens unmarked, and a field, box or combo changed
-// and set back by the user leaves it unmarked, asking nothing and writing nothing.
+// and set back by the user leaves it unmarked, asking nothing and writing nothing; so does a row
+// dialog confirmed as it came, for the page and for the next one opened.
 
 namespace {
 
@@ -40,6 +42,104 @@ public:
         ClickNode(Node(text));
     }
     void OpenKind(int kind) { ClickKind(kind); }
+    bool MarkedNow() { return Marked() || SaveOffered(); }
+    // The user presses the dialog's OK (Escape where it has none).
+    static void PressOk(QWidget* dlg) {
+        for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    return;
+                }
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    }
+    // Runs the gesture and confirms what it opens as it came: a dialog with its OK, a message
+    // answered no (else OK), a file or colour dialog and a menu closed, a dialog that stays open
+    // after its OK (a refusal) cancelled. True when a dialog came.
+    bool ConfirmWhatOpens(const std::function<void()>& gesture) {
+        bool dialog = false;
+        QList<QPointer<QWidget>> seen;
+        std::map<QWidget*, int> stays;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activePopupWidget();
+            if (!w) w = QApplication::activeModalWidget();
+            if (!w) return;
+            QPointer<QWidget> at(w);
+            if (seen.contains(w)) {
+                if (++stays[w] == 20)
+                    QTimer::singleShot(0, w, [at] {
+                        if (auto* d = qobject_cast<QDialog*>(at.data())) d->reject();
+                        else if (at) at->close();
+                    });
+                return;
+            }
+            seen << at;
+            stays.erase(w);
+            if (auto* menu = qobject_cast<QMenu*>(w)) {
+                menu->close();
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                QTimer::singleShot(0, box, [at] {
+                    auto* b = qobject_cast<QMessageBox*>(at.data());
+                    if (!b) return;
+                    if (b->button(QMessageBox::No)) b->button(QMessageBox::No)->click();
+                    else if (b->button(QMessageBox::Ok)) b->button(QMessageBox::Ok)->click();
+                    else b->reject();
+                });
+            } else if (qobject_cast<QFileDialog*>(w) || qobject_cast<QColorDialog*>(w)) {
+                static_cast<QDialog*>(w)->reject();
+            } else {
+                dialog = true;
+                QTimer::singleShot(0, w, [at] {
+                    Settle();
+                    if (at) PressOk(at);
+                });
+            }
+        });
+        timer.start(30);
+        gesture();
+        Settle();
+        for (int i = 0; i < 200 && (QApplication::activeModalWidget() || QApplication::activePopupWidget()); ++i) Settle();
+        timer.stop();
+        return dialog;
+    }
+    // A list whose first row the user opens to confirm its dialog: shown, of the page, holding
+    // rows that neither tick nor switch at a double click (those write at once).
+    bool OpensRowDialogs(QTreeView* v) {
+        if (!v->isVisible() || qobject_cast<QTreeWidget*>(v) || Docked(v) || !v->model() || v->model()->rowCount() == 0 ||
+            !v->visualRect(v->model()->index(0, 0)).isValid() || (v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsUserCheckable))
+            return false;
+        auto* l = dynamic_cast<T_ListView*>(desktop->Renderer().ModelOf(v));
+        return l && !l->IsDoubleClickOnSelection();
+    }
+    // The user opens the first row of the first list of the page that opens row dialogs, and
+    // confirms what comes as it came; true when a dialog came.
+    bool ConfirmFirstRowDialog() {
+        for (QTreeView* v : Right()->findChildren<QTreeView*>())
+            if (OpensRowDialogs(v)) return ConfirmWhatOpens([v] { DoubleClickViewRow(v, 0); });
+        return false;
+    }
+    // What opens a row dialog on the shown tab: the first row of each list (a double click) and
+    // each command button that changes nothing by itself (a click).
+    std::vector<std::pair<std::string, std::function<void()>>> DialogSteps() {
+        std::vector<std::pair<std::string, std::function<void()>>> steps;
+        for (QTreeView* v : Right()->findChildren<QTreeView*>()) {
+            if (!OpensRowDialogs(v)) continue;
+            QPointer<QTreeView> view(v);
+            steps.emplace_back("row \"" + v->model()->index(0, 0).data().toString().toStdString() + "\"", [view] {
+                if (view && view->isVisible() && view->model()->rowCount() > 0 && view->visualRect(view->model()->index(0, 0)).isValid())
+                    DoubleClickViewRow(view, 0);
+            });
+        }
+        for (const PressableButton& p : ButtonsThatChangeNothing(Right())) {
+            if (p.chooser) continue;
+            QPointer<QPushButton> button(p.button);
+            steps.emplace_back("button \"" + QString(p.button->text()).remove('&').toStdString() + "\"", [button] {
+                if (button && button->isVisible() && button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
+            });
+        }
+        return steps;
+    }
     // The user opens a row of a list of the series AT 65 with a double click.
     void OpenSeriesRow(int kind, const QString& row) {
         BackToFolders();
@@ -196,15 +296,7 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
     std::vector<std::string> faults;
     std::map<std::string, int> probed;
     // A window the walk did not expect (a refusal, a question of a change) is escaped after a while.
-    QPointer<QWidget> offen;
-    int seit = 0;
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (m != offen) offen = m, seit = 0;
-        else if (m && ++seit > 4) QTest::keyClick(m, Qt::Key_Escape);
-    });
-    wache.start(250);
+    T_Watch wache(250, 4);
     const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
     ASSERT_FALSE(kinds.empty());
     for (const auto& entry : kinds) {
@@ -219,7 +311,8 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
         CloseModals();
         const std::string at = "kind " + std::to_string(kind) + " \"" + node->GetText().ToUtf8() + "\"";
         std::set<QWidget*> done;
-        auto walkPage = [&](const std::string& place) {
+        // dialogs: the row dialogs of each tab are confirmed as they came (an editor opened).
+        auto walkPage = [&](const std::string& place, bool dialogs) {
             if (Marked()) faults.push_back(place + ": opens marked:" + ChangedViews());
             DropChanges();
             std::vector<std::pair<QPointer<QTabWidget>, int>> tabs{{nullptr, -1}};
@@ -229,6 +322,7 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
                         if (t->isTabVisible(i) && t->isTabEnabled(i)) tabs.emplace_back(t, i);
             for (const auto& tab : tabs) {
                 const QPointer<QTabWidget> t = tab.first;
+                const bool tabbed = t;
                 const int i = tab.second;
                 std::string here = place;
                 if (t) {
@@ -271,9 +365,24 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
                         DropChanges();
                     }
                 }
+                if (!dialogs) continue;
+                for (const auto& step : DialogSteps()) {
+                    const std::vector<std::string> held = Stored(*env);
+                    const bool dialog = ConfirmWhatOpens(step.second);
+                    if (dialog) ++probed["dialog"];
+                    // What opened may be the page of another record: it opens unmarked.
+                    const std::string what = here + ": " + step.first + (dialog ? " confirmed as it came" : " opened");
+                    if (MarkedNow()) {
+                        faults.push_back(what + ", marked:" + ChangedViews());
+                        DropChanges();
+                    }
+                    if (std::string diff = DumpDiff(held, Stored(*env)); !diff.empty()) faults.push_back(what + ", wrote:\n" + diff.substr(0, 1000));
+                    // Another page opened in place of the tab's.
+                    if (tabbed && (!t || !t->isVisible())) break;
+                }
             }
         };
-        if (!choices) walkPage(at);
+        if (!choices) walkPage(at, false);
         if (LeavingAsks(node)) faults.push_back(at + ": leaving asks");
         DropChanges();
         // The first row of the node's list, opened.
@@ -283,16 +392,17 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
         QTreeView* list = choices ? nullptr : ShownList(Right());
         if (list && list->model() && list->model()->rowCount() > 0) {
             const std::string row = at + " row \"" + list->model()->index(0, 0).data().toString().toStdString() + "\"";
-            bool modal = false;
-            QTimer probe;
-            QObject::connect(&probe, &QTimer::timeout, [&] { modal = modal || QApplication::activeModalWidget(); });
-            probe.start(10);
-            DoubleClickViewRow(list, 0);
-            probe.stop();
+            const std::vector<std::string> held = Stored(*env);
+            // A row that opens a dialog is no page of the window: the dialog is confirmed as it came.
+            const bool modal = ConfirmWhatOpens([list] { DoubleClickViewRow(list, 0); });
             CloseModals();
-            // A row that opens a dialog is no page of the window.
-            if (!modal) {
-                walkPage(row);
+            if (modal) {
+                ++probed["dialog"];
+                if (MarkedNow()) faults.push_back(row + " confirmed as it came, marked:" + ChangedViews());
+                if (std::string diff = DumpDiff(held, Stored(*env)); !diff.empty()) faults.push_back(row + " confirmed as it came, wrote:\n" + diff.substr(0, 1000));
+                DropChanges();
+            } else {
+                walkPage(row, true);
                 if (LeavingAsks(node)) faults.push_back(row + ": leaving asks");
                 DropChanges();
             }
@@ -301,7 +411,7 @@ TEST_F(DesktopMarks, EveryPageOpensUnmarkedAndEveryValueSetBackLeavesItUnmarked)
     }
     for (const auto& [kind, n] : probed) std::printf("probed %s: %d\n", kind.c_str(), n);
     for (const std::string& f : faults) ADD_FAILURE() << f;
-    for (const char* kind : {"field", "combo", "box"}) EXPECT_TRUE(probed.count(kind)) << "the walk changed a " << kind;
+    for (const char* kind : {"field", "combo", "box", "dialog"}) EXPECT_TRUE(probed.count(kind)) << "the walk probed a " << kind;
 }
 
 namespace {
@@ -354,6 +464,15 @@ INSTANTIATE_TEST_SUITE_P(
                [](DesktopMarks& t) { return ShownOf<T_ALU_DichtTextView>(t, T_ALU_DichtTextView::ID_ZUORDNUNG); }},
         // VB-65 opened after the sash system FL-65, whose designation was changed and set back
         // (the two editors share their model).
+        // VB-65 opened after a variant of FL-65 was confirmed in its dialog as it came.
+        T_Fall{"CompoundSashAfterASashVariantConfirmed",
+               [](DesktopMarks& t) {
+                   ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(83, "FL-65"));
+                   ASSERT_TRUE(t.ConfirmFirstRowDialog()) << "a variant's dialog opened";
+                   EXPECT_FALSE(t.MarkedNow()) << "FL-65 stays unmarked";
+                   ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(84, "VB-65"));
+               },
+               [](DesktopMarks& t) { return t.FirstField(); }},
         T_Fall{"CompoundSashAfterASash",
                [](DesktopMarks& t) {
                    ASSERT_NO_FATAL_FAILURE(t.OpenSeriesRow(83, "FL-65"));

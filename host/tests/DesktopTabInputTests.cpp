@@ -88,19 +88,10 @@ TEST_F(DesktopTabInput, EveryTabKeepsWhatWasTypedOrAsksOnLeaving) {
     auto* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
     ASSERT_TRUE(right && left);
     // A window the walk did not expect (nobody answers it) is escaped after a while, and named.
-    QPointer<QWidget> offen;
-    int seit = 0;
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (m != offen) offen = m, seit = 0;
-        else if (m && ++seit > 6) {
-            auto* box = qobject_cast<QMessageBox*>(m);
-            faults.push_back(("a window nobody answers: " + (box ? box->text() : m->windowTitle())).toStdString());
-            QTest::keyClick(m, Qt::Key_Escape);
-        }
+    T_Watch wache(500, 6, [&](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        faults.push_back(("a window nobody answers: " + (box ? box->text() : m->windowTitle())).toStdString());
     });
-    wache.start(500);
     for (const auto& [kind, node] : FirstNodeOfEachKind()) {
         if (left->currentIndex() != 0) QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
         Settle();
@@ -120,9 +111,9 @@ TEST_F(DesktopTabInput, EveryTabKeepsWhatWasTypedOrAsksOnLeaving) {
                     std::fprintf(stderr, "%s opens %s (%d tab widgets)\n", place.toUtf8().constData(), m->windowTitle().toUtf8().constData(),
                                  static_cast<int>(m->findChildren<QTabWidget*>().size()));
                 if (!qobject_cast<QMessageBox*>(m)) {
-                    wache.stop();
+                    wache.Pause();
                     WalkTabs(m, m, place + " dialog \"" + m->windowTitle() + "\"", false);
-                    wache.start(500);
+                    wache.Resume();
                 }
                 for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
                     QWidget* top = QApplication::activeModalWidget();

@@ -143,7 +143,6 @@ private:
     bool m_released = false;
 };
 
-// The user presses button in a message box; text gets what it said.
 // Waits, handling events, until done() or a generous deadline; asleep while no event comes (a
 // processEvents with a time spins and takes a core from the fill's thread).
 inline bool Until(const std::function<bool()>& done) {
@@ -158,6 +157,7 @@ inline bool Until(const std::function<bool()>& done) {
     return true;
 }
 
+// The user presses button in a message box; text gets what it said.
 inline T_User::Step Press(QMessageBox::StandardButton button, QString* text) {
     return [=](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
@@ -391,6 +391,36 @@ inline void CloseModals() {
         Settle();
     }
 }
+
+// A walk's watch: a window nobody answers (one the walk did not expect) is handed to noted and
+// escaped once it has stood for ticks looks, so the walk goes on instead of hanging.
+class T_Watch {
+public:
+    T_Watch(int everyMs, int ticks, std::function<void(QWidget*)> noted = {}) : m_ticks(ticks), m_noted(std::move(noted)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m != m_open) m_open = m, m_since = 0;
+            else if (m && ++m_since > m_ticks) {
+                if (m_noted) m_noted(m);
+                QTest::keyClick(m, Qt::Key_Escape);
+            }
+        });
+        m_timer.start(everyMs);
+    }
+    // While the walk itself works in a window, the watch looks away.
+    void Pause() { m_timer.stop(); }
+    void Resume() {
+        m_open = nullptr;
+        m_since = 0;
+        m_timer.start();
+    }
+private:
+    QPointer<QWidget> m_open;
+    int m_since = 0;
+    int m_ticks;
+    std::function<void(QWidget*)> m_noted;
+    QTimer m_timer;
+};
 
 // The window's menu entry of a command (its menus asked to fill first); null when none.
 inline QAction* MenuAction(QMainWindow* window, int id) {

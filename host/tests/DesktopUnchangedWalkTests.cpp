@@ -245,6 +245,8 @@ protected:
         return false;
     }
     QStringList notes;
+    // Every kind of node walked; a table that changed is a failure that names where.
+    void Walk();
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopUnchangedWalk, ::testing::Values("de", "en"),
@@ -252,7 +254,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopUnchangedWalk, ::testing::Values("de"
 
 }  // namespace
 
-TEST_P(DesktopUnchangedWalk, EverythingConfirmedAsItOpenedWritesNothing) {
+TEST_P(DesktopUnchangedWalk, EverythingConfirmedAsItOpenedWritesNothing) { Walk(); }
+
+// Rows stored without their value: positions, doublings, mullions and inserts of the systems,
+// additional profiles of profiles and of systems, entries of connector sets and connector codes,
+// and muntin types, each without its profile (a muntin type without its in-glass
+// muntin too). Walked as above, each of their choosers opens on its no-entry row, or on none where
+// it has none, and confirmed untouched leaves the row as it was.
+TEST_P(DesktopUnchangedWalk, RowsWithoutTheirValueConfirmedAsTheyOpenedWriteNothing) {
+    T_Error err;
+    // Without a profile as the program stores it: key 0.
+    for (const char* sql : {"UPDATE ALU_SERBLD_LAGE SET PROFIL_ID = 0", "UPDATE ALU_SERBLD_AUFDOPPLUNG SET PROFIL_ID = 0",
+                            "UPDATE ALU_SERBLD_PFOSTENRIEGEL SET PROFIL_ID = 0", "UPDATE ALU_SERFLG_LAGE SET PROFIL_ID = 0",
+                            "UPDATE ALU_SERFLG_RAHMENEINLEGER SET PROFIL_ID = 0", "UPDATE ALU_SERFLG_EINLEGER SET PROFIL_ID = 0",
+                            "UPDATE ALU_SERFLG_EINLEGERZEILE SET PROFIL_ID = 0", "UPDATE ALU_SERFLG_ZUSPROF SET PROFIL_ID = 0",
+                            "UPDATE ALU_SERBLD_ZUSPROF SET PROFIL_ID = 0", "UPDATE ALU_PROFIL_ZUSATZPROFIL SET ZUSPROFIL_ID = 0",
+                            "UPDATE ALU_SYSKOPP_ZUSPROF SET PROFIL_ID = 0", "UPDATE ALU_VERBINDERSET_PROFIL SET PROFIL_ID = 0",
+                            "UPDATE ALU_VERBINDERKZ_PROFIL SET PROFIL_ID = 0",
+                            "UPDATE ALU_SYSSPROSSENVARTYP SET PROFIL1_ID = 0, PROFIL2_ID = 0, SPROSSE_IMGLAS = 0"})
+        ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    Walk();
+}
+
+void DesktopUnchangedWalk::Walk() {
     const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
     ASSERT_FALSE(kinds.empty());
     std::vector<std::string> faults;

@@ -18,6 +18,10 @@ T_Pac_Arbeitsplatz::T_Pac_Arbeitsplatz(T_PacRunMode* runMode, T_Pac_Basis* paren
 
 T_Pac_Arbeitsplatz::~T_Pac_Arbeitsplatz() { T_Pac_Basis::Stop(); }
 
+void T_Pac_Arbeitsplatz::SetGehalten(const T_LStringW& lfdNr) {
+    if (auto* view = dynamic_cast<T_Pac_View_Arbeitsplatz*>(m_view.get())) view->SetGehalten(lfdNr);
+}
+
 bool T_Pac_Ctrl_Arbeitsplatz::RejectData() {
     if (IsInValid()) return false;
     m_arbeitsplatzModel->RefreshData();
@@ -63,6 +67,11 @@ void T_Pac_View_Arbeitsplatz::ListeFuellen() {
     T_ListItemList rows;
     m_arbeitsplatzModel->GetArbeitplaetze(rows);
     m_liste->SetRows(std::move(rows));
+    // The workplace held: confirmed untouched it stays.
+    std::vector<int> held;
+    for (int r = 0; !m_gehalten.empty() && r < m_liste->GetRowCount() && held.empty(); ++r)
+        if (m_liste->GetRow(r).Text(0).Trimmed() == m_gehalten) held.push_back(r);
+    m_liste->SetSelection(held);
 }
 
 void T_Pac_View_Arbeitsplatz::UpdateModelData() {

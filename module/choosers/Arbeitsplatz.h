@@ -4,7 +4,8 @@
 
 class T_Pac_View_Arbeitsplatz;
 
-// The workplace chooser: a modal list of workplaces (running number and designation).
+// The workplace chooser: a modal list of workplaces (running number and designation), opened on
+// the workplace the caller holds (none, or one it lacks: no row).
 class T_Pac_Arbeitsplatz : public T_Pac_Basis {
     PX_CLASS(T_Pac_Arbeitsplatz)
 public:
@@ -19,6 +20,8 @@ public:
     void RegisterUseCase() {}
     bool Stop() override { return true; }
     bool IsInValid() const { return !m_uc || !m_model || !m_view || !m_ctrl; }
+    // Before Start: the running number held, whose row opens selected.
+    void SetGehalten(const T_LStringW& lfdNr);
 private:
     T_Uc_ALU_Arbeitsplatz* m_uc = nullptr;
     T_Pac_Model_ALU_Arbeitsplatz* m_model = nullptr;
@@ -37,9 +40,11 @@ public:
     // The running number of the one selected row, else empty.
     T_LStringW GetArbeitsplatz() const;
     T_ListView* GetListView() const { return m_liste; }
+    void SetGehalten(const T_LStringW& lfdNr) { m_gehalten = lfdNr.Trimmed(); }
 private:
     T_Pac_Model_ALU_Arbeitsplatz* m_arbeitsplatzModel;
     T_ListView* m_liste = nullptr;
+    T_LStringW m_gehalten;
 };
 
 class T_Pac_Ctrl_Arbeitsplatz : public T_Ctrl_Basis {

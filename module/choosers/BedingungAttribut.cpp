@@ -36,4 +36,8 @@ View::T_Pac_View_ALU_ChooseBedingungAttribut(T_Pac_Basis* pac, T_Pac_Model_ALU_B
                                       if (!row) chooser->Uebernehmen({}, {});
                                       else chooser->Uebernehmen(row->data.GetStringData(), row->Text(0));
                                   },
-                                  false, L"DLG_BEDINGUNGATTRIBUT", L"BEDINGUNGATTRIBUT"}) {}
+                                  false, L"DLG_BEDINGUNGATTRIBUT", L"BEDINGUNGATTRIBUT",
+                                  [pac](const T_ListItem& row) {
+                                      auto* chooser = dynamic_cast<T_Pac_ALU_ChooseBedingungAttribut*>(pac);
+                                      return chooser && !chooser->Gehalten().empty() && row.data.GetStringData() == chooser->Gehalten();
+                                  }}) {}

@@ -17,9 +17,13 @@ public:
     const T_LStringW& GetKey() const { return m_key; }
     const T_LStringW& GetKurzbez() const { return m_kurzbez; }
     void Uebernehmen(const T_LStringW& key, const T_LStringW& kurzbez) { m_key = key; m_kurzbez = kurzbez; }
+    // Before Start: the key of the attribute the caller shows, whose row opens selected (empty:
+    // none); confirmed untouched, it comes back.
+    void SetGehalten(const T_LStringW& key) { m_gehalten = key; }
+    const T_LStringW& Gehalten() const { return m_gehalten; }
     class T_Pac_View_ALU_ChooseBedingungAttribut* GetView() const;
 private:
-    T_LStringW m_key, m_kurzbez;
+    T_LStringW m_key, m_kurzbez, m_gehalten;
 };
 
 class T_Pac_View_ALU_ChooseBedingungAttribut : public T_ALU_EinListenChooserView {

@@ -24,9 +24,15 @@ void View::Refresh() {
     if (!m_liste || m_gefuellt) return;
     m_gefuellt = true;
     m_liste->SetRows(m_art.zeilen ? m_art.zeilen() : T_ListItemList());
-    if (!m_art.sortieren || m_liste->GetRowCount() == 0) return;
-    m_liste->SortByColumn(0, true);
-    m_liste->SetSelection({0});
+    if (m_art.sortieren && m_liste->GetRowCount() > 0) m_liste->SortByColumn(0, true);
+    if (m_art.gehalten) {
+        std::vector<int> held;
+        for (int r = 0; r < m_liste->GetRowCount() && held.empty(); ++r)
+            if (m_art.gehalten(m_liste->GetRow(r))) held.push_back(r);
+        m_liste->SetSelection(held);
+    } else if (m_art.sortieren && m_liste->GetRowCount() > 0) {
+        m_liste->SetSelection({0});
+    }
 }
 
 void View::UpdateModelData() {

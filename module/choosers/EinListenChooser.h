@@ -4,7 +4,7 @@
 
 // The view of a chooser that offers one list (short name and designation): the rows are read
 // once, when it is first shown; a double click confirms; confirming hands on the one selected
-// row (null when not exactly one is selected).
+// row (null when not exactly one is selected). A chooser holding a row opens on it.
 class T_ALU_EinListenChooserView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_EinListenChooserView)
 public:
@@ -17,6 +17,8 @@ public:
         // Where the dialog's geometry and the list's layout are kept; null: not kept.
         const wchar_t* geometrie = nullptr;
         const wchar_t* layout = nullptr;
+        // The row the caller holds, selected at opening in place of any other (none: no row).
+        std::function<bool(const T_ListItem&)> gehalten{};
     };
     T_ALU_EinListenChooserView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, Art art)
         : T_ALU_ViewBasis(pac, model, base), m_art(std::move(art)) {}

@@ -697,7 +697,11 @@ void BCtrl::OnChooseWert(int zeile) {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ListenSplitbar chooser(RunMode(L"PRFI_BEDINGUNGSDATEN"), m_pac, 0, 29, m_sicht->GetProfilgrID(), T_ID(),
                                      m_sicht->GetBedingungsAttribut(zeile), false);
-    if (chooser.Start()) m_sicht->SetzeChooseEdit(zeile, chooser.GetNewKurzbez(), chooser.GetNewBasiskey());
+    // On the value the row shows, by its base key (the list's hidden column); that one back
+    // changes nothing.
+    const T_LStringW held = m_sicht->GibBasisKey(zeile);
+    if (!held.empty()) chooser.SetGehaltenText(2, held);
+    if (chooser.Start() && chooser.GetNewBasiskey() != held) m_sicht->SetzeChooseEdit(zeile, chooser.GetNewKurzbez(), chooser.GetNewBasiskey());
 }
 
 bool BCtrl::ProfilDialog() {
@@ -916,7 +920,11 @@ bool PCtrl::ValidateData() {
 void PCtrl::OnChooseProfil() {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ListenSplitbar chooser(RunMode(L"TST_Zusatzprofil"), m_pac, 7, 0, T_ID(), T_ID(), T_LStringW(), false);
-    if (chooser.Start()) m_sicht->SetzeProfil(chooser.GetNewKurzbez(), chooser.GetSelectID());
+    // It opens on the connector the row holds (none: the no-entry row): confirmed untouched, the
+    // row keeps it.
+    const T_ID held = m_sicht->GetProfil();
+    chooser.SetGehalten(held);
+    if (chooser.Start() && chooser.GetSelectID() != held) m_sicht->SetzeProfil(chooser.GetNewKurzbez(), chooser.GetSelectID());
 }
 
 void PCtrl::OnButtonSelectFormel() {

@@ -158,6 +158,8 @@ public:
     void SetzeSelektItem(int index);
     void SelektNeuesItem();
     void SetzeChooseEdit(int zeile, const T_LStringW& text, const T_LStringW& basiskey);
+    // The base key of the value a condition row shows (empty: none).
+    T_LStringW GibBasisKey(int zeile) const { return zeile >= 0 && zeile < kZeilen ? m_basiskey[zeile] : T_LStringW(); }
     bool ValidateAttributForDuplicate(int zeile, const int& op, const T_LStringW& systemWert) const;
     // Writes name, text, operators and values into the working copy and commits it.
     bool UpdateCheckModelData();
@@ -224,6 +226,7 @@ public:
     void SetFormel(const T_LStringW& formel);
     bool ValidateWinkel() const;
     bool ValidateProfil() const { return m_profil.IsValid(); }
+    const T_ID& GetProfil() const { return m_profil; }
     bool ValidateFormel() const { return !GetFormel().Trimmed().empty(); }
     bool UpdateCheckModelData();
     const T_ID& GetProfilgrID() const { return m_profilgruppe; }

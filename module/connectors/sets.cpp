@@ -438,7 +438,9 @@ void PCtrl::OnChooseProfil() {
     const int art = m_sicht->GetArt();
     T_Pac_ALU_ListenSplitbar chooser(RunMode(art == 7 ? L"ALU_VERBINDER" : L"TST_Zusatzprofil"), m_pac, art, 0, T_ID(), T_ID(), T_LStringW(),
                                      false);
-    // It opens on the profile the entry holds: confirmed untouched, the entry keeps it.
-    if (m_sicht->GetProfil().IsValid()) chooser.SetGehalten(m_sicht->GetProfil());
-    if (chooser.Start()) m_sicht->SetzeProfil(chooser.GetNewKurzbez(), chooser.GetSelectID());
+    // It opens on the profile the entry holds (none: the no-entry row): confirmed untouched, the
+    // entry keeps it.
+    const T_ID held = m_sicht->GetProfil();
+    chooser.SetGehalten(held);
+    if (chooser.Start() && chooser.GetSelectID() != held) m_sicht->SetzeProfil(chooser.GetNewKurzbez(), chooser.GetSelectID());
 }

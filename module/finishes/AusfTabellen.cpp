@@ -10,6 +10,9 @@ namespace {
 using M = T_Pac_Model_ALU_AusfTabelle;
 using R = T_Velmar_AusfuehrungTab;
 
+// A row's integer.
+int32_t GetInt32Data(const T_ListItemData& d) { return static_cast<int32_t>(d.value); }
+
 T_ID AktiverHersteller(T_Uc_ALU_Pexum& uc) { return uc.GibAktivenHersteller().empty() ? T_ID() : uc.GibIDAktiverHersteller(); }
 IWorkSpace* WS(T_Uc_ALU_Pexum& uc) { return uc.GetModel()->GetWorkSpace(); }
 
@@ -54,10 +57,12 @@ T_Binding<M> Preisgruppe(int id, T_BindValue<M> f) {
         return r;
     }, true);
 }
-T_Binding<M> Palette(int id, T_BindValue<M> v) {
-    return ALU_Bind::Combo<M>(id, std::move(v), [](M& m) {
+// The finishes offered: asked with the side and the group's filter the view holds.
+T_Binding<M> Palette(int id, T_BindValue<M> v, int seite, const T_Pac_ALU_AusfTabBearbeiten* agent) {
+    return ALU_Bind::Combo<M>(id, std::move(v), [seite, agent](M& m) {
+        const auto* view = dynamic_cast<const T_Pac_View_ALU_AusfTabelle*>(agent->GetViewBasis());
         T_ListItemList r;
-        m.GetListeAllerAusfuehrungsPaletten(r, m.GetHerstellerID(), 0, 0);
+        m.GetListeAllerAusfuehrungsPaletten(r, m.GetHerstellerID(), seite, view ? view->GetPalettenFilter() : 0);
         return r;
     }, true);
 }
@@ -74,7 +79,7 @@ T_Binding<M> Farbe(int id, T_BindValue<M> v) {
     return ALU_Bind::Choose<M>(id, std::move(v), [](M& m, const T_Value& v) { return m.GetKurzbez_SystemFarbe(ALU_Bind::As<T_ID>(v)); });
 }
 
-std::vector<T_Binding<M>> Felder(int art) {
+std::vector<T_Binding<M>> Felder(int art, const T_Pac_ALU_AusfTabBearbeiten* agent) {
     auto nummer = ALU_Bind::Number<M>(T_NR, ALU_GetSet<R>(&M::GetAusfTabNr, &M::SetAusfTabNr, R::F_AusfNr), T_TSTValidatorFactory::GetIntValidator(-2147483648LL, 2147483647LL));
     nummer.ReadOnlyWhen([](M& m) { return !NummerAenderbar(m); });
     auto gruppe = ALU_Bind::Combo<M>(T_GRUPPE, ALU_GetSet(&M::GetAusfGruppeID, &M::SetAusfGruppeID), [](M& m) {
@@ -90,10 +95,10 @@ std::vector<T_Binding<M>> Felder(int art) {
     std::vector<T_Binding<M>> felder{nummer, gruppe, Text(T_BEZ, R::F_Bezeichnung), Text(T_STD_CODE, R::F_StdBestellcode),
                                      Preisgruppe(T_STD_PG, ALU_GetSet(&M::GetStandardPreigruppeProfil, &M::SetStandardPreigruppeProfil)), Preisgruppe(T_STD_PGPF, ALU_GetSet(&M::GetStandardPreigruppeProfilPF, &M::SetStandardPreigruppeProfilPF))};
     if (art == ALU_AUSFTAB_2FARBIG) {
-        auto innen = Palette(T_STD_INNEN, ALU_GetSet(&M::GetStandardBeschichtungAusfInnen, &M::SetStandardBeschichtungAusfInnen));
+        auto innen = Palette(T_STD_INNEN, ALU_GetSet(&M::GetStandardBeschichtungAusfInnen, &M::SetStandardBeschichtungAusfInnen), 1, agent);
         innen.ReadOnly();
         for (auto& b : std::vector<T_Binding<M>>{
-                 Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen)), innen,
+                 Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen), 0, agent), innen,
                  Text(T_OHNE_CODE, R::F_OhneBestellcode), Preisgruppe(T_OHNE_PG, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppe, &M::SetOhneBeschichtungPreisgruppe)), Preisgruppe(T_OHNE_PGPF, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppePF, &M::SetOhneBeschichtungPreisgruppePF)),
                  Check(T_STD_AKTIV, ALU_GetSet(&M::GetStandardBeschichtungAktiv, &M::SetStandardBeschichtungAktiv)), Preisgruppe(T_STD_PGO, ALU_GetSet(&M::GetStandardPreigruppeOberflaeche, &M::SetStandardPreigruppeOberflaeche)), Preisgruppe(T_STD_PGOPF, ALU_GetSet(&M::GetStandardPreigruppeOberflaechePF, &M::SetStandardPreigruppeOberflaechePF)),
                  Komponente(T_KOMP_A, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeAussen, &M::SetStandardKomponentenPreisgruppeAussen)), Komponente(T_KOMP_I, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeInnen, &M::SetStandardKomponentenPreisgruppeInnen)), Check(T_SONDER, ALU_GetSet(&M::GetSonderBeschichtungAktiv, &M::SetSonderBeschichtungAktiv)),
@@ -107,7 +112,7 @@ std::vector<T_Binding<M>> Felder(int art) {
     } else if (art == ALU_AUSFTAB_1FARBIG) {
         // One colour: one pretreatment, palette, surface and colour, written to both sides.
         for (auto& b : std::vector<T_Binding<M>>{
-                 Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen)),
+                 Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusf), 0, agent),
                  Text(T_OHNE_CODE, R::F_OhneBestellcode), Preisgruppe(T_OHNE_PG, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppe, &M::SetOhneBeschichtungPreisgruppe)), Preisgruppe(T_OHNE_PGPF, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppePF, &M::SetOhneBeschichtungPreisgruppePF)),
                  Check(T_STD_AKTIV, ALU_GetSet(&M::GetStandardBeschichtungAktiv, &M::SetStandardBeschichtungAktiv)), Preisgruppe(T_STD_PGO, ALU_GetSet(&M::GetStandardPreigruppeOberflaeche, &M::SetStandardPreigruppeOberflaeche)), Preisgruppe(T_STD_PGOPF, ALU_GetSet(&M::GetStandardPreigruppeOberflaechePF, &M::SetStandardPreigruppeOberflaechePF)),
                  Komponente(T_KOMP_A, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeAussen, &M::SetStandardKomponentenPreisgruppeAussen)), Check(T_SONDER, ALU_GetSet(&M::GetSonderBeschichtungAktiv, &M::SetSonderBeschichtungAktiv)),
@@ -118,7 +123,7 @@ std::vector<T_Binding<M>> Felder(int art) {
                  Check(T_CH_PAL, ALU_GetSet(&M::GetChangePalette, &M::SetChangePalette)), Check(T_CH_OBER, ALU_GetSet(&M::GetChangeOberfl, &M::SetChangeOberfl)), Check(T_CH_FARBE, ALU_GetSet(&M::GetChangeFarbe, &M::SetChangeFarbe))})
             felder.push_back(b);
     } else {
-        felder.push_back(Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen)));
+        felder.push_back(Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusf), 0, agent));
     }
     return felder;
 }
@@ -199,10 +204,27 @@ bool FokusBeiFehler(T_Pac_Basis* agent, T_Pac_Model_ALU_AusfTabelle& m, bool ok)
         if (e.kind != T_Error::Kind::Key) continue;
         if (e.text == L"TST_MSG_NummerGroesserNull" || e.text == L"TST_MSG_AF_Tabelle_vorhanden") SetFocusOnAusfNr(agent);
         else if (e.text == L"ALU_MSG_AUSFGRUPPE_EMPTY") SetFocusOnAusfGruppe(agent);
-        else if (e.text == L"ALU_MSG_AUSFUEHRUNGAUSSEN_EMPTY") SetFocusOnAusfAussen(agent);
+        else if (e.text == L"ALU_MSG_AUSFUEHRUNGAUSSEN_EMPTY" || e.text == L"ALU_MSG_AUSFUEHRUNG_EMPTY") SetFocusOnAusfAussen(agent);
         else if (e.text == L"ALU_MSG_AUSFUEHRUNGINNEN_EMPTY") SetFocusOnAusfInnen(agent);
         break;
     }
+    return false;
+}
+
+// One finish stands for both sides of a one-colour, seal or special-part table: a stored table
+// whose sides differ is refused until they agree. A group gone since it was chosen is refused as
+// no group.
+bool PruefeTechnischeKennungMitFarben(T_Pac_Basis* agent, M& m) {
+    const auto gruppe = m.GibAusfuehrungsGruppe(m.GetAusfGruppeID());
+    if (!gruppe) {
+        m.GetErrors().AddTailErrKey(L"ALU_MSG_AUSFGRUPPE_EMPTY");
+        return false;
+    }
+    // Every technical code a group can have lies below this bound: every group is checked.
+    if (gruppe->GetFarbkz() >= 6) return true;
+    if (m.GetStandardBeschichtungAusfAussen() == m.GetStandardBeschichtungAusfInnen()) return true;
+    T_MessageBox(L"TST_MSG_AusfTab_GleichAussenUndInnenFarbe", L"TST_AUSFUEHRUNGSTABELLE_2-FARBIG", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    SetFocusOnAusfAussen(agent);
     return false;
 }
 
@@ -271,12 +293,57 @@ T_Pac_ALU_AusfTabBearbeiten::T_Pac_ALU_AusfTabBearbeiten(T_PacRunMode* runMode, 
     if (art == ALU_AUSFTAB_2FARBIG) aktionen = {{T_FARBE_A, OnButtonSelectSystemFarbe(true, false)}, {T_FARBE_I, OnButtonSelectSystemFarbe(false, false)}};
     else if (art == ALU_AUSFTAB_1FARBIG) aktionen = {{T_FARBE_A, OnButtonSelectSystemFarbe(true, true)}};
     Installiere(std::move(m), {{Panel(art), Geometrie(art), 0, T_NR, L"TST_DatenSpeichern", T_MessageBox::Information},
-                               Felder(art),
-                               [agent = static_cast<T_Pac_Basis*>(this)](M& t) { return FokusBeiFehler(agent, t, t.Pruefen()); },
+                               Felder(art, this),
+                               [agent = static_cast<T_Pac_Basis*>(this), art](M& t) {
+                                   if (!FokusBeiFehler(agent, t, t.Pruefen())) return false;
+                                   // The agreement check shows its own box; only a lost group comes back as an error.
+                                   return art == ALU_AUSFTAB_2FARBIG || FokusBeiFehler(agent, t, PruefeTechnischeKennungMitFarben(agent, t));
+                               },
                                [agent = static_cast<T_Pac_Basis*>(this)](M& t) { return FokusBeiFehler(agent, t, t.Speichern()); },
                                {},
                                std::move(aktionen),
                                {SerienListe()}});
+}
+
+void T_Pac_View_ALU_AusfTabelle::RegisterEvents() {
+    T_ALU_RecordView<M>::RegisterEvents();
+    const int art = dynamic_cast<M*>(GetModel()) ? static_cast<M*>(GetModel())->GetKennung() : 0;
+    // Not marked processed: the page still counts the choice as a change.
+    if (art == ALU_AUSFTAB_2FARBIG) Listen(T_STD_AUSSEN, EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event&) { OnChangeStandardAussen(); });
+    else if (art > 0) Listen(T_GRUPPE, EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event&) { OnChangeComboAusfGruppe(); });
+}
+
+void T_Pac_View_ALU_AusfTabelle::OnChangeStandardAussen() {
+    auto* aussen = Get<T_ComboBox>(T_STD_AUSSEN);
+    auto* innen = Get<T_ComboBox>(T_STD_INNEN);
+    if (!aussen || !innen || aussen->GetCurrent() < 0) return;
+    if (!innen->SelectByData(aussen->GetCurrentData())) innen->SetCurrent(-1);
+}
+
+void T_Pac_View_ALU_AusfTabelle::OnChangeComboAusfGruppe() {
+    M* m = dynamic_cast<M*>(GetModel());
+    auto* gruppe = Get<T_ComboBox>(T_GRUPPE);
+    auto* box = Get<T_ComboBox>(T_STD_AUSSEN);
+    if (!m || !box) return;
+    m_palettenFilter = 0;
+    if (gruppe && gruppe->GetCurrent() >= 0 && gruppe->GetCurrentData() != 0) {
+        T_ListItemList gruppen;
+        m->GetListeAllerAusfuehrungsGruppen(gruppen, m->GetHerstellerID());
+        for (const auto& row : gruppen)
+            if (row.data.id.IsValid() && row.data.id.GetValue() == gruppe->GetCurrentData()) m_palettenFilter = GetInt32Data(row.data);
+    }
+    T_ListItemList rows;
+    m->GetListeAllerAusfuehrungsPaletten(rows, m->GetHerstellerID(), 0, m_palettenFilter);
+    if (rows.empty()) return;
+    // What the box showed stays chosen where the new rows hold it.
+    const int64_t vorher = box->GetCurrent() >= 0 ? box->GetCurrentData() : -1;
+    box->Clear();
+    for (const auto& row : rows) box->AddEntry(row.texts.empty() ? T_LStringW() : row.texts[0], row.data.id.GetValue());
+    if (vorher >= 0 && box->SelectByData(vorher)) return;
+    if (m->IsNew()) return;
+    const auto gespeichert = m->GetAusfTabNachVKTabelleUndAusfTabNr(m->GetHerstellerID(), m->GetKennung(), m->GetAusfTabNr());
+    if (!gespeichert || gespeichert->GetPalette1().IsNull()) return;
+    if (!box->SelectByData(gespeichert->GetPalette1().GetValue())) m->SetStandardBeschichtungAusfAussen(T_ID());
 }
 
 // The reference tables of the series brought up to date from the selected tables.

@@ -54,9 +54,29 @@ public:
     void SetzeBezeichnungLeer() { if (m_modell) m_modell->Kopie().SetBezeichnung({}); }
 };
 
+// The finish table editor's view: the boxes that follow a choice at once.
+class T_Pac_View_ALU_AusfTabelle : public T_ALU_RecordView<T_Pac_Model_ALU_AusfTabelle> {
+    PX_CLASS(T_Pac_View_ALU_AusfTabelle)
+public:
+    using T_ALU_RecordView<T_Pac_Model_ALU_AusfTabelle>::T_ALU_RecordView;
+    void RegisterEvents() override;
+    // Two-colour: the inside standard finish shows the outside one chosen.
+    void OnChangeStandardAussen();
+    // The other kinds: the finishes offered are asked again for the group chosen; a stored
+    // table keeps its finish where the rows still hold it, else the model's outside finish is
+    // emptied (saving then asks for one).
+    void OnChangeComboAusfGruppe();
+    // What the group chosen passes to the palette query (its row's integer; 0 before a choice).
+    int GetPalettenFilter() const { return m_palettenFilter; }
+
+private:
+    int m_palettenFilter = 0;
+};
+
 // The editor of one finish table: new (number 0), edited, or copied (save as); the kind picks
 // the panel and fields. The three editors are this one under the names of their kinds.
-class T_Pac_ALU_AusfTabBearbeiten : public T_ALU_RecordDialog<T_Uc_ALU_AusfTabelle> {
+class T_Pac_ALU_AusfTabBearbeiten
+    : public T_ALU_RecordDialog<T_Uc_ALU_AusfTabelle, T_Pac_Model_ALU_AusfTabelle, T_Pac_View_ALU_AusfTabelle> {
     PX_CLASS(T_Pac_ALU_AusfTabBearbeiten)
 public:
     T_Pac_ALU_AusfTabBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller, int art, int nummer, bool saveAs);
@@ -76,11 +96,11 @@ class T_Pac_ALU_AusfTabSonstige : public T_Pac_ALU_AusfTabBearbeiten {
 public:
     using T_Pac_ALU_AusfTabBearbeiten::T_Pac_ALU_AusfTabBearbeiten;
 };
-using T_Pac_View_ALU_AusfTab2Farbig = T_ALU_RecordView<T_Pac_Model_ALU_AusfTabelle>;
+using T_Pac_View_ALU_AusfTab2Farbig = T_Pac_View_ALU_AusfTabelle;
 using T_Pac_Ctrl_ALU_AusfTab2Farbig = T_ALU_RecordCtrl<T_Pac_Model_ALU_AusfTabelle>;
-using T_Pac_View_ALU_AusfTab1Farbig = T_ALU_RecordView<T_Pac_Model_ALU_AusfTabelle>;
+using T_Pac_View_ALU_AusfTab1Farbig = T_Pac_View_ALU_AusfTabelle;
 using T_Pac_Ctrl_ALU_AusfTab1Farbig = T_ALU_RecordCtrl<T_Pac_Model_ALU_AusfTabelle>;
-using T_Pac_View_ALU_AusfTabSonstige = T_ALU_RecordView<T_Pac_Model_ALU_AusfTabelle>;
+using T_Pac_View_ALU_AusfTabSonstige = T_Pac_View_ALU_AusfTabelle;
 using T_Pac_Ctrl_ALU_AusfTabSonstige = T_ALU_RecordCtrl<T_Pac_Model_ALU_AusfTabelle>;
 using T_Pac_View_ALU_AusfPaletteBearbeiten = T_ALU_RecordView<T_Pac_Model_ALU_AusfPalTech>;
 using T_Pac_Ctrl_ALU_AusfPaletteBearbeiten = T_ALU_RecordCtrl<T_Pac_Model_ALU_AusfPalTech>;

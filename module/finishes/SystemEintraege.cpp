@@ -123,6 +123,13 @@ const T_ALU_ListDialogArt<MV>& VorPalArt() {
 
 }  // namespace
 
+template <class M> bool T_ALU_SystemEintragView<M>::RegisterValidators() {
+    if (auto* key = this->template Get<T_Edit>(E_KEY)) key->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    return true;
+}
+template class T_ALU_SystemEintragView<MF>;
+template class T_ALU_SystemEintragView<MV>;
+
 T_Pac_SystemFarbeListe::T_Pac_SystemFarbeListe(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_ListDialog(mode, parent) {
     T_Uc_ALU_SystemFarbe* uc = UseCase();
     if (uc) Installiere(uc->GetWorkSpace(), FarbArt());

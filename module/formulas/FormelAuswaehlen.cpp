@@ -204,15 +204,20 @@ void T_Pac_View_ALU_FormelAuswaehlen::Refresh() {
         SetSkizze(pos.row, zeilen[i].skizze);
         ++m_gefuellt;
     }
+    // The row chosen is also the current cell.
+    auto waehle = [grid](int r) {
+        grid->SetSelectedRows({r});
+        grid->SetCurrentCell(r, COL_FORMEL);
+    };
     if (!m_gehalten) {
-        grid->SetSelectedRows({1});
+        waehle(1);
         return;
     }
     // What the caller shows, not the first row: confirmed untouched it is no change.
     const T_LStringW gesucht = m_gehalten->empty() ? TGetResource().GetText(L"TST_KeinEintrag") : *m_gehalten;
     for (int r = 1; r <= m_gefuellt; ++r)
         if (grid->GetCellText(r, COL_FORMEL) == gesucht) {
-            grid->SetSelectedRows({r});
+            waehle(r);
             return;
         }
     grid->SetSelectedRows({});

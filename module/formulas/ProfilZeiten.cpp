@@ -161,6 +161,13 @@ void DlgView::ArbeitsplatzUebernehmen(const T_LStringW& lfdNr, const T_LStringW&
                       bezeichnung.empty() || lfdNr.empty() ? lfdNr : T_LStringW(lfdNr + L" | " + bezeichnung));
 }
 
+// The running number the workplace button shows ("number | designation").
+T_LStringW DlgView::GibArbeitsplatz() const {
+    const T_Widget* b = GetWidget(ID_PLATZ);
+    const T_LStringW text = b ? b->GetText() : T_LStringW();
+    return T_LStringW(text.substr(0, text.find(L" | "))).Trimmed();
+}
+
 T_LStringW DlgView::GetFormel() const {
     auto* e = Get<T_Edit>(ID_FORMEL);
     return e ? e->GetText() : T_LStringW();
@@ -193,5 +200,6 @@ void DlgCtrl::OnButtonSelectFormel(T_Event&) {
 
 void DlgCtrl::OnButtonSelectArbeitsplatz(T_Event&) {
     T_Pac_Arbeitsplatz chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Arbeitsplaetze"), m_pac);
+    chooser.SetGehalten(m_dlg->GibArbeitsplatz());
     if (chooser.Start()) m_dlg->ArbeitsplatzUebernehmen(chooser.GetLfdNr(), chooser.GetBezeichnungArbeitsplatz());
 }

@@ -35,6 +35,7 @@ public:
     void SaveUserData() override { SaveDialogPlacement(L"DLG_PROFILZEITENBEARB"); }
     void FormelUebernhemen(const T_LStringW& formel);
     void ArbeitsplatzUebernehmen(const T_LStringW& lfdNr, const T_LStringW& bezeichnung);
+    T_LStringW GibArbeitsplatz() const;
     T_LStringW GetFormel() const;
     bool IsNew() const { return m_neu; }
     bool AlleVarianten() const;

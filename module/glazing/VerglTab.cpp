@@ -54,7 +54,11 @@ void View::InitEnumData() {
 void View::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN); });
     Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) { OnEventListviewColumnHeaderClicked(e); });
+    Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventListeVariantenContextMenu(e); });
 }
+
+// The list's own menu opens (CreateMenuAndToolBar); no page around it answers the click.
+void View::OnEventListeVariantenContextMenu(T_Event& e) { e.SetProcessed(); }
 
 // Only the thickness sorts, by the model's order (a text sort would put 8.0 after 12.0); the
 // other headers leave the rows as they were.

@@ -35,6 +35,7 @@ public:
 
 private:
     void OnEventListviewColumnHeaderClicked(T_Event& e);
+    void OnEventListeVariantenContextMenu(T_Event& e);
     T_Pac_Model_ALU_VerglTab* m_model;
     T_ListView* m_liste = nullptr;
     int m_sortierung = 1;

@@ -183,7 +183,7 @@ static T_ALU_ListPageArt GlasListe(T_ALU_ListPageArt a, void (*drucktexte)(T_Pac
 const T_ALU_ListPageArt& ALU_ListeVglastabelleArt() {
     static const T_ALU_ListPageArt art = [] {
         T_ALU_ListPageArt a = GlasListe(
-            {L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen", {},
+            {L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_Verglasungstabelle_loeschen", {},
              [](T_Pac_Model_ALU_Pexum&) { return L"Verglasungstabellen"; }, &GibListeVGlasTabelle, ALU_EineZeile(&GibVGlasTabelleNachKurzbez),
              &NeueVglastabAnlegen, &VglastabBearbeiten, nullptr, &LoescheVGlasTabelle},
             &SyncDruckTextWithBezeichnung_VGlasTabelle);
@@ -196,7 +196,7 @@ const T_ALU_ListPageArt& ALU_ListeVglastabelleArt() {
 
 const T_ALU_ListPageArt& ALU_ListeVglasvarArt() {
     static const T_ALU_ListPageArt art = GlasListe(
-        {L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen", {},
+        {L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_Verglasungsvariante_loeschen", {},
          [](T_Pac_Model_ALU_Pexum&) { return L"Verglasungsvarianten"; }, &GibListeVGlasVar, ALU_EineZeile(&GibVGlasVarNachKurzbez),
          &NeueVglasvarAnlegen, &Vglasvarbearbeiten, nullptr, &LoescheVglasVar},
         &SyncDruckTextWithBezeichnung_VglasVar);
@@ -333,7 +333,8 @@ T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basi
     };
     using F = T_Velmar_VglasTab;
     Installiere(m, {{L"ALU_VGLASPROFILE", L"DLG_VGLASPROFILE", 0, ID_DICKE, L"TST_VERGLASUNGSPROFILE"},
-                    {ALU_Bind::Text<RowM>(ID_DICKE, ALU_GetSet(&RowM::GetGlasdickeText, &RowM::SetGlasdickeText)),
+                    {ALU_Bind::Text<RowM>(ID_DICKE, ALU_GetSet(&RowM::GetGlasdickeText, &RowM::SetGlasdickeText),
+                                          T_TSTValidatorFactory::GetGlasDickeMass_DoubleValidator(0.0, 999.9)),
                      ALU_Bind::Choose<RowM>(ID_GLASLEISTE_INN, profil(F::F_GlasleisteInn), kurzbez),
                      ALU_Bind::Choose<RowM>(ID_DICHTUNG_INN, profil(F::F_DichtungInn), kurzbez),
                      ALU_Bind::Choose<RowM>(ID_GLASLEISTE_AUS, profil(F::F_GlasleisteAus), kurzbez),

@@ -15,6 +15,13 @@ T_ListItemList Innensprossenfarben() {
     return rows;
 }
 
+// The row of a number in the first column; -1 for none or one the list lacks.
+int Zeile(const T_ListItemList& rows, const T_LStringW& nummer) {
+    for (size_t i = 0; !nummer.empty() && i < rows.size(); ++i)
+        if (rows[i].Text(0) == nummer) return static_cast<int>(i);
+    return -1;
+}
+
 // The row of a colour number; the no-entry row for none, no row for a number the list lacks.
 int ZeileDerNummer(const T_ListItemList& rows, const T_LStringW& nummer) {
     if (nummer.empty()) return 0;
@@ -47,8 +54,11 @@ void T_Pac_ALU_FarbeInnenliegendeSprosse::GibFarbennNummer(T_LStringW& nummer, T
     ral = row ? row->Text(3) : T_LStringW();
 }
 
-T_Pac_ALU_SprosseImGlas::T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p)
-    : T_ALU_ListenAuswahl(r, p, {{L"TST_Nr", 100}, {L"TST_Bezeichnung", 100}, {L"TST_Breite", 100}}, SprossenImGlas()) {}
+T_Pac_ALU_SprosseImGlas::T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p, const T_LStringW& gehalten)
+    : T_Pac_ALU_SprosseImGlas(r, p, SprossenImGlas(), gehalten.Trimmed()) {}
+
+T_Pac_ALU_SprosseImGlas::T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p, T_ListItemList rows, const T_LStringW& gehalten)
+    : T_ALU_ListenAuswahl(r, p, {{L"TST_Nr", 100}, {L"TST_Bezeichnung", 100}, {L"TST_Breite", 100}}, rows, Zeile(rows, gehalten)) {}
 
 void T_Pac_ALU_SprosseImGlas::GibSprossennummer(T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const {
     const T_ListItem* row = Gewaehlt();

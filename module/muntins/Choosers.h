@@ -20,13 +20,17 @@ using T_Pac_View_ALU_FarbeInnenliegendeSprosse = T_ALU_ListenAuswahl;
 using T_Pac_Ctrl_ALU_FarbeInnenliegendeSprosse = T_ALU_ListenAuswahl;
 
 // The chooser of muntins inside the glass: number (the muntin's stable number, what a variant
-// stores), designation and width.
+// stores), designation and width. It opens on the number held; none held, or one it lacks, on
+// no row.
 class T_Pac_ALU_SprosseImGlas : public T_ALU_ListenAuswahl {
     PX_CLASS(T_Pac_ALU_SprosseImGlas)
 public:
-    T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p);
+    T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p, const T_LStringW& gehalten = T_LStringW());
     // The number, designation and width of the row confirmed; empty texts without one.
     void GibSprossennummer(T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const;
+
+private:
+    T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p, T_ListItemList rows, const T_LStringW& gehalten);
 };
 using T_Pac_View_ALU_SprosseImGlas = T_ALU_ListenAuswahl;
 using T_Pac_Ctrl_ALU_SprosseImGlas = T_ALU_ListenAuswahl;

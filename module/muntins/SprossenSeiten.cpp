@@ -39,8 +39,8 @@ bool HoleProfil(const A& a, M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& t
     const bool aus = false;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(a.chooserKey), pac, a.filter, 0, x.GibVariantenID(),
                                      T_ID(), T_LStringW(), aus);
-    // It opens on the profile the button shows.
-    if (!text.Trimmed().empty()) chooser.SetGehaltenKurzbez(text);
+    // It opens on the profile the button shows (none: the no-entry row).
+    chooser.SetGehaltenKurzbez(text.Trimmed());
     if (!chooser.Start()) return false;
     const T_LStringW kurz = chooser.GetNewKurzbez();
     // A short name no profile has, or the no-entry row, clears the profile.
@@ -112,7 +112,8 @@ bool OnChooseProfilClick(M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text
     if (Glasprodukt()) {
         if (!x.ChooseSystemSprosse(text, bez, breite)) return false;
     } else {
-        T_Pac_ALU_SprosseImGlas chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_InnenliegendeSprosse"), pac);
+        // On the muntin the button shows.
+        T_Pac_ALU_SprosseImGlas chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_InnenliegendeSprosse"), pac, text);
         if (!chooser.Start()) return false;
         chooser.GibSprossennummer(text, bez, breite);
     }
@@ -143,7 +144,7 @@ void UebernimmNeueSystemnummer(M& x, bool typ5, bool (M::*speichern)()) {
 }  // namespace
 
 T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_SprossenSeitenArt& art)
-    : T_ALU_RecordDialog(runMode, parent), m_art(art), m_name(art.klasse), m_lower(m_name.Lower()) {
+    : T_ALU_RecordDialog(runMode, parent), m_art(art), m_name(art.klasse), m_lower(T_LStringW(m_name).MakeLower()) {
     M* m = Modell();
     if (!m) return;
     m->LoadSprossenVarAllg();

@@ -382,12 +382,13 @@ public:
         case Art::ProfilArt: job = ProfilPreiseUmrechnen(*ws, a, u); break;
         }
         T_JobResult res;
-        if (T_BackgroundJobRunner::Run(job, ws, &res)) {
+        const bool logged = !job.logName.empty();
+        if (T_BackgroundJobRunner::Run(std::move(job), ws, &res)) {
             if (m_art.art == Art::ProfilArt) T_MessageBox(L"FERTIG", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
             return true;
         }
         // A logged run tells its cause in the log; a cancel needs no word.
-        if (job.logName.empty() && !res.cancelled && res.errors.HasErrors()) ShowErrors(res.errors);
+        if (!logged && !res.cancelled && res.errors.HasErrors()) ShowErrors(res.errors);
         return false;
     }
 

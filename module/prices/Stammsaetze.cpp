@@ -107,13 +107,16 @@ template <> const T_SatzDialogArt<MD>& DialogArt<T_Uc_ALU_ProfilDaemmzone>() {
 
 T_LStringW JaNein(int32_t aktiv) { return Text(aktiv == 1 ? L"TST_JA" : L"TST_NEIN"); }
 
-std::vector<T_LStringW> SpaltenStangenlaenge(const RS& r) {
-    return {T_TSTFormatFactory::GetStangenlaenge_DoubleFormat().Format(r.GetLaenge()), r.GetBezeichnung(), JaNein(r.GetAktiv()),
-            r.GetBestellcode(), Text(r.GetVerwendung() != 0 ? L"ALU_FIX_STANGENLAENGE" : L"ALU_STANGENLAENGE")};
+// The length sorts by its value, not by its text.
+T_ListItem SpaltenStangenlaenge(const RS& r) {
+    T_ListItem row({T_LStringW(), r.GetBezeichnung(), JaNein(r.GetAktiv()), r.GetBestellcode(),
+                    Text(r.GetVerwendung() != 0 ? L"ALU_FIX_STANGENLAENGE" : L"ALU_STANGENLAENGE")});
+    row.SetColumnDouble(0, r.GetLaenge(), T_TSTFormatFactory::GetStangenlaenge_DoubleFormat().Format(r.GetLaenge()));
+    return row;
 }
-std::vector<T_LStringW> SpaltenLiefervarianten(const RL& r) { return {r.GetKurzBezeichnung(), r.GetBezeichnung()}; }
-template <class R> std::vector<T_LStringW> SpaltenKurzBezAktiv(const R& r) {
-    return {r.GetKurzbezeichnung(), r.GetBezeichnung(), JaNein(r.GetAktiv())};
+T_ListItem SpaltenLiefervarianten(const RL& r) { return T_ListItem({r.GetKurzBezeichnung(), r.GetBezeichnung()}); }
+template <class R> T_ListItem SpaltenKurzBezAktiv(const R& r) {
+    return T_ListItem({r.GetKurzbezeichnung(), r.GetBezeichnung(), JaNein(r.GetAktiv())});
 }
 
 // One kind's list page: the records of the active profile group, its dialog for new and edit.
@@ -134,7 +137,7 @@ template <class UC> using SatzTyp = typename T_ALU_SatzDialog<UC>::Model::Satzty
 template <class UC, class Dlg>
 T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a,
                                  std::vector<std::unique_ptr<SatzTyp<UC>>> (*liste)(IWorkSpace&, const T_ID&),
-                                 std::vector<T_LStringW> (*spalten)(const SatzTyp<UC>&),
+                                 T_ListItem (*spalten)(const SatzTyp<UC>&),
                                  bool (T_Uc_ALU_Pexum::*loeschen)(const T_ID&, T_Error&)) {
     using U = T_TSTUserSettings;
     // The rows of the active profile group by key; nur: only that record's.
@@ -145,7 +148,12 @@ T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a,
         if (!ws || !gruppe.IsValid()) return rows;
         int index = 0;
         for (const auto& r : liste(*ws, gruppe)) {
-            if (!nur.IsValid() || r->GetID() == nur) rows.push_back(ALU_ListenZeile(r->GetID(), spalten(*r), index));
+            if (!nur.IsValid() || r->GetID() == nur) {
+                T_ListItem row = spalten(*r);
+                row.data.id = r->GetID();
+                row.SetIndex(index);
+                rows.push_back(std::move(row));
+            }
             ++index;
         }
         return rows;

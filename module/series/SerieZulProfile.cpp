@@ -87,6 +87,8 @@ bool Seite::Create() {
     m_liste = Get<T_ListView>(ID_LISTE);
     if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
     m_liste->SetMultiSelect(true);
+    // A double click switches every selected row.
+    m_liste->SetDoubleClickOnSelection(true);
     // Every change is written at once: nothing here waits to be saved.
     EnableContentChangeReports(false);
     return true;
@@ -106,7 +108,6 @@ void Seite::InitEnumData() {
 
 void Seite::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        m_umschaltAuswahl.Melde(e, *m_liste);
         // A double click on a row of a list that takes input toggles the selected rows.
         if (e.key != EVC_LIST_DBLCLICK || !m_liste->IsEnabled() || e.row < 0 || e.row >= m_liste->GetRowCount()) return;
         ZulaessigBearbeiten(UMSCHALTEN);
@@ -156,7 +157,6 @@ void Seite::ZulaessigBearbeiten(int modus) {
             break;
         }
     }
-    m_umschaltAuswahl.Merke(*m_liste);
 }
 
 bool Seite::AktivPassivSetzen(const T_ID& id, int modus, T_LStringW& text) {

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/business/series/SerieZulProfile.h"
 #include "platform/kit/Named.h"
-#include "platform/kit/UmschaltAuswahl.h"
 #include "platform/settings/UserSettings.h"
 #include <vector>
 
@@ -79,7 +78,6 @@ private:
     T_Pac_Model_ALU_SerieZulProfile* m_zul;
     const T_ALU_SerZulArt& m_art;
     T_ListView* m_liste = nullptr;
-    T_ALU_UmschaltAuswahl m_umschaltAuswahl;
     T_LStringW m_inaktivText, m_aktivText;
 };
 

@@ -546,6 +546,9 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_Import(bool binaer) {
     ie->SetOwner(m_pac);
     if (!ie->Import(binaer, T_LStringW())) return;
     if (!m_mainUc->CheckTarvoIDsAndDeleteInvalidDataSets(true)) m_mainModel->ShowErrors();
+    // Files of earlier versions wrote the any and none entries of the Uf lists as shown texts.
+    if (auto* uf = TGetUcServer().Get<T_Uc_ALU_UfProfilkombination>())
+        if (!uf->UpgradeSuchstringsLikeBeliebigOrOhne()) uf->GetModel()->ShowErrors();
     m_mainModel->SetChanged(L"ERSTELLEBAUM ");
 }
 
@@ -608,7 +611,7 @@ void T_Pac_Ctrl_ALU_Pexum::RunDrucktextWorker(bool exportieren, const T_LStringW
     job.titleKey = titleKey;
     // The run's reasons are shown together afterwards; a cancel says nothing.
     T_JobResult res;
-    const bool done = T_BackgroundJobRunner::Run(job, m_mainModel->GetWorkSpace(), &res);
+    const bool done = T_BackgroundJobRunner::Run(std::move(job), m_mainModel->GetWorkSpace(), &res);
     ShowErrors(res.errors, titleKey);
     // An export that ran through says so and where the file is.
     if (exportieren && done && !res.cancelled && !res.errors.HasErrors())
@@ -640,8 +643,7 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_SystemWerte() {
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_TestUpgrade() {
-    // The upgrade use case offers no test run in this installation.
-    TGetUcServer().GetUseCase(L"T_Uc_VelmarUpgrade");
+    if (auto* uc = TGetUcServer().Get<T_Uc_VelmarUpgrade>()) uc->TestUpgrade();
 }
 
 void T_Pac_Ctrl_ALU_Pexum::System_Farbe() {

@@ -67,7 +67,12 @@ bool ALU_HerstellerSperren(T_Pac_Basis* treeAgent, T_Pac_Model_ALU_Pexum& model,
             if (lock) {
                 changed = model.Hersteller_Sperren(kurzbez, true, model.Get_Passwort());
                 if (!changed) model.ShowErrors();
-            } else if (!model.Hersteller_PasswortPruefen(kurzbez, model.Get_Passwort())) {
+            } else if (T_LStringW stored; !model.Hersteller_GetPasswort(kurzbez, stored)) {
+                // A failed read is told; a lock lifted meanwhile elsewhere leaves nothing to lift,
+                // and the tree is shown as stored.
+                if (model.GetErrors().HasErrors()) model.ShowErrors();
+                else changed = true;
+            } else if (!ALU_PasswortPasst(stored, model.Get_Passwort())) {
                 T_MessageBox(L"TST_PASSWORT_NICHTOK", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
             } else {
                 changed = model.Hersteller_Sperren(kurzbez, false, T_LStringW());

@@ -155,9 +155,9 @@ namespace {
 std::atomic<int> g_beschichterCopies{0}, g_serieCopies{0};
 
 // Shows what refused a copy job; true when it was committed.
-bool RunCopy(T_BackgroundJob& job) {
+bool RunCopy(T_BackgroundJob&& job) {
     T_JobResult res;
-    bool ok = T_BackgroundJobRunner::Run(job, Ws(), &res);
+    bool ok = T_BackgroundJobRunner::Run(std::move(job), Ws(), &res);
     if (!ok && res.errors.HasErrors()) ShowErrors(res.errors);
     return ok;
 }
@@ -313,7 +313,7 @@ bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzb
     T_LStringW bez;
     if (!BeschichterSaveAsDialog(kurzbez, neu, bez)) return false;
     T_WorkerThread_BeschichterCopy job = CreateWorkerThread_BeschichterCopy(kurzbez, neu, bez);
-    return RunCopy(job);
+    return RunCopy(std::move(job));
 }
 
 T_ALU_SerieSaveAsControler::T_ALU_SerieSaveAsControler() { ++g_serieCopies; }
@@ -443,7 +443,7 @@ bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, c
         return false;
     }
     T_WorkerThread_SerieKopieren job = CreateWorkerThread_SerieKopieren(*source, owned, neu, bez);
-    return RunCopy(job);
+    return RunCopy(std::move(job));
 }
 
 T_WorkerThread_SerieKopieren T_ALU_SerieSaveAsControler::CreateWorkerThread_SerieKopieren(

@@ -49,11 +49,11 @@ void T_ALU_ProfilDialogView::SetzeKnopf(int id, const T_LStringW& text) {
 }
 
 bool ALU_ProfilDialog::WaehleProfil(T_Pac_Basis* parent, int filter, const T_ID& system, const T_ID& serie, T_LStringW& kurzbez, T_LStringW& bez,
-                                    T_ID& id, bool leerGehalten) {
+                                    T_ID& id) {
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Hauptprofile"), parent, filter, 0, system, serie,
                                      T_LStringW(), false);
-    if (id.IsValid() || leerGehalten) chooser.SetGehalten(id);
-    if (!chooser.Start()) return false;
+    chooser.SetGehalten(id);
+    if (!chooser.Start() || chooser.GetSelectID() == id) return false;
     kurzbez = chooser.GetNewKurzbez();
     bez = chooser.GetNewBezeichnung();
     id = chooser.GetSelectID();

@@ -78,12 +78,11 @@ protected:
 };
 
 namespace ALU_ProfilDialog {
-// The profile chooser (split-bar list by filter code) on a system and its series; false when
-// cancelled. The no-entry row gives an empty key. id holds on entry the profile held, on which
-// the chooser opens; none held, it opens on the list's first choice, or with leerGehalten (a
-// stored row without a profile) on the no-entry row, so that confirmed untouched it stays empty.
-bool WaehleProfil(T_Pac_Basis* parent, int filter, const T_ID& system, const T_ID& serie, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id,
-                  bool leerGehalten = false);
+// The profile chooser (split-bar list by filter code) on a system and its series. The no-entry row
+// gives an empty key. id holds on entry the profile held, on which the chooser opens (none held:
+// the no-entry row); false when cancelled or when the profile held came back, which changes
+// nothing.
+bool WaehleProfil(T_Pac_Basis* parent, int filter, const T_ID& system, const T_ID& serie, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id);
 // A position without a profile is refused with a message; true when it has one.
 bool HatProfil(const T_ID& profil);
 void KeinProfil(const wchar_t* caption);

@@ -70,8 +70,8 @@ bool View::Create() {
 
 void View::CreatePacCommands() {
     for (const auto& s : m_art.slots) {
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(s.menuKnopf), s.menuBefehl, false);
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(s.loeschKnopf), s.loeschBefehl, false);
+        T_TSTCommandFactory::CreatePushButtonCommand(GetPushButton(s.menuKnopf), s.menuBefehl, false);
+        T_TSTCommandFactory::CreatePushButtonCommand(GetPushButton(s.loeschKnopf), s.loeschBefehl, false);
     }
 }
 

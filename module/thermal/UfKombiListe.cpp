@@ -25,6 +25,11 @@ constexpr int kAussen = 10, kInnen = 11, kDichtung = 12, kVon = 13, kBis = 14;
 
 bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 
+// A glass-thickness cell: the integer in the measure format of the columns 13 and 14.
+void SetColumnInt32(std::vector<T_LStringW>& row, int col, int32_t value, const T_NumberFormat& mass) {
+    row[static_cast<size_t>(col)] = mass.FormatInt(value);
+}
+
 }  // namespace
 
 // ==== agent
@@ -93,7 +98,7 @@ void View::ListeFuellen(T_ID select) {
     auto* m = uc->GetModel();
     uc->SetzeIDProfilgruppe(gruppe);
     uc->SetzeIDSerie(serie);
-    auto liste = m->GibListeUfProfilkombination(serie, m_kind);
+    auto liste = m->GibListeUfProfilkombinationListe(serie, m_kind);
     if (!liste) return;
     // The box texts of the group, once per fill.
     T_ListItemList codes, dichtungen;
@@ -119,8 +124,8 @@ void View::ListeFuellen(T_ID select) {
         if (art->aussenBox) t[kAussen] = text(codeText, k.GetVerglasungskennungAussen());
         if (art->innenBox) t[kInnen] = text(codeText, k.GetVerglasungskennungInnen());
         if (art->dichtungBox) t[kDichtung] = text(dichtText, k.GetDichtungsSystem().GetValue());
-        t[kVon] = mass.FormatInt(art->vonEdit ? k.GetGlasDickeVon() : 0);
-        t[kBis] = mass.FormatInt(art->vonEdit ? k.GetGlasDickeBis() : 0);
+        SetColumnInt32(t, kVon, art->vonEdit ? k.GetGlasDickeVon() : 0, mass);
+        SetColumnInt32(t, kBis, art->vonEdit ? k.GetGlasDickeBis() : 0, mass);
         T_ListItem row(std::move(t));
         row.data.id = k.GetID();
         row.SetIndex(i);

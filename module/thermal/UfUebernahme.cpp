@@ -39,7 +39,7 @@ View::T_Pac_View_ALU_UfProfilkombinationenUebernehmen(T_Pac_Basis* pac, T_Pac_Mo
 
 bool View::Create() {
     if (!m_base || !LoadPanel(L"ALU_DIALOG_UFPROFILKOMBINATIONEN_UEBERNHEMEN") || !T_ALU_ViewBasis::Create()) return false;
-    return Get<T_PushButton>(ID_SERIE) != nullptr;
+    return GetPushButton(ID_SERIE) != nullptr;
 }
 
 void View::RegisterEvents() {
@@ -50,17 +50,17 @@ void View::RegisterEvents() {
 }
 
 void View::SetPacWidgetAccessState(int state) {
-    if (auto* b = Get<T_PushButton>(ID_SERIE)) b->SetEnabled(state != 1);
+    if (auto* b = GetPushButton(ID_SERIE)) b->SetEnabled(state != 1);
 }
 
 void View::SetChooseButtonSelectSerie(const T_LStringW& kurzbez, const T_ID& id) {
     m_vonSerie = kurzbez;
     m_vonSerieID = id;
-    if (auto* b = Get<T_PushButton>(ID_SERIE)) b->SetText(kurzbez);
+    if (auto* b = GetPushButton(ID_SERIE)) b->SetText(kurzbez);
 }
 
 void View::SetFocusOnSerie() {
-    if (auto* b = Get<T_PushButton>(ID_SERIE)) b->SetFocus();
+    if (auto* b = GetPushButton(ID_SERIE)) b->SetFocus();
 }
 
 void View::SetFocusOnPacWidget() { SetFocusOnSerie(); }

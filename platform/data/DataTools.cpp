@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
+#include "platform/data/StatementStop.h"
 #include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
@@ -50,8 +51,15 @@ bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err, bool replace =
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
         if (!b) rc = sqlite3_errcode(dst);
         else {
+            // Under a worker's Cancel the copy goes in parts of a few megabytes, asked between
+            // them whether to stop; else in one step.
+            const bool stoppable = T_StatementStop::Active();
             do {
-                rc = sqlite3_backup_step(b, -1);
+                if (stoppable && T_StatementStop::Stopped()) {
+                    rc = SQLITE_INTERRUPT;
+                    break;
+                }
+                rc = sqlite3_backup_step(b, stoppable ? 1024 : -1);
                 if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
             } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
             sqlite3_backup_finish(b);

@@ -1,4 +1,5 @@
 #include "platform/data/DatabaseCheck.h"
+#include "platform/data/StatementStop.h"
 #include "platform/data/SchemaRegistry.h"
 #include <sqlite3.h>
 #include <algorithm>
@@ -22,7 +23,8 @@ struct Budget {
     int calls = 0;
 };
 
-int Spend(void* p) { return ++static_cast<Budget*>(p)->calls > kMaxCalls ? 1 : 0; }
+// A worker's Cancel ends the check too (the copy of a file being read is checked).
+int Spend(void* p) { return ++static_cast<Budget*>(p)->calls > kMaxCalls || T_StatementStop::Stopped() ? 1 : 0; }
 
 // Runs sql and hands each row's first columns to each; the SQLite result code.
 int Each(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& each) {
@@ -358,7 +360,9 @@ T_LStringW MissingName(const std::string& text) {
 void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err, sqlite3* db) {
     const std::string text = message ? message : sqlite3_errstr(rc);
     // SQLite's own text and the statement go to the log only: the user gets a key per kind.
-    std::fprintf(stderr, "pexum: database error %d (%s) in: %s\n", rc, text.c_str(), sql.c_str());
+    // A statement the user's Cancel stopped is no fault to look into.
+    if ((rc & 0xff) != SQLITE_INTERRUPT || !T_StatementStop::Stopped())
+        std::fprintf(stderr, "pexum: database error %d (%s) in: %s\n", rc, text.c_str(), sql.c_str());
     // A write the disk had no room for comes back as an I/O error where SQLite grows its log or
     // shared memory: the system's error says what it was. The user learns which disk it is.
     const int sys = db ? sqlite3_system_errno(db) : 0;

@@ -17,3 +17,12 @@
 #define PX_ARG_Bool bool
 #define PX_ARG_String const T_LStringW&
 #define PX_ARG_Blob const std::vector<uint8_t>&
+// A key field's clearing setter (it then names no record); other types have none.
+#define PX_EMPTY_Id(Field) \
+    void Set##Field##Empty() { Set(F_##Field, T_Value(std::in_place_type<T_ID>, T_ID())); }
+#define PX_EMPTY_Int32(Field)
+#define PX_EMPTY_Int64(Field)
+#define PX_EMPTY_Double(Field)
+#define PX_EMPTY_Bool(Field)
+#define PX_EMPTY_String(Field)
+#define PX_EMPTY_Blob(Field)

@@ -2,6 +2,7 @@
 #include "platform/data/CleanClose.h"
 #include <atomic>
 #include "platform/data/DatabaseCheck.h"
+#include "platform/data/StatementStop.h"
 #include "platform/runtime/FileName.h"
 #include <array>
 #include <optional>
@@ -29,6 +30,10 @@ namespace {
 // How long a statement waits for another program's lock before it is refused: the window's
 // thread waits at most this long, then the user is told who holds the file.
 constexpr int kBusyTimeoutMs = 2000;
+// How many steps of SQLite's machine a statement runs between two questions whether to stop:
+// a few microseconds' work.
+constexpr int kStepsPerStopQuestion = 4000;
+int AskStop(void*) { return T_StatementStop::Stopped() ? 1 : 0; }
 
 // Keys start above the small numbers some lists use as markers.
 const std::string kCreateSequence =
@@ -734,6 +739,13 @@ bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Valu
             return false;
         }
     }
+    // The callers' statements end at a Cancel of the thread's worker; the workspace's own
+    // (begin, commit, rollback, the keys kept) always run.
+    const bool stoppable = m_stoppable && T_StatementStop::Active();
+    if (stoppable && T_StatementStop::Stopped()) {
+        ALU_AddSqliteError(SQLITE_INTERRUPT, "stopped", sql, err);
+        return false;
+    }
     sqlite3_stmt* st = Prepare(sql, err);
     if (!st) return false;
     if (sqlite3_bind_parameter_count(st) != static_cast<int>(params.size())) {
@@ -743,11 +755,13 @@ bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Valu
     int rc = SQLITE_OK;
     for (size_t i = 0; i < params.size() && rc == SQLITE_OK; ++i) rc = Bind(st, static_cast<int>(i + 1), params[i], m_text);
     if (rc == SQLITE_OK) {
+        if (stoppable) sqlite3_progress_handler(m_db, kStepsPerStopQuestion, AskStop, nullptr);
         T_StatementRow row(st);
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             row.Next();
             if (each) (*each)(row);
         }
+        if (stoppable) sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
     }
     if (rc != SQLITE_DONE) AddSqliteError(m_db, sql, err);
     if (m_statementHook) m_statementHook(sql, rc);
@@ -909,7 +923,14 @@ bool T_SqliteWorkSpace::Execute(const std::string& sql, const std::vector<T_Valu
     std::lock_guard<std::mutex> l(m_mutex);
     // A write outside a transaction is committed at once, not held in the readers' transaction.
     if (!m_inTransaction) EndReadLocked();
+    // A statement interrupted inside the transaction ended it: what follows until its owner
+    // rolls back would be committed row by row.
+    if (m_inTransaction && sqlite3_get_autocommit(m_db)) {
+        ALU_AddSqliteError(SQLITE_ABORT, "the transaction was ended", sql, err);
+        return false;
+    }
     int64_t before = sqlite3_total_changes64(m_db);
+    T_Stoppable stoppable(m_stoppable);
     if (!Run(sql, params, nullptr, err)) return false;
     m_changes = sqlite3_changes64(m_db);
     if (!m_inTransaction && sqlite3_total_changes64(m_db) > before) ++m_committedWrites;
@@ -919,6 +940,7 @@ bool T_SqliteWorkSpace::Execute(const std::string& sql, const std::vector<T_Valu
 bool T_SqliteWorkSpace::Query(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>& rows, T_Error& err) {
     std::lock_guard<std::mutex> l(m_mutex);
     rows.clear();
+    T_Stoppable stoppable(m_stoppable);
     return Run(sql, params, &rows, err);
 }
 
@@ -932,12 +954,14 @@ bool T_SqliteWorkSpace::QueryEach(const std::string& sql, const std::vector<T_Va
         for (int c = 0; c < r.Columns(); ++c) row.push_back(r.Value(c));
         each(row);
     };
+    T_Stoppable stoppable(m_stoppable);
     return RunEach(sql, params, &values, err);
 }
 
 bool T_SqliteWorkSpace::QueryRows(const std::string& sql, const std::vector<T_Value>& params,
                                   const std::function<void(const IRowReader&)>& each, T_Error& err) {
     std::lock_guard<std::mutex> l(m_mutex);
+    T_Stoppable stoppable(m_stoppable);
     return RunEach(sql, params, &each, err);
 }
 

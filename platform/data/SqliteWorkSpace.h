@@ -125,6 +125,14 @@ private:
     int64_t m_versionSwitches = 0;
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     std::function<int(const std::string&, int)> m_statementHook;
+    // Set while a caller's statement runs (under the lock): a Cancel of the thread's worker
+    // (T_StatementStop) ends it.
+    bool m_stoppable = false;
+    struct T_Stoppable {
+        bool& on;
+        explicit T_Stoppable(bool& flag) : on(flag) { on = true; }
+        ~T_Stoppable() { on = false; }
+    };
     std::shared_ptr<T_PageWalk> m_walk;  // shared by the workspaces of one file in this process
     // Whether the open transaction changed anything the walk must pass before it is committed.
     bool ChangedInTransaction();

@@ -1,4 +1,5 @@
 #include "platform/framework/BackgroundJob.h"
+#include "platform/data/StatementStop.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/Guard.h"
 #include "platform/framework/Host.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/Resource.h"
 #include <fstream>
 #include <memory>
+#include <optional>
 
 T_LStringW T_JobStep::Text(const T_LStringW& key, const T_LStringW& value) {
     return TGetResource().GetText(key, value);
@@ -51,6 +53,9 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
         log.ReportError(T_JobStep::Text(causeKey));
         return false;
     };
+    // On the worker the items' statements stop at the Cancel; what prepares them runs through.
+    std::optional<T_StatementStop> stop;
+    if (progress) stop.emplace(abort);
     for (int i = 0; i < count; ++i) {
         if (abort()) {
             res.cancelled = true;
@@ -62,6 +67,12 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
         bool ok = false;
         // Nothing may leave the worker thread; the run fails like any refused write.
         if (!ALU_Guard::Catch([&] { ok = item.work && item.work(step); }, err)) ok = false;
+        // Ended by the Cancel (its statements were stopped): a cancel, not a failure to tell.
+        if (!ok && abort()) {
+            res.cancelled = true;
+            err.Clear();
+            return rollBack(L"TST_JOB_ABGEBROCHEN");
+        }
         if (!ok) {
             // The cause goes into the log before the rollback line, so the user reads why.
             for (const auto& e : err.GetEntries()) log.ReportError(ErrorEntryText(e));
@@ -92,11 +103,15 @@ bool GuardedWalk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_
 
 class T_JobWorker : public T_WorkerThread {
 public:
-    T_JobWorker(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res)
-        : m_job(job), m_ws(ws), m_log(log), m_res(res) {}
+    // owned: the job handed over, destroyed on the worker once the walk has ended.
+    T_JobWorker(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res,
+                std::unique_ptr<T_BackgroundJob> owned = nullptr)
+        : m_job(job), m_ws(ws), m_log(log), m_res(res), m_owned(std::move(owned)) {}
     unsigned DoWork() override {
         m_res.committed = GuardedWalk(m_job, m_ws, m_log, m_res,
                                       [this] { return HasToAbort() || T_ProgressState::Get().IsAbortRequested(); }, this);
+        T_Error ignored;
+        ALU_Guard::Catch([this] { m_owned.reset(); }, ignored);
         return m_res.committed ? 0 : 1;
     }
 private:
@@ -104,13 +119,8 @@ private:
     IWorkSpace& m_ws;
     T_ErrorLog& m_log;
     T_JobResult& m_res;
+    std::unique_ptr<T_BackgroundJob> m_owned;
 };
-
-// The worker of one run.
-std::unique_ptr<T_WorkerThread> CreateWorkerThread(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log,
-                                                   T_JobResult& res) {
-    return std::make_unique<T_JobWorker>(job, ws, log, res);
-}
 
 bool WriteLog(const T_ThreadProgressDlgSettings& settings, T_JobResult& res) {
     IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
@@ -165,20 +175,50 @@ std::string T_BackgroundJobRunner::LogToHtml(const std::vector<T_ErrorLog::Line>
 }
 
 bool T_BackgroundJobRunner::Run(const T_BackgroundJob& job, IWorkSpace* ws, T_JobResult* result) {
+    return RunJob(job, nullptr, ws, result);
+}
+
+bool T_BackgroundJobRunner::Run(T_BackgroundJob&& job, IWorkSpace* ws, T_JobResult* result) {
+    auto owned = std::make_unique<T_BackgroundJob>(std::move(job));
+    const T_BackgroundJob& walked = *owned;
+    return RunJob(walked, std::move(owned), ws, result);
+}
+
+void T_BackgroundJobRunner::ReleaseOnWorker(std::function<void()> release) {
+    if (!release) return;
+    T_ProgressData freeing;
+    freeing.work = [&release] {
+        T_Error ignored;
+        ALU_Guard::Catch([&release] {
+            release();
+            release = nullptr;
+        }, ignored);
+    };
+    T_ModalDriver::Active().RunProgress(freeing);
+    release = nullptr;
+}
+
+bool T_BackgroundJobRunner::RunJob(const T_BackgroundJob& job, std::unique_ptr<T_BackgroundJob> owned, IWorkSpace* ws,
+                                   T_JobResult* result) {
     T_JobResult local;
     T_JobResult& res = result ? *result : local;
     res = T_JobResult();
-    if (!ws) return false;
+    if (!ws) {
+        if (owned) ReleaseOnWorker([held = std::shared_ptr<T_BackgroundJob>(std::move(owned))]() mutable { held.reset(); });
+        return false;
+    }
     // The temporary folder and its server are made here, on the user-interface thread.
     GetTempVerzeichnis();
     T_ThreadProgressDlgSettings settings;
     settings.SetLogFileName(job.logName);
+    const T_LStringW titleKey = job.titleKey;
     bool ok = false;
     {
         T_ErrorLog log;
         T_ErrorHandlerCookie cookie(log);
-        std::unique_ptr<T_WorkerThread> worker = CreateWorkerThread(job, *ws, log, res);
-        ok = T_ThreadProgressDlg::RunThread(*worker, job.titleKey) && res.committed;
+        // From here on an owned job may be gone: only the copies above are read.
+        auto worker = std::make_unique<T_JobWorker>(job, *ws, log, res, std::move(owned));
+        ok = T_ThreadProgressDlg::RunThread(*worker, titleKey) && res.committed;
         res.lines = log.GetLines();
     }
     res.committed = ok;

@@ -2,6 +2,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/String.h"
 #include <functional>
+#include <memory>
 #include <vector>
 
 class IWorkSpace;
@@ -65,7 +66,15 @@ public:
     // Runs the job on a worker thread under the modal progress dialog, writes the log (every
     // text escaped, a name no other file has) and shows it. True exactly when committed; else
     // the status line says that nothing was saved.
+    // A Cancel ends the item at work too: its statements stop within a moment (T_StatementStop).
     static bool Run(const T_BackgroundJob& job, IWorkSpace* ws, T_JobResult* result = nullptr);
+    // The same with the job handed over: it is destroyed on the worker as the run ends, however
+    // it ended, and with it what its items hold (the rows of a large import), never on the
+    // window's thread.
+    static bool Run(T_BackgroundJob&& job, IWorkSpace* ws, T_JobResult* result = nullptr);
+    // Runs release and destroys it on a worker, the window repainting: what a run or a read
+    // left (a file's private copy, its rows) takes a while to go.
+    static void ReleaseOnWorker(std::function<void()> release);
     // The same walk on the calling thread, without progress dialog or log file.
     static bool RunHere(const T_BackgroundJob& job, IWorkSpace& ws, T_JobResult* result = nullptr);
     // The log as an HTML document of at most about limit bytes: the lines past it are counted,
@@ -75,6 +84,9 @@ public:
     // The status line after work that was cancelled or refused: nothing was saved. It stands over
     // what an earlier save told there.
     static void TellNothingSaved();
+
+private:
+    static bool RunJob(const T_BackgroundJob& job, std::unique_ptr<T_BackgroundJob> owned, IWorkSpace* ws, T_JobResult* result);
 };
 
 // The private temporary folder of the user ("IPath6Svc").

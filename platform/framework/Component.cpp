@@ -289,6 +289,13 @@ void T_View_Basis::SetContentChanged(bool c) {
         for (T_ReadValues* r : m_readValues) r->TakeAsRead();
 }
 
+void T_View_Basis::SetComparedChange() {
+    if (!m_reportChanges) return;
+    m_contentChanged = true;
+    // What the view read stays as it was taken: only the mark goes.
+    if (!DiffersFromRead()) m_contentChanged = false;
+}
+
 bool T_View_Basis::Comparable(const T_Widget& w) {
     return dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w) || dynamic_cast<const T_CheckBox*>(&w);
 }

@@ -143,6 +143,7 @@ public:
     T_Label* GetLabel(int id) const { return Get<T_Label>(id); }
     T_CheckBox* GetCheckBox(int id) const { return Get<T_CheckBox>(id); }
     T_ComboBox* GetComboBox(int id) const { return Get<T_ComboBox>(id); }
+    T_PushButton* GetPushButton(int id) const { return Get<T_PushButton>(id); }
     // The run mode of the view's component (its dialog window when it runs as a dialog).
     T_PacRunMode* GetViewRunMode() const;
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
@@ -185,8 +186,10 @@ public:
     // True: a change no comparison can take back (a list's row, a chosen picture). False: what
     // the view shows counts as read.
     void SetContentChanged(bool c);
-    // A change of a widget the view's read values answer for: counted while it differs.
-    void SetComparedChange() { if (m_reportChanges) m_contentChanged = true; }
+    // A change of a widget or of what the view's read values answer for: counted while it
+    // differs. One that leaves the view as read (a dialog confirmed as it came) leaves no mark,
+    // which a later comparison with another record in the same model would find differing.
+    void SetComparedChange();
     // A user's change was counted since the view was read, saved or discarded (it may have been
     // taken back since).
     bool HasChangeMark() const { return m_contentChanged; }

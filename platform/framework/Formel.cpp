@@ -74,7 +74,7 @@ T_LStringW Rewrite(const T_LStringW& in, wchar_t fromDec, wchar_t toDec, const T
             while (j < in.size() && IsIdentPart(in[j])) ++j;
             T_LStringW name = in.substr(i, j - i);
             if (vars && vars->Contains(name)) out += vars->GetName(name);
-            else if (const Funktion* f = FindeFunktion(name)) out += forParser ? T_LStringW(f->name).Lower() : T_LStringW(f->name);
+            else if (const Funktion* f = FindeFunktion(name)) out += forParser ? T_LStringW(f->name).MakeLower() : T_LStringW(f->name);
             else out += name;
             i = j;
             continue;

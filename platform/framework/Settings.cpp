@@ -190,7 +190,8 @@ bool T_SystemSettings::WriteTemplate(const std::filesystem::path& file) {
 }
 
 wchar_t LanguageDecimalSeparator() {
-    T_LStringW lang = TGetSettings().GetLanguage().Lower();
+    T_LStringW lang = TGetSettings().GetLanguage();
+    lang.MakeLower();
     return lang.rfind(L"de", 0) == 0 || lang.empty() ? L',' : L'.';
 }
 

@@ -8,12 +8,12 @@ T_ProgressState& T_ProgressState::Get() {
     return s;
 }
 
-void T_ProgressState::Start(int steps) {
+void T_ProgressState::ProgressBarIntialisieren(int steps) {
     m_steps = steps;
     m_done = 0;
 }
 
-bool T_ProgressState::Step(const T_LStringW& text) {
+bool T_ProgressState::ProgressBarAktualisieren(const T_LStringW& text) {
     {
         std::lock_guard<std::mutex> l(m_mutex);
         m_text = text;
@@ -36,7 +36,7 @@ T_LStringW T_ProgressState::GetText() const {
     return m_text;
 }
 
-void T_ProgressState::Reset() {
+void T_ProgressState::ProgressBarClear() {
     m_steps = 0;
     m_done = 0;
     m_abort = false;
@@ -46,7 +46,7 @@ void T_ProgressState::Reset() {
 
 bool T_ThreadProgressDlg::RunThread(T_WorkerThread& worker, const T_LStringW& titleKey) {
     T_ProgressState& state = T_ProgressState::Get();
-    state.Reset();
+    state.ProgressBarClear();
     T_ProgressData data;
     data.title = titleKey.empty() ? T_LStringW() : TGetResource().GetText(titleKey);
     T_Error escaped;  // filled on the worker thread, shown here once it has ended

@@ -9,18 +9,20 @@
 class T_ProgressState {
 public:
     static T_ProgressState& Get();
-    void Start(int steps);
+    // The range 0 to steps, nothing done yet.
+    void ProgressBarIntialisieren(int steps);
     void SetSteps(int steps) { m_steps = steps; }
     // Shows text and step of total (a job's item being worked).
     void Report(const T_LStringW& text, int step, int total);
     // One step done; false when the user asked to stop.
-    bool Step(const T_LStringW& text);
+    bool ProgressBarAktualisieren(const T_LStringW& text);
     int GetSteps() const { return m_steps; }
     int GetDone() const { return m_done; }
     T_LStringW GetText() const;
     void RequestAbort() { m_abort = true; }
     bool IsAbortRequested() const { return m_abort; }
-    void Reset();
+    // No steps, no text, no abort wish: the state of a run not yet begun.
+    void ProgressBarClear();
 private:
     std::atomic<int> m_steps{0}, m_done{0};
     std::atomic<bool> m_abort{false};

@@ -378,17 +378,25 @@ public:
         for (int i = 0; i < rows->Count(); ++i) bekannt.push_back(rows->At(i)->GetID());
         auto element = rows->Element(-1, true);
         const bool ok = m_dialogs.dialog(element, T_ALU_RowArt::Neu);
-        T_ID neu = ok ? element.Key() : T_ID();
-        // A dialog that writes the row itself leaves the element without a key: the new row is
-        // the last one not there before.
-        if (ok && !neu.IsValid() && m_keepPlace) {
+        if (!ok) {
+            Fill(vorher);
+            return false;
+        }
+        NeuenEintragSelektieren(element.Key(), bekannt, vorher);
+        Geaendert();
+        return true;
+    }
+    // Refills the list with the new entry selected, wherever the list's order puts it. A dialog
+    // that writes the row itself leaves the element without a key: the new row is the last one
+    // not among those known before; without one the row selected before stays.
+    void NeuenEintragSelektieren(T_ID neu, const std::vector<T_ID>& bekannt, const T_ID& vorher) {
+        T_ALU_ListRows<R>* rows = m_rowsOf();
+        if (rows && !neu.IsValid() && m_keepPlace) {
             rows->Reload();
             for (int i = rows->Count() - 1; i >= 0 && !neu.IsValid(); --i)
                 if (std::find(bekannt.begin(), bekannt.end(), rows->At(i)->GetID()) == bekannt.end()) neu = rows->At(i)->GetID();
         }
         Fill(neu.IsValid() ? neu : vorher);
-        if (ok) Geaendert();
-        return ok;
     }
     bool Bearbeiten() {
         T_ALU_ListRows<R>* rows = m_rowsOf();

@@ -11,6 +11,11 @@ struct T_ALU_LangeListe::T_Lauf {
     std::atomic<bool> halt{false};
     // The rows: the thread's until the first part is handed over, the window's thread's after.
     T_ListItemList rows;
+    // Rows kept from a longer list shown before: places for this fill, and what is left of them
+    // (or of the rows shown before) kept again for the next.
+    T_ListItemList rest;
+    // The rows shown before, until the thread takes them as the new rows' places.
+    T_ListItemList alt;
     // Rows read so far, and whether the read is over (ok tells how): the thread writes them,
     // the window's thread looks.
     std::atomic<size_t> gelesen{0};
@@ -23,7 +28,18 @@ struct T_ALU_LangeListe::T_Lauf {
 
 namespace {
 std::atomic<T_ALU_LangeListe::T_Schranke> g_schranke{nullptr};
+// The window's thread's own: whether reads wait, and the starts of those waiting.
+bool g_halten = false;
+std::vector<std::function<void()>> g_wartend;
 }  // namespace
+
+void ALU_LangeListenZurueckhalten(bool halten) {
+    g_halten = halten;
+    if (halten) return;
+    std::vector<std::function<void()>> wartend = std::move(g_wartend);
+    g_wartend.clear();
+    for (const auto& starten : wartend) starten();
+}
 
 void T_ALU_LangeListe::SetzeSchranke(T_Schranke schranke) { g_schranke = schranke; }
 
@@ -31,9 +47,28 @@ void T_ALU_LangeListe::T_Lieferung::Erwartet(size_t anzahl) { m_erwartet = anzah
 
 void T_ALU_LangeListe::T_Lieferung::Teil(size_t gelesen) {
     if (!m_uebergeben) {
-        // The rows shown before are the new rows' places; those left over are freed here.
-        m_alt->resize(std::max(m_erwartet, gelesen));
-        m_lauf->rows = std::move(*m_alt);
+        // The rows shown before are the new rows' places, then those kept from a longer list:
+        // their texts keep their memory, nothing is freed or made anew while the window waits.
+        const size_t n = std::max(m_erwartet, gelesen);
+        T_ListItemList& alt = *m_alt;
+        T_ListItemList& vorrat = m_lauf->rest;
+        T_ListItemList rows;
+        if (alt.size() > n) {
+            rows.reserve(n);
+            for (size_t i = 0; i < n; ++i) rows.push_back(std::move(alt[i]));
+            // The longer list's rest is kept for the next fill (a list kept before goes here).
+            T_ListItemList frueher = std::move(vorrat);
+            vorrat = std::move(alt);
+        } else {
+            rows = std::move(alt);
+            rows.reserve(n);
+            while (rows.size() < n && !vorrat.empty()) {
+                rows.push_back(std::move(vorrat.back()));
+                vorrat.pop_back();
+            }
+            rows.resize(n);
+        }
+        m_lauf->rows = std::move(rows);
         m_uebergeben = true;
     }
     m_lauf->gelesen.store(gelesen, std::memory_order_release);
@@ -43,7 +78,17 @@ void T_ALU_LangeListe::T_Lieferung::Teil(size_t gelesen) {
 
 T_ALU_LangeListe::~T_ALU_LangeListe() {
     Abbrechen();
+    Freigeben(std::move(m_vorrat));
     if (m_freigabe.joinable()) m_freigabe.join();
+}
+
+void T_ALU_LangeListe::Aufheben(T_ListItemList rows) {
+    if (rows.size() < static_cast<size_t>(kLang) || !Moeglich() || rows.size() <= m_vorrat.size()) {
+        Freigeben(std::move(rows));
+        return;
+    }
+    Freigeben(std::move(m_vorrat));
+    m_vorrat = std::move(rows);
 }
 
 void T_ALU_LangeListe::Freigeben(T_ListItemList rows) {
@@ -61,6 +106,9 @@ void T_ALU_LangeListe::Abbrechen() {
     lauf->halt = true;
     // The thread looks at halt between its reads: the wait is one read at most.
     if (lauf->thread.joinable()) lauf->thread.join();
+    Aufheben(std::move(lauf->rest));
+    // Stopped before its read began: the rows shown before are still here.
+    Aufheben(std::move(lauf->alt));
 }
 
 bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
@@ -77,31 +125,44 @@ bool T_ALU_LangeListe::Fuellen(T_ListView& list, T_Auftrag auftrag) {
     if (sortierung.HasColumn()) list.SortItems(sortierung);
     else if (lauf->auftrag.ordnen) list.SortByColumn(0, true);
     m_lauf = lauf;
-    T_Lauf* l = lauf.get();
+    lauf->alt = std::move(alt);
+    lauf->rest = std::move(m_vorrat);
+    m_vorrat = {};
     std::weak_ptr<T_Lauf> weak = lauf;
-    // The owner joins the thread before the run goes: the thread may use it throughout.
-    lauf->thread = std::thread([l, weak, alt = std::move(alt)]() mutable {
-        const bool teilweise = static_cast<bool>(l->auftrag.lesen);
-        if (teilweise) {
-            T_Lieferung lieferung;
-            lieferung.m_weak = weak;
-            lieferung.m_lauf = l;
-            lieferung.m_alt = &alt;
-            l->ok = l->auftrag.machen && l->auftrag.lesen(lieferung, l->halt);
-            if (l->halt) return;
-            // Nothing read: the rows' places are handed over all the same.
-            if (l->ok && !lieferung.m_uebergeben) lieferung.Teil(0);
-        } else {
-            alt.clear();
-            l->ok = l->auftrag.alle && l->auftrag.alle(l->rows, l->halt);
-        }
-        if (l->halt) return;
-        if (T_Schranke schranke = g_schranke.load()) schranke(l->halt);
-        if (l->halt) return;
-        l->ende.store(true, std::memory_order_release);
-        Weiter(weak, teilweise ? &T_ALU_LangeListe::Scheibe : &T_ALU_LangeListe::Uebernehmen);
-    });
+    auto starten = [weak] {
+        std::shared_ptr<T_Lauf> run = weak.lock();
+        // Stopped or replaced meanwhile: nothing to read.
+        if (!run || !run->owner || run->halt) return;
+        T_Lauf* l = run.get();
+        // The owner joins the thread before the run goes: the thread may use it throughout.
+        l->thread = std::thread([l, weak] { Lesen(l, weak); });
+    };
+    if (g_halten) g_wartend.push_back(std::move(starten));
+    else starten();
     return true;
+}
+
+void T_ALU_LangeListe::Lesen(T_Lauf* l, const std::weak_ptr<T_Lauf>& weak) {
+    T_ListItemList alt = std::move(l->alt);
+    const bool teilweise = static_cast<bool>(l->auftrag.lesen);
+    if (teilweise) {
+        T_Lieferung lieferung;
+        lieferung.m_weak = weak;
+        lieferung.m_lauf = l;
+        lieferung.m_alt = &alt;
+        l->ok = l->auftrag.machen && l->auftrag.lesen(lieferung, l->halt);
+        if (l->halt) return;
+        // Nothing read: the rows' places are handed over all the same.
+        if (l->ok && !lieferung.m_uebergeben) lieferung.Teil(0);
+    } else {
+        alt.clear();
+        l->ok = l->auftrag.alle && l->auftrag.alle(l->rows, l->halt);
+    }
+    if (l->halt) return;
+    if (T_Schranke schranke = g_schranke.load()) schranke(l->halt);
+    if (l->halt) return;
+    l->ende.store(true, std::memory_order_release);
+    Weiter(weak, teilweise ? &T_ALU_LangeListe::Scheibe : &T_ALU_LangeListe::Uebernehmen);
 }
 
 void T_ALU_LangeListe::Weiter(const std::weak_ptr<T_Lauf>& weak, void (T_ALU_LangeListe::*schritt)(const std::shared_ptr<T_Lauf>&)) {
@@ -167,6 +228,7 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
     lauf->owner = nullptr;
     T_ListView& list = *lauf->list;
     if (!lauf->ok) {
+        Aufheben(std::move(lauf->rest));
         if (lauf->auftrag.fertig) lauf->auftrag.fertig(false);
         return;
     }
@@ -191,5 +253,6 @@ void T_ALU_LangeListe::Uebernehmen(const std::shared_ptr<T_Lauf>& lauf) {
             if (gewaehlt.count(list.GetRow(i).data.id)) rows.push_back(i);
         list.SetSelection(rows);
     }
+    Aufheben(std::move(lauf->rest));
     if (lauf->auftrag.fertig) lauf->auftrag.fertig(true);
 }

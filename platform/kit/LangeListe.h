@@ -83,15 +83,26 @@ public:
     // Rows a list no longer shows, freed on a thread of their own where tasks run later: freeing a
     // long list's rows takes a while too. At once where nothing runs tasks later.
     void Freigeben(T_ListItemList rows);
+    // Rows of a long list no longer shown, kept as places for the next fill (their texts keep
+    // their memory): switching between a long list and another list neither frees nor makes a
+    // long list's rows each time. A shorter one than those kept is freed.
+    void Aufheben(T_ListItemList rows);
 
 private:
     std::shared_ptr<T_Lauf> m_lauf;
     std::thread m_freigabe;
+    T_ListItemList m_vorrat;
     void Uebernehmen(const std::shared_ptr<T_Lauf>& lauf);
+    // On the thread: the read, then the rows handed in.
+    static void Lesen(T_Lauf* l, const std::weak_ptr<T_Lauf>& weak);
     // Makes the next slice of the rows read; once all are made and the read is done, takes them in.
     void Scheibe(const std::shared_ptr<T_Lauf>& lauf);
     static void Weiter(const std::weak_ptr<T_Lauf>& weak, void (T_ALU_LangeListe::*schritt)(const std::shared_ptr<T_Lauf>&));
 };
+
+// While held (the program's start until its first window is drawn and idle), a long list's
+// read waits: the list shows its first rows, the rest is read once let go. Window's thread only.
+void ALU_LangeListenZurueckhalten(bool halten);
 
 // Rows read compactly put in the order of their text key(i), run by run as they come: each run
 // sorted among itself by the key's first 4 * kWoerter codes (each as code(c) gives it), kept

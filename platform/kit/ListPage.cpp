@@ -110,7 +110,7 @@ T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int in
 // ---- agent
 
 T_ALU_ListPage::T_ALU_ListPage(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListPageArt& art)
-    : T_Pac_Basis(runMode, parent), m_name(art.klasse), m_lower(m_name.Lower()) {
+    : T_Pac_Basis(runMode, parent), m_name(art.klasse), m_lower(T_LStringW(m_name).MakeLower()) {
     T_Uc_ALU_Pexum* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
     if (!uc) return;
     auto* view = new View(this, uc, GetBaseWidgetForMyView(this), art);

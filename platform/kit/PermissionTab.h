@@ -3,7 +3,6 @@
 #include "platform/data/DynamicData.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/Named.h"
-#include "platform/kit/UmschaltAuswahl.h"
 #include "platform/runtime/Report.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/UserSettings.h"
@@ -136,6 +135,8 @@ public:
         for (int knopf : m_art.aus)
             if (auto* b = Get<T_PushButton>(knopf)) b->SetVisible(false);
         m_liste->SetMultiSelect(true);
+        // A double click switches every selected row.
+        m_liste->SetDoubleClickOnSelection(true);
         std::vector<T_ListView::Column> cols;
         for (const auto& s : m_art.spalten) cols.push_back({s.titel(), s.breite, s.numerisch});
         m_liste->SetColumns(std::move(cols));
@@ -158,7 +159,6 @@ public:
         Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
     }
     void OnListviewDblClicked(T_Event& e) {
-        if (m_liste) m_umschaltAuswahl.Melde(e, *m_liste);
         if (e.key != EVC_LIST_DBLCLICK || !ALU_Permission::KonstruktionsSicherheit() || !m_liste->IsEnabled()) return;
         e.SetProcessed();
         if (!ALU_Permission::Exklusiv()) return;
@@ -254,7 +254,6 @@ public:
         }
         if (bericht.abgelehnt && modus != TST::AT_Aktiv && m_art.berichtText)
             ALU_Permission::ZeigeAbgelehnt(bericht, m_art.berichtTitel, m_art.berichtText, m_art.berichtCaption);
-        m_umschaltAuswahl.Merke(*m_liste);
         if (fehler.HasErrors()) ShowErrors(fehler);
     }
     // The rows read again keep the order the user sorted them in and the selected rows.
@@ -315,7 +314,6 @@ private:
     M* m_modell;
     const Art& m_art;
     T_ListView* m_liste = nullptr;
-    T_ALU_UmschaltAuswahl m_umschaltAuswahl;
     T_LStringW m_inaktiv, m_aktiv;
     bool m_neuLaden = true;
 };

@@ -22,7 +22,7 @@ public:                                                                         
     PX_HIDDEN_END                                                                    \
     static const T_LStringW& StaticClassString() { return StaticClassName(); }       \
     PX_HIDDEN_BEGIN static const T_LStringW& StaticLowerClassName() {                \
-        static const T_LStringW n = StaticClassName().Lower();                       \
+        static const T_LStringW n = T_LStringW(StaticClassName()).MakeLower();                     \
         return n;                                                                    \
     }                                                                                \
     PX_HIDDEN_END                                                                    \
@@ -46,7 +46,7 @@ private:
         return n;                                                                    \
     }                                                                                \
     const T_LStringW& LowerClassName() const override {                              \
-        static const T_LStringW n = T_LStringW(Text).Lower();                        \
+        static const T_LStringW n = T_LStringW(Text).MakeLower();                      \
         return n;                                                                    \
     }                                                                                \
 private:

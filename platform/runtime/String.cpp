@@ -159,10 +159,9 @@ int T_LStringW::CompareUpper(const T_LStringW& other) const {
     return size() < other.size() ? -1 : size() > other.size() ? 1 : 0;
 }
 
-T_LStringW T_LStringW::Lower() const {
-    T_LStringW r(*this);
-    for (auto& c : r) c = FoldLowerGerman(c);
-    return r;
+T_LStringW& T_LStringW::MakeLower() {
+    for (auto& c : *this) c = FoldLowerGerman(c);
+    return *this;
 }
 
 T_LStringW& T_LStringW::TrimLeft() {

@@ -28,7 +28,8 @@ public:
     int GetLength() const { return static_cast<int>(size()); }
     // Case folding with German rules (ß stays one letter, umlauts fold to their capitals).
     T_LStringW Upper() const;
-    T_LStringW Lower() const;
+    // In place, as TrimLeft; a copy is lowered with T_LStringW(s).MakeLower().
+    T_LStringW& MakeLower();
     T_LStringW Trimmed() const;
     // Blanks removed in place at the start or the end.
     T_LStringW& TrimLeft();

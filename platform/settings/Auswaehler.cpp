@@ -65,7 +65,12 @@ class T_ALU_ListenAuswahlCtrl : public T_Ctrl_Basis {
 public:
     T_ALU_ListenAuswahlCtrl(T_ALU_ListenAuswahl* pac, T_Model_Basis* model, T_View_Basis* view)
         : T_Ctrl_Basis(nullptr, model, view, pac), m_auswahl(pac) {}
-    bool ValidateData() override { return m_auswahl->Gewaehlt() != nullptr; }
+    // Without a row the dialog stays open, and the user is told why.
+    bool ValidateData() override {
+        if (m_auswahl->Gewaehlt()) return true;
+        T_MessageBox(L"TST_MSG_EINTRAG_WAEHLEN", L"TST_AUSWAHL", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
 
 private:
     T_ALU_ListenAuswahl* m_auswahl;

@@ -6,7 +6,7 @@
 
 // A modal chooser of one row of a list: the columns' header keys and the rows are given; Start
 // answers true when the user confirmed exactly one row, which Gewaehlt() then gives. Confirming
-// without exactly one row selected is refused silently (the dialog stays open).
+// without exactly one row selected is refused with a message (the dialog stays open).
 class T_ALU_ListenAuswahl : public T_Pac_Basis {
     PX_CLASS(T_ALU_ListenAuswahl)
 public:

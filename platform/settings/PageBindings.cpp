@@ -132,7 +132,7 @@ T_PageBinder::T_PageBinder(T_View_Basis& view, int baseId, std::vector<Row> rows
 void T_PageBinder::Attach() {
     ReportMissingWidgets();
     for (const Row& r : m_rows)
-        if (r.kind == T_BindKind::Number && r.number)
+        if ((r.kind == T_BindKind::Number || r.kind == T_BindKind::Text) && r.number)
             if (auto* e = dynamic_cast<T_Edit*>(WidgetOf(r.id))) e->SetValidator(r.number);
 }
 

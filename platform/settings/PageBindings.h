@@ -120,7 +120,8 @@ template <class M> struct T_Binding {
     T_BindKind kind = T_BindKind::Text;
     T_BindValue<M> value;
     T_BindAccess access = T_BindAccess::Exclusive;
-    // Number: the field's validator; its format shows and its Read reads the number.
+    // Number: the field's validator; its format shows and its Read reads the number. Text: the
+    // edit's validator, where it has one.
     std::shared_ptr<T_NumberValidator> number;
     // Combo: the rows (text in column 0, the value in the data: the key when byId, else value).
     std::function<T_ListItemList(M&)> rows;
@@ -145,6 +146,13 @@ template <class M> T_Binding<M> Text(int id, T_BindValue<M> v) {
     b.id = id;
     b.kind = T_BindKind::Text;
     b.value = std::move(v);
+    return b;
+}
+// A text the model shows and reads itself, typed into an edit that takes only the validator's
+// numbers (a field shown empty for none).
+template <class M> T_Binding<M> Text(int id, T_BindValue<M> v, std::shared_ptr<T_Validator> validator) {
+    T_Binding<M> b = Text(id, std::move(v));
+    b.number = std::dynamic_pointer_cast<T_NumberValidator>(validator);
     return b;
 }
 template <class M> T_Binding<M> Number(int id, T_BindValue<M> v, std::shared_ptr<T_Validator> validator) {
@@ -233,7 +241,7 @@ public:
     T_PageBinder(const T_PageBinder&) = delete;
     T_PageBinder& operator=(const T_PageBinder&) = delete;
 
-    // Attaches the number validators (once the widgets exist).
+    // Attaches the edits' validators (once the widgets exist).
     void Attach();
     // Shows every value; what is shown is what a later write-back compares with. Takes the
     // module's access state as well.

@@ -45,7 +45,7 @@ void T_TSTUserSettings::Reset() {
     m_rights = 0;
     m_currentShortName.clear();
     m_views.clear();
-    T_ProgressState::Get().Reset();
+    T_ProgressState::Get().ProgressBarClear();
 }
 
 T_ALU_ViewBasis::T_ALU_ViewBasis(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)

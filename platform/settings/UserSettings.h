@@ -48,9 +48,9 @@ public:
     bool IsGlasprodukt() const { return m_glasprodukt; }
 
     // Progress of the worker thread under the progress dialog (shared with the UI thread).
-    void SetzeAnzahlProgressStep(int n) { T_ProgressState::Get().Start(n); }
+    void SetzeAnzahlProgressStep(int n) { T_ProgressState::Get().ProgressBarIntialisieren(n); }
     // Reports one step done with a text; false when the user asked to stop.
-    bool ReportProgress_CheckAbort(const T_LStringW& text) { return T_ProgressState::Get().Step(text); }
+    bool ReportProgress_CheckAbort(const T_LStringW& text) { return T_ProgressState::Get().ProgressBarAktualisieren(text); }
     int GetProgressSteps() const { return T_ProgressState::Get().GetSteps(); }
     int GetProgressDone() const { return T_ProgressState::Get().GetDone(); }
     T_LStringW GetProgressText() const { return T_ProgressState::Get().GetText(); }

@@ -95,6 +95,9 @@ std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetErlaubteZeichenFuerSerien
 
 using F = T_TSTFormatFactory;
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetMass_DoubleValidator(double a, double b) { return Number(F::GetMass_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetGlasDickeMass_DoubleValidator(double a, double b) {
+    return Number(T_NumberFormat(1, UserDecimalSeparator()), a, b);
+}
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetDoubleValidator(double a, double b) { return Number(F::GetIntFormatWith(6), a, b); }
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetGewicht_DoubleValidator(double a, double b) { return Number(F::GetGewicht_DoubleFormat(), a, b); }
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetCm4_DoubleValidator(double a, double b) { return Number(F::GetIntFormatWith(3), a, b); }

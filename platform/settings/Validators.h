@@ -39,6 +39,8 @@ public:
     // its refusal names them.
     static std::shared_ptr<T_Validator> GetErlaubteZeichenFuerSerienName();
     static std::shared_ptr<T_Validator> GetMass_DoubleValidator(double min, double max);
+    // A glass thickness: a dimension to one decimal, as the glazing rows show it.
+    static std::shared_ptr<T_Validator> GetGlasDickeMass_DoubleValidator(double min, double max);
     static std::shared_ptr<T_Validator> GetDoubleValidator(double min, double max);
     static std::shared_ptr<T_Validator> GetGewicht_DoubleValidator(double min, double max);
     static std::shared_ptr<T_Validator> GetCm4_DoubleValidator(double min, double max);

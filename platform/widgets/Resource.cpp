@@ -319,7 +319,7 @@ const fs::path& T_ResourceService::GetRoot() {
 
 void T_ResourceService::SetLanguage(const T_LStringW& lang) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
-    m_language = lang.Lower();
+    m_language = T_LStringW(lang).MakeLower();
 }
 
 void T_ResourceService::EnsureLoaded() {

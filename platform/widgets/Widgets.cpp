@@ -3,6 +3,7 @@
 #include "platform/widgets/Notify.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
@@ -260,6 +261,32 @@ const T_LStringW& T_ListItem::Text(int col) const {
     return col >= 0 && col < static_cast<int>(texts.size()) ? texts[col] : none;
 }
 
+void T_ListItem::SetColumnDouble(int col, double value, T_LStringW shown) {
+    if (col < 0) return;
+    if (static_cast<int>(texts.size()) <= col) texts.resize(static_cast<size_t>(col) + 1);
+    texts[static_cast<size_t>(col)] = std::move(shown);
+    if (static_cast<int>(m_numbers.size()) <= col) m_numbers.resize(static_cast<size_t>(col) + 1, std::nan(""));
+    m_numbers[static_cast<size_t>(col)] = value;
+}
+
+void T_ListItem::SetText(int col, T_LStringW text) {
+    if (col < 0) return;
+    if (static_cast<int>(texts.size()) <= col) texts.resize(static_cast<size_t>(col) + 1);
+    texts[static_cast<size_t>(col)] = std::move(text);
+    if (col < static_cast<int>(m_numbers.size())) m_numbers[static_cast<size_t>(col)] = std::nan("");
+}
+
+double T_ListItem::ColumnDouble(int col) const {
+    if (col >= 0 && col < static_cast<int>(m_numbers.size()) && !std::isnan(m_numbers[static_cast<size_t>(col)]))
+        return m_numbers[static_cast<size_t>(col)];
+    const T_LStringW& text = Text(col);
+    if (text.find(L',') == std::wstring::npos || text.find(L'.') != std::wstring::npos) return std::wcstod(text.c_str(), nullptr);
+    // A number shown in German has a decimal comma, where wcstod would stop.
+    std::wstring t = text;
+    std::replace(t.begin(), t.end(), L',', L'.');
+    return std::wcstod(t.c_str(), nullptr);
+}
+
 void T_ListView::SetColumnWidth(int col, int width) {
     if (col >= 0 && col < static_cast<int>(m_columns.size())) m_columns[col].width = width;
     Changed();
@@ -333,9 +360,7 @@ void T_ListView::RemoveRow(int row) {
 void T_ListView::SetCellText(int row, int col, const T_LStringW& text) {
     if (row < 0 || row >= GetRowCount() || col < 0) return;
     ++m_revision;
-    auto& t = m_rows[row].texts;
-    if (static_cast<int>(t.size()) <= col) t.resize(col + 1);
-    t[col] = text;
+    m_rows[row].SetText(col, text);
     Changed();
 }
 int T_ListView::FindRowById(const T_ID& id) const {
@@ -419,7 +444,7 @@ void T_ListView::SortByColumn(int col, bool ascending) {
         std::vector<T_LStringW> texts(numeric ? 0 : m_rows.size());
         std::vector<double> numbers(numeric ? m_rows.size() : 0);
         for (size_t i = 0; i < m_rows.size(); ++i) {
-            if (numeric) numbers[i] = std::wcstod(m_rows[i].Text(col).c_str(), nullptr);
+            if (numeric) numbers[i] = m_rows[i].ColumnDouble(col);
             else texts[i] = m_rows[i].Text(col).Upper();
         }
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -457,11 +482,11 @@ void T_ListView::AddRowSorted(T_ListItem item) {
     const bool numeric = m_columns[col].numeric;
     const bool ascending = m_sortAscending;
     const T_LStringW text = numeric ? T_LStringW() : item.Text(col).Upper();
-    const double number = numeric ? std::wcstod(item.Text(col).c_str(), nullptr) : 0;
+    const double number = numeric ? item.ColumnDouble(col) : 0;
     auto vor = [&](const T_ListItem& row) {
         int c;
         if (numeric) {
-            double n = std::wcstod(row.Text(col).c_str(), nullptr);
+            double n = row.ColumnDouble(col);
             c = number < n ? -1 : (number > n ? 1 : 0);
         } else {
             c = text.compare(row.Text(col).Upper());
@@ -510,7 +535,12 @@ bool T_ListView::SelectRows(const std::vector<int>& rows) {
 }
 bool T_ListView::DoubleClickRow(int row) {
     if (!IsEnabled() || !IsShown() || row < 0 || row >= GetRowCount()) return false;
-    SelectRows({row});
+    if (KeepsSelectionOnDoubleClick(row)) {
+        m_chosen = ++s_choices;
+        SetFocus();
+    } else {
+        SelectRows({row});
+    }
     ALU_Melde(this, {EV_DBLCLICKED, EV_ITEMACTIVATED}, [row](T_NotifyEvent& e) { e.row = row; });
     ALU_Melde(this, {EVC_LIST}, [row](T_NotifyEvent& e) {
         e.key = EVC_LIST_DBLCLICK;

@@ -296,6 +296,16 @@ public:
     // data's value).
     int GetIndex() const { return static_cast<int>(data.value); }
     void SetIndex(int index) { data.value = index; }
+    // A number in a column: the row shows it as given (the column's format) and a numeric
+    // column sorts by the value itself.
+    void SetColumnDouble(int col, double value, T_LStringW shown);
+    // The value a numeric column sorts the row by: the number set, else the number its text
+    // reads as (a decimal comma or point).
+    double ColumnDouble(int col) const;
+    // A text in a column; a number set there before is gone.
+    void SetText(int col, T_LStringW text);
+private:
+    std::vector<double> m_numbers;  // NaN where a column holds no number of its own
 };
 using T_CheckableListItem = T_ListItem;
 using T_ListItemList = std::vector<T_ListItem>;
@@ -319,6 +329,12 @@ public:
     void SetColumnWidth(int col, int width);
     void SetMultiSelect(bool m) { m_multi = m; }
     bool IsMultiSelect() const { return m_multi; }
+    // A list whose double click acts on every selected row (switches each): a double click on a
+    // row of its selection keeps the selection, and so does the first click of it on the desktop;
+    // elsewhere a double click chooses its row alone first.
+    void SetDoubleClickOnSelection(bool on) { m_doubleClickOnSelection = on; }
+    bool IsDoubleClickOnSelection() const { return m_doubleClickOnSelection; }
+    bool KeepsSelectionOnDoubleClick(int row) const { return m_doubleClickOnSelection && m_multi && m_selection.size() > 1 && IsSelected(row); }
 
     void Clear();
     int AddRow(T_ListItem item);
@@ -396,6 +412,7 @@ private:
     T_ListItemList m_rows;
     std::set<int> m_selection;
     bool m_multi = false;
+    bool m_doubleClickOnSelection = false;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     uint64_t m_revision = 0;

@@ -60,13 +60,13 @@ TEST_F(FinishTables, EveryKindProposesANumberAndRefusesZeroAndTakenOnes) {
         EXPECT_TRUE(Spalte(list).empty()) << "another manufacturer's tables never show";
         Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) {
             EXPECT_EQ(w.Find<T_Edit>(6)->GetText(), L"1");
-            return Waehle(w.Find<T_ComboBox>(7), L"EL");
+            return Waehle(w.Find<T_ComboBox>(7), L"EL") && Waehle(w.Find<T_ComboBox>(42), L"Weiß");
         });
         ASSERT_TRUE(Run(1200));
         EXPECT_TRUE(Modal().AllAnswered());
         Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) {
             EXPECT_EQ(w.Find<T_Edit>(6)->GetText(), L"2");
-            return w.Find<T_Edit>(6)->Type(L"0") && Waehle(w.Find<T_ComboBox>(7), L"PU");
+            return w.Find<T_Edit>(6)->Type(L"0") && Waehle(w.Find<T_ComboBox>(7), L"PU") && Waehle(w.Find<T_ComboBox>(42), L"Weiß");
         });
         Modal().AnswerMessage(L"TST_MSG_NummerGroesserNull", T_MessageBox::ResOk);
         Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) {
@@ -267,6 +267,156 @@ TEST_F(FinishTables, TheReferenceTablesGetAnEntryForEverySeriesOfATable) {
     Modal().AnswerMessage(L"TST_MSG_VERWTAB_AKTUALISIEREN_OK", T_MessageBox::ResOk);
     ASSERT_TRUE(Run(1345));
     EXPECT_EQ(Gespeichert<RV>({}).size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+class FinishTableChoices : public FinishTables {
+protected:
+    // A stored table of that kind whose two sides' standard finishes are those given.
+    T_ID Gespeichert(int art, const T_ID& aussen, const T_ID& innen) {
+        RT t;
+        t.SetHersteller(musterbau);
+        t.SetTabellenart(art);
+        t.SetAusfNr(1);
+        t.SetAusfGruppe(ids[L"gr:EL"]);
+        t.SetPalette1(aussen);
+        t.SetPalette2(innen);
+        T_Error err;
+        EXPECT_TRUE(T_RecordStore::Insert(WorkSpace(), t, err));
+        return t.GetID();
+    }
+    static T_LStringW Gezeigt(T_ComboBox* c) { return c && c->GetCurrent() >= 0 ? c->GetEntries()[c->GetCurrent()].text : T_LStringW(); }
+    static Strings Eintraege(T_ComboBox* c) {
+        Strings out;
+        for (const auto& e : c->GetEntries()) out.push_back(e.text);
+        return out;
+    }
+    static const wchar_t* Bearbeiten(int art) {
+        return art == 1 ? L"TST_AusfuehrungsTab_2farbig_Bearbeiten"
+                        : art == 2 ? L"TST_AusfuehrungsTab_1farbig_Bearbeiten" : L"TST_AusfuehrungsTab_Sonstige_Bearbeiten";
+    }
+};
+
+// The read-only inside finish of a two-colour table shows at once what is chosen outside.
+TEST_F(FinishTableChoices, TheInsideFinishShowsTheOutsideOneChosen) {
+    Start();
+    Exklusiv();
+    Oeffnen(Arten()[0]);
+    Modal().AnswerDialog(Arten()[0].neu, [](T_DialogWindow& w) {
+        T_ComboBox* innen = w.Find<T_ComboBox>(39);
+        EXPECT_EQ(Gezeigt(innen), TGetResource().GetText(L"TST_KeinEintrag"));
+        for (const wchar_t* ausf : {L"Schwarz", L"Weiß"}) {
+            EXPECT_TRUE(Waehle(w.Find<T_ComboBox>(42), ausf));
+            EXPECT_EQ(Gezeigt(innen), ausf);
+        }
+        return false;
+    });
+    ASSERT_TRUE(Run(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(Tabellen(1).empty());
+}
+
+// One finish stands for both sides of the other kinds: a stored table whose sides differ is
+// refused until a finish is chosen, which then goes to both.
+TEST_F(FinishTableChoices, TheOtherKindsKeepOneFinishOnBothSides) {
+    Start();
+    Exklusiv();
+    for (const Art& a : {Arten()[1], Arten()[2], Arten()[3]}) {
+        SCOPED_TRACE(a.art);
+        Gespeichert(a.art, ids[L"pal:W"], ids[L"pal:S"]);
+        Oeffnen(a);
+        Modal().AnswerDialog(Bearbeiten(a.art), [](T_DialogWindow& w) {
+            EXPECT_EQ(Gezeigt(w.Find<T_ComboBox>(42)), L"Weiß");
+            return true;
+        });
+        Modal().AnswerMessage(L"TST_MSG_AusfTab_GleichAussenUndInnenFarbe", T_MessageBox::ResOk);
+        Modal().AnswerDialog(Bearbeiten(a.art), [](T_DialogWindow& w) {
+            EXPECT_TRUE(w.Find<T_ComboBox>(42)->HasFocus());
+            return Waehle(w.Find<T_ComboBox>(42), L"Schwarz");
+        });
+        ASSERT_TRUE(Seite(a.liste)->GetListe()->DoubleClickRow(0));
+        EXPECT_TRUE(Modal().AllAnswered());
+        const auto t = Tabellen(a.art);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].GetPalette1(), ids[L"pal:S"]);
+        EXPECT_EQ(t[0].GetPalette2(), ids[L"pal:S"]);
+    }
+}
+
+// A seal or special-part table always needs its finish, a one-colour one with the standard
+// coating; a group gone since it was chosen is refused as none.
+TEST_F(FinishTableChoices, TheFinishAndAGroupThatStillExistsAreAskedFor) {
+    Start();
+    Exklusiv();
+    for (const Art& a : {Arten()[1], Arten()[2], Arten()[3]}) {
+        SCOPED_TRACE(a.art);
+        Oeffnen(a);
+        Modal().AnswerDialog(a.neu, [a](T_DialogWindow& w) {
+            return Waehle(w.Find<T_ComboBox>(7), L"EL") && (a.art != 2 || w.Find<T_CheckBox>(58)->Check(true));
+        });
+        Modal().AnswerMessage(L"ALU_MSG_AUSFUEHRUNG_EMPTY", T_MessageBox::ResOk);
+        Modal().AnswerDialog(a.neu, [this](T_DialogWindow& w) {
+            EXPECT_TRUE(w.Find<T_ComboBox>(42)->HasFocus());
+            // The finish chosen stays chosen when the group changes.
+            EXPECT_TRUE(Waehle(w.Find<T_ComboBox>(42), L"Weiß") && Waehle(w.Find<T_ComboBox>(7), L"PU"));
+            EXPECT_EQ(Gezeigt(w.Find<T_ComboBox>(42)), L"Weiß");
+            // Another session removes the group meanwhile.
+            T_Velmar_AusfGruppe g;
+            g.SetID(ids[L"gr:PU"]);
+            T_Error err;
+            EXPECT_TRUE(T_RecordStore::Delete(WorkSpace(), g, err));
+            return true;
+        });
+        Modal().AnswerMessage(L"ALU_MSG_AUSFGRUPPE_EMPTY", T_MessageBox::ResOk);
+        Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) {
+            EXPECT_TRUE(w.Find<T_ComboBox>(7)->HasFocus());
+            return Waehle(w.Find<T_ComboBox>(7), L"EL");
+        });
+        ASSERT_TRUE(Run(1200));
+        EXPECT_TRUE(Modal().AllAnswered());
+        const auto t = Tabellen(a.art);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].GetAusfGruppe(), ids[L"gr:EL"]);
+        EXPECT_EQ(t[0].GetPalette1(), ids[L"pal:W"]);
+        EXPECT_EQ(t[0].GetPalette2(), ids[L"pal:W"]);
+        AddGruppe(musterbau, L"PU", 2);
+    }
+}
+
+// Choosing another group asks the palette again: an entry made meanwhile is offered, the stored
+// finish stays chosen while it exists, and one removed meanwhile empties the choice, so saving
+// asks for a finish.
+TEST_F(FinishTableChoices, AnotherGroupOffersThePaletteAsItIsNow) {
+    Start();
+    Exklusiv();
+    const Art a = Arten()[2];
+    Gespeichert(a.art, ids[L"pal:W"], ids[L"pal:W"]);
+    Oeffnen(a);
+    Modal().AnswerDialog(Bearbeiten(a.art), [this](T_DialogWindow& w) {
+        T_ComboBox* ausf = w.Find<T_ComboBox>(42);
+        AddPalette(musterbau, L"G", L"Grün");
+        EXPECT_TRUE(Waehle(w.Find<T_ComboBox>(7), L"PU"));
+        EXPECT_EQ(Eintraege(ausf), (Strings{TGetResource().GetText(L"TST_KeinEintrag"), L"Grün", L"Schwarz", L"Weiß"}));
+        EXPECT_EQ(Gezeigt(ausf), L"Weiß");
+        T_Velmar_AusfPalTech weiss;
+        weiss.SetID(ids[L"pal:W"]);
+        T_Error err;
+        EXPECT_TRUE(T_RecordStore::Delete(WorkSpace(), weiss, err));
+        EXPECT_TRUE(Waehle(w.Find<T_ComboBox>(7), L"EL"));
+        EXPECT_EQ(Gezeigt(ausf), L"");
+        return true;
+    });
+    Modal().AnswerMessage(L"ALU_MSG_AUSFUEHRUNG_EMPTY", T_MessageBox::ResOk);
+    Modal().AnswerDialog(Bearbeiten(a.art), [](T_DialogWindow& w) { return Waehle(w.Find<T_ComboBox>(42), L"Grün"); });
+    ASSERT_TRUE(Seite(a.liste)->GetListe()->DoubleClickRow(0));
+    EXPECT_TRUE(Modal().AllAnswered());
+    const auto t = Tabellen(a.art);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].GetPalette1(), ids[L"pal:G"]);
+    EXPECT_EQ(t[0].GetPalette2(), ids[L"pal:G"]);
 }
 
 }  // namespace

@@ -137,3 +137,37 @@ TEST_F(SystemCatalogues, SystemEntriesAreKeptUnlessTheSettingAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The base key is a key: a text with a control character is refused as typed with a message,
+// and the field keeps what it held; the key typed before is stored.
+TEST_F(SystemCatalogues, TheBaseKeyTakesNoControlCharacters) {
+    Start();
+    Zugriff();
+    struct Fall {
+        int command;
+        const wchar_t *liste, *dialog;
+    };
+    for (const Fall& f : {Fall{1781, L"ALU_SYSTEMFARBEN", L"ALU_SYSTEMFARBE"}, Fall{1778, L"TST_LEER", L"ALU_SYSTEM_VORBEHANDLUNG"}}) {
+        SCOPED_TRACE(f.command);
+        Liste(f.command, f.liste, [this, f](T_DialogWindow& w) {
+            Modal().AnswerDialog(f.dialog, [this](T_DialogWindow& d) {
+                T_Edit* key = d.Find<T_Edit>(7);
+                EXPECT_TRUE(d.Find<T_Edit>(3)->Type(L"NEU-KEY") && key->Type(L"K-1"));
+                for (const wchar_t* falsch : {L"K\t2", L"K\n2", L"K\x7f"}) {
+                    // The refusal says what the field takes.
+                    Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+                    EXPECT_FALSE(key->Type(falsch)) << "refused as typed";
+                    EXPECT_EQ(key->GetText(), L"K-1");
+                }
+                return true;
+            });
+            EXPECT_TRUE(w.Find<T_PushButton>(3)->Click());
+        });
+    }
+    EXPECT_EQ(Gespeichert<T_Velmar_SystemFarbe>({{"KurzBez", T_LStringW(L"NEU-KEY")}}).at(0).GetBasisKey(), L"K-1");
+    EXPECT_EQ(Gespeichert<T_Velmar_SystemVorPalOb>({{"KurzBez", T_LStringW(L"NEU-KEY")}}).at(0).GetBasisKey(), L"K-1");
+}
+
+}  // namespace

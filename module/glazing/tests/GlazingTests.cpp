@@ -151,9 +151,11 @@ TEST_F(Glazing, RowsAreCreatedEditedAndDuplicatedAndABadThicknessIsRefused) {
     EXPECT_EQ(rows[10.0].GetGlasleisteInn(), gl10);
     EXPECT_EQ(rows[6.0].GetGlasleisteInn(), gl10);
 
-    struct Fall { const wchar_t* dicke; const wchar_t* meldung; };
-    const Fall faelle[] = {{L"0", L"TST_MSG_GlasDickeGroesserNull"}, {L"-2", L"TST_MSG_GlasDickeGroesserNull"},
-                           {L"abc", L"TST_MSG_GlasDickeGroesserNull"}, {L"10.0", L"TST_MSG_Glasdicke_vorhanden"},
+    // The field takes no text but a number from 0 to 999.9: other input is refused as it is typed
+    // (the dialog then cancelled), a number the write refuses on OK (the dialog stays).
+    struct Fall { const wchar_t* dicke; const wchar_t* meldung; bool beimTippen = false; };
+    const Fall faelle[] = {{L"0", L"TST_MSG_GlasDickeGroesserNull"}, {L"-2", L"TST_EINGABE_UNGUELTIG", true},
+                           {L"abc", L"TST_EINGABE_UNGUELTIG", true}, {L"10,0", L"TST_MSG_Glasdicke_vorhanden"},
                            {L"8", L"TST_MSG_Glasdicke_vorhanden"}};
     const std::string vorher = DatabaseContent(WorkSpace());
     for (const Fall& f : faelle) {
@@ -162,7 +164,7 @@ TEST_F(Glazing, RowsAreCreatedEditedAndDuplicatedAndABadThicknessIsRefused) {
             0, true, false, [&](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_VglasProfile::ID_DICKE)->Type(f.dicke); },
             L"TST_VerglasungsProfile_Anlegen", [&] {
                 Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
-                Modal().AnswerDialog(L"TST_VerglasungsProfile_Anlegen", [](T_DialogWindow&) { return false; });
+                if (!f.beimTippen) Modal().AnswerDialog(L"TST_VerglasungsProfile_Anlegen", [](T_DialogWindow&) { return false; });
             }));
         EXPECT_TRUE(Modal().AllAnswered());
         EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
@@ -170,7 +172,8 @@ TEST_F(Glazing, RowsAreCreatedEditedAndDuplicatedAndABadThicknessIsRefused) {
 }
 
 // A new row opens empty with the no-entry text on every profile button; a duplicate brings the
-// profiles but no thickness; a thickness above 999.9 mm is refused and writes nothing.
+// profiles but no thickness; a thickness above 999.9 mm is refused as it is typed and writes
+// nothing.
 TEST_F(Glazing, TheRowDialogOpensAsItsModeSaysAndKeepsTheThicknessInRange) {
     Start();
     Exklusiv();
@@ -192,12 +195,11 @@ TEST_F(Glazing, TheRowDialogOpensAsItsModeSaysAndKeepsTheThicknessInRange) {
     const std::string vorher = DatabaseContent(WorkSpace());
     EXPECT_FALSE(RowDialog(
         0, true, false, [](T_DialogWindow& w) { return w.Find<T_Edit>(D::ID_DICKE)->Type(L"1500"); }, L"TST_VerglasungsProfile_Anlegen", [&] {
-            Modal().AnswerMessage(L"TST_MSG_GlasDicke_Bereich", T_MessageBox::ResOk);
-            Modal().AnswerDialog(L"TST_VerglasungsProfile_Anlegen", [](T_DialogWindow&) { return false; });
+            Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
         }));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
-    EXPECT_TRUE(RowDialog(0, true, false, [](T_DialogWindow& w) { return w.Find<T_Edit>(D::ID_DICKE)->Type(L"999.9"); },
+    EXPECT_TRUE(RowDialog(0, true, false, [](T_DialogWindow& w) { return w.Find<T_Edit>(D::ID_DICKE)->Type(L"999,9"); },
                           L"TST_VerglasungsProfile_Anlegen"));
     EXPECT_EQ(Gespeichert(a).count(999.9), 1u);
 }

@@ -190,6 +190,8 @@ void T_ALU_ProfilMasseAsymCtrl::OnButtonSelectFalzkz(T_Event& e) {
 void T_ALU_ProfilMasseAsymCtrl::OnButtonSelectVerwendung(T_Event&) {
     if (IsInValid()) return;
     T_Pac_Model_ALU_VerwAsymProfil auswahl(nullptr);
+    // The dialog opens on the variant the tab shows.
+    auswahl.SetzeAuswahlZeile(m_asymView->GetVerwendungsIndex() + 1);
     bool kaempfer = m_profil->GetPfosten() == 1 ? true : m_profil->GetRiegel() == 1;
     bool ok;
     {

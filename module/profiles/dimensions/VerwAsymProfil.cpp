@@ -99,6 +99,9 @@ void T_Pac_View_ALU_VerwAsymProfil::InitEnumData() {
         grid->SetCellText(r, 1, Text(Seite1(m_kaempfer)[i]));
         grid->SetCellText(r, 3, Text(Seite2(m_kaempfer)[i]));
     }
+    // The variant the caller holds is chosen: confirmed untouched it stays.
+    if (const int held = m_asym ? m_asym->GibAuswahlZeile() : 0; held >= 1 && held <= static_cast<int>(namen.size()))
+        grid->SetSelectedRows({held});
 }
 
 void T_Pac_View_ALU_VerwAsymProfil::RegisterEvents() {

@@ -190,6 +190,51 @@ T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaeng
     return rows;
 }
 
+namespace {
+// The rows of the shown kind read in the list's order into the places of the rows the list
+// showed before (a text already there keeps its memory); the places left over are handed back
+// in rest. False, rows untouched, where the read failed.
+bool GeordneteZeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge, T_ListItemList& rows, T_ListItemList& rest) {
+    IWorkSpace* ws = model.GetWorkSpace();
+    if (!ws) return false;
+    const T_ID gruppe = model.GibIDProfilgruppeKurzbez(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe());
+    const T_LStringW keineLaenge = mitLaenge ? Laenge(0.0) : T_LStringW();
+    const T_AktivTexte aktiv;
+    T_ListItemList alt = std::move(rows);
+    rows = {};
+    if (!gruppe.IsNull()) {
+        size_t k = 0;
+        T_Error err;
+        T_ListItemList neu;
+        // The rows taken over from the front: the rest of a long list stays where it is.
+        neu.reserve(std::min<size_t>(alt.size(), static_cast<size_t>(T_ALU_LangeListe::kLang)));
+        const bool ok = ALU_LiesProfileGeordnet(*ws, gruppe, profilArt, [&](const T_ID& id, std::string_view kurz,
+                                                                                              std::string_view bez, int a) {
+            if (k < alt.size()) neu.push_back(std::move(alt[k]));
+            else neu.emplace_back();
+            T_ListItem& row = neu.back();
+            row.texts.resize(mitLaenge ? 4 : 3);
+            row.texts[0].AssignUtf8(kurz);
+            row.texts[1].AssignUtf8(bez);
+            row.texts[2] = aktiv(a);
+            if (mitLaenge) row.texts[3] = keineLaenge;
+            row.data = {id, static_cast<int64_t>(k)};
+            row.picture = -1;
+            row.checkable = row.checked = false;
+            row.object.reset();
+            ++k;
+        }, err);
+        rest = std::move(alt);
+        if (!ok) return false;
+        rows = std::move(neu);
+    } else {
+        rest = std::move(alt);
+    }
+    if (profilArt == 7 && mitLaenge) Laengen(model, nullptr, &rows);
+    return true;
+}
+}  // namespace
+
 T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index) {
     const T_LStringW laenge = mitLaenge ? Laenge(profilArt == 7 ? model.GetLaengeVerbinder(rec.GetID()) : 0.0) : T_LStringW();
     return ZeileAus(rec.GetID(), rec.GetKurzbezeichnung(), rec.GetBezeichnung(), T_TSTFormatFactory::GibAktivText(rec.GetAktiv()),
@@ -312,10 +357,16 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
         lang.Abbrechen();
         // Read anew, the rows keep the order the user chose; the first fill is by short name.
         const T_ListViewSortInfo sorted = list.GetSortInfo();
-        lang.Freigeben(list.TakeRows());
-        list.SetRows(Zeilen(model, profilArt, mitLaenge));
-        if (sorted.HasColumn()) list.SortItems(sorted);
-        else list.SortByColumn(0, true);
+        // Read in that order: nothing sorted where it holds. The rows take the places of those
+        // shown before; a long list's rest is kept for the next long fill, not freed here.
+        T_ListItemList rows = list.TakeRows(), rest;
+        if (!GeordneteZeilen(model, profilArt, mitLaenge, rows, rest)) rows = Zeilen(model, profilArt, mitLaenge);
+        list.SetRows(std::move(rows));
+        lang.Aufheben(std::move(rest));
+        // In the short names' order as read, where the folded column is there and current (else
+        // sorted so here); an order the user chose then holds, equal rows in that order.
+        if (!sorted.HasColumn() || sorted.column != 0) list.SortByColumn(0, true);
+        list.SortItems(sorted);
         jetzt.revision = list.GetContentRevision();
         stand = jetzt;
     }

@@ -485,8 +485,12 @@ TEST_F(ProfileDimensions, TheVariantDialogReturnsRowAndTextAndTheTabStoresTheInd
     ASSERT_TRUE(Speichern());
     EXPECT_EQ(GespeicherteMasse(pfosten).GetVerwendung(), 2);
 
-    // Confirming without a row is refused: the index is never -1. A double click confirms.
-    VerwendungsDialog([](T_Grid&) { return true; });
+    // It opens on the variant held; confirming without a row is refused: the index is never -1.
+    // A double click confirms.
+    VerwendungsDialog([](T_Grid& grid) {
+        EXPECT_EQ(grid.GetSelectedRows(), std::vector<int>{3});
+        return grid.SelectRows({});
+    });
     Modal().AnswerMessage(L"TST_MSG_VERWENDUNG_WAEHLEN", T_MessageBox::ResOk);
     VerwendungsDialog([](T_Grid& grid) {
         grid.DoubleClickCell(6, 2);

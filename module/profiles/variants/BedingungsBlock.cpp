@@ -67,14 +67,18 @@ void T_ALU_BedingungsBlock::SetEigenschaftWert(const T_LStringW& kurzbez, const 
 void T_ALU_BedingungsBlock::OnButtonSelectAttribut(T_Pac_Basis* parent) {
     T_Pac_ALU_ChooseBedingungAttribut chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_BEDINGUNGSATTRIBUTE"), parent,
                                               m_konfig.gruppeAttribute ? m_konfig.gruppeAttribute() : T_ID());
-    if (chooser.Start()) SetEigenschaftAttribut(chooser.GetKurzbez(), chooser.GetKey());
+    // On the attribute shown: confirmed untouched, it and its value stay.
+    chooser.SetGehalten(m_attributKey);
+    if (chooser.Start() && chooser.GetKey() != m_attributKey) SetEigenschaftAttribut(chooser.GetKurzbez(), chooser.GetKey());
 }
 
 void T_ALU_BedingungsBlock::OnButtonSelectWert(T_Pac_Basis* parent) {
     if (m_attributKurz.empty()) return;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"PRFI_BEDINGUNGSDATEN"), parent, 0, 29,
                                      m_konfig.gruppeWerte ? m_konfig.gruppeWerte() : T_ID(), T_ID(), m_attributKurz, false);
-    if (chooser.Start()) SetEigenschaftWert(chooser.GetNewKurzbez(), chooser.GetNewBasiskey());
+    // On the value shown, by its base key (the list's hidden column).
+    if (!m_wertKey.empty()) chooser.SetGehaltenText(2, m_wertKey);
+    if (chooser.Start() && chooser.GetNewBasiskey() != m_wertKey) SetEigenschaftWert(chooser.GetNewKurzbez(), chooser.GetNewBasiskey());
 }
 
 bool T_ALU_BedingungsBlock::Loeschen() {

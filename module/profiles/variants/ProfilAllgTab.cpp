@@ -379,24 +379,10 @@ T_LStringW View::GetProfilart(int art) {
     return Schluessel(ALU_CodeTexts::ProfilartKey(art));
 }
 
-T_LStringW View::GetTextEinfgpunkt(int punkt) {
-    return Schluessel(punkt == 0 ? L"ALU_ECKPUNKT_AUSSEN" : punkt == 1 ? L"ALU_ECKPUNKT_INNEN" : nullptr);
-}
+T_LStringW View::GetTextEinfgpunkt(int punkt) { return Schluessel(ALU_CodeTexts::EinfuegepunktKey(punkt)); }
 
 T_LStringW View::GetTextFarbzuordnung(int zuordnung, int farbkz) {
-    bool einfarbig = farbkz == 2 || farbkz == 3 || farbkz == 5;
-    switch (zuordnung) {
-    case 0: return Schluessel(farbkz == 0 ? L"TST_FARBNEUTRAL" : nullptr);
-    case 1: return Schluessel(einfarbig ? L"ALU_AUSSENFARBE" : nullptr);
-    case 2: return Schluessel(einfarbig ? L"GRD_INNENFARBE" : nullptr);
-    case 3: return Schluessel(farbkz == 1 ? L"ALU_AUßENPLUSINNENFARBE" : nullptr);
-    case 4: return Schluessel(L"TST_FALZBEREICH");
-    default: return {};
-    }
+    return Schluessel(ALU_CodeTexts::BaugruppenFarbzuordnungKey(zuordnung, farbkz));
 }
 
-T_LStringW View::GetTextProfilkennung(int kennung) {
-    static const wchar_t* const keys[] = {L"TST_PROFILKENNUNG_GRUPPENPROFIL", L"TST_PROFILKENNUNG_SCHALENPROFIL",
-                                          L"TST_PROFILKENNUNG_SONSTIGES"};
-    return Schluessel(kennung >= 0 && kennung <= 2 ? keys[kennung] : nullptr);
-}
+T_LStringW View::GetTextProfilkennung(int kennung) { return Schluessel(ALU_CodeTexts::ProfilkennungKey(kennung)); }

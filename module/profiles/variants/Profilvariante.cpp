@@ -156,7 +156,11 @@ void Ctrl::OnChooseWert(int row) {
     {
         T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"PRFI_BEDINGUNGSDATEN"), m_pac, 0, 29,
                                          m_modelProfil->GetProfilgrID_Allg(), T_ID(), m_viewVar->GetBedingungsAttribut(row), false);
-        ok = chooser.Start();
+        // On the value the row shows, by its base key (the list's hidden column); that one back
+        // changes nothing.
+        const T_LStringW held = m_viewVar->GibBasisKey(row);
+        if (!held.empty()) chooser.SetGehaltenText(2, held);
+        ok = chooser.Start() && chooser.GetNewBasiskey() != held;
         if (ok) {
             kurz = chooser.GetNewKurzbez();
             key = chooser.GetNewBasiskey();

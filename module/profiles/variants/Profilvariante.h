@@ -107,6 +107,8 @@ public:
     const T_LStringW& GetOrigKurzBez() const { return m_origKurzbez; }
     T_LStringW GetBedingungsAttribut(int row) const;
     void SetzeChooseEdit(int row, const T_LStringW& text, const T_LStringW& basisKey);
+    // The base key of the value a condition row shows (empty: none).
+    T_LStringW GibBasisKey(int row) const { return row >= 0 && row < kZeilen ? m_basisKey[row] : T_LStringW(); }
     // Writes the dialog's fields into the variant's copy (and, for the base variant, the
     // profile's names and picture into the model).
     void UpdateCheckModelData();

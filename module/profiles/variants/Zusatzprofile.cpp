@@ -297,9 +297,11 @@ void DlgCtrl::OnButtonSelectZusatzprofil() {
     if (IsInValid()) return;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Zusatzprofile"), m_pac,
                                      m_profil->GetProfilArt() == 7 ? 63 : 62, 0, T_ID(), T_ID(), T_LStringW(), false);
-    // It opens on the row's additional profile.
-    if (const T_ID held = m_profil->GetZusatzprofilID(); held.IsValid()) chooser.SetGehalten(held);
-    if (!chooser.Start()) return;
+    // It opens on the row's additional profile (none: the no-entry row); that one back changes
+    // nothing.
+    const T_ID held = m_profil->GetZusatzprofilID();
+    chooser.SetGehalten(held);
+    if (!chooser.Start() || chooser.GetSelectID() == held) return;
     T_LStringW kurz = chooser.GetNewKurzbez();
     if (kurz.empty()) return;
     if (kurz == m_profil->GetKurzbez()) {

@@ -95,5 +95,40 @@ TEST_F(ManufacturerLock, AnEmptyPasswordLocksAndAnEmptyFieldUnlocks) {
 
 TEST_F(ManufacturerLock, TheModelRefusesAnUnknownManufacturer) {
     EXPECT_FALSE(MainModel().Hersteller_Sperren(L"NOBODY", true, L"x"));
-    EXPECT_FALSE(MainModel().Hersteller_PasswortPruefen(L"ALUMUSTER", L"x")) << "an unlocked manufacturer has no password";
+    T_LStringW stored = L"vorher";
+    EXPECT_FALSE(MainModel().Hersteller_GetPasswort(L"ALUMUSTER", stored)) << "an unlocked manufacturer has no password";
+    EXPECT_FALSE(MainModel().Hersteller_GetPasswort(L"NOBODY", stored));
+    EXPECT_EQ(stored, L"vorher");
+}
+
+// What the lock gives back is what it stored, and only the typed password matches it.
+TEST_F(ManufacturerLock, TheStoredPasswordIsTheHashThatTheTypedOneMatches) {
+    T_LStringW same = L"Geheim";
+    Answer(L"Geheim", &same);
+    ASSERT_TRUE(Lock(true));
+    T_LStringW stored;
+    ASSERT_TRUE(MainModel().Hersteller_GetPasswort(L"ALUMUSTER", stored));
+    EXPECT_EQ(stored, StoredHash());
+    EXPECT_TRUE(ALU_PasswortPasst(stored, L" Geheim "));
+    EXPECT_FALSE(ALU_PasswortPasst(stored, L"geheim"));
+    EXPECT_FALSE(ALU_PasswortPasst(T_LStringW(), L""));
+}
+
+// A lock lifted elsewhere while the dialog was open leaves nothing to lift: no refusal, and the
+// tree is told to show the manufacturer as stored.
+TEST_F(ManufacturerLock, ALockLiftedMeanwhileIsShownAsLifted) {
+    T_LStringW same = L"Geheim";
+    Answer(L"Geheim", &same);
+    ASSERT_TRUE(Lock(true));
+    T_Error err;
+    auto stored = T_VelmarBO_Hersteller::Load(WorkSpace(), maker.GetKid(), err);
+    ASSERT_TRUE(stored);
+    stored->Rec().SetGesperrt(false);
+    stored->Rec().SetPasswortHash(T_LStringW());
+    ASSERT_TRUE(stored->Update(WorkSpace(), err));
+    Answer(L"falsch", nullptr);
+    EXPECT_TRUE(Lock(false));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
+    EXPECT_TRUE(Modal().MessageKeys().empty());
+    EXPECT_TRUE(Modal().AllAnswered());
 }

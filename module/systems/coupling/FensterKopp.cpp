@@ -834,9 +834,10 @@ void T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::OnButtonSelectProfile() {
     if (auto* uc = UseCase()) uc->GibIDSystemAllg(uc->GibKurzbezeichnung(), system);
     T_Pac_ALU_ListenSplitbar chooser(US().GetDlgRunMode(L"TST_Hauptprofile"), m_pac, ProfilFilter(*m_sicht->Record()), 0, system, T_ID(0), T_LStringW(),
                                      false);
-    // It opens on the row's profile.
-    if (const T_ID held = m_sicht->GibProfilID(); held.IsValid()) chooser.SetGehalten(held);
-    if (chooser.Start()) m_sicht->SetzeProfilbezeichnung(chooser.GetNewKurzbez());
+    // It opens on the row's profile (none: the no-entry row); that one back changes nothing.
+    const T_ID held = m_sicht->GibProfilID();
+    chooser.SetGehalten(held);
+    if (chooser.Start() && chooser.GetSelectID() != held) m_sicht->SetzeProfilbezeichnung(chooser.GetNewKurzbez());
 }
 
 // code: the code held on entry, on which the chooser opens; false when it was kept.

@@ -18,11 +18,10 @@ namespace {
 T_LStringW Text(const wchar_t* key) { return key ? TGetResource().GetText(key) : T_LStringW(); }
 
 // The profile chooser on the open system and its series; the no-entry row gives an empty key.
-// leerGehalten: see ALU_ProfilDialog::WaehleProfil.
-bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id, bool leerGehalten = false) {
+bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id) {
     auto* uc = ALU_Fluegelrahmen::UseCase();
     auto* m = ALU_Fluegelrahmen::Modell();
-    return uc && m && ALU_ProfilDialog::WaehleProfil(parent, filter, m->GibIDSerFlg(), uc->GibIDSerie(), kurzbez, bez, id, leerGehalten);
+    return uc && m && ALU_ProfilDialog::WaehleProfil(parent, filter, m->GibIDSerFlg(), uc->GibIDSerie(), kurzbez, bez, id);
 }
 
 // Confirming a dialog that changes the system needs the exclusive access: the change would be
@@ -344,8 +343,7 @@ void LCtrl::OnButtonSelectProfile_Aussen() {
     const int i = m_modell->GetIndexRahmenLage();
     T_LStringW kurz, bez;
     T_ID id = m_sicht->GibProfilIDAussen();
-    // A position is a stored row even without a profile: untouched it stays so.
-    if (WaehleProfil(m_pac, i >= 0 && i <= 3 ? 38 + i : 1, kurz, bez, id, true)) m_sicht->SetzeProfil_Aussen(kurz, bez, id);
+    if (WaehleProfil(m_pac, i >= 0 && i <= 3 ? 38 + i : 1, kurz, bez, id)) m_sicht->SetzeProfil_Aussen(kurz, bez, id);
 }
 
 void LCtrl::OnButtonSelectEckvbLU_Aussen() {
@@ -365,7 +363,7 @@ void LCtrl::OnButtonSelectProfile() {
     const int i = f ? m_modell->GetIndexRahmenLage() : m_modell->GetIndexEinleger();
     T_LStringW kurz, bez;
     T_ID id = m_sicht->GibProfilID();
-    if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(m_sicht->Art(), false, i), kurz, bez, id, true)) m_sicht->SetzeProfil(kurz, bez, id);
+    if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(m_sicht->Art(), false, i), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
 bool LCtrl::ValidateData() {

@@ -71,6 +71,8 @@ bool BTab::Create() {
     for (auto [knopf, befehl] : {std::pair{ID_NEU, 1213}, std::pair{ID_LOESCHEN, 1207}, std::pair{ID_AKTIV, 4712}, std::pair{ID_PASSIV, 4713}})
         T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(knopf), befehl, false);
     m_liste->SetMultiSelect(true);
+    // A double click switches every selected row.
+    m_liste->SetDoubleClickOnSelection(true);
     m_liste->SetColumns({{Text(L"TST_HERSTELLER"), 150}, {Text(L"TST_BESCHLAGVORLAGE"), 150}, {Text(L"TST_BESCHREIBUNG"), 150}, {Text(L"TST_Aktiv"), 150}});
     m_liste->Clear();
     EnableContentChangeReports(false);
@@ -92,7 +94,6 @@ void BTab::CreateMenuAndToolBar() {
 
 void BTab::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        m_umschaltAuswahl.Melde(e, *m_liste);
         if (e.key != EVC_LIST_DBLCLICK || !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit()) return;
         e.SetProcessed();
         if (auto* c = dynamic_cast<BCtrl*>(GetCtrl())) c->OnListviewDblClicked();
@@ -153,7 +154,6 @@ void BTab::ListeAktualisieren() {
         for (const auto& g : gewaehlt)
             if (m_liste->GetRow(r).data.id == g.first && m_liste->GetRow(r).data.value == g.second) wieder.push_back(r);
     m_liste->SetSelection(wieder);
-    m_umschaltAuswahl.Merke(*m_liste);
 }
 
 bool BTab::GibID_IndexFuerSelektItem(std::map<T_ID, std::vector<int>>& auswahl) const {
@@ -252,15 +252,13 @@ void BCtrl::Loeschen() {
     // at the chosen places. Only a "yes" deletes: a closed box or any other answer keeps the rows.
     T_ALU_LoeschUmfang umfang;
     if (IWorkSpace* ws = d->GetWorkSpace()) {
-        using E = T_Velmar_SerFlgBeschlagEntry;
         std::vector<T_ID> ids;
         T_Error err;
         for (const auto& [kid, positionen] : auswahl) {
-            auto rows = T_RecordStore::SelectAs<E>(*ws, {{E::F_ZulBeschlag, kid}}, {{E::F_Reihenfolge}}, err);
-            for (int p : positionen)
-                if (p >= 0 && p < static_cast<int>(rows.size())) ids.push_back(rows[static_cast<size_t>(p)]->GetID());
+            const std::vector<T_ID> rows = d->GespeicherteEntries(kid, positionen, err);
+            ids.insert(ids.end(), rows.begin(), rows.end());
         }
-        if (!err.HasErrors() && !ids.empty() && ALU_LoeschUmfang(*ws, E::StaticDef(), ids, umfang, err))
+        if (!err.HasErrors() && !ids.empty() && ALU_LoeschUmfang(*ws, T_Velmar_SerFlgBeschlagEntry::StaticDef(), ids, umfang, err))
             // The conditions know no name but the system open, which stays: they are counted.
             for (T_ALU_Verwendung& v : umfang.mit) v.namen.clear();
     }

@@ -221,7 +221,6 @@ public:
 
 private:
     const ALU_FlgSeiten::T_Codes& m_codes;
-    T_ALU_UmschaltAuswahl m_umschaltAuswahl;
     T_LStringW m_inaktiv, m_aktiv;
     // The list is read once per opened system, and filled for the one open when the tab is made.
     bool m_neuLaden = true;

@@ -616,9 +616,14 @@ void DlgCtrl::OnButtonSelectProfile() {
     const T_ALU_ZusProfArt& art = m_dlg->Art();
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(art.profilLaufart), m_pac, art.profilFilter, 0, d.System(),
                                      d.Serie(), T_LStringW(), false);
-    // It opens on the row's profile, listed even where the filter leaves it out.
-    if (const T_LStringW held = m_dlg->GetProfilKurzbez(); !held.Trimmed().empty()) chooser.SetGehaltenKurzbez(held);
-    if (chooser.Start() && !chooser.GetNewKurzbez().empty()) m_dlg->SetzeProfilbezeichnung(chooser.GetNewKurzbez());
+    // It opens on the row's profile, listed even where the filter leaves it out (none: the
+    // no-entry row); that one back changes nothing.
+    const T_LStringW held = m_dlg->GetProfilKurzbez().Trimmed();
+    chooser.SetGehaltenKurzbez(held);
+    if (!chooser.Start()) return;
+    const T_LStringW kurz = chooser.GetNewKurzbez();
+    if (kurz.empty() || kurz == held || (held.empty() && chooser.GetSelectID().IsNull())) return;
+    m_dlg->SetzeProfilbezeichnung(kurz);
 }
 
 void DlgCtrl::OnButtonSelectFormel() {

@@ -106,7 +106,7 @@ TEST_F(UfModell, TheShortNameIsUniqueInItsSeriesAndKind) {
     EXPECT_TRUE(m->GetErrors().HasErrors());
     EXPECT_TRUE(m->UfProfilkombinationVorhanden(L"uf-1", 1));
     EXPECT_FALSE(m->UfProfilkombinationVorhanden(L"uf-1", 0));
-    auto l = m->GibListeUfProfilkombination(s1, 1);
+    auto l = m->GibListeUfProfilkombinationListe(s1, 1);
     ASSERT_NE(l, nullptr);
     ASSERT_EQ(l->GetAnzahl(), 1);
     EXPECT_EQ(l->GetElement(0)->GetKid(), erste);
@@ -156,7 +156,7 @@ TEST_F(UfModell, TheTakeOverCopiesAKindOrAllOfAnotherSeries) {
     m->SetzeBlobWerte();
     ASSERT_TRUE(m->InsertUfProfilkombination());
     auto zaehle = [this](int kennung) {
-        auto l = m->GibListeUfProfilkombination(s2, kennung);
+        auto l = m->GibListeUfProfilkombinationListe(s2, kennung);
         return l ? l->GetAnzahl() : -1;
     };
     {
@@ -172,7 +172,7 @@ TEST_F(UfModell, TheTakeOverCopiesAKindOrAllOfAnotherSeries) {
     ASSERT_TRUE(m->UfProfilkombinationenUebernehmen(p1, s2, L"S1", s1, -1));
     EXPECT_EQ(zaehle(1), 1);
     EXPECT_EQ(zaehle(9), 1) << "the one of the same name gave way";
-    auto l = m->GibListeUfProfilkombination(s2, 1);
+    auto l = m->GibListeUfProfilkombinationListe(s2, 1);
     ASSERT_TRUE(m->LoadUfProfilkombination(l->GetElement(0)->GetKid()));
     EXPECT_EQ(m->GetSerie(), s2);
     EXPECT_EQ(Liste(ALU_Uf::Left1), (std::vector<T_ID>{varianten[L"BR-10-01"]}));

@@ -256,3 +256,9 @@ bool T_Pac_Model_ALU_TextVerglasungskennung::SpeichereTextVerglasungskennung(con
                                                                            T_Error& err) {
     return MayWrite(group, err) && Save(m_ws, KennungTable(), group, rows, err);
 }
+
+std::unique_ptr<T_Velmar_TextVerglasungskennung> T_Uc_ALU_TextVerglasungskennung::GetTextVerglasungskennungByID(const T_ID& id) const {
+    if (!GetWorkSpace() || !id.IsValid()) return nullptr;
+    T_Error egal;
+    return T_RecordStore::LoadAs<T_Velmar_TextVerglasungskennung>(*GetWorkSpace(), id, egal);
+}

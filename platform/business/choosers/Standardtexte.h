@@ -112,4 +112,8 @@ private:
 };
 
 PX_MODEL_USECASE(T_Uc_ALU_TexteDichtRahmenFlg, T_Pac_Model_ALU_TexteDichtRahmenFlg);
-PX_MODEL_USECASE(T_Uc_ALU_TextVerglasungskennung, T_Pac_Model_ALU_TextVerglasungskennung);
+class T_Uc_ALU_TextVerglasungskennung : public T_ALU_ModelUseCase<T_Pac_Model_ALU_TextVerglasungskennung> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_TextVerglasungskennung)
+    // The glazing identifier of that key; none for an invalid or unknown one.
+    std::unique_ptr<T_Velmar_TextVerglasungskennung> GetTextVerglasungskennungByID(const T_ID& id) const;
+};

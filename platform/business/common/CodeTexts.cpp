@@ -44,6 +44,26 @@ const wchar_t* FarbZuordnungKey(int code) {
 
 const wchar_t* MengeneinheitKey(int code) { return code == 0 ? L"TST_MASSEINHEIT_METER" : code == 1 ? L"TST_MASSEINHEIT_STUECK" : nullptr; }
 
+const wchar_t* BaugruppenFarbzuordnungKey(int zuordnung, int farbkz) {
+    const bool einfarbig = farbkz == 2 || farbkz == 3 || farbkz == 5;
+    switch (zuordnung) {
+    case 0: return farbkz == 0 ? L"TST_FARBNEUTRAL" : nullptr;
+    case 1: return einfarbig ? L"ALU_AUSSENFARBE" : nullptr;
+    case 2: return einfarbig ? L"GRD_INNENFARBE" : nullptr;
+    case 3: return farbkz == 1 ? L"ALU_AUßENPLUSINNENFARBE" : nullptr;
+    case 4: return L"TST_FALZBEREICH";
+    default: return nullptr;
+    }
+}
+
+const wchar_t* EinfuegepunktKey(int punkt) { return punkt == 0 ? L"ALU_ECKPUNKT_AUSSEN" : punkt == 1 ? L"ALU_ECKPUNKT_INNEN" : nullptr; }
+
+const wchar_t* ProfilkennungKey(int kennung) {
+    static const wchar_t* const keys[] = {L"TST_PROFILKENNUNG_GRUPPENPROFIL", L"TST_PROFILKENNUNG_SCHALENPROFIL",
+                                          L"TST_PROFILKENNUNG_SONSTIGES"};
+    return kennung >= 0 && kennung <= 2 ? keys[kennung] : nullptr;
+}
+
 namespace {
 // A colour code as its editors offer it: a value outside the five is shown as it stands.
 const wchar_t* OfferedColour(int code) {
@@ -65,6 +85,8 @@ const wchar_t* KeyOf(const char* table, const char* field, int64_t value) {
         {"ProfAusfuehrungGruppenTab", "OptimierteKalkulation", &OptimierteKalkulationKey},
         {"ProfileAllg", "FarbZuordnung", &FarbZuordnungKey},
         {"ProfileAllg", "Mengeneinheit", &MengeneinheitKey},
+        {"BaugruppenProfil", "Einfuegepunkt", &EinfuegepunktKey},
+        {"BaugruppenProfil", "Profilkennung", &ProfilkennungKey},
     };
     if (value < INT32_MIN || value > INT32_MAX) return nullptr;
     // A permitted profile's flag of each usage is an active flag as well.

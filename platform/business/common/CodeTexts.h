@@ -20,6 +20,14 @@ const wchar_t* OptimierteKalkulationKey(int code);
 const wchar_t* FarbZuordnungKey(int code);
 // A profile's unit of quantity (0 metre, 1 piece).
 const wchar_t* MengeneinheitKey(int code);
+// An assembly member's colour assignment as the member profile's colour code offers it (0
+// colour-neutral, 1 outer, 2 inner, 3 outer plus inner colour, 4 rebate area); null where that
+// code does not offer it.
+const wchar_t* BaugruppenFarbzuordnungKey(int zuordnung, int farbkz);
+// An assembly member's insertion reference point (0 outer, 1 inner corner point).
+const wchar_t* EinfuegepunktKey(int punkt);
+// An assembly member's profile identification (0 group, 1 shell profile, 2 other).
+const wchar_t* ProfilkennungKey(int kennung);
 
 // The key of a coded field of a table declaration ("ProfileAllg", "ProfilArt") for the value;
 // null when the field is not coded or the value has no name. The active flags of every table

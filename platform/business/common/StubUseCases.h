@@ -24,7 +24,6 @@
 #include "platform/business/thermal/BtBDiagramm.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
-PX_STUB_USECASE(T_Uc_VelmarUpgrade)
 PX_STUB_USECASE(T_Uc_ALU_Bestellnummer)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
 PX_STUB_USECASE(T_Uc_ALU_3DObjekte)

@@ -574,8 +574,8 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
     for (size_t f = 0; f < kind.def->fields.size(); ++f) {
         const int fi = static_cast<int>(f);
         if (!T_VelmarDiffEngine::ShowsField(kind, fi)) continue;
-        T_LStringW a = e->w >= 0 ? w.Shown(m_result.kinds, e->kind, fi, w.rows[e->kind][e->w][f]) : T_LStringW();
-        T_LStringW b = e->s >= 0 ? s.Shown(m_result.kinds, e->kind, fi, s.rows[e->kind][e->s][f]) : T_LStringW();
+        T_LStringW a = e->w >= 0 ? w.Shown(m_result.kinds, e->kind, fi, w.rows[e->kind][e->w]) : T_LStringW();
+        T_LStringW b = e->s >= 0 ? s.Shown(m_result.kinds, e->kind, fi, s.rows[e->kind][e->s]) : T_LStringW();
         T_ListItem item({FieldCaption(kind, fi), a, b}, T_ListItemData(T_ID(), static_cast<int64_t>(f)));
         rows.push_back(std::move(item));
     }
@@ -650,8 +650,8 @@ void T_Pac_Model_VelmarDiff::GetDiffMassDataItemListe(T_ListItemList& rows) cons
     for (size_t j = 0; j < m_mass.size(); ++j) {
         int f = m_mass[j].field;
         rows.push_back(T_ListItem({FieldCaption(m_result.kinds[e.kind], f),
-                                   m_result.working->Shown(m_result.kinds, e.kind, f, m_result.working->rows[e.kind][e.w][f]),
-                                   m_result.second->Shown(m_result.kinds, e.kind, f, m_result.second->rows[e.kind][e.s][f]),
+                                   m_result.working->Shown(m_result.kinds, e.kind, f, m_result.working->rows[e.kind][e.w]),
+                                   m_result.second->Shown(m_result.kinds, e.kind, f, m_result.second->rows[e.kind][e.s]),
                                    MassActionText(m_mass[j].action)},
                                   T_ListItemData(T_ID(), static_cast<int64_t>(j))));
     }
@@ -869,7 +869,7 @@ bool T_Uc_VelmarDiff::StarteTransferUpdate() {
                              return true;
                          }});
     T_JobResult res;
-    bool ok = T_BackgroundJobRunner::Run(job, m_ws, &res);
+    bool ok = T_BackgroundJobRunner::Run(std::move(job), m_ws, &res);
     m_lastLog = res.logFile;
     if (!ok) {
         err = res.errors;

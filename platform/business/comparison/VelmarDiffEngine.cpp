@@ -159,8 +159,22 @@ std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, in
     return std::visit(V{}, v);
 }
 
-T_LStringW T_DiffSide::Shown(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const {
+std::optional<int> T_DiffSide::MemberColourCode(const std::vector<T_DiffKind>& kinds, int kind, const T_Row& row) const {
+    const T_TableDef& def = *kinds[kind].def;
+    const int profil = FieldOfColumn(def, "PROFIL_ID");
+    const int target = profil >= 0 ? KindOf(kinds, def.fields[profil].refTable) : -1;
+    if (target < 0) return std::nullopt;
+    const int farbkz = FieldOfColumn(*kinds[target].def, "FARBKZ");
+    auto it = byId[target].find(AsId(row[profil]));
+    if (farbkz < 0 || it == byId[target].end()) return std::nullopt;
+    const auto* code = std::get_if<int64_t>(&rows[target][it->second][farbkz]);
+    if (!code || *code < INT32_MIN || *code > INT32_MAX) return std::nullopt;
+    return static_cast<int>(*code);
+}
+
+T_LStringW T_DiffSide::Shown(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Row& row) const {
     const T_FieldDef& f = kinds[kind].def->fields[field];
+    const T_Value& v = row[field];
     if (Names(f, v)) {
         const int64_t id = AsId(v);
         if (id == 0) return {};
@@ -186,8 +200,16 @@ T_LStringW T_DiffSide::Shown(const std::vector<T_DiffKind>& kinds, int kind, int
         return size.Replaced(L"@(1)", T_LStringW::Number(static_cast<long long>(b->size())));
     }
     // A coded value by the name its editor shows for it.
-    if (auto* code = std::get_if<int64_t>(&v))
+    if (auto* code = std::get_if<int64_t>(&v)) {
         if (const wchar_t* key = ALU_CodeTexts::KeyOf(kinds[kind].def->name, f.name, *code)) return TGetResource().GetText(key);
+        // An assembly member's colour assignment is named by what its profile's colour code
+        // offers; a profile this side does not hold leaves the number.
+        if (std::strcmp(kinds[kind].def->name, "BaugruppenProfil") == 0 && std::strcmp(f.name, "Farbzuordnung") == 0 &&
+            *code >= INT32_MIN && *code <= INT32_MAX)
+            if (auto farbkz = MemberColourCode(kinds, kind, row))
+                if (const wchar_t* key = ALU_CodeTexts::BaugruppenFarbzuordnungKey(static_cast<int>(*code), *farbkz))
+                    return TGetResource().GetText(key);
+    }
     return Text(v);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,8 +44,12 @@ struct T_DiffSide {
     // The canonical value of a field: references by the natural key of what they name.
     std::string Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const;
     // A field's value as the user reads it: a reference by the short name of what it names, a
-    // print text by its text in the program's language, other binary data by its size.
-    T_LStringW Shown(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const;
+    // print text by its text in the program's language, other binary data by its size, a coded
+    // value by its editor's name (one that depends on another field of the row, or of a row it
+    // names, by that too).
+    T_LStringW Shown(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Row& row) const;
+    // The colour code of the profile an assembly member's row names, where this side holds it.
+    std::optional<int> MemberColourCode(const std::vector<T_DiffKind>& kinds, int kind, const T_Row& row) const;
 };
 
 struct T_DiffEntry {

@@ -165,7 +165,8 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
                              return schreibe();
                          }});
     T_JobResult res;
-    T_BackgroundJobRunner::Run(job, m_ws, &res);
+    // The objects loaded go with the job, on its worker.
+    T_BackgroundJobRunner::Run(std::move(job), m_ws, &res);
     if (res.committed) {
         m_changed = *changed;
         return kCommitted;

@@ -80,7 +80,16 @@ void Tab::GetListeAllerAusfuehrungsGruppen(T_ListItemList& rows, const T_ID& her
     rows.clear();
     rows.push_back(KeinEintrag());
     if (!m_ws) return;
-    for (const auto& g : ALU_Ausf::Gruppen(*m_ws, hersteller)) rows.push_back(Zeile(g->GetID(), g->GetKurzbezeichnung(), g->GetBezeichnung()));
+    for (const auto& g : ALU_Ausf::Gruppen(*m_ws, hersteller)) {
+        rows.push_back(Zeile(g->GetID(), g->GetKurzbezeichnung(), g->GetBezeichnung()));
+        rows.back().data.value = g->GetFarbkz();
+    }
+}
+
+std::unique_ptr<T_Velmar_AusfGruppe> Tab::GibAusfuehrungsGruppe(const T_ID& gruppe) {
+    if (!m_ws || gruppe.IsNull()) return nullptr;
+    T_Error err;
+    return T_RecordStore::LoadAs<T_Velmar_AusfGruppe>(*m_ws, gruppe, err);
 }
 
 void Tab::GetListeAllerPreisGruppen(T_ListItemList& rows, const T_ID& hersteller, int art) {
@@ -168,9 +177,11 @@ bool Tab::Pruefen() {
     const T_Velmar_AusfuehrungTab& t = m_tab.Rec();
     if (t.GetAusfNr() <= 0) m_errors.AddTailErrKey(L"TST_MSG_NummerGroesserNull");
     else if (t.GetAusfGruppe().IsNull()) m_errors.AddTailErrKey(L"ALU_MSG_AUSFGRUPPE_EMPTY");
-    else if (t.GetStdAktiv() == 1 && t.GetPalette1().IsNull()) m_errors.AddTailErrKey(L"ALU_MSG_AUSFUEHRUNGAUSSEN_EMPTY");
-    else if (m_art == ALU_AUSFTAB_2FARBIG && t.GetStdAktiv() == 1 && t.GetPalette2().IsNull())
-        m_errors.AddTailErrKey(L"ALU_MSG_AUSFUEHRUNGINNEN_EMPTY");
+    else if (m_art == ALU_AUSFTAB_2FARBIG) {
+        if (t.GetStdAktiv() == 1 && t.GetPalette1().IsNull()) m_errors.AddTailErrKey(L"ALU_MSG_AUSFUEHRUNGAUSSEN_EMPTY");
+        else if (t.GetStdAktiv() == 1 && t.GetPalette2().IsNull()) m_errors.AddTailErrKey(L"ALU_MSG_AUSFUEHRUNGINNEN_EMPTY");
+    } else if ((m_art != ALU_AUSFTAB_1FARBIG || t.GetStdAktiv() == 1) && t.GetPalette1().IsNull())
+        m_errors.AddTailErrKey(L"ALU_MSG_AUSFUEHRUNG_EMPTY");
     return !m_errors.HasErrors();
 }
 

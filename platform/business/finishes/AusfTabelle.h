@@ -51,6 +51,11 @@ public:
     void SetStandardBeschichtungAusfAussen(const T_ID& p);
     T_ID GetStandardBeschichtungAusfInnen() const { return m_tab.Rec().GetPalette2(); }
     void SetStandardBeschichtungAusfInnen(const T_ID& p) { m_tab.Rec().SetPalette2(p); }
+    // The one finish of a one-colour, seal or special-part table's standard coating: both sides.
+    void SetStandardBeschichtungAusf(const T_ID& p) {
+        m_tab.Rec().SetPalette1(p);
+        m_tab.Rec().SetPalette2(p);
+    }
     // One-colour tables have one pretreatment, palette, surface and colour, kept on both sides.
     T_ID GetSystemVorbeh() const { return m_tab.Rec().GetVorbehAussen(); }
     void SetSystemVorbeh(const T_ID& v) { m_tab.Rec().SetVorbehAussen(v); m_tab.Rec().SetVorbehInnen(v); }
@@ -117,10 +122,15 @@ public:
     // The manufacturer's profile groups, in short-name order.
     std::vector<std::unique_ptr<T_Velmar_Profilgruppen>> GetListeAllerProfilGruppen(const T_ID& hersteller);
 
-    // The rows of the combo boxes: a no-entry row first, then the manufacturer's rows.
+    // The rows of the combo boxes: a no-entry row first, then the manufacturer's rows. A group's
+    // row carries its technical code as its integer.
     void GetListeAllerAusfuehrungsGruppen(T_ListItemList& rows, const T_ID& hersteller);
     void GetListeAllerPreisGruppen(T_ListItemList& rows, const T_ID& hersteller, int art);
+    // The palette is one for both sides and every group: side and filter (a group's technical
+    // code) narrow nothing; the rows are read anew at each call.
     void GetListeAllerAusfuehrungsPaletten(T_ListItemList& rows, const T_ID& hersteller, int seite, int filter);
+    // The stored group; none when it no longer exists.
+    std::unique_ptr<T_Velmar_AusfGruppe> GibAusfuehrungsGruppe(const T_ID& gruppe);
     void GetKomponentenPreisgruppenListe(const T_ID& hersteller, T_ListItemList& rows);
     // The system entries of a kind ("VORBEHANDLUNG", "PALETTE", "OBERFLAECHE").
     void GetSystemEintragListe(T_ListItemList& rows, const wchar_t* art);
@@ -138,7 +148,9 @@ public:
     // The series the stored table is valid in.
     std::vector<T_ID> GueltigeSerien() const;
 
-    // Number above 0, group set, with the standard coating its finishes; reasons in the errors.
+    // Number above 0, group set, the standard coating's finishes (of a two-colour or one-colour
+    // table when the coating is active; a seal or special-part table always needs its one
+    // finish); reasons in the errors.
     bool Pruefen();
     // The number of a new table or copy free as well; then the write, with one validity row per
     // ticked series (every series when the construction safety is off).

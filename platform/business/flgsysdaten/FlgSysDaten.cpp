@@ -431,6 +431,20 @@ T_ALU_ZulBeschlag* T_ALU_FlgSysZusatzdaten::BeschlagNachKid(const T_ID& kid) {
     return nullptr;
 }
 
+std::vector<std::unique_ptr<T_Velmar_SerFlgBeschlagEntry>> T_ALU_FlgSysZusatzdaten::LiesEntries(IWorkSpace& ws, const T_ID& kid, T_Error& err) {
+    using E = T_Velmar_SerFlgBeschlagEntry;
+    return T_RecordStore::SelectAs<E>(ws, {{E::F_ZulBeschlag, kid}}, {{E::F_Reihenfolge}}, err);
+}
+
+std::vector<T_ID> T_ALU_FlgSysZusatzdaten::GespeicherteEntries(const T_ID& kid, const std::vector<int>& positionen, T_Error& err) const {
+    std::vector<T_ID> ids;
+    if (!m_ws) return ids;
+    const auto rows = LiesEntries(*m_ws, kid, err);
+    for (int p : positionen)
+        if (p >= 0 && p < static_cast<int>(rows.size())) ids.push_back(rows[static_cast<size_t>(p)]->GetID());
+    return ids;
+}
+
 // A maker's entries are written with their record, in place by position.
 bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur, const std::vector<int>& weg) {
     if (!ALU_CheckWriteAccess(m_errors) || !m_ws || m_serFlg.IsNull()) {
@@ -450,17 +464,14 @@ bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur, const std
             // entries go first, with their conditions: the entries after them keep their rows.
             using E = T_Velmar_SerFlgBeschlagEntry;
             using C = T_Velmar_SerFlgBeschlagBedingung;
-            auto gespeichert = T_RecordStore::SelectAs<E>(ws, {{E::F_ZulBeschlag, b->GetKid()}}, {{E::F_Reihenfolge}}, err);
+            auto gespeichert = LiesEntries(ws, b->GetKid(), err);
             if (err.HasErrors()) return false;
-            if (b.get() == nur && !weg.empty()) {
+            if (b.get() == nur)
                 for (int p : weg)
-                    if (p >= 0 && p < static_cast<int>(gespeichert.size()) && !ALU_DeleteWithOwned(ws, E::StaticDef(), gespeichert[static_cast<size_t>(p)]->GetID(), err))
-                        return false;
-                std::vector<int> weiter = weg;
-                std::sort(weiter.begin(), weiter.end(), std::greater<int>());
-                for (int p : weiter)
-                    if (p >= 0 && p < static_cast<int>(gespeichert.size())) gespeichert.erase(gespeichert.begin() + p);
-            }
+                    if (p >= 0 && p < static_cast<int>(gespeichert.size())) {
+                        if (!ALU_DeleteWithOwned(ws, E::StaticDef(), gespeichert[static_cast<size_t>(p)]->GetID(), err)) return false;
+                        gespeichert.erase(gespeichert.begin() + p);
+                    }
             std::vector<E> entries;
             for (const T_BeschlagEntry& entry : *b->GetParameterListe()) {
                 E e;

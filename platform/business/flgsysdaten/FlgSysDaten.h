@@ -196,6 +196,8 @@ public:
     const T_VelmarBO_SerFlgZulBeschlagListe& GibListeSerFlgZulBeschlaege() const { return m_beschlag; }
     // Removes the entries at the positions (ascending or not) of the record; written at once.
     bool LoescheZulBeschlag(const T_ID& kid, const std::vector<int>& positionen);
+    // The stored rows of the maker kid's entries at those places: what their delete takes.
+    std::vector<T_ID> GespeicherteEntries(const T_ID& kid, const std::vector<int>& positionen, T_Error& err) const;
     bool ZulBeschlag_SetzeAktivPassiv(const T_ID& kid, const std::vector<int>& positionen, int modus);
     // Adds the entries to the maker's record (made when the system has none); written at once.
     bool InsertUpdateZulBeschlag(const T_LStringW& hersteller, const T_BeschlagEntryListe& entries);
@@ -308,8 +310,11 @@ public:
 private:
     bool Schreibe(T_ModelPart& part);
     bool LiesVarianten(std::vector<T_Velmar_FluegelrahmenVariante>& out, T_Error& err) const;
-    // weg: the places of nur's entries removed since it was read; their stored rows go first.
+    // weg: the places of nur's entries removed since it was read, highest first and each once;
+    // their stored rows go first.
     bool SchreibeBeschlag(T_ALU_ZulBeschlag* nur, const std::vector<int>& weg = {});
+    // The maker's stored entry rows by position.
+    static std::vector<std::unique_ptr<T_Velmar_SerFlgBeschlagEntry>> LiesEntries(IWorkSpace& ws, const T_ID& kid, T_Error& err);
     bool LadeBeschlag(IWorkSpace& ws, T_Error& err);
     bool StandardAbgebbar() const;
     bool PruefeStulp(const T_Velmar_SerFlgStulp& s, bool neu);

@@ -2,6 +2,7 @@
 #include "platform/settings/Formats.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/choosers/Standardtexte.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/FieldLimits.h"
 #include <algorithm>
@@ -261,7 +262,7 @@ bool ALU_Verglasung::VarianteUebernehmen(IWorkSpace* ws, const T_ID& gruppe, con
     if (err.HasErrors()) return false;
     T_JobResult local;
     T_JobResult& res = result ? *result : local;
-    const bool ok = T_BackgroundJobRunner::Run(job, ws, &res);
+    const bool ok = T_BackgroundJobRunner::Run(std::move(job), ws, &res);
     // A cancel is the user's own: nothing to tell.
     if (!ok) err.Append(res.errors);
     if (!ok && !res.cancelled && !err.HasErrors()) err.AddTailErrKey(L"TDI32_DB_FEHLER");
@@ -763,50 +764,70 @@ bool T_Uc_ALU_VerglVariantenAllg::LoescheVariante(const T_ID& variante, T_Error&
 
 // ==== bulk change
 
-namespace {
-
-// What a row becomes: the resolved keys of the ticked choices.
-struct T_Aufgeloest {
-    bool aendern[T_ALU_VerglTabDatenAendern::kAnzahl] = {};
-    T_ID wert[T_ALU_VerglTabDatenAendern::kAnzahl];
-};
-
-void AenderungenUebernehmen(VRow& z, const T_Aufgeloest& a) {
+void T_WorkerThread_VerglTabDatenAendern::AenderungenUebernehmen(VRow& z, const Werte& a) {
     using W = T_ALU_VerglTabDatenAendern;
-    if (a.aendern[W::GlasleisteInn]) z.SetGlasleisteInn(a.wert[W::GlasleisteInn]);
-    if (a.aendern[W::DichtungInn]) z.SetDichtungInn(a.wert[W::DichtungInn]);
-    if (a.aendern[W::GlasleisteAus]) z.SetGlasleisteAus(a.wert[W::GlasleisteAus]);
-    if (a.aendern[W::DichtungAus]) z.SetDichtungAus(a.wert[W::DichtungAus]);
-    if (a.aendern[W::Glasfalzleiste]) z.SetGlasfalzleiste(a.wert[W::Glasfalzleiste]);
-    if (a.aendern[W::Glasfalzdaemmung]) z.SetGlasfalzdaemmung(a.wert[W::Glasfalzdaemmung]);
-    if (a.aendern[W::Verglasungskennung]) z.SetVerglasungskennung(a.wert[W::Verglasungskennung]);
+    auto setze = [&](int wahl, void (VRow::*set)(T_ID), void (VRow::*leer)()) {
+        if (!a.aendern[wahl]) return;
+        if (a.wert[wahl].IsValid()) (z.*set)(a.wert[wahl]);
+        else (z.*leer)();
+    };
+    setze(W::GlasleisteInn, &VRow::SetGlasleisteInn, &VRow::SetGlasleisteInnEmpty);
+    setze(W::DichtungInn, &VRow::SetDichtungInn, &VRow::SetDichtungInnEmpty);
+    setze(W::GlasleisteAus, &VRow::SetGlasleisteAus, &VRow::SetGlasleisteAusEmpty);
+    setze(W::DichtungAus, &VRow::SetDichtungAus, &VRow::SetDichtungAusEmpty);
+    setze(W::Glasfalzleiste, &VRow::SetGlasfalzleiste, &VRow::SetGlasfalzleisteEmpty);
+    setze(W::Glasfalzdaemmung, &VRow::SetGlasfalzdaemmung, &VRow::SetGlasfalzdaemmungEmpty);
+    setze(W::Verglasungskennung, &VRow::SetVerglasungskennung, &VRow::SetVerglasungskennungEmpty);
 }
+
+namespace {
 
 const wchar_t* const kLogLabel[T_ALU_VerglTabDatenAendern::kAnzahl] = {
     L"TST_GLASLEISTEINNEN", L"TST_DICHTUNGINNEN", L"TST_GLASLEISTEAUSSEN", L"TST_DICHTUNGAUSSEN",
     L"TST_GLASFALZPROFIL_INNEN", L"TST_PROFILART_DICHTUNG5", L"ALU_VERGLASUNGSKENNUNG"};
 
+}  // namespace
+
 // The state the run shares between its steps: the rows as read in the preparation, by position,
 // and the resolved values per profile group.
-struct T_Lauf {
+struct T_WorkerThread_VerglTabDatenAendern::Lauf {
     std::vector<std::unique_ptr<VRow>> zeilen;
     std::vector<T_LStringW> namen;  // "table/variant/thickness" of each row
-    std::map<T_ID, T_Aufgeloest> proGruppe;
+    std::map<T_ID, Werte> proGruppe;
     std::vector<int> felder;  // the ticked fields of the row
 };
 
-}  // namespace
+bool T_WorkerThread_VerglTabDatenAendern::DatenAendern(Lauf& lauf, size_t von, size_t bis, const T_LStringW& geaendert, T_JobStep& s) {
+    s.Progress(lauf.namen[von]);
+    for (size_t n = von; n < bis;) {
+        VRow& erste = *lauf.zeilen[n];
+        const T_ID gruppe = erste.GetProfilgruppe();
+        AenderungenUebernehmen(erste, lauf.proGruppe[gruppe]);
+        // Only the ticked fields: the rows' other columns and their indexes stay.
+        std::vector<T_Value> werte;
+        for (int f : lauf.felder) werte.push_back(erste.Get(f));
+        std::vector<T_ID> keys;
+        size_t ende = n;
+        for (; ende < bis && lauf.zeilen[ende]->GetProfilgruppe() == gruppe; ++ende) keys.push_back(lauf.zeilen[ende]->GetID());
+        if (!T_RecordStore::UpdateFieldsOfKeys(s.WorkSpace(), VRow::StaticDef(), lauf.felder, werte, keys, s.Errors())) return false;
+        for (; n < ende; ++n) s.Message(lauf.namen[n] + geaendert);
+    }
+    return true;
+}
 
-T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
-    T_BackgroundJob job;
+T_BackgroundJob T_ALU_VerglTabDatenAendern::CreateWorkerThread() const { return T_WorkerThread_VerglTabDatenAendern(m_auswahl, m_zeilen); }
+
+T_WorkerThread_VerglTabDatenAendern::T_WorkerThread_VerglTabDatenAendern(const T_ALU_VerglTabDatenAendern::Auswahl& a,
+                                                                         const T_SList<T_ID>* m_zeilen) {
+    using W = T_ALU_VerglTabDatenAendern;
+    T_BackgroundJob& job = *this;
     job.titleKey = L"TST_VERGLTABELLEN_DATEN_AENDERN";
     job.logName = L"VELMAR_verglasungstabellen_aendern";
     job.parameterLines.push_back(T_JobStep::Text(L"TST_VGLASTAB_DATEN_ZU_AENDERN"));
-    const Auswahl a = m_auswahl;
-    auto lauf = std::make_shared<T_Lauf>();
-    const int felder[kAnzahl] = {VRow::F_GlasleisteInn, VRow::F_DichtungInn, VRow::F_GlasleisteAus, VRow::F_DichtungAus,
+    auto lauf = std::make_shared<Lauf>();
+    const int felder[W::kAnzahl] = {VRow::F_GlasleisteInn, VRow::F_DichtungInn, VRow::F_GlasleisteAus, VRow::F_DichtungAus,
                                  VRow::F_Glasfalzleiste, VRow::F_Glasfalzdaemmung, VRow::F_Verglasungskennung};
-    for (int i = 0; i < kAnzahl; ++i)
+    for (int i = 0; i < W::kAnzahl; ++i)
         if (a.aendern[i]) lauf->felder.push_back(felder[i]);
     std::vector<T_ID> ids;
     if (m_zeilen) ids.assign(m_zeilen->begin(), m_zeilen->end());
@@ -855,8 +876,8 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
                 return false;
             }
             if (!lauf->proGruppe.count(z->GetProfilgruppe())) {
-                T_Aufgeloest r;
-                for (int i = 0; i < Verglasungskennung; ++i) {
+                Werte r;
+                for (int i = 0; i < W::Verglasungskennung; ++i) {
                     r.aendern[i] = a.aendern[i];
                     if (!a.aendern[i] || a.kurzbez[i].Trimmed().empty()) continue;
                     r.wert[i] = ALU_Verglasung::ProfilNachKurzbez(w, z->GetProfilgruppe(), a.kurzbez[i], &e);
@@ -866,8 +887,8 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
                         return false;
                     }
                 }
-                r.aendern[Verglasungskennung] = a.aendern[Verglasungskennung];
-                r.wert[Verglasungskennung] = a.kennung;
+                r.aendern[W::Verglasungskennung] = a.aendern[W::Verglasungskennung];
+                r.wert[W::Verglasungskennung] = a.kennung;
                 lauf->proGruppe.emplace(z->GetProfilgruppe(), r);
             }
             const T_LStringW tabelle = name(tabellen, T_Velmar_VglasTabAllg::StaticDef(), z->GetVglasTabAllg());
@@ -880,17 +901,14 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
         return true;
     };
     // One line a ticked choice; the identifier by its text.
-    for (int i = 0; i < kAnzahl; ++i) {
+    for (int i = 0; i < W::kAnzahl; ++i) {
         if (!a.aendern[i]) continue;
         T_LStringW wert;
-        if (i == Verglasungskennung) {
-            if (ws && a.kennung.IsValid()) {
-                T_Error egal;
-                auto k = T_RecordStore::LoadAs<T_Velmar_TextVerglasungskennung>(*ws, a.kennung, egal);
-                if (k) wert = k->GetText();
-            }
+        if (i == W::Verglasungskennung) {
+            if (auto* tuc = TGetUcServer().Get<T_Uc_ALU_TextVerglasungskennung>())
+                if (auto k = tuc->GetTextVerglasungskennungByID(a.kennung)) wert = k->GetText();
         }
-        else if (i <= DichtungAus && a.kurzbez[i].Trimmed().empty()) wert = T_JobStep::Text(L"TST_KeinEintrag");
+        else if (i <= W::DichtungAus && a.kurzbez[i].Trimmed().empty()) wert = T_JobStep::Text(L"TST_KeinEintrag");
         else wert = a.kurzbez[i];
         job.parameterLines.push_back(T_JobStep::Text(kLogLabel[i]) + T_JobStep::Text(L"TST_AENDERN_NACH") + L" " + wert);
     }
@@ -900,30 +918,11 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
     job.items.reserve(ids.size() / kJeSchritt + 1);
     for (size_t von = 0; von < ids.size(); von += kJeSchritt) {
         const size_t bis = std::min(ids.size(), von + kJeSchritt);
-        job.items.push_back({T_LStringW(), [lauf, von, bis, geaendert](T_JobStep& s) {
-                                 s.Progress(lauf->namen[von]);
-                                 for (size_t n = von; n < bis;) {
-                                     VRow& erste = *lauf->zeilen[n];
-                                     const T_ID gruppe = erste.GetProfilgruppe();
-                                     AenderungenUebernehmen(erste, lauf->proGruppe[gruppe]);
-                                     // Only the ticked fields: the rows' other columns and their indexes stay.
-                                     std::vector<T_Value> werte;
-                                     for (int f : lauf->felder) werte.push_back(erste.Get(f));
-                                     std::vector<T_ID> keys;
-                                     size_t ende = n;
-                                     for (; ende < bis && lauf->zeilen[ende]->GetProfilgruppe() == gruppe; ++ende)
-                                         keys.push_back(lauf->zeilen[ende]->GetID());
-                                     if (!T_RecordStore::UpdateFieldsOfKeys(s.WorkSpace(), VRow::StaticDef(), lauf->felder, werte, keys,
-                                                                            s.Errors()))
-                                         return false;
-                                     for (; n < ende; ++n) s.Message(lauf->namen[n] + geaendert);
-                                 }
-                                 return true;
-                             }});
+        job.items.push_back({T_LStringW(), [lauf, von, bis, geaendert](T_JobStep& s) { return DatenAendern(*lauf, von, bis, geaendert, s); }});
     }
-    return job;
 }
 
+
 bool T_ALU_VerglTabDatenAendern::VerglTabDatenAendern(IWorkSpace* ws, T_JobResult* result) const {
-    return ws && T_BackgroundJobRunner::Run(Job(ws), ws, result);
+    return ws && T_BackgroundJobRunner::Run(CreateWorkerThread(), ws, result);
 }

@@ -331,8 +331,8 @@ public:
         T_ID kennung;
     };
     T_ALU_VerglTabDatenAendern(const Auswahl& auswahl, const T_SList<T_ID>* zeilen) : m_auswahl(auswahl), m_zeilen(zeilen) {}
-    // The run as the job runner takes it; the log names the identifier by its text from ws.
-    T_BackgroundJob Job(IWorkSpace* ws = nullptr) const;
+    // The run as the job runner takes it.
+    T_BackgroundJob CreateWorkerThread() const;
     // Runs it under the progress dialog with its log; true when committed.
     bool VerglTabDatenAendern(IWorkSpace* ws, T_JobResult* result = nullptr) const;
     static T_LStringW GetTempVerzeichnis() { return ::GetTempVerzeichnis(); }
@@ -340,4 +340,25 @@ public:
 private:
     Auswahl m_auswahl;
     const T_SList<T_ID>* m_zeilen;
+};
+
+// The run: the rows read and every short name resolved first, then the rows written in runs
+// of a thousand, the whole in the runner's one transaction (a failure or a cancel leaves every
+// row as it was). The log names each ticked choice, the identifier by its text.
+class T_WorkerThread_VerglTabDatenAendern : public T_BackgroundJob {
+public:
+    T_WorkerThread_VerglTabDatenAendern(const T_ALU_VerglTabDatenAendern::Auswahl& auswahl, const T_SList<T_ID>* zeilen);
+
+    // The ticked choices' resolved keys (an invalid one clears its field).
+    struct Werte {
+        bool aendern[T_ALU_VerglTabDatenAendern::kAnzahl] = {};
+        T_ID wert[T_ALU_VerglTabDatenAendern::kAnzahl];
+    };
+    // The ticked choices applied to one row's record.
+    static void AenderungenUebernehmen(T_Velmar_VglasTab& zeile, const Werte& werte);
+
+private:
+    struct Lauf;
+    // Writes the rows von to bis of the run, a statement per run of rows of one profile group.
+    static bool DatenAendern(Lauf& lauf, size_t von, size_t bis, const T_LStringW& geaendert, T_JobStep& step);
 };

@@ -258,7 +258,7 @@ bool Importieren(IWorkSpace* ws, const T_ID& profilgruppe, int profilArt, const 
     auto job = ImportJob(ws, profilgruppe, profilArt, datei, aufbau, err, n);
     if (!job) return false;
     T_JobResult res;
-    if (!T_BackgroundJobRunner::Run(*job, ws, &res)) {
+    if (!T_BackgroundJobRunner::Run(std::move(*job), ws, &res)) {
         if (!res.cancelled) err.Append(res.errors);
         return false;
     }

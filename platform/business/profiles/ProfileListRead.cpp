@@ -46,6 +46,29 @@ bool T_Pac_Model_ALU_Pexum::LiesErsteProfile(IWorkSpace& ws, const T_ID& gruppe,
     return LiesProfilzeilen(ws, spalten + wo + " ORDER BY \"KURZBEZ\", \"ID\" LIMIT ?2", params, each, err);
 }
 
+bool ALU_LiesProfileGeordnet(IWorkSpace& ws, const T_ID& gruppe, int profilArt, const T_ProfilZeileUtf8& each, T_Error& err) {
+    const std::string sql = std::string("SELECT \"ID\", \"KURZBEZ\", \"BEZEICHNUNG\", \"AKTIV\" FROM \"ALU_PROFILEALLG\" "
+                                        "WHERE \"PROFILGRUPPE_ID\" = ?1") +
+                            (ArtBestimmt(profilArt) ? " AND \"PROFILART\" = ?2" : " AND ?2 = ?2");
+    const std::vector<T_Value> params{T_Value(gruppe.GetValue()), T_Value(int64_t(profilArt))};
+    bool gegeben = false;
+    auto zeile = [&](const IRowReader& r) {
+        gegeben = true;
+        if (r.TypeOf(0) != IRowReader::Integer) return;
+        auto text = [&](int c) { return r.TypeOf(c) == IRowReader::Text ? r.Utf8(c) : std::string_view(); };
+        // A missing flag reads as active, as the record's default does.
+        each(T_ID(r.Int(0)), text(1), text(2), r.TypeOf(3) == IRowReader::Null ? 1 : static_cast<int>(r.Int(3)));
+    };
+    T_Error ohne;
+    if (!ws.IsReadOnly() || ws.HasColumn("ALU_PROFILEALLG", "KURZBEZ_FOLD").value_or(false))
+        if (ws.QueryRows(sql + " ORDER BY \"KURZBEZ_FOLD\", \"KURZBEZ\", \"ID\"", params, zeile, ohne) || gegeben) {
+            // Failed after rows were given: none is given twice.
+            if (ohne.HasErrors()) err.Append(ohne);
+            return !ohne.HasErrors();
+        }
+    return ws.QueryRows(sql + " ORDER BY \"KURZBEZ\", \"ID\"", params, zeile, err);
+}
+
 bool T_Pac_Model_ALU_Pexum::LiesProfileAb(IWorkSpace& ws, const T_ID& gruppe, int profilArt, const T_ID& nach, int anzahl,
                                           const T_ProfilZeile& each, T_Error& err) {
     // The kind's index holds the group's rows of a kind by key: each part is one range of it.

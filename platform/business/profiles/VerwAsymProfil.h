@@ -2,7 +2,8 @@
 #include "platform/framework/UseCase.h"
 
 // What the usage-variant dialog of asymmetric profiles hands back: the chosen grid row (1 to 7,
-// 0 for none) and the usage text of that row. The caller owns it; it has no use case and no
+// 0 for none) and the usage text of that row. A row set before the dialog starts is the one it
+// opens on. The caller owns it; it has no use case and no
 // record.
 class T_Pac_Model_ALU_VerwAsymProfil : public T_Model_Basis {
     PX_CLASS(T_Pac_Model_ALU_VerwAsymProfil)

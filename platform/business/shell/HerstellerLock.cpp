@@ -40,15 +40,21 @@ bool T_Pac_Model_ALU_Pexum::Hersteller_Sperren(const T_LStringW& kurzbez, bool l
     return bo->Update(*m_ws, m_errors);
 }
 
-bool T_Pac_Model_ALU_Pexum::Hersteller_PasswortPruefen(const T_LStringW& kurzbez, const T_LStringW& password) {
-    if (sodium_init() < 0) return false;
-    T_Error err;
-    auto bo = FindHersteller(m_ws, kurzbez, err);
+bool T_Pac_Model_ALU_Pexum::Hersteller_GetPasswort(const T_LStringW& kurzbez, T_LStringW& password) {
+    // A read that fails leaves its reason for ShowErrors; a manufacturer without a lock leaves none.
+    m_errors.Clear();
+    auto bo = FindHersteller(m_ws, kurzbez, m_errors);
     if (!bo || !bo->GetRecord().GetGesperrt()) return false;
-    std::string stored = bo->GetRecord().GetPasswortHash().ToUtf8();
-    if (stored.empty()) return false;
+    password = bo->GetRecord().GetPasswortHash();
+    return true;
+}
+
+bool ALU_PasswortPasst(const T_LStringW& stored, const T_LStringW& password) {
+    if (sodium_init() < 0) return false;
+    std::string hash = stored.Trimmed().ToUtf8();
+    if (hash.empty()) return false;
     std::string plain = password.Trimmed().ToUtf8();
-    bool ok = crypto_pwhash_str_verify(stored.c_str(), plain.data(), plain.size()) == 0;
+    bool ok = crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
     Wipe(plain);
     return ok;
 }

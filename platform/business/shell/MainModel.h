@@ -54,10 +54,11 @@ public:
     bool ReloadData() override { return true; }
     void RefreshData() override {}
 
-    // Manufacturer lock. The password is kept only as a salted hash; it cannot be read back,
-    // only checked. An empty password is refused.
+    // Manufacturer lock. The password is kept only as a salted hash; what is stored gives it
+    // back to no one, it only tells whether a typed password is the one (ALU_PasswortPasst).
     bool Hersteller_Sperren(const T_LStringW& kurzbez, bool lock, const T_LStringW& password);
-    bool Hersteller_PasswortPruefen(const T_LStringW& kurzbez, const T_LStringW& password);
+    // What the lock stored for a locked manufacturer; false when it is unknown or not locked.
+    bool Hersteller_GetPasswort(const T_LStringW& kurzbez, T_LStringW& password);
     bool Ist_Hersteller_Gesperrt(const T_LStringW& kurzbez);
     // The password dialog's fields; cleared once the dialog's command has used them.
     void Set_Passwort(const T_LStringW& password, const T_LStringW& confirmation) { m_passwort = password; m_passwortB = confirmation; }
@@ -388,3 +389,6 @@ public:
 private:
     T_Model_Basis m_model;
 };
+
+// Whether the typed password, without its outer blanks, is the one a lock stored.
+bool ALU_PasswortPasst(const T_LStringW& stored, const T_LStringW& password);

@@ -64,16 +64,16 @@ int ALU_Uf::Beitrag(const T_ID& erste, int gewicht) {
     return gewicht;
 }
 
-bool ALU_Uf::SuchStringsNeu(IWorkSpace& ws, const T_ID& kombination, T_Error& err) {
-    auto k = T_RecordStore::LoadAs<K>(ws, kombination, err);
-    if (!k) return !err.HasErrors();
-    K neu = *k;
-    int reihenfolge = 0;
+namespace {
+// The search strings of a stored combination made again from its stored rows into neu, with the
+// order score they give; a list the kind does not use (no rows, no string) is left.
+bool SuchStringsAusZeilen(IWorkSpace& ws, const K& k, K& neu, int& reihenfolge, T_Error& err) {
+    using namespace ALU_Uf;
+    reihenfolge = 0;
     for (int l = 0; l < kListen; ++l) {
-        auto rows = T_RecordStore::SelectAs<P>(ws, {{P::F_Kombination, kombination}, {P::F_Liste, Int(l)}}, {{P::F_Position}}, err);
+        auto rows = T_RecordStore::SelectAs<P>(ws, {{P::F_Kombination, k.GetID()}, {P::F_Liste, Int(l)}}, {{P::F_Position}}, err);
         if (err.HasErrors()) return false;
-        // A list the kind does not use has neither rows nor a string.
-        if (rows.empty() && SuchString(*k, l).empty()) continue;
+        if (rows.empty() && SuchString(k, l).empty()) continue;
         T_LStringW such = L"|";
         for (const auto& p : rows) {
             T_LStringW kurz;
@@ -87,10 +87,51 @@ bool ALU_Uf::SuchStringsNeu(IWorkSpace& ws, const T_ID& kombination, T_Error& er
         if (!rows.empty()) reihenfolge += Beitrag(rows.back()->GetID1(), Gewicht(l));
         SetzeSuchString(neu, l, such);
     }
+    return true;
+}
+
+bool Anders(const K& a, const K& b) {
+    for (int f = 0; f < a.GetFieldCount(); ++f)
+        if (!(a.Get(f) == b.Get(f))) return true;
+    return false;
+}
+
+// Whether a search string names the any or the none entry: as SQL's LIKE '%beliebig%' or
+// '%ohne%' would find it, whatever the case.
+bool NenntBeliebigOderOhne(const T_LStringW& such) {
+    T_LStringW klein(such);
+    klein.MakeLower();
+    return klein.find(L"beliebig") != T_LStringW::npos || klein.find(L"ohne") != T_LStringW::npos;
+}
+}  // namespace
+
+bool ALU_Uf::SuchStringsNeu(IWorkSpace& ws, const T_ID& kombination, T_Error& err) {
+    auto k = T_RecordStore::LoadAs<K>(ws, kombination, err);
+    if (!k) return !err.HasErrors();
+    K neu = *k;
+    int reihenfolge = 0;
+    if (!SuchStringsAusZeilen(ws, *k, neu, reihenfolge, err)) return false;
     neu.SetReihenfolge(reihenfolge);
-    bool anders = false;
-    for (int f = 0; f < neu.GetFieldCount(); ++f) anders = anders || !(neu.Get(f) == k->Get(f));
-    return !anders || T_RecordStore::Update(ws, neu, err);
+    return !Anders(neu, *k) || T_RecordStore::Update(ws, neu, err);
+}
+
+bool ALU_Uf::SuchStringsBeliebigOhneNeu(IWorkSpace& ws, T_Error& err) {
+    auto alle = T_RecordStore::SelectAs<K>(ws, {}, {}, err);
+    if (err.HasErrors()) return false;
+    for (const auto& k : alle) {
+        bool nennt = false;
+        for (int l = 0; l < kListen && !nennt; ++l) nennt = NenntBeliebigOderOhne(SuchString(*k, l));
+        if (!nennt) continue;
+        K neu = *k;
+        int reihenfolge = 0;
+        if (!SuchStringsAusZeilen(ws, *k, neu, reihenfolge, err)) return false;
+        // Only the strings that name them change; a variant's stale name elsewhere stays.
+        K geschrieben = *k;
+        for (int l = 0; l < kListen; ++l)
+            if (NenntBeliebigOderOhne(SuchString(*k, l))) SetzeSuchString(geschrieben, l, SuchString(neu, l));
+        if (Anders(geschrieben, *k) && !T_RecordStore::Update(ws, geschrieben, err)) return false;
+    }
+    return true;
 }
 
 bool ALU_Uf::GehtMit(IWorkSpace& ws, const T_ID& kombination, const T_ALU_Geht& geht, bool& mit, T_Error& err) {
@@ -309,7 +350,13 @@ bool T_Pac_Model_ALU_UfProfilkombination::UfProfilkombinationenUebernehmen(const
     return ALU_UfUebernahme::Uebernehmen(m_ws, K::StaticDef(), zielGruppe, zielSerie, quellSerieKurzbez, quellSerie, kennung, m_errors);
 }
 
-std::unique_ptr<T_VelmarBO_UfProfilkombinationListe> T_Pac_Model_ALU_UfProfilkombination::GibListeUfProfilkombination(const T_ID& serie,
+bool T_Pac_Model_ALU_UfProfilkombination::UpgradeSuchstringsLikeBeliebigOrOhne() {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    return ALU_InTransaction(*m_ws, m_errors, [](IWorkSpace& w, T_Error& e) { return ALU_Uf::SuchStringsBeliebigOhneNeu(w, e); });
+}
+
+std::unique_ptr<T_VelmarBO_UfProfilkombinationListe> T_Pac_Model_ALU_UfProfilkombination::GibListeUfProfilkombinationListe(const T_ID& serie,
                                                                                                                 int kennung) const {
     if (!m_ws) return nullptr;
     T_Error err;

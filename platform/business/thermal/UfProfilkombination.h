@@ -34,6 +34,10 @@ inline int Gewicht(int liste) { return liste <= Left3 ? 10 : 2; }
 // The search strings and the order score of a stored combination made again from its stored
 // profile rows, as the editor makes them; the combination is written only where they differ.
 bool SuchStringsNeu(IWorkSpace& ws, const T_ID& kombination, T_Error& err);
+// The same for the search strings alone of every combination whose search strings name the any
+// or the none entry in any spelling (files of earlier versions wrote the shown texts): each such
+// string is made again from its list's rows; the order score and every other field stay.
+bool SuchStringsBeliebigOhneNeu(IWorkSpace& ws, T_Error& err);
 // Whether a delete takes the combination along: mit when every row of one of its profile lists
 // that has rows goes (geht), which would leave the list empty.
 bool GehtMit(IWorkSpace& ws, const T_ID& kombination, const T_ALU_Geht& geht, bool& mit, T_Error& err);
@@ -180,7 +184,8 @@ public:
                                           const T_ID& quellSerie, int kennung);
 
     // The combinations of a series of one kind, by short name.
-    std::unique_ptr<T_VelmarBO_UfProfilkombinationListe> GibListeUfProfilkombination(const T_ID& serie, int kennung) const;
+    std::unique_ptr<T_VelmarBO_UfProfilkombinationListe> GibListeUfProfilkombinationListe(const T_ID& serie, int kennung) const;
+    bool UpgradeSuchstringsLikeBeliebigOrOhne();
 
     // Box rows: the group's glazing codes (value: the code) and seal systems (id: the system).
     bool GetListeComboVerglasungskennung(T_ListItemList& out) const;
@@ -215,4 +220,7 @@ class T_Uc_ALU_UfProfilkombination : public T_ALU_ModelUseCase<T_Pac_Model_ALU_U
     const T_ID& GibIDProfilgruppe() const { return m_model.GibIDProfilgruppe(); }
     const T_ID& GibIDSerie() const { return m_model.GibIDSerie(); }
     bool DeleteUfProfilkombination(const T_ID& id) { return m_model.DeleteUfProfilkombination(id); }
+    // After an import: the search strings of the any and none entries in the form the editor
+    // writes (ALU_Uf::SuchStringsBeliebigOhneNeu); false with the reasons in the model's errors.
+    bool UpgradeSuchstringsLikeBeliebigOrOhne() { return m_model.UpgradeSuchstringsLikeBeliebigOrOhne(); }
 };

@@ -20,6 +20,15 @@ private:
     T_LStringW m_last;
 };
 
+// ---- the master-data upgrade
+
+class T_Uc_VelmarUpgrade : public T_ALU_ModelUseCase<T_Model_Basis> {
+    PX_MODEL_USECASE_OF(T_Uc_VelmarUpgrade)
+    // A trial of the upgrade for its developers. The tables are brought up to date when the
+    // database is opened, so there is nothing left to try: true, nothing written.
+    bool TestUpgrade() { return true; }
+};
+
 // ---- the time window of the exports by date
 
 class T_VelmarExportStringKeyResolver {

@@ -256,8 +256,8 @@ TEST(ProgressDialog, WorkerRunsOnItsOwnThreadAndSeesTheUsersAbort) {
         bool sawAbort = false;
         bool Work() override {
             ran = std::this_thread::get_id();
-            T_ProgressState::Get().Start(2);
-            sawAbort = !T_ProgressState::Get().Step(L"one");
+            T_ProgressState::Get().ProgressBarIntialisieren(2);
+            sawAbort = !T_ProgressState::Get().ProgressBarAktualisieren(L"one");
             return !sawAbort;
         }
     };

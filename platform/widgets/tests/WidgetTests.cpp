@@ -309,6 +309,46 @@ TEST(Gestures, ListSelectionDoubleClickAndSortKeepRowsTogether) {
     EXPECT_EQ(activations, 1) << "both forms of a double click are raised";
 }
 
+// A double click chooses its row alone first, but on a row of a selection of several in a list
+// whose double click acts on its selection: there the selection stays, with no notice of a choice.
+TEST(Gestures, ADoubleClickKeepsTheSelectionOnlyWhereItActsOnIt) {
+    struct Fall {
+        const char* name;
+        bool multi, onSelection;
+        std::vector<int> before;
+        int row;
+        std::vector<int> after;
+    };
+    const Fall faelle[] = {
+        {"acting on the selection, a row of it", true, true, {0, 2}, 2, {0, 2}},
+        {"acting on the selection, a row outside it", true, true, {0, 2}, 1, {1}},
+        {"acting on the selection, its one row", true, true, {2}, 2, {2}},
+        {"a list of several that opens its row", true, false, {0, 2}, 2, {2}},
+        {"a list of one row at a time, told so", false, true, {0}, 0, {0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        T_ListView list(nullptr, 1);
+        list.SetColumns({{L"Name"}});
+        for (const wchar_t* t : {L"a", L"b", L"c"}) list.AddRow(T_ListItem({t}));
+        list.SetMultiSelect(f.multi);
+        list.SetDoubleClickOnSelection(f.onSelection);
+        list.SetSelection(f.before);
+        std::vector<int> chosen, clicked;
+        std::vector<std::vector<int>> selectionAtClick;
+        list.AddListener(EVT_NOTIFY, EV_SELCHANGED, [&](T_Event& e) { chosen.push_back(e.row); });
+        list.AddListener(EVT_NOTIFY, EV_DBLCLICKED, [&](T_Event& e) {
+            clicked.push_back(e.row);
+            selectionAtClick.push_back(list.GetSelection());
+        });
+        EXPECT_TRUE(list.DoubleClickRow(f.row));
+        EXPECT_EQ(list.GetSelection(), f.after);
+        EXPECT_EQ(selectionAtClick, std::vector<std::vector<int>>{f.after}) << "the double click finds the selection";
+        EXPECT_EQ(clicked, std::vector<int>{f.row});
+        EXPECT_EQ(chosen.size(), f.after == f.before && f.before.size() > 1 ? 0u : 1u);
+    }
+}
+
 // A row added to a sorted list lands where sorting the whole list would put it, the selection
 // following its rows; a list changed since its sort is sorted whole.
 TEST(Gestures, ARowAddedToASortedListStandsWhereTheSortPutsIt) {
