@@ -15,6 +15,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+// How many files of the folder begin so (the private copies an import leaves while it runs).
+int FilesStartingWith(const fs::path& folder, const std::string& start) {
+    int n = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        n += it->path().filename().string().rfind(start, 0) == 0;
+    return n;
+}
 QString Status(QMainWindow* w) { return w->statusBar()->currentMessage(); }
 QString Saved() { return ToQt(TGetResource().GetText(L"TST_STATUS_GESPEICHERT")); }
 QString NothingSaved() { return ToQt(TGetResource().GetText(L"TST_STATUS_NICHTS_GESPEICHERT")); }
@@ -100,13 +108,7 @@ TEST_F(DesktopProgram, AnImportCancelledWhileItsFileIsReadAsksNothingAndChangesN
     ASSERT_TRUE(ws.Execute("DELETE FROM ALU_HERSTELLER WHERE ID > 5000000", {}, err)) << ErrorText(err).ToUtf8();
     const std::vector<std::string> before = TablesButKeySource(*env);
     const fs::path temp(GetTempVerzeichnis().ToUtf8());
-    auto copies = [&temp] {
-        int n = 0;
-        std::error_code ec;
-        for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec))
-            n += it->path().filename().string().rfind("import", 0) == 0;
-        return n;
-    };
+    auto copies = [&temp] { return FilesStartingWith(temp, "import"); };
     const int copiesBefore = copies();
 
     bool offered = false;
@@ -199,13 +201,7 @@ TEST_P(DesktopCancelInAStep, EndsWithinHalfASecondAndChangesNothing) {
     }
     const std::vector<std::string> before = TablesButKeySource(*env);
     const fs::path temp(GetTempVerzeichnis().ToUtf8());
-    auto copies = [&temp] {
-        int n = 0;
-        std::error_code ec;
-        for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec))
-            n += it->path().filename().string().rfind("lesen", 0) == 0;
-        return n;
-    };
+    auto copies = [&temp] { return FilesStartingWith(temp, "lesen"); };
     const int copiesBefore = copies();
 
     const QString title = ToQt(TGetResource().GetText(c.dialogKey));

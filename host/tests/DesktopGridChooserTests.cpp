@@ -2,7 +2,6 @@
 #include "module/formulas/FormelnAendern.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/shell/AuswahlBaum.h"
-#include <QElapsedTimer>
 #include <QTableWidget>
 
 // A chooser built on a grid opens on the row the caller holds: the table shows it selected, as
@@ -43,25 +42,6 @@ T_ShownRows Shown(QTableWidget* t) {
     return s;
 }
 
-// A modal still open long after the steps (a question no step expects, as a chooser without a row
-// asks on OK) is closed, so that a failing test ends.
-class T_Watchdog : public QObject {
-public:
-    explicit T_Watchdog(int seconds = 15) {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_started.elapsed() < m_limit) return;
-            if (QWidget* m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Escape);
-        });
-        m_limit = seconds * 1000;
-        m_started.start();
-        m_timer.start(200);
-    }
-private:
-    QTimer m_timer;
-    QElapsedTimer m_started;
-    qint64 m_limit = 0;
-};
-
 // The shown list of the editor headed by these columns.
 QTreeView* ListHeaded(QWidget* in, const QStringList& heads) {
     for (QTreeView* v : in->findChildren<QTreeView*>()) {
@@ -97,19 +77,6 @@ protected:
             QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
             return true;
         };
-    }
-    // The user leaves the profile for the folders' standard texts: whether the program asked.
-    bool LeaveAsked() {
-        bool asked = false;
-        T_User answer({Answer(QMessageBox::Yes, &asked)});
-        QTabWidget* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
-        if (left && left->currentIndex() != 0) {
-            QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
-            Settle();
-        }
-        ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
-        Settle();
-        return asked;
     }
 };
 
@@ -154,7 +121,7 @@ TEST_F(DesktopGridChooser, TheFormulaChooserShowsTheFormulaHeld) {
                      LookAndOk(&dialog, 1, &shown, &offered), CloseIn(&dialog, true, [&](QDialog* dlg) {
                          if (QLineEdit* e = EditableField(dlg)) kept = e->text();
                      })});
-        T_Watchdog watchdog;
+        T_Watch watchdog(200, 75);
         DoubleClickViewRow(connections, c.row);
         for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
         EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
@@ -218,7 +185,7 @@ TEST_F(DesktopGridChooser, EnterOnAFormulaTakesIt) {
                      QTest::keyClick(dlg, Qt::Key_Escape);
                      return true;
                  }});
-    T_Watchdog watchdog;
+    T_Watch watchdog(200, 75);
     DoubleClickViewRow(connections, 4);
     for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
     EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
@@ -243,7 +210,7 @@ TEST_F(DesktopGridChooser, TheUsageChooserShowsTheUsageHeld) {
     T_ShownRows shown;
     QStringList offered;
     T_User user({LookAndOk(nullptr, 0, &shown, &offered)});
-    T_Watchdog watchdog;
+    T_Watch watchdog(200, 75);
     QTest::mouseClick(usage, Qt::LeftButton);
     for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
     EXPECT_TRUE(user.Done()) << "the chooser came and was confirmed";
@@ -328,7 +295,7 @@ TEST_F(DesktopGridChooser, TheBulkFormulaChangeOpensItsChooserOnTheFormulaTyped)
                  LookAndOk(&bulk, 1, &shown, &offered), CloseIn(&bulk, false, [&](QDialog*) {
                      if (auto* e = qobject_cast<QLineEdit*>(widget(Bulk::ID_FORMEL))) kept = e->text();
                  })});
-    T_Watchdog watchdog;
+    T_Watch watchdog(200, 75);
     // From the list's context menu on the profile.
     T_User pick({TakeMenuCommand(1241)});
     const QPoint on = profiles->visualRect(profiles->model()->index(0, 0)).center();
@@ -394,7 +361,7 @@ TEST_F(DesktopGridChooser, TheWorkplaceChooserOpensOnTheWorkplaceHeld) {
                  CloseIn(&dialog, true, [&](QDialog* dlg) {
                      if (QPushButton* b = button(dlg)) kept = b->text();
                  })});
-    T_Watchdog watchdog;
+    T_Watch watchdog(200, 75);
     DoubleClickViewRow(times, 0);
     for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
     EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
@@ -446,7 +413,7 @@ TEST_F(DesktopGridChooser, TheConditionAttributeChooserOpensOnTheAttributeHeld) 
                      return true;
                  },
                  CloseIn(&dialog, true, [&](QDialog* dlg) { buttonsAfter = texts(dlg); })});
-    T_Watchdog watchdog;
+    T_Watch watchdog(200, 75);
     DoubleClickViewRow(rows, 0);
     for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
     EXPECT_TRUE(user.Done()) << "every dialog came and was answered";
@@ -518,7 +485,7 @@ TEST_F(DesktopGridChooser, AFramePositionWithoutItsProfileOpensItsChooserOnNoEnt
                      if (QPushButton* b = profileButton()) shownAfter = b->text();
                  }),
                  CloseIn(&variant, true)});
-    T_Watchdog watchdog;
+    T_Watch watchdog(200, 75);
     DoubleClickViewRow(variants, RowOf(variants, "BR-65-STD"));
     for (int i = 0; i < 100 && !user.Done(); ++i) Settle();
     EXPECT_TRUE(user.Done()) << "every dialog came and was answered";

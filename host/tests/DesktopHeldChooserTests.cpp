@@ -68,19 +68,6 @@ protected:
             return true;
         };
     }
-    // The user leaves the page for the folders' standard texts: whether the program asked.
-    bool LeaveAsked() {
-        bool asked = false;
-        T_User answer({Answer(QMessageBox::Yes, &asked)});
-        QTabWidget* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
-        if (left && left->currentIndex() != 0) {
-            QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
-            Settle();
-        }
-        ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
-        Settle();
-        return asked;
-    }
     // The user double-clicks the row reading text in a list of that dialog.
     static T_User::Step OpenRow(const QString& text, QPointer<QDialog>* on = nullptr) {
         return [text, on](QWidget* w) {

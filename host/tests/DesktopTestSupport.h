@@ -652,6 +652,20 @@ protected:
     }
     // The user opens the node's folders and clicks it in the Qt tree.
     void ClickNode(T_TreeItem* node) { ClickTreeItem(SelectionTree(), node); }
+    // The user leaves the page for the folders' standard texts: whether the program asked (Yes
+    // answered).
+    bool LeaveAsked() {
+        bool asked = false;
+        T_User answer({Answer(QMessageBox::Yes, &asked)});
+        QTabWidget* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        if (left && left->currentIndex() != 0) {
+            QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
+            Settle();
+        }
+        ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
+        Settle();
+        return asked;
+    }
     // The same in any tree of the window.
     void ClickTreeItem(T_TreeView* tree, T_TreeItem* node) {
         ASSERT_NE(tree, nullptr);
