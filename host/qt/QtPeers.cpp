@@ -529,9 +529,9 @@ public:
         const T_ListItem& r = m_list->GetRow(index.row());
         const auto& cols = m_list->GetColumns();
         switch (role) {
-        case Qt::DisplayRole: return ToQt(r.Text(index.column()));
+        case Qt::DisplayRole: return ToQt(r.GetColumnText(index.column()));
         // A column too narrow for its text still gives it whole.
-        case Qt::ToolTipRole: return r.Text(index.column()).empty() ? QVariant() : QVariant(ToQt(r.Text(index.column())));
+        case Qt::ToolTipRole: return r.GetColumnText(index.column()).empty() ? QVariant() : QVariant(ToQt(r.GetColumnText(index.column())));
         case Qt::CheckStateRole:
             if (index.column() == 0 && r.checkable) return r.checked ? Qt::Checked : Qt::Unchecked;
             return {};
@@ -1194,7 +1194,7 @@ public:
             // A drop-down offers the cell's entries; the pick goes to the grid, never as a text.
             const T_Grid::CellStyle& st = g->GetCellStyle(i.row() + 1, i.column());
             auto* combo = new QComboBox(parent);
-            for (const T_ListItem& e : st.choices) combo->addItem(ToQt(e.Text(0)));
+            for (const T_ListItem& e : st.choices) combo->addItem(ToQt(e.GetColumnText(0)));
             combo->setCurrentIndex(st.intValue);
             auto* self = const_cast<T_GridCellDelegate*>(this);
             const int row = i.row() + 1, col = i.column();

@@ -965,7 +965,7 @@ TEST_F(DesktopProgram, TheProfileEditorsTabsKeepTheirFieldsTogetherAndCutNoButto
         T_ListView* list = pac->GetView()->GetListe();
         ASSERT_NE(list, nullptr);
         if (list->GetRowCount() == 0) continue;
-        const T_LStringW profile = list->GetRow(0).Text(0);
+        const T_LStringW profile = list->GetRow(0).GetColumnText(0);
         desktop->Renderer().Gesture(list, [&] { list->DoubleClickRow(0); });
         Settle();
         walkTabs(profile);

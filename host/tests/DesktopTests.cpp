@@ -131,7 +131,7 @@ TEST_F(QtPeers, ListViewFollowsAndDrivesTheHeadlessList) {
     Settle();
     EXPECT_EQ(list->GetSortColumn(), 1);
     EXPECT_TRUE(list->IsSortAscending());
-    EXPECT_EQ(list->GetRow(0).Text(0), T_LStringW(L"alpha"));
+    EXPECT_EQ(list->GetRow(0).GetColumnText(0), T_LStringW(L"alpha"));
     EXPECT_EQ(text(0), QString("alpha"));
     EXPECT_EQ(text(2), QString("Gamma"));
     EXPECT_EQ(header->sortIndicatorSection(), 1);

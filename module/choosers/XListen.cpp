@@ -169,12 +169,12 @@ void T_Pac_View_ALU_XListen::UpdateModelData() {
     std::vector<int> selected = m_liste->GetSelection();
     if (selected.size() == 1) {
         const T_ListItem& row = m_liste->GetRow(selected.front());
-        m_kurzbez = row.Text(0);
-        m_bezeichnung = row.Text(1);
+        m_kurzbez = row.GetColumnText(0);
+        m_bezeichnung = row.GetColumnText(1);
         m_id = row.data.id;
         switch (m_listenart) {
-        case 29: case 32: case 33: case 34: m_basiskey = row.Text(2); break;
-        case 25: case 26: case 27: m_basiskey = row.Text(3); break;
+        case 29: case 32: case 33: case 34: m_basiskey = row.GetColumnText(2); break;
+        case 25: case 26: case 27: m_basiskey = row.GetColumnText(3); break;
         default: break;
         }
     } else {
@@ -561,8 +561,8 @@ void T_Pac_View_ALU_XListen::SetGehaltenKurzbez(const T_LStringW& kurzbez) {
 
 void T_Pac_View_ALU_XListen::SetGehaltenText(int spalte, const T_LStringW& text) {
     m_gehalten = [spalte, text, kein = Text(L"TST_KeinEintrag")](const T_ListItem& r) {
-        if (text.empty()) return r.data.id.IsNull() && r.Text(0) == kein;
-        return r.Text(spalte) == text;
+        if (text.empty()) return r.data.id.IsNull() && r.GetColumnText(0) == kein;
+        return r.GetColumnText(spalte) == text;
     };
     m_gehaltenId.reset();
     m_gehaltenKurz.reset();

@@ -177,7 +177,7 @@ void HView::InitEnumData() {
     c->Clear();
     T_ListItemList rows;
     m_modell->GetComboTexte(rows);
-    for (const auto& r : rows) c->AddEntry(r.Text(0), r.GetIndex());
+    for (const auto& r : rows) c->AddEntry(r.GetColumnText(0), r.GetIndex());
 }
 
 void HView::Refresh() {

@@ -97,7 +97,7 @@ void VglastabBearbeiten2(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
     auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
     if (!vuc) return;
     vuc->SetProfilgruppenID(uc.GibIDAktiveProfilgruppe());
-    vuc->SetVglasTabKBez(row.Text(0));
+    vuc->SetVglasTabKBez(row.GetColumnText(0));
     vuc->SetVglasTabKid(row.data.GetKIDData());
     vuc->GetModel()->SetChanged(new IMvcMsg(L"7100"));
 }
@@ -116,7 +116,7 @@ bool NeueVglasvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) 
 bool Vglasvarbearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VerglVariantenAllg>(L"TST_VERGLVARIANTE_BEARBEITEN", pac, neu,
                                                          &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
-                                                         row.Text(0));
+                                                         row.GetColumnText(0));
 }
 bool LoescheVglasVar(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>();

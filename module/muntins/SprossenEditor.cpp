@@ -227,7 +227,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_SprossvarDetail::Art() {
             return Zeile(*liste->GetElement(0), 0);
         };
         // The list shows 007; the variant's short name is 7.
-        a.kurzbezVon = [](const T_ListItem& row) { return Dezimal(ALU_Sprossen::Nummer(row.Text(0).Trimmed())); };
+        a.kurzbezVon = [](const T_ListItem& row) { return Dezimal(ALU_Sprossen::Nummer(row.GetColumnText(0).Trimmed())); };
         a.aktuelleKurzbez = [] { return Modell() ? Modell()->GibVariantenkurzbez() : T_LStringW(); };
         a.neueKurzbez = [] { return Modell() ? Modell()->GibNeueKurzbezeichnung() : T_LStringW(); };
         a.setzeNeueKurzbez = [](const T_LStringW& k) {

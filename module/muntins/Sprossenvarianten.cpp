@@ -131,7 +131,7 @@ void SyncDruckTextWithBezeichnung_Sprossenvariante(T_Pac_Basis*, T_Uc_ALU_Pexum&
 }
 
 // The list shows the number with leading zeros; the dialogs take the variant's short name.
-T_LStringW Kurzbez(const T_ListItem& row) { return T_LStringW::Number(static_cast<long long>(ALU_Sprossen::Nummer(row.Text(0)))); }
+T_LStringW Kurzbez(const T_ListItem& row) { return T_LStringW::Number(static_cast<long long>(ALU_Sprossen::Nummer(row.GetColumnText(0)))); }
 
 using A = T_Pac_ALU_SprossenvarAnlegen;
 using S = T_Pac_ALU_SprossenvarSaveAs;

@@ -210,7 +210,7 @@ void View::RefreshListeRahmendurchbiegung(int index) {
     if (!l || !m_modell) return;
     T_ListItemList rows;
     m_modell->GetListeWindlastBerechnung(rows);
-    const T_LStringW key = index >= 0 && index < static_cast<int>(rows.size()) ? rows[index].Text(0) : T_LStringW();
+    const T_LStringW key = index >= 0 && index < static_cast<int>(rows.size()) ? rows[index].GetColumnText(0) : T_LStringW();
     const bool found = index >= 0 && index < static_cast<int>(rows.size());
     l->SetRows(std::move(rows));
     if (found) SelektiereItemByStringColumn(key, *l);
@@ -440,7 +440,7 @@ bool WView::SetFormatAndValidator() {
 void WView::InitEnumData() {
     if (auto* c = GetComboBox(ID_KLASSE)) {
         c->Clear();
-        for (const auto& k : m_klassen) c->AddEntry(k.Text(0), k.GetIndex());
+        for (const auto& k : m_klassen) c->AddEntry(k.GetColumnText(0), k.GetIndex());
     }
 }
 

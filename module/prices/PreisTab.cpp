@@ -234,7 +234,7 @@ public:
         for (int r = 1; r <= static_cast<int>(m_rows.size()); ++r) {
             const T_ListItem& row = m_rows[static_cast<size_t>(r - 1)];
             // The tab's columns: variant, price group, designation, price, discount group.
-            const T_LStringW texte[] = {row.Text(1), row.Text(0), row.Text(2), row.Text(3), row.Text(4),
+            const T_LStringW texte[] = {row.GetColumnText(1), row.GetColumnText(0), row.GetColumnText(2), row.GetColumnText(3), row.GetColumnText(4),
                                         T_LStringW::Number(static_cast<long long>(row.data.id.ToInt64()))};
             for (int c = 1; c <= 6; ++c) {
                 m_grid->SetCellStyle(r, c, c == SP_PREIS ? preis : c == SP_RABATT ? rabatt : grau);
@@ -396,7 +396,7 @@ public:
         auto* c = Get<T_ComboBox>(ID_VARIANTE);
         if (!c) return;
         c->Clear();
-        for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.Text(0), r.data.id.GetValue());
+        for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.GetColumnText(0), r.data.id.GetValue());
         if (!c->GetEntries().empty()) c->SetCurrent(0);
     }
     void UpdateModelData() override {

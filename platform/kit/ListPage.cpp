@@ -236,7 +236,7 @@ const T_ListItem* View::EineZeile() const {
 
 bool View::GibKurzbezFuerSelektItem(T_LStringW& kurzbez) const {
     const T_ListItem* row = EineZeile();
-    if (row) kurzbez = row->Text(0);
+    if (row) kurzbez = row->GetColumnText(0);
     return row != nullptr;
 }
 
@@ -328,7 +328,7 @@ void Ctrl::BearbeitenAktualisieren() {
     if (!row && liste && liste->GetRowCount() > 0) row = &liste->GetRow(0);
     const T_ListItem zeile = row ? *row : T_ListItem();
     // The opener names the current short name: the list may show it otherwise than it is stored.
-    ALU_BearbeitenAktualisieren(*m_uc->GetModel(), row ? std::optional(zeile.Text(0)) : std::nullopt, false,
+    ALU_BearbeitenAktualisieren(*m_uc->GetModel(), row ? std::optional(zeile.GetColumnText(0)) : std::nullopt, false,
                                 [this, &zeile] { m_liste->Art().editor.oeffnen(*m_uc, zeile); });
 }
 

@@ -301,7 +301,7 @@ public:
         if (!m_liste || m_liste->GetSelection().empty()) return false;
         for (int r : m_liste->GetSelection()) {
             ids.push_back(m_liste->GetRow(r).data.id);
-            kurz.push_back(m_liste->GetRow(r).Text(0));
+            kurz.push_back(m_liste->GetRow(r).GetColumnText(0));
         }
         return true;
     }

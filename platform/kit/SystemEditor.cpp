@@ -439,7 +439,7 @@ void T_ALU_SystemExplorerView::Bezeichnung_Updaten() {
     const T_LStringW kurz = m_art.aktuelleKurzbez();
     for (int r = 0; r < m_liste->GetRowCount(); ++r) {
         const T_ListItem& row = m_liste->GetRow(r);
-        if ((m_art.kurzbezVon ? m_art.kurzbezVon(row) : row.Text(0)) != kurz || row.texts.size() < 2) continue;
+        if ((m_art.kurzbezVon ? m_art.kurzbezVon(row) : row.GetColumnText(0)) != kurz || row.texts.size() < 2) continue;
         m_liste->SetCellText(r, 1, m_art.bezeichnung());
         return;
     }
@@ -532,10 +532,10 @@ T_LStringW NamenDerAuswahl(const T_ALU_SystemExplorerView& sicht) {
     T_LStringW namen, offenGezeigt;
     for (int r : liste->GetSelection()) {
         const T_ListItem& row = liste->GetRow(r);
-        const T_LStringW kurz = art.kurzbezVon ? art.kurzbezVon(row) : row.Text(0);
+        const T_LStringW kurz = art.kurzbezVon ? art.kurzbezVon(row) : row.GetColumnText(0);
         if (!namen.empty()) namen += L", ";
-        namen += row.Text(0);
-        if (!offen.empty() && kurz == offen) offenGezeigt = row.Text(0);
+        namen += row.GetColumnText(0);
+        if (!offen.empty() && kurz == offen) offenGezeigt = row.GetColumnText(0);
     }
     if (!offenGezeigt.empty()) namen += L"\n" + TGetResource().GetText(L"ALU_LOESCHEN_GEOEFFNET").Replaced(L"@(1)", offenGezeigt);
     return namen;

@@ -126,6 +126,6 @@ public:
     const T_LStringW& GetStringData() const { return stringData; }
     // The text the cell shows: the chosen entry's (empty without one).
     T_LStringW ChosenText() const {
-        return intValue >= 0 && intValue < static_cast<int>(choices.size()) ? choices[static_cast<size_t>(intValue)].Text(0) : T_LStringW();
+        return intValue >= 0 && intValue < static_cast<int>(choices.size()) ? choices[static_cast<size_t>(intValue)].GetColumnText(0) : T_LStringW();
     }
 };

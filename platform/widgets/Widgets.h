@@ -291,7 +291,7 @@ public:
     bool checkable = false;
     bool checked = false;
     std::shared_ptr<T_ItemDataBase> object;
-    const T_LStringW& Text(int col) const;
+    const T_LStringW& GetColumnText(int col) const;
     // The row's index: the position of its element in the list it was filled from (kept in the
     // data's value).
     int GetIndex() const { return static_cast<int>(data.value); }

@@ -452,7 +452,7 @@ TEST_F(Glazing, TheListPagesShowTheGroupsTablesAndVariants) {
             if (c->ClassName() == f.klasse) page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
         ASSERT_NE(page, nullptr);
         Strings texte;
-        for (int r = 0; r < page->GetListe()->GetRowCount(); ++r) texte.push_back(page->GetListe()->GetRow(r).Text(0));
+        for (int r = 0; r < page->GetListe()->GetRowCount(); ++r) texte.push_back(page->GetListe()->GetRow(r).GetColumnText(0));
         EXPECT_EQ(texte, f.zeilen);
     }
 }
@@ -603,9 +603,9 @@ TEST_F(Glazing, TheRowsPageListsDeletesAndAsksFirst) {
     ASSERT_NE(page, nullptr);
     T_ListView* list = page->GetListe();
     ASSERT_EQ(list->GetRowCount(), 2);
-    EXPECT_EQ(list->GetRow(0).Text(0), ALU_Verglasung::Dicke(4));
-    EXPECT_EQ(list->GetRow(0).Text(1), TGetResource().GetText(L"TST_KeinEintrag"));
-    EXPECT_EQ(list->GetRow(1).Text(1), T_LStringW(L"GL-10"));
+    EXPECT_EQ(list->GetRow(0).GetColumnText(0), ALU_Verglasung::Dicke(4));
+    EXPECT_EQ(list->GetRow(0).GetColumnText(1), TGetResource().GetText(L"TST_KeinEintrag"));
+    EXPECT_EQ(list->GetRow(1).GetColumnText(1), T_LStringW(L"GL-10"));
     EXPECT_EQ(page->Get<T_Edit>(1)->GetText(), T_LStringW(L"T1"));
     EXPECT_EQ(page->Get<T_Edit>(3)->GetText(), T_LStringW(L"A"));
 
@@ -688,7 +688,7 @@ TEST_F(GlazingActivation, ANewVariantIsRecordedInEverySashSystemAndGrantedInTheT
         T_ListView* l = w.Find<T_ListView>(2);
         Strings serien;
         for (int r = 0; r < l->GetRowCount(); ++r) {
-            serien.push_back(l->GetRow(r).Text(0));
+            serien.push_back(l->GetRow(r).GetColumnText(0));
             EXPECT_TRUE(l->GetRow(r).checked);
         }
         EXPECT_EQ(serien, (Strings{L"S-70", L"S-80", L"S-90"}));
@@ -819,7 +819,7 @@ TEST_F(GlazingTree, NodesFollowTheRunsOfRowsAndClicksSwitchThePages) {
     EXPECT_EQ(Rows().GetVglasTabAllg(), t1);
     auto* rows = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
     ASSERT_EQ(rows->GetRowCount(), 1);
-    EXPECT_EQ(rows->GetRow(0).Text(0), ALU_Verglasung::Dicke(4));
+    EXPECT_EQ(rows->GetRow(0).GetColumnText(0), ALU_Verglasung::Dicke(4));
     ASSERT_TRUE(Klick(Oben()));
     EXPECT_FALSE(Sichtbar(6000));
     EXPECT_FALSE(Sichtbar(5900));
@@ -835,7 +835,7 @@ TEST_F(GlazingTree, TheThicknessHeaderSortsByThickness) {
     T_ListView* rows = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
     auto dicken = [rows] {
         Strings out;
-        for (int r = 0; r < rows->GetRowCount(); ++r) out.push_back(rows->GetRow(r).Text(0));
+        for (int r = 0; r < rows->GetRowCount(); ++r) out.push_back(rows->GetRow(r).GetColumnText(0));
         return out;
     };
     using ALU_Verglasung::Dicke;
@@ -1091,7 +1091,7 @@ TEST_F(GlazingTakeOver, TheRowsOfAVariantAreTakenOverFromTheChosenTable) {
     EXPECT_EQ(Dicken(b), (std::set<double>{4})) << "another variant's rows stay";
     auto* liste = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
     ASSERT_EQ(liste->GetRowCount(), 2);
-    EXPECT_EQ(liste->GetRow(1).Text(0), ALU_Verglasung::Dicke(8));
+    EXPECT_EQ(liste->GetRow(1).GetColumnText(0), ALU_Verglasung::Dicke(8));
     int64_t n = 0;
     T_Error err;
     ASSERT_TRUE(T_RecordStore::CountAs<Row>(WorkSpace(), {{"VglasTabAllg", lt}}, n, err));

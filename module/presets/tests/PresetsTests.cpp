@@ -104,7 +104,7 @@ protected:
     }
     static std::vector<T_LStringW> Spalte(const T_ListView* l, int col = 0) {
         std::vector<T_LStringW> out;
-        for (int r = 0; l && r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
+        for (int r = 0; l && r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).GetColumnText(col));
         return out;
     }
     // The wind-load row dialog: identification, class index, deflection, wind load typed.

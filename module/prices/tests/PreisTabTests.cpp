@@ -342,7 +342,7 @@ TEST_F(ProfilePrices, AMainProfilesOwnPricesStandOutFromThoseOfItsVariants) {
     ASSERT_NE(list, nullptr);
     auto farben = [&list] {
         std::vector<std::pair<T_LStringW, uint32_t>> r;
-        for (int i = 0; i < list->GetRowCount(); ++i) r.push_back({list->GetRow(i).Text(0), list->GetRowBackground(i)});
+        for (int i = 0; i < list->GetRowCount(); ++i) r.push_back({list->GetRow(i).GetColumnText(0), list->GetRowBackground(i)});
         return r;
     };
     using F = std::vector<std::pair<T_LStringW, uint32_t>>;
@@ -593,7 +593,7 @@ TEST_F(ProfilePrices, AGroupNamedAsTheAllTextIsOnlyItself) {
     Modal().AnswerDialog(L"TST_PREISE_UMRECHNEN", [this](T_DialogWindow& w) {
         Modal().AnswerDialog(L"TST_SELECT_PREISGRUPPEN", [](T_DialogWindow& w) {
             T_ListView* l = w.Find<T_ListView>(2);
-            for (int r = 0; r < l->GetRowCount(); ++r) EXPECT_TRUE(l->CheckRow(r, l->GetRow(r).Text(0) == Text(L"TST_ALLE")));
+            for (int r = 0; r < l->GetRowCount(); ++r) EXPECT_TRUE(l->CheckRow(r, l->GetRow(r).GetColumnText(0) == Text(L"TST_ALLE")));
             return true;
         });
         EXPECT_TRUE(w.Find<T_ComboBox>(4)->Choose(1));

@@ -101,7 +101,7 @@ TEST_F(Macros, CreateEditAndDuplicateAsTheUserDoes) {
     ASSERT_TRUE(Run(1200));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-A", L"M-NEU"}));
-    EXPECT_EQ(Liste()->EineZeile()->Text(0), L"M-NEU");
+    EXPECT_EQ(Liste()->EineZeile()->GetColumnText(0), L"M-NEU");
     auto stored = Gespeichert(p1);
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[1].GetBearbKennung(), kennung[L"BOHREN"]);

@@ -528,7 +528,7 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
                 auto* liste = w.Find<T_ListView>(1);
                 // Only the templates of the dialog's kind are offered.
                 EXPECT_EQ(liste->GetRowCount(), 1);
-                return liste->GetRowCount() == 1 && liste->GetRow(0).Text(0) == L"Vorlage " + T_LStringW::Number(c.vorlagenArt);
+                return liste->GetRowCount() == 1 && liste->GetRow(0).GetColumnText(0) == L"Vorlage " + T_LStringW::Number(c.vorlagenArt);
             });
         }
         // The user works in the node's list.

@@ -15,7 +15,7 @@ TEST_F(DemoCatalogue, HasProfilesOfEveryKindThatOpenInTheEditor) {
         Click(Knoten(art), L"AT-FENSTER");
         T_ListView* list = art == 5 ? ZusatzListe()->GetListe() : Liste()->GetListe();
         ASSERT_GT(list->GetRowCount(), 0);
-        T_LStringW kurz = list->GetRow(0).Text(0);
+        T_LStringW kurz = list->GetRow(0).GetColumnText(0);
         ASSERT_TRUE(list->DoubleClickRow(0));
         EXPECT_EQ(Profil().GetKurzbez(), kurz);
         EXPECT_EQ(Profil().GetProfilArt(), art);
@@ -43,9 +43,9 @@ TEST_F(DemoCatalogue, AVariantCarriesIxValuesAndACompoundComponent) {
         EXPECT_EQ(text(28), L"LV-WERK");
         EXPECT_EQ(text(45), L"DZ-24");
         EXPECT_EQ(w.Find<T_ListView>(48)->GetRowCount(), 3);
-        EXPECT_EQ(w.Find<T_ListView>(48)->GetRow(0).Text(0), L"1000");
+        EXPECT_EQ(w.Find<T_ListView>(48)->GetRow(0).GetColumnText(0), L"1000");
         EXPECT_EQ(w.Find<T_ListView>(24)->GetRowCount(), 1);
-        EXPECT_EQ(w.Find<T_ListView>(24)->GetRow(0).Text(0), L"VK-STEG");
+        EXPECT_EQ(w.Find<T_ListView>(24)->GetRow(0).GetColumnText(0), L"VK-STEG");
         return false;
     });
     ASSERT_TRUE(varianten->DoubleClickRow(zeile));

@@ -194,7 +194,7 @@ TEST_F(ProfileDimensionRoundTrip, ReadAgainAfterARefusedSaveRedrawsEveryTabFromT
     for (int tab : {5, 1, 12}) ASSERT_TRUE(WaehleTab(tab));
     auto* formeln = TabPac<T_Pac_ALU_ProfileBearbeitenFormelnHp>()->GetView()->GetListe();
     auto* allgemein = TabPac<T_Pac_ALU_HauptProfileBearbAllgemein>()->GetView();
-    ASSERT_EQ(formeln->GetRow(0).Text(2), T_LStringW(L"LM"));
+    ASSERT_EQ(formeln->GetRow(0).GetColumnText(2), T_LStringW(L"LM"));
 
     ASSERT_TRUE(ALU_InTransaction(*second, err, [&](IWorkSpace& w, T_Error& e) {
         auto masse = T_RecordStore::SelectAs<T_Velmar_ProfilMasse>(w, {{"Profil", id}}, {}, e);
@@ -220,7 +220,7 @@ TEST_F(ProfileDimensionRoundTrip, ReadAgainAfterARefusedSaveRedrawsEveryTabFromT
     ASSERT_TRUE(WaehleTab(1));
     EXPECT_EQ(allgemein->Get<T_Edit>(5)->GetText(), L"dort benannt");
     ASSERT_TRUE(WaehleTab(5));
-    EXPECT_EQ(formeln->GetRow(0).Text(2), T_LStringW(L"AM"));
+    EXPECT_EQ(formeln->GetRow(0).GetColumnText(2), T_LStringW(L"AM"));
     EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE)) << "nothing left to save";
 }
 
@@ -731,7 +731,7 @@ TEST_F(ProfileDimensions, ATabTheUserTurnsToShowsTheProfileOpenedMeanwhile) {
     auto formelTab = [&] {
         auto* p = TabPac<T_Pac_ALU_ProfileBearbeitenFormelnHp>();
         T_ListView* list = p && p->GetView() ? p->GetView()->GetListe() : nullptr;
-        return list && list->GetRowCount() > 0 ? list->GetRow(0).Text(2) : T_LStringW(L"<none>");
+        return list && list->GetRowCount() > 0 ? list->GetRow(0).GetColumnText(2) : T_LStringW(L"<none>");
     };
     // Each profile opened from the general tab, then its dimensions and formulas looked at.
     for (int n = 0; n < 4; ++n) {

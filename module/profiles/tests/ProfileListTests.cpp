@@ -40,9 +40,9 @@ TEST_F(ProfileLists, EveryKindNodeListsItsProfilesByShortName) {
         EXPECT_EQ(Spalte(list), c.rows);
         EXPECT_EQ(Liste()->Get<T_Label>(4)->GetText(), Text(c.title));
         EXPECT_EQ(list->GetColumns().at(3).hidden, !c.laenge);
-        EXPECT_EQ(list->GetRow(0).Text(2), T_TSTFormatFactory::GibAktivText(1));
+        EXPECT_EQ(list->GetRow(0).GetColumnText(2), T_TSTFormatFactory::GibAktivText(1));
         if (c.laenge) {
-            EXPECT_EQ(list->GetRow(0).Text(3), T_TSTFormatFactory::GetMass_DoubleFormat().Format(120.5));
+            EXPECT_EQ(list->GetRow(0).GetColumnText(3), T_TSTFormatFactory::GetMass_DoubleFormat().Format(120.5));
         }
     }
     // The additional profiles and articles have their list; the profile list's codes leave it alone.

@@ -185,7 +185,7 @@ TEST_F(PrintTextDialogs, ARefusedImportKeepsItsMappingAndItsFile) {
         EXPECT_EQ(grid->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices.size(), 1u);
         EXPECT_TRUE(w.Find<T_PushButton>(Imp::ID_WAEHLEN)->Click());
         EXPECT_EQ(grid->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices.size(), 4u);
-        EXPECT_EQ(grid->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices[3].Text(0), TGetResource().GetText(L"SPALTE") + L" 3");
+        EXPECT_EQ(grid->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices[3].GetColumnText(0), TGetResource().GetText(L"SPALTE") + L" 3");
         MapColumns(w, T_TestMapping{0, 2, {3, 3}});
         return true;
     });

@@ -948,7 +948,7 @@ const T_ALU_PermissionArt<M>& ZulProfArt() {
         a.zeilen = ZulProfZeilen;
         a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht& bericht, bool letzte) {
             bool verwendet = false;
-            m.SysZulProfSwitchAktiv(row.data.id, row.Text(0), static_cast<TST::AT_AktivPassiv>(modus), verwendet, bericht, letzte);
+            m.SysZulProfSwitchAktiv(row.data.id, row.GetColumnText(0), static_cast<TST::AT_AktivPassiv>(modus), verwendet, bericht, letzte);
             return true;
         };
         a.berichtTitel = L"TST_VERWENDETE_PROFILE";

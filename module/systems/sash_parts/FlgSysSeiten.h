@@ -84,7 +84,7 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
                 auto* d = Daten(&m);
                 if (!d) return false;
                 bool verwendet = false;
-                const bool ok = d->SysZulProfSwitchAktiv(row.data.id, row.Text(0), modus, verwendet, bericht.report, letzte);
+                const bool ok = d->SysZulProfSwitchAktiv(row.data.id, row.GetColumnText(0), modus, verwendet, bericht.report, letzte);
                 bericht.abgelehnt = bericht.abgelehnt || verwendet;
                 // A refused deactivation is listed, not an error.
                 Melde(m, *d, ok || verwendet);

@@ -621,8 +621,8 @@ TEST_F(Couplings, CouplingRowEditedCancelledAndSaved) {
     });
     EXPECT_TRUE(Befehl(kopp, Tab::CMD_KOPPLUNG, {1}));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(kopp->GetRow(1).Text(0), L"KP-3");
-    EXPECT_EQ(kopp->GetRow(1).Text(4), L"E-1");
+    EXPECT_EQ(kopp->GetRow(1).GetColumnText(0), L"KP-3");
+    EXPECT_EQ(kopp->GetRow(1).GetColumnText(4), L"E-1");
     EXPECT_EQ(kopp->GetSelection(), std::vector<int>{1});
 
     // Without a profile on the button no corner connection is chosen.
@@ -727,7 +727,7 @@ TEST_F(Couplings, AddOnProfilesNewEditSwitchDelete) {
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
     EXPECT_TRUE(Modal().AllAnswered());
     ASSERT_EQ(l->GetRowCount(), 1);
-    EXPECT_EQ(l->GetRow(0).Text(1), L"ZP-1");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(1), L"ZP-1");
     T_Error err;
     auto zus = [&] { return T_RecordStore::SelectAs<T_Velmar_SysKoppZusatzprof>(WorkSpace(), {{T_Velmar_SysKoppZusatzprof::F_System, k1}}, {}, err); };
     ASSERT_EQ(zus().size(), 1u);

@@ -294,7 +294,7 @@ TEST_F(FixedGlazingPages, AdditionalProfilesAsAUserWorks) {
     EXPECT_EQ(Zahl("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF WHERE FORMEL = '200'"), 1);
 
     ASSERT_TRUE(Befehl(l, 4713, {1}));
-    EXPECT_EQ(l->GetRow(1).Text(T_Pac_View_ALU_FibSysZusatzProf::COL_AKTIV), TGetResource().GetText(L"TST_Nein")) << "shown at once";
+    EXPECT_EQ(l->GetRow(1).GetColumnText(T_Pac_View_ALU_FibSysZusatzProf::COL_AKTIV), TGetResource().GetText(L"TST_Nein")) << "shown at once";
     EXPECT_EQ(Zahl("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF WHERE AKTIV = 0"), 1);
 
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);

@@ -146,7 +146,7 @@ TEST_F(SashTabs, HardwareAddedSwitchedDeletedAsAUserWorks) {
 
     ASSERT_TRUE(Befehl(l, 4713, {0, 3}));
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_BESCHLAGENTRY WHERE AKTIV = 0"), 2);
-    EXPECT_EQ(l->GetRow(3).Text(3), T_TSTFormatFactory::GibAktivText(0));
+    EXPECT_EQ(l->GetRow(3).GetColumnText(3), T_TSTFormatFactory::GibAktivText(0));
 
     // Neither "no" nor a box closed otherwise deletes.
     for (int antwort : {T_MessageBox::ResNo, T_MessageBox::ResCancel}) {
@@ -355,9 +355,9 @@ TEST_F(SashAdditionalProfiles, RowsAddedForAllVariantsEditedSwitchedAndDeleted) 
     ASSERT_NE(tab, nullptr);
     T_ListView* l = tab->GetListe();
     ASSERT_EQ(l->GetRowCount(), 1) << "filled for the first system opened";
-    EXPECT_EQ(l->GetRow(0).Text(0), L"V-ZWEI");
-    EXPECT_EQ(l->GetRow(0).Text(1), L"ZP-9");
-    EXPECT_EQ(l->GetRow(0).Text(4), L"Deckleiste");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(0), L"V-ZWEI");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(1), L"ZP-9");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(4), L"Deckleiste");
 
     Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_CheckBox>(ZDlg::ID_AKTIV)->IsChecked());
@@ -387,13 +387,13 @@ TEST_F(SashAdditionalProfiles, RowsAddedForAllVariantsEditedSwitchedAndDeleted) 
     ASSERT_TRUE(l->DoubleClickRow(0));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF WHERE TABNR = 1 AND FORMEL = '75'"), 1);
-    EXPECT_EQ(l->GetRow(0).Text(5), L"75");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(5), L"75");
 
     ASSERT_TRUE(Befehl(l, 4713, {0}));
     EXPECT_EQ(Zeilen("SELECT AKTIV FROM ALU_SERFLG_ZUSPROF WHERE TABNR = 1"), 0);
-    EXPECT_EQ(l->GetRow(0).Text(8), TGetResource().GetText(L"TST_Nein"));
+    EXPECT_EQ(l->GetRow(0).GetColumnText(8), TGetResource().GetText(L"TST_Nein"));
     ASSERT_TRUE(Befehl(l, 4712, {0}));
-    EXPECT_EQ(l->GetRow(0).Text(8), TGetResource().GetText(L"TST_Ja")) << "shown at once";
+    EXPECT_EQ(l->GetRow(0).GetColumnText(8), TGetResource().GetText(L"TST_Ja")) << "shown at once";
 
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
     ASSERT_TRUE(Befehl(l, 1207, {0, 1}));

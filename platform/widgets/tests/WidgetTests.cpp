@@ -626,7 +626,7 @@ TEST(ListView, ASortedListFindsATextWhereTheWalkFindsIt) {
     for (const auto& t : texts) rows.push_back(T_ListItem({T_LStringW(t), L"1"}));
     auto walk = [&list](const T_LStringW& t) {
         for (int i = 0; i < list.GetRowCount(); ++i)
-            if (list.GetRow(i).Text(0) == t) return i;
+            if (list.GetRow(i).GetColumnText(0) == t) return i;
         return -1;
     };
     for (bool ascending : {true, false}) {
