@@ -270,7 +270,8 @@ TEST_P(DesktopUnchangedWalk, RowsWithoutTheirValueConfirmedAsTheyOpenedWriteNoth
                             "UPDATE ALU_SERFLG_EINLEGERZEILE SET PROFIL_ID = 0", "UPDATE ALU_SERFLG_ZUSPROF SET PROFIL_ID = 0",
                             "UPDATE ALU_SERBLD_ZUSPROF SET PROFIL_ID = 0", "UPDATE ALU_PROFIL_ZUSATZPROFIL SET ZUSPROFIL_ID = 0",
                             "UPDATE ALU_SYSKOPP_ZUSPROF SET PROFIL_ID = 0", "UPDATE ALU_VERBINDERSET_PROFIL SET PROFIL_ID = 0",
-                            "UPDATE ALU_VERBINDERKZ_PROFIL SET PROFIL_ID = 0",
+                            "UPDATE ALU_VERBINDERKZ_PROFIL SET PROFIL_ID = 0", "UPDATE ALU_KOPPTAB_KOPPLUNG SET PROFIL_ID = 0",
+                            "UPDATE ALU_KOPPTAB_RAHMEN SET PROFIL_ID = 0",
                             "UPDATE ALU_SYSSPROSSENVARTYP SET PROFIL1_ID = 0, PROFIL2_ID = 0, SPROSSE_IMGLAS = 0"})
         ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
     Walk();
