@@ -257,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopUnchangedWalk, ::testing::Values("de"
 TEST_P(DesktopUnchangedWalk, EverythingConfirmedAsItOpenedWritesNothing) { Walk(); }
 
 // Rows stored without their value: positions, doublings, mullions and inserts of the systems,
-// additional profiles of profiles and of systems, entries of connector sets and connector codes,
-// and muntin types, each without its profile (a muntin type without its in-glass
-// muntin too). Walked as above, each of their choosers opens on its no-entry row, or on none where
+// additional profiles of profiles and of systems, a coupling system's frame and coupling rows,
+// entries of connector sets and connector codes, and muntin types, each without its profile (a
+// muntin type without its in-glass muntin too). Walked as above, each of their choosers opens on its no-entry row, or on none where
 // it has none, and confirmed untouched leaves the row as it was.
 TEST_P(DesktopUnchangedWalk, RowsWithoutTheirValueConfirmedAsTheyOpenedWriteNothing) {
     T_Error err;
