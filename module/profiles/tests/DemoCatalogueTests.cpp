@@ -90,8 +90,8 @@ TEST_F(DemoCatalogue, HasAnAssemblyWithMembersAndAdditionalProfiles) {
 }
 
 // What a series, an outer-frame, sash or coupling system or a muntin variant permits, it permits
-// once: the demo holds every permission pair in one row (the program's own activation updates a
-// row it finds).
+// once: the demo holds every permission pair in one row (as the activation of a seal or coupling
+// system keeps it, updating the row it finds).
 TEST_F(DemoCatalogue, PermitsEachThingOnceWhereItPermitsIt) {
     T_Error err;
     ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err));
