@@ -669,6 +669,9 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::OnEdit_3DVorlage() {
     arbeit.profilgruppeBez = m_modell->GibAktiveProfilgruppe_Bez();
     arbeit.kurzbezeichnung = m_modell->GetKurzbezeichnung_Allg();
     if (!m_modell->Edit3DVorlage(blob, false, arbeit)) return;
+    // The template confirmed as stored changes nothing: merged again, it would put its profiles
+    // and flags over what the rows hold now.
+    if (arbeit.vorlage == blob) return;
     KoppsysImport3D ergebnis;
     ergebnis.Set(arbeit);
     m_sicht->m_gehalten.VorAenderung();
