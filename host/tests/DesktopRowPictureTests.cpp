@@ -37,6 +37,15 @@ QImage Drawn(const std::string& key) {
     return file.empty() ? QImage() : AsImage(QIcon(QString::fromStdString(file.string())));
 }
 
+// Which of these pictures a row shows, by key: "none", or "another" for one of none of them.
+std::string Which(QTreeView* v, int row, const std::vector<std::string>& keys) {
+    const QImage shown = Shown(v, row);
+    if (shown.isNull()) return "none";
+    for (const std::string& key : keys)
+        if (Drawn(key) == shown) return key;
+    return "another";
+}
+
 class DesktopRowPictures : public DesktopProgram, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -123,11 +132,11 @@ TEST_P(DesktopRowPictures, AMuntinVariantsRowShowsThePictureOfItsType) {
                                       ", " + flg + ", " + std::to_string(id) + ", 1)");
     }
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
-    std::map<int, QImage> pictures;
+    std::vector<std::string> keys;
     for (int t = 1; t <= 6; ++t) {
-        pictures[t] = Drawn("Sprosse" + std::to_string(t));
-        ASSERT_FALSE(pictures[t].isNull()) << "the picture of type " << t;
-        for (int other = 1; other < t; ++other) EXPECT_NE(pictures[t], pictures[other]) << "types " << t << " and " << other << " look alike";
+        keys.push_back("Sprosse" + std::to_string(t));
+        ASSERT_FALSE(Drawn(keys.back()).isNull()) << "the picture of type " << t;
+        for (int other = 1; other < t; ++other) EXPECT_NE(Drawn(keys.back()), Drawn(keys[other - 1])) << "types " << t << " and " << other << " look alike";
     }
     struct Case {
         const char* what;
@@ -152,8 +161,7 @@ TEST_P(DesktopRowPictures, AMuntinVariantsRowShowsThePictureOfItsType) {
             const int type = std::stoi(stored);
             seen.insert(type);
             SCOPED_TRACE("variant " + number.toStdString() + " of type " + stored);
-            if (type >= 1 && type <= 6) EXPECT_EQ(Shown(list, row), pictures[type]);
-            else EXPECT_TRUE(Shown(list, row).isNull());
+            EXPECT_EQ(Which(list, row, keys), type >= 1 && type <= 6 ? keys[type - 1] : "none");
             for (int col = 1; col < list->model()->columnCount(); ++col) EXPECT_FALSE(list->model()->index(row, col).data(Qt::DecorationRole).isValid()) << col;
         }
         EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7})) << "a row of each type";
@@ -180,6 +188,12 @@ TEST_P(DesktopRowPictures, ACornerConnectionsRowShowsThePictureOfItsReducedGlass
     ASSERT_TRUE(list && list->isVisible());
     Shoot("corners");
     // The row tells its inset in column 3; a kind not stored yet has none set (the first).
+    std::vector<std::string> keys;
+    for (int i = 0; i < 4; ++i) {
+        keys.push_back("TST_ReGE0" + std::to_string(i));
+        ASSERT_FALSE(Drawn(keys.back()).isNull()) << keys.back();
+        for (int j = 0; j < i; ++j) EXPECT_NE(Drawn(keys[i]), Drawn(keys[j])) << "insets " << i << " and " << j << " look alike";
+    }
     std::map<QString, int> insets;
     for (int i = 0; i < 4; ++i) insets[ToQt(TGetResource().GetText(L"ALU_REDGLASEINSTAND_" + T_LStringW::Number(static_cast<long long>(i))))] = i;
     std::set<int> seen;
@@ -188,16 +202,10 @@ TEST_P(DesktopRowPictures, ACornerConnectionsRowShowsThePictureOfItsReducedGlass
         SCOPED_TRACE("corner connection " + list->model()->index(row, 1).data().toString().toStdString() + ", inset " + shown.toStdString());
         const int inset = insets.count(shown) ? insets[shown] : -1;
         seen.insert(inset);
-        if (inset >= 0) {
-            const QImage drawn = Drawn("TST_ReGE0" + std::to_string(inset));
-            ASSERT_FALSE(drawn.isNull());
-            EXPECT_EQ(Shown(list, row), drawn);
-        } else {
+        EXPECT_EQ(Which(list, row, keys), inset >= 0 ? keys[inset] : "none");
+        if (inset < 0) {
             EXPECT_TRUE(shown.isEmpty());
-            EXPECT_TRUE(Shown(list, row).isNull());
         }
     }
     EXPECT_EQ(seen, (std::set<int>{-1, 0, 2, 3}));
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < i; ++j) EXPECT_NE(Drawn("TST_ReGE0" + std::to_string(i)), Drawn("TST_ReGE0" + std::to_string(j))) << i << " " << j;
 }
