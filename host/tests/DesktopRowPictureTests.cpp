@@ -12,8 +12,9 @@
 #include <fstream>
 
 // Lists whose rows show a small picture before their first column: the muntin variants by their
-// type (the sash system's permitted muntins, the muntin-variant list and its explorer) and the
-// main-profile corner connections by their reduced glass inset; in both languages.
+// type (the sash system's permitted muntins, the muntin-variant list and its explorer), the
+// main-profile corner connections by their reduced glass inset and the system colours by their
+// lock; in both languages.
 
 namespace {
 
@@ -208,4 +209,33 @@ TEST_P(DesktopRowPictures, ACornerConnectionsRowShowsThePictureOfItsReducedGlass
         }
     }
     EXPECT_EQ(seen, (std::set<int>{-1, 0, 2, 3}));
+}
+
+// In the system colours' list (Extras) a system entry's row shows the lock, an own colour's the
+// open lock; the rows tell which they are in their last column.
+TEST_P(DesktopRowPictures, ASystemColoursRowShowsTheLockOfASystemEntry) {
+    ALU_LoeschDump::Sql(Ws(), "INSERT INTO ALU_SYSTEMFARBE (ID, KURZBEZ, LANGBEZ, BASISKEY, SYSTEMEINTRAG, AKTIV, RALFARBE, FARBE_ROT, FARBE_GRUEN, FARBE_BLAU) "
+                              "VALUES (9100010, 'SF-EIGEN', 'Eigene Farbe', 'SF-EIGEN', 0, 1, '3000', 200, 20, 20)");
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const QString ja = ToQt(TGetResource().GetText(L"TST_JA")), nein = ToQt(TGetResource().GetText(L"TST_NEIN"));
+    std::map<std::string, std::string> shown;
+    T_User user({[&](QWidget* w) {
+        auto* list = qobject_cast<QDialog*>(w) ? w->findChild<QTreeView*>() : nullptr;
+        if (!list || list->model()->rowCount() == 0) return false;
+        Settle();
+        if (!qEnvironmentVariableIsEmpty("PEXUM_TOUR_DIR"))
+            w->grab().save(QString::fromStdString((std::filesystem::path(qEnvironmentVariable("PEXUM_TOUR_DIR").toStdString()) /
+                                                   ("row-pictures-system-colours-" + std::string(GetParam()) + ".png")).string()));
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QString system = list->model()->index(row, 4).data().toString();
+            EXPECT_TRUE(system == ja || system == nein) << system.toStdString();
+            shown[list->model()->index(row, 0).data().toString().toStdString()] =
+                (system == ja ? "system " : "own ") + Which(list, row, {"LOCK", "UNLOCK"});
+        }
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    }});
+    Trigger(1781);
+    ASSERT_TRUE(user.Done()) << "the list of the system colours opened";
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{{"SF-EIGEN", "own UNLOCK"}, {"SF-SILBER", "system LOCK"}, {"SF-TIEFSCHWARZ", "system LOCK"}}));
 }
