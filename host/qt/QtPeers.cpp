@@ -535,6 +535,20 @@ public:
         case Qt::CheckStateRole:
             if (index.column() == 0 && r.checkable) return r.checked ? Qt::Checked : Qt::Unchecked;
             return {};
+        // The row's picture before the first column's text.
+        case Qt::DecorationRole: {
+            const T_PictureList* pictures = m_list->GetPictureList();
+            if (index.column() != 0 || !pictures || !icon) return {};
+            const QIcon i = icon(pictures->KeyAt(r.picture));
+            if (!i.isNull()) return i;
+            // A row without one keeps the room, so the first column's texts stand in line.
+            const QSize size(pictures->GetWidth(), pictures->GetHeight());
+            if (m_blank.size() != size) {
+                m_blank = QPixmap(size);
+                m_blank.fill(Qt::transparent);
+            }
+            return QIcon(m_blank);
+        }
         case Qt::BackgroundRole: {
             // Asked while Qt paints: nothing a listener throws may reach it.
             uint32_t rgb = 0;
@@ -586,10 +600,13 @@ public:
     }
     void TakeCaptions() { emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1); }
     std::function<void(int row, bool checked)> onCheck;
+    // The picture of a key (the renderer's, kept per key).
+    std::function<QIcon(const T_LStringW&)> icon;
 
 private:
     T_ListView* m_list;
     int m_rows = 0, m_cols = 1;
+    mutable QPixmap m_blank;
 };
 
 // A list or grid asks for the width its columns take (up to what a screen of 1280 leaves a
@@ -723,6 +740,7 @@ public:
             return !Quiet() && row >= 0 && row < lv->GetRowCount() && lv->IsEnabled() && lv->KeepsSelectionOnDoubleClick(row);
         };
         m_data = new T_QtListModel(m, m_tree);
+        m_data->icon = [this](const T_LStringW& key) { return m_r.Icon(key); };
         m_tree->setModel(m_data);
         m_tree->setRootIsDecorated(false);
         m_tree->setItemsExpandable(false);
@@ -785,7 +803,10 @@ public:
     }
 
     ~T_ListPeer() override {
-        if (m_data) m_data->Detach();
+        if (m_data) {
+            m_data->Detach();
+            m_data->icon = nullptr;
+        }
         if (m_tree) m_tree->keepsSelection = nullptr;
     }
 
@@ -797,9 +818,17 @@ public:
         std::vector<T_LStringW> captions;
         for (const auto& c : cols) captions.push_back(c.caption);
         bool columnsChanged = captions != m_captions || m_first;
-        // Rows are compared by the list's revision, not one by one.
+        // Rows are compared by the list's revision, not one by one; pictures given later show on
+        // the rows there.
         bool rowsChanged = false;
-        if (columnsChanged || lv->GetRevision() != m_revision || lv->GetRowCount() != m_data->rowCount()) {
+        const T_PictureList* pictures = lv->GetPictureList();
+        const bool picturesChanged = pictures != m_pictures || (pictures && pictures->GetCount() != m_pictureCount);
+        if (picturesChanged) {
+            m_pictures = pictures;
+            m_pictureCount = pictures ? pictures->GetCount() : 0;
+            if (pictures) m_tree->setIconSize(QSize(pictures->GetWidth(), pictures->GetHeight()));
+        }
+        if (columnsChanged || picturesChanged || lv->GetRevision() != m_revision || lv->GetRowCount() != m_data->rowCount()) {
             m_revision = lv->GetRevision();
             m_data->Take();
             rowsChanged = true;
@@ -902,6 +931,8 @@ private:
     std::vector<T_LStringW> m_captions;
     std::vector<int> m_cellsWidths;
     uint64_t m_revision = 0;
+    const T_PictureList* m_pictures = nullptr;
+    int m_pictureCount = 0;
     bool m_first = true;
 };
 

@@ -3,6 +3,7 @@
 #include "module/choosers/ChooserSupport.h"
 #include "platform/business/common/ProfilBreite.h"
 #include "platform/framework/Settings.h"
+#include "platform/kit/HilfsBilder.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 #include <string_view>
@@ -119,7 +120,7 @@ T_ListItemList Gib_View_ListeSprossenvar(T_Uc_ALU_Pexum& uc, const T_LStringW& k
              T_TSTFormatFactory::GibLageSprossenvariantenText(v.var.GetLage()), v.GetProfilBezeichnung(), v.var.GetOnline(),
              T_TSTFormatFactory::GibAktivText(v.var.GetAktiv())},
             static_cast<int>(rows.size()));
-        row.picture = typ >= 1 && typ <= 6 ? typ - 1 : -1;
+        row.picture = ALU_SprossenBild(typ);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -213,6 +214,7 @@ const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
         // Open for editing: the tree shows the detail page ("231"), then hands over ("232").
         a.editor = {L"231", L"232", &SprossenvarBearbeitenAktualisieren};
         a.panel = L"ALU_ALLELISTENRECHTS_DRU";
+        a.bilder = ALU_SprossenBilder();
         return a;
     }();
     return art;

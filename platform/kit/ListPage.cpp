@@ -1,4 +1,5 @@
 #include "platform/kit/ListPage.h"
+#include "platform/kit/HilfsBilder.h"
 #include "platform/kit/Kontextmenue.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/Agent.h"
@@ -138,7 +139,10 @@ bool View::Create() {
     if (m_art.speichernUnterVerborgen)
         if (T_Widget* w = GetWidget(ID_SPEICHERN_UNTER)) w->SetVisible(false);
     TitelUpdaten();
-    return NimmListe();
+    if (!NimmListe()) return false;
+    // A picture list that cannot be made leaves the rows without pictures.
+    if (!m_art.bilder.empty()) ALU_ListenBilder(m_liste, m_art.bilder);
+    return true;
 }
 
 void View::InitEnumData() {

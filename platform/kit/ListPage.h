@@ -70,6 +70,8 @@ struct T_ALU_ListPageArt {
     Editor editor{};
     // The columns the page hides for what the tree shows now (the kind of table); none: all shown.
     std::function<std::vector<int>(T_Pac_Model_ALU_Pexum&)> verborgen = {};
+    // The pictures the rows name by index (16 x 16, loaded in this order); none when empty.
+    std::vector<const wchar_t*> bilder{};
     // The page's panel; one with push button 8 binds it to the print texts (1247).
     const wchar_t* panel = L"ALU_ALLELISTENRECHTS";
     // The page hides its save-as button (6) instead of showing it disabled.

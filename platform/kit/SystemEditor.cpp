@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "platform/kit/HilfsBilder.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/LoeschFrage.h"
@@ -368,6 +369,8 @@ bool T_ALU_SystemExplorerView::Create() {
     m_liste = Get<T_ListView>(ID_LISTE);
     if (!m_liste) return false;
     m_liste->SetMultiSelect(true);
+    // A picture list that cannot be made leaves the rows without pictures.
+    if (!m_art.bilder.empty()) ALU_ListenBilder(m_liste, m_art.bilder);
     if (m_art.spalten.empty()) {
         m_liste->SetColumns({{TGetResource().GetText(L"TST_Kurzbezeichnung"), 150}});
     } else {

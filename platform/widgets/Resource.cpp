@@ -1,5 +1,6 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -545,9 +546,17 @@ bool T_ResourceService::LoadMenu(const T_LStringW& key, T_Menu& out) {
 
 fs::path T_ResourceService::PicturePath(const T_LStringW& key) {
     std::error_code ec;
+    std::string name = key.ToUtf8();
+    if (name.empty()) return {};
     for (const char* ext : {".png", ".svg"}) {
-        fs::path p = GetRoot() / "pictures" / (key.ToUtf8() + ext);
+        fs::path p = GetRoot() / "pictures" / (name + ext);
         if (fs::is_regular_file(p, ec)) return p;
+    }
+    // A key named as a bitmap file ("X.BMP") is drawn by the picture of its name without it.
+    if (name.size() > 4) {
+        std::string tail = name.substr(name.size() - 4);
+        std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (tail == ".bmp") return PicturePath(T_LStringW::FromUtf8(name.substr(0, name.size() - 4)));
     }
     return {};
 }

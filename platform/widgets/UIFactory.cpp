@@ -22,6 +22,8 @@ T_PictureViewer* T_TUIFactory::CreatePictureViewer(T_WidgetContainer* parent, in
     return parent ? static_cast<T_PictureViewer*>(parent->AddChild(std::make_unique<T_PictureViewer>(parent, id))) : nullptr;
 }
 
+std::unique_ptr<T_PictureList> T_TUIFactory::CreatePictureList() { return std::make_unique<T_PictureList>(); }
+
 T_TUIFactory& TGetTUIFactory() {
     static T_TUIFactory factory;
     return factory;

@@ -23,6 +23,8 @@ public:
     int CreateListener(T_Widget* widget, AT_EventType type, int id, T_EventHandler handler);
     // A picture viewer as a child of parent (not yet in its layout).
     T_PictureViewer* CreatePictureViewer(T_WidgetContainer* parent, int id);
+    // An empty picture list, to be created with its size before pictures are loaded.
+    std::unique_ptr<T_PictureList> CreatePictureList();
 };
 
 T_TUIFactory& TGetTUIFactory();

@@ -27,18 +27,26 @@ std::vector<T_Widget*> T_GridLayout::At(int row, int col) const {
 }
 
 // ---- pictures
+bool T_PictureList::Create(int width, int height, int count) {
+    if (width <= 0 || height <= 0 || count < 0) return false;
+    m_width = width;
+    m_height = height;
+    m_count = count;
+    m_keys.clear();
+    return true;
+}
+int T_PictureList::LoadPicture(const T_ResourceKey& key) { return Load(key.key); }
 int T_PictureList::Load(const T_LStringW& key) {
-    if (!TGetResource().HasPicture(key)) return -1;
-    int i = IndexOf(key);
-    if (i >= 0) return i;
-    m_keys.push_back(key);
-    return static_cast<int>(m_keys.size()) - 1;
+    const bool found = !key.empty() && TGetResource().HasPicture(key);
+    m_keys.push_back(found ? key : T_LStringW());
+    return found ? static_cast<int>(m_keys.size()) - 1 : -1;
 }
 const T_LStringW& T_PictureList::KeyAt(int index) const {
     static const T_LStringW none;
     return index >= 0 && index < GetCount() ? m_keys[index] : none;
 }
 int T_PictureList::IndexOf(const T_LStringW& key) const {
+    if (key.empty()) return -1;
     for (int i = 0; i < GetCount(); ++i)
         if (m_keys[i] == key) return i;
     return -1;
@@ -318,6 +326,11 @@ const T_ListItem& T_ListView::VirtualRow(int row) const {
     T_ListItem& item = m_virtualRows[row];
     m_provider(row, item);
     return item;
+}
+
+T_LStringW T_ListView::GetRowPictureKey(int row) const {
+    if (!m_pictures || row < 0 || row >= GetRowCount()) return {};
+    return m_pictures->KeyAt(GetRow(row).picture);
 }
 
 void T_ListView::Clear() {

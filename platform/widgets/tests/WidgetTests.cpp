@@ -124,6 +124,34 @@ TEST(Resources, PanelLoadsByKeyAndWidgetsAreFoundTyped) {
     EXPECT_FALSE(TGetResource().HasPicture(L"P2"));
 }
 
+// The pictures of a list take the indices of their loads: one whose file is missing leaves its
+// place empty, and the ones after it keep the indices the rows count on. A key named as a bitmap
+// file finds the picture of its name.
+TEST(Resources, APictureMissingFromAListKeepsItsPlace) {
+    ResourceFolder res;
+    res.Write("pictures/P3.svg", "<svg/>");
+    res.Write("pictures/B4.png", "not really a png");
+    std::unique_ptr<T_PictureList> pictures = TGetTUIFactory().CreatePictureList();
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_FALSE(pictures->Create(0, 16, 4)) << "a picture of no size";
+    ASSERT_TRUE(pictures->Create(16, 16, 4));
+    std::vector<int> indices;
+    for (const wchar_t* key : {L"P1", L"P2", L"P3", L"B4.BMP"}) indices.push_back(pictures->LoadPicture(T_ResourceKey(key, 1, false)));
+    EXPECT_EQ(indices, (std::vector<int>{0, -1, 2, 3}));
+    EXPECT_EQ(pictures->KeyAt(2), T_LStringW(L"P3"));
+    EXPECT_TRUE(pictures->KeyAt(1).empty()) << "the missing picture's place shows nothing";
+    EXPECT_EQ(pictures->IndexOf(L"B4.BMP"), 3);
+    T_ListView list(nullptr, 1);
+    list.SetPictureList(std::move(pictures));
+    for (int picture : {2, 1, -1, 7}) {
+        T_ListItem row({L"x"});
+        row.picture = picture;
+        list.AddRow(std::move(row));
+    }
+    EXPECT_EQ(list.GetRowPictureKey(0), T_LStringW(L"P3"));
+    for (int row : {1, 2, 3}) EXPECT_TRUE(list.GetRowPictureKey(row).empty()) << row;
+}
+
 // The factory builds what a view makes itself and registers listeners that a token removes.
 TEST(Factory, PanelsContainersAndListenersGoThroughTheWidgetFactory) {
     ResourceFolder res;
