@@ -190,6 +190,8 @@ public:
     // differs. One that leaves the view as read (a dialog confirmed as it came) leaves no mark,
     // which a later comparison with another record in the same model would find differing.
     void SetComparedChange();
+    // A user's change of widget w (a field, a box, a combo, a grid's cell) was taken.
+    void SetDataChangedState(const T_Widget* w);
     // A user's change was counted since the view was read, saved or discarded (it may have been
     // taken back since).
     bool HasChangeMark() const { return m_contentChanged; }
