@@ -1419,6 +1419,25 @@ protected:
         // A dialog lays its grid out after the rows were selected: the row chosen stays in sight.
         if (o == m_widget && m_keepInSight && (e->type() == QEvent::Show || e->type() == QEvent::Resize))
             QTimer::singleShot(0, this, [this] { ScrollToCurrent(); });
+        // Enter on a row is the grid's own where its owner takes it (a chooser confirms the row),
+        // else the dialog's; delete empties the current cell, as an edit would. An open cell
+        // editor takes its keys itself.
+        if (o == m_widget && e->type() == QEvent::KeyPress && !Quiet()) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            const QModelIndex at = m_table->currentIndex();
+            T_Grid* g = Grid();
+            if (g && at.isValid() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete)) {
+                const int row = at.row() + 1, col = at.column();
+                bool taken = false;
+                if (key == Qt::Key_Delete) {
+                    m_signature.clear();
+                    Gesture([g, row, col] { g->DeleteCell(row, col); });
+                    return true;
+                }
+                Gesture([g, row, col, &taken] { taken = g->ActivateRow(row, col); });
+                if (taken) return true;
+            }
+        }
         return T_QtPeer::eventFilter(o, e);
     }
 

@@ -135,6 +135,26 @@ void T_Pac_View_ALU_FormelAuswaehlen::RegisterEvents() {
     T_Grid* grid = GetGrid();
     Listen(grid, EVT_REQUEST, EV_CELLCHANGED, [this](T_Event& e) { OnEventCanBeginEditing(e); });
     Listen(grid, EVT_REQUEST, EVC_GRID_DBLCLICK, [this](T_Event& e) { OnEventItemDblClicked(e); });
+    Listen(grid, EVT_REQUEST, EVC_GRID_CANDELETE, [this](T_Event& e) { OnEventCanDeleteCell(e); });
+    Listen(grid, EVT_REQUEST, EVC_GRID_STARTSEL, [this](T_Event& e) { OnEventCanStartSel(e); });
+    Listen(grid, EVT_NOTIFY, EVC_GRID_ACTIVATE, [this](T_Event& e) { OnItemActivate(e); });
+}
+
+void T_Pac_View_ALU_FormelAuswaehlen::OnEventCanDeleteCell(T_Event& e) {
+    if (auto* r = dynamic_cast<T_RequestEvent*>(&e)) r->BlockEvent();
+    e.SetProcessed();
+}
+
+// The header row is never chosen.
+void T_Pac_View_ALU_FormelAuswaehlen::OnEventCanStartSel(T_Event& e) {
+    if (auto* r = dynamic_cast<T_RequestEvent*>(&e); r && e.row < GetRowIdxFirst()) r->BlockEvent();
+    e.SetProcessed();
+}
+
+// Enter on a template takes it, as a double click does.
+void T_Pac_View_ALU_FormelAuswaehlen::OnItemActivate(T_Event& e) {
+    e.SetProcessed();
+    T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
 }
 
 // The templates are chosen, never edited.

@@ -89,6 +89,9 @@ private:
     void SetFormelFuerRueckgabe(const T_LStringW& ergebnis);
     void OnEventCanBeginEditing(T_Event& e);
     void OnEventItemDblClicked(T_Event& e);
+    void OnEventCanDeleteCell(T_Event& e);
+    void OnEventCanStartSel(T_Event& e);
+    void OnItemActivate(T_Event& e);
     T_LStringW LayoutKey() const;
     T_Pac_Model_ALU_FormelnAuswaehlen* m_auswahlModel;
     int m_formelArt, m_verbindung, m_stulp;

@@ -150,6 +150,12 @@ bool T_Grid::SelectRows(const std::vector<int>& rows) {
     for (int r : rows)
         if (r < 1 || r >= m_rows) return false;
     SetFocus();
+    if (!rows.empty()) {
+        T_RequestEvent start(this, EVC_GRID_STARTSEL);
+        AtCell(start, *std::min_element(rows.begin(), rows.end()), 0);
+        HandleEvent(start);
+        if (start.IsEventBlocked()) return false;
+    }
     SetSelectedRows(rows);
     T_NotifyEvent e(this, EV_SELCHANGED);
     e.row = m_selected.empty() ? -1 : m_selected.front();
@@ -167,6 +173,28 @@ bool T_Grid::DoubleClickCell(int row, int col) {
     AtCell(classic, row, col);
     HandleEvent(classic);
     return true;
+}
+
+bool T_Grid::ActivateRow(int row, int col) {
+    if (!Inside(row, col) || row < 1 || !UserMayAct() || m_pending) return false;
+    T_NotifyEvent e(this, EV_ITEMACTIVATED);
+    AtCell(e, row, col);
+    HandleEvent(e);
+    T_NotifyEvent classic(this, EVC_GRID_ACTIVATE);
+    AtCell(classic, row, col);
+    HandleEvent(classic);
+    return e.IsProcessed() || classic.IsProcessed();
+}
+
+bool T_Grid::DeleteCell(int row, int col) {
+    if (!Inside(row, col) || row < 1 || !UserMayAct()) return false;
+    T_RequestEvent ask(this, EVC_GRID_CANDELETE);
+    AtCell(ask, row, col, GetCellText(row, col));
+    HandleEvent(ask);
+    if (ask.IsEventBlocked() || !IsCellEditable(row, col)) return false;
+    const int style = GetCellStyle(row, col).widgetStyle;
+    if (style == STYLE_CHECK || style == STYLE_DROPDOWN || GetCellText(row, col).empty()) return false;
+    return EditCell(row, col, T_LStringW());
 }
 
 bool T_Grid::IsCellEditable(int row, int col) const {

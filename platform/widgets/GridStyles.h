@@ -20,17 +20,6 @@ struct T_TabPos : T_GridPos {
     T_GridCellRange range;
 };
 
-// What a grid shows as a whole: its size (the header row and column counted) and the widths of
-// its columns (missing ones keep the grid's own).
-struct T_GridParameter {
-    int rows = 1, cols = 1;
-    std::vector<int> widths;
-    void ApplyTo(T_Grid& grid) const {
-        grid.SetSize(rows, cols);
-        for (int c = 0; c < static_cast<int>(widths.size()) && c < cols; ++c) grid.SetColumnWidth(c, widths[static_cast<size_t>(c)]);
-    }
-};
-
 // The style of each column of a grid and of its header row; ranges of cells take them.
 class T_CellStyles {
 public:

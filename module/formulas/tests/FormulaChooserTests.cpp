@@ -81,6 +81,8 @@ TEST_F(FormulaChooser, ReturnsTheChosenTemplateOrNothing) {
     } faelle[] = {
         {"a template", [](T_Grid& g) { return g.SelectRows({3}); }, L"LM+GF"},
         {"a double click confirms", [](T_Grid& g) { g.DoubleClickCell(2, 1); return false; }, L"LM"},
+        {"enter on a template confirms it", [](T_Grid& g) { g.SelectRows({3}); g.ActivateRow(3, 1); return false; }, L"LM+GF"},
+        {"delete leaves the templates", [](T_Grid& g) { g.DeleteCell(2, 1); return g.SelectRows({2}); }, L"LM"},
         {"the no-entry row", [](T_Grid& g) { return g.SelectRows({1}); }, L""},
         {"several rows", [](T_Grid& g) { return g.SelectRows({2, 3}); }, L""},
         {"no row", [](T_Grid& g) { return g.SelectRows({}); }, L""},
