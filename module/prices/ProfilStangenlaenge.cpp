@@ -115,7 +115,7 @@ GridView::T_Pac_View_ALU_GridStangenlaenge(T_Pac_Basis* pac, M* model, T_WidgetC
 
 bool GridView::Create() {
     if (!m_base || !LoadPanel(L"ALU_GRID1") || !T_ALU_ViewBasis::Create()) return false;
-    m_grid = Get<T_Grid>(ID_GRID);
+    m_grid = Get<T_GridWidget>(ID_GRID);
     return m_grid != nullptr;
 }
 
@@ -144,11 +144,11 @@ void GridView::InitEnumData() {
 }
 
 void GridView::Add_Rows(int erste, int letzte) {
-    const T_GridCellStyle box(T_Grid::STYLE_CHECK);
-    T_GridCellStyle grau(T_Grid::STYLE_TEXT);
+    const T_GridCellStyle box(T_GridWidget::STYLE_CHECK);
+    T_GridCellStyle grau(T_GridWidget::STYLE_TEXT);
     grau.SetBackgroundColor(0xF0F0F0);
     grau.Enable(false);
-    T_GridCellStyle code(T_Grid::STYLE_EDIT);
+    T_GridCellStyle code(T_GridWidget::STYLE_EDIT);
     code.LimitTextLength(50);
     for (int r = erste; r <= letzte; ++r)
         for (int c = SP_UEBERNEHMEN; c <= SP_FIX; ++c)

@@ -148,7 +148,7 @@ public:
     T_PacRunMode* GetViewRunMode() const;
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
     T_PicturePicker* GetPicturePicker(int id) const { return Get<T_PicturePicker>(id); }
-    T_Grid* GetGridWidget(int id) const { return Get<T_Grid>(id); }
+    T_GridWidget* GetGridWidget(int id) const { return Get<T_GridWidget>(id); }
     // Paints the view's widgets again, unchanged.
     void Redraw(bool erase) const {
         if (m_base) m_base->Redraw(erase);

@@ -2,7 +2,7 @@
 #include "platform/widgets/Widgets.h"
 #include "platform/runtime/Archive.h"
 
-class T_Grid;
+class T_GridWidget;
 
 // What a grid shows as a whole: its size (the header row and column counted), the widths of its
 // columns (missing ones keep the grid's own) and its background (0 the grid's own).
@@ -11,13 +11,13 @@ struct T_GridParameter {
     std::vector<int> widths;
     uint32_t background = 0;
     void SetBackgroundColor(uint32_t rgb) { background = rgb; }
-    inline void ApplyTo(T_Grid& grid) const;
+    inline void ApplyTo(T_GridWidget& grid) const;
 };
 
 // A table of editable cells. Row 0 holds the column headers and column 0 the row headers;
 // neither takes input. Each cell may carry its own style.
-class T_Grid : public T_Widget {
-    PX_CLASS(T_Grid)
+class T_GridWidget : public T_Widget {
+    PX_CLASS(T_GridWidget)
 public:
     using T_Widget::T_Widget;
     struct CellStyle {
@@ -131,17 +131,17 @@ private:
     T_LStringW m_pendingText;
 };
 
-inline void T_GridParameter::ApplyTo(T_Grid& grid) const {
+inline void T_GridParameter::ApplyTo(T_GridWidget& grid) const {
     grid.SetSize(rows, cols);
     for (int c = 0; c < static_cast<int>(widths.size()) && c < cols; ++c) grid.SetColumnWidth(c, widths[static_cast<size_t>(c)]);
     grid.SetBackground(background);
 }
 
 // The style of one cell with the accessors of a drop-down's value and data.
-class T_GridCellStyle : public T_Grid::CellStyle {
+class T_GridCellStyle : public T_GridWidget::CellStyle {
 public:
     T_GridCellStyle() = default;
-    T_GridCellStyle(const T_Grid::CellStyle& s) : T_Grid::CellStyle(s) {}
+    T_GridCellStyle(const T_GridWidget::CellStyle& s) : T_GridWidget::CellStyle(s) {}
     explicit T_GridCellStyle(int style) { widgetStyle = style; }
     void SetWidgetStyle(int s) { widgetStyle = s; }
     int GetWidgetStyle() const { return widgetStyle; }
