@@ -112,7 +112,7 @@ void ApplyPanelSize(T_Widget& model, QWidget* w) {
         // Lists and grids have a header line above their rows.
         bool header = dynamic_cast<T_ListView*>(&model) != nullptr;
 #ifdef PEXUM_HAVE_GRID
-        header = header || dynamic_cast<T_Grid*>(&model) != nullptr;
+        header = header || dynamic_cast<T_GridWidget*>(&model) != nullptr;
 #endif
         int lines = model.height + (header ? 1 : 0);
         w->setMinimumHeight(std::min(fm.lineSpacing() * lines + 12, maxHeight));
@@ -1175,12 +1175,12 @@ public:
     using Typing = std::function<void(int row, int col, const std::optional<QString>& text)>;
     // The entry the user picked in a drop-down cell's editor.
     using Choose = std::function<void(int row, int col, int index)>;
-    T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press, Typing typing, Choose choose)
+    T_GridCellDelegate(QObject* parent, std::function<const T_GridWidget*()> grid, Press press, Typing typing, Choose choose)
         : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)), m_typing(std::move(typing)),
           m_choose(std::move(choose)) {}
     // The table may outlive the peer: then the delegate draws plain cells and presses nothing.
     void Detach() {
-        m_grid = [] { return static_cast<const T_Grid*>(nullptr); };
+        m_grid = [] { return static_cast<const T_GridWidget*>(nullptr); };
         m_press = nullptr;
         m_typing = nullptr;
         m_choose = nullptr;
@@ -1221,9 +1221,9 @@ public:
         return QStyledItemDelegate::editorEvent(e, m, opt, i);
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
-        if (const T_Grid* g = m_grid(); g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_Grid::STYLE_DROPDOWN) {
+        if (const T_GridWidget* g = m_grid(); g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_GridWidget::STYLE_DROPDOWN) {
             // A drop-down offers the cell's entries; the pick goes to the grid, never as a text.
-            const T_Grid::CellStyle& st = g->GetCellStyle(i.row() + 1, i.column());
+            const T_GridWidget::CellStyle& st = g->GetCellStyle(i.row() + 1, i.column());
             auto* combo = new QComboBox(parent);
             for (const T_ListItem& e : st.choices) combo->addItem(ToQt(e.GetColumnText(0)));
             combo->setCurrentIndex(st.intValue);
@@ -1242,7 +1242,7 @@ public:
         connect(line, &QLineEdit::textEdited, line, [self, row, col](const QString& text) {
             if (self->m_typing) self->m_typing(row, col, text);
         });
-        const T_Grid* g = m_grid();
+        const T_GridWidget* g = m_grid();
         if (g && g->GetCellStyle(i.row() + 1, i.column()).maxLength > 0)
             line->setMaxLength(g->GetCellStyle(i.row() + 1, i.column()).maxLength);
         if (HasButton(i)) {
@@ -1284,10 +1284,10 @@ public:
 
 private:
     bool HasButton(const QModelIndex& i) const {
-        const T_Grid* g = m_grid();
-        return g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_Grid::STYLE_CHOOSE;
+        const T_GridWidget* g = m_grid();
+        return g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_GridWidget::STYLE_CHOOSE;
     }
-    std::function<const T_Grid*()> m_grid;
+    std::function<const T_GridWidget*()> m_grid;
     Press m_press;
     Typing m_typing;
     Choose m_choose;
@@ -1295,7 +1295,7 @@ private:
 
 class T_GridPeer : public T_QtPeer {
 public:
-    T_GridPeer(T_QtRenderer& r, T_Grid* m, QWidget* parent) : T_QtPeer(r, m) {
+    T_GridPeer(T_QtRenderer& r, T_GridWidget* m, QWidget* parent) : T_QtPeer(r, m) {
         m_table = new T_FittingView<QTableWidget>(parent);
         m_table->setMinimumHeight(120);
         // Column 0 is a column as the others: its cells are double-clicked and read as theirs.
@@ -1309,7 +1309,7 @@ public:
                 if (Quiet()) return;
                 const std::optional<T_LStringW> text = typed ? std::optional(FromQt(*typed)) : std::nullopt;
                 QTimer::singleShot(0, this, [this, row, col, text] {
-                    T_Grid* g = Grid();
+                    T_GridWidget* g = Grid();
                     if (!g) return;
                     m_signature.clear();
                     Gesture([g, row, col, text] {
@@ -1322,7 +1322,7 @@ public:
             // (save by its key, a page leave, a dialog's confirm) takes it without the cell
             // being left; the commands are offered anew once the grid has an edit.
             [this](int row, int col, const std::optional<QString>& text) {
-                T_Grid* g = Grid();
+                T_GridWidget* g = Grid();
                 if (Quiet() || !g) return;
                 const bool before = g->HasPendingInput();
                 g->SetPendingText(row, col, text ? FromQt(*text) : g->GetCellText(row, col));
@@ -1331,7 +1331,7 @@ public:
             [this](int row, int col, int index) {
                 if (Quiet()) return;
                 QTimer::singleShot(0, this, [this, row, col, index] {
-                    T_Grid* g = Grid();
+                    T_GridWidget* g = Grid();
                     if (!g) return;
                     m_signature.clear();
                     Gesture([g, row, col, index] { g->ChooseInCell(row, col, index); });
@@ -1339,9 +1339,9 @@ public:
             }));
         connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (Quiet()) return;
-            T_Grid* g = Grid();
+            T_GridWidget* g = Grid();
             int row = item->row() + 1, col = item->column();
-            if (g->GetCellStyle(row, col).widgetStyle == T_Grid::STYLE_CHECK) {
+            if (g->GetCellStyle(row, col).widgetStyle == T_GridWidget::STYLE_CHECK) {
                 if ((item->checkState() == Qt::Checked) != g->IsCellChecked(row, col))
                     Gesture([g, row, col] { g->ClickCheckCell(row, col); });
                 m_signature.clear();
@@ -1363,18 +1363,18 @@ public:
             for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes())
                 if (std::find(rows.begin(), rows.end(), i.row() + 1) == rows.end()) rows.push_back(i.row() + 1);
             m_keepInSight = false;
-            T_Grid* g = Grid();
+            T_GridWidget* g = Grid();
             Gesture([g, rows] { g->SelectRows(rows); });
         });
         connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
             if (Quiet()) return;
-            T_Grid* g = Grid();
+            T_GridWidget* g = Grid();
             Gesture([g, row, col] { g->DoubleClickCell(row + 1, col + 1); });
         });
     }
     void Sync() override {
         T_QtPeer::Sync();
-        T_Grid* g = Grid();
+        T_GridWidget* g = Grid();
         if (!m_table || !g) return;
         const int rows = g->GetDataRowCount(), cols = g->GetColCount();
         std::ostringstream sig;
@@ -1395,9 +1395,9 @@ public:
             m_table->setHorizontalHeaderLabels(colHeads);
             for (int r = 1; r <= rows; ++r)
                 for (int c = 0; c < cols; ++c) {
-                    const T_Grid::CellStyle& st = g->GetCellStyle(r, c);
-                    const bool box = st.widgetStyle == T_Grid::STYLE_CHECK;
-                    const bool picture = st.widgetStyle == T_Grid::STYLE_PICTURE;
+                    const T_GridWidget::CellStyle& st = g->GetCellStyle(r, c);
+                    const bool box = st.widgetStyle == T_GridWidget::STYLE_CHECK;
+                    const bool picture = st.widgetStyle == T_GridWidget::STYLE_PICTURE;
                     auto* item = new QTableWidgetItem(box || picture ? QString() : ToQt(g->GetCellText(r, c)));
                     if (picture) item->setData(T_GridCellDelegate::PictureRole, m_r.PictureFile(st.picture));
                     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -1450,11 +1450,30 @@ protected:
         // A dialog lays its grid out after the rows were selected: the row chosen stays in sight.
         if (o == m_widget && m_keepInSight && (e->type() == QEvent::Show || e->type() == QEvent::Resize))
             QTimer::singleShot(0, this, [this] { ScrollToCurrent(); });
+        // Enter on a row is the grid's own where its owner takes it (a chooser confirms the row),
+        // else the dialog's; delete empties the current cell, as an edit would. An open cell
+        // editor takes its keys itself.
+        if (o == m_widget && e->type() == QEvent::KeyPress && !Quiet()) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            const QModelIndex at = m_table->currentIndex();
+            T_GridWidget* g = Grid();
+            if (g && at.isValid() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete)) {
+                const int row = at.row() + 1, col = at.column();
+                bool taken = false;
+                if (key == Qt::Key_Delete) {
+                    m_signature.clear();
+                    Gesture([g, row, col] { g->DeleteCell(row, col); });
+                    return true;
+                }
+                Gesture([g, row, col, &taken] { taken = g->ActivateRow(row, col); });
+                if (taken) return true;
+            }
+        }
         return T_QtPeer::eventFilter(o, e);
     }
 
 private:
-    T_Grid* Grid() const { return static_cast<T_Grid*>(m_model); }
+    T_GridWidget* Grid() const { return static_cast<T_GridWidget*>(m_model); }
     // The rows of the table the user sees selected (a row counts with any of its cells), from 0.
     std::vector<int> ShownRows() const {
         std::vector<int> shown;
@@ -1466,7 +1485,7 @@ private:
     // The rows the grid holds selected show so (a chooser opens on the row held), whole, the
     // first of them current and in sight. Rows the user chose by their cells are left as chosen.
     void ShowSelection(int rows, int cols) {
-        T_Grid* g = Grid();
+        T_GridWidget* g = Grid();
         std::vector<int> wanted;
         for (int r : g->GetSelectedRows())
             if (r >= 1 && r <= rows) wanted.push_back(r - 1);
@@ -1568,7 +1587,7 @@ bool ExpandsVertically(const T_Widget& w) {
         dynamic_cast<const T_PictureViewer*>(&w) || dynamic_cast<const T_ScrollablePanel*>(&w))
         return true;
 #ifdef PEXUM_HAVE_GRID
-    if (dynamic_cast<const T_Grid*>(&w)) return true;
+    if (dynamic_cast<const T_GridWidget*>(&w)) return true;
 #endif
 #ifdef PEXUM_HAVE_SPLITBAR
     if (dynamic_cast<const T_SplitBar*>(&w)) return true;
@@ -2397,7 +2416,7 @@ std::unique_ptr<T_QtPeer> CreatePeer(T_QtRenderer& r, T_Widget& w, QWidget* pare
     if (auto* t = dynamic_cast<T_TreeView*>(&w)) return std::make_unique<T_TreePeer>(r, t, parent);
     if (auto* p = dynamic_cast<T_PictureViewer*>(&w)) return std::make_unique<T_PicturePeer>(r, p, parent);
 #ifdef PEXUM_HAVE_GRID
-    if (auto* g = dynamic_cast<T_Grid*>(&w)) return std::make_unique<T_GridPeer>(r, g, parent);
+    if (auto* g = dynamic_cast<T_GridWidget*>(&w)) return std::make_unique<T_GridPeer>(r, g, parent);
 #endif
 #ifdef PEXUM_HAVE_PICTUREPICKER
     if (auto* p = dynamic_cast<T_PicturePicker*>(&w)) return std::make_unique<T_PickerPeer>(r, p, parent);

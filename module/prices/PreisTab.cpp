@@ -215,7 +215,7 @@ public:
         : T_ALU_ViewBasis(pac, m, base), m_profil(m), m_rows(rows), m_validator(PreisValidator()) {}
     bool Create() override {
         if (!m_base || !LoadPanel(L"ALU_GRID1") || !T_ALU_ViewBasis::Create()) return false;
-        m_grid = Get<T_Grid>(ID_GRID);
+        m_grid = Get<T_GridWidget>(ID_GRID);
         return m_grid != nullptr;
     }
     void InitEnumData() override {
@@ -227,9 +227,9 @@ public:
         }
         m_grid->SetColumnWidth(0, 0);
         m_grid->SetColumnWidth(SP_KID, 0);
-        const T_Grid::CellStyle grau{T_Grid::STYLE_TEXT, false, 0xF0F0F0, 0, {}, {}};
-        const T_Grid::CellStyle preis{T_Grid::STYLE_EDIT, true, 0, 15, {}, m_validator};
-        const T_Grid::CellStyle rabatt{T_Grid::STYLE_CHOOSE, true, 0, 20, {}, {}};
+        const T_GridWidget::CellStyle grau{T_GridWidget::STYLE_TEXT, false, 0xF0F0F0, 0, {}, {}};
+        const T_GridWidget::CellStyle preis{T_GridWidget::STYLE_EDIT, true, 0, 15, {}, m_validator};
+        const T_GridWidget::CellStyle rabatt{T_GridWidget::STYLE_CHOOSE, true, 0, 20, {}, {}};
         m_gezeigt.clear();
         for (int r = 1; r <= static_cast<int>(m_rows.size()); ++r) {
             const T_ListItem& row = m_rows[static_cast<size_t>(r - 1)];
@@ -332,13 +332,13 @@ public:
         m_grid->WriteLayout(a);
         TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"GRIDPROFPREISGRBEARB", a);
     }
-    T_Grid* GetGrid() const { return m_grid; }
+    T_GridWidget* GetGrid() const { return m_grid; }
 
 private:
     M* m_profil;
     const T_ListItemList& m_rows;
     std::shared_ptr<T_NumberValidator> m_validator;
-    T_Grid* m_grid = nullptr;
+    T_GridWidget* m_grid = nullptr;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_gezeigt;
     bool m_ueberspringen = false;
     // The price and discount-group cells, typed or chosen: a value given back is no change.

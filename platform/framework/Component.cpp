@@ -268,16 +268,19 @@ void T_View_Basis::WatchContentChanges() {
                                      // The edit is the innermost view's, not that of the pages around it.
                                      if (e.changeCounted) return;
                                      e.changeCounted = true;
-                                     if (!m_reportChanges) return;
-                                     m_contentChanged = true;
-                                     // A field, box or combo counts while it differs from what it showed before.
-                                     const T_Widget* w = e.GetSource();
-                                     if (!Recorded(w) && !AnsweredByReadValues(w)) m_uncomparedChange = true;
-                                     // Set back to what was read: no mark is left to compare later (when the
-                                     // model the page compares with holds another record).
-                                     if (!DiffersFromRead()) SetContentChanged(false);
+                                     SetDataChangedState(e.GetSource());
                                  })});
     }
+}
+
+void T_View_Basis::SetDataChangedState(const T_Widget* w) {
+    if (!m_reportChanges) return;
+    m_contentChanged = true;
+    // A field, box or combo counts while it differs from what it showed before.
+    if (!Recorded(w) && !AnsweredByReadValues(w)) m_uncomparedChange = true;
+    // Set back to what was read: no mark is left to compare later (when the model the page
+    // compares with holds another record).
+    if (!DiffersFromRead()) SetContentChanged(false);
 }
 
 void T_View_Basis::SetContentChanged(bool c) {

@@ -70,7 +70,7 @@ int SeitenBefehl(T_Pac_Basis* seite, int id, bool& enabled) {
 // Whether a page shows a list of rows of its own.
 bool HatListe(const T_Widget& w) {
     if (!w.IsShown()) return false;
-    if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_Grid*>(&w) || dynamic_cast<const T_TreeView*>(&w)) return true;
+    if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_GridWidget*>(&w) || dynamic_cast<const T_TreeView*>(&w)) return true;
     for (const auto& c : w.GetChildren())
         if (c && HatListe(*c)) return true;
     return false;

@@ -279,7 +279,7 @@ std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* 
     if (type == "TabContainer") return std::make_unique<T_TabContainer>(parent, id);
     if (type == "PictureViewer") return std::make_unique<T_PictureViewer>(parent, id);
     if (type == "PicturePicker") return std::make_unique<T_PicturePicker>(parent, id);
-    if (type == "Grid") return std::make_unique<T_Grid>(parent, id);
+    if (type == "Grid") return std::make_unique<T_GridWidget>(parent, id);
     if (type == "SplitBar") return std::make_unique<T_SplitBar>(parent, id);
     return nullptr;
 }

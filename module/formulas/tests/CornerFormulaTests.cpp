@@ -62,7 +62,7 @@ TEST_F(CornerFormulas, EachTabRoundTripsItsRowThroughTheDialog) {
             return true;
         });
         Modal().AnswerDialog(L"TST_Formel_Glasleiste", [&](T_DialogWindow& w) {
-            auto* grid = w.Find<T_Grid>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
+            auto* grid = w.Find<T_GridWidget>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
             return grid && grid->SelectRows({2});
         });
         Modal().AnswerDialog(L"TST_Zusatzprofile", [](T_DialogWindow& w) {

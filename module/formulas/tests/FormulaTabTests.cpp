@@ -86,7 +86,7 @@ TEST_F(MainProfileFormulas, EditingARowWritesItAndSelectsItAgain) {
     });
     Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"TST_FormelHp", [](T_DialogWindow& w) {
-        auto* grid = w.Find<T_Grid>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
+        auto* grid = w.Find<T_GridWidget>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
         // Connection index 4 offers the templates of its context.
         EXPECT_EQ(grid->GetCellText(5, 1), T_LStringW(L"AM"));
         return grid->SelectRows({5});

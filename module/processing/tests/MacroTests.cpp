@@ -176,11 +176,11 @@ TEST_F(Macros, TheTemplateIsChosenOrMadeAndThenEditedAsTheUserDoes) {
         EXPECT_FALSE(w.FindById(9)->IsShown());
         EXPECT_FALSE(w.FindById(10)->IsShown());
         EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"");
-        return w.Find<T_Grid>(7)->EditCell(1, 1, L"B1");
+        return w.Find<T_GridWidget>(7)->EditCell(1, 1, L"B1");
     });
     Modal().AnswerMessage(L"ALU_VORLAGE_NAME_FEHLT", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
-        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"B1") << "a refusal keeps the input";
+        EXPECT_EQ(w.Find<T_GridWidget>(7)->GetCellText(1, 1), L"B1") << "a refusal keeps the input";
         return w.Find<T_Edit>(2)->Type(L"Bohrbild B");
     });
     ASSERT_TRUE(Run(1200));
@@ -209,7 +209,7 @@ TEST_F(Macros, TheTemplateIsChosenOrMadeAndThenEditedAsTheUserDoes) {
     });
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
         EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Bohrbild B");
-        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"B1");
+        EXPECT_EQ(w.Find<T_GridWidget>(7)->GetCellText(1, 1), L"B1");
         w.Find<T_Edit>(2)->Type(L"verworfen");
         return false;
     });
@@ -224,7 +224,7 @@ TEST_F(Macros, TheTemplateIsChosenOrMadeAndThenEditedAsTheUserDoes) {
         return true;
     });
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
-        return w.Find<T_Edit>(2)->Type(L"Bohrbild C") && w.Find<T_Grid>(7)->EditCell(2, 1, L"B2");
+        return w.Find<T_Edit>(2)->Type(L"Bohrbild C") && w.Find<T_GridWidget>(7)->EditCell(2, 1, L"B2");
     });
     ASSERT_TRUE(Run(1202));
     EXPECT_TRUE(Modal().AllAnswered());

@@ -507,7 +507,7 @@ TEST_F(ProfileLists, SaveAsCopiesTheProfileWithItsVariants) {
     ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-200")}));
     // A main profile: the dialog names every variant anew.
     Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
-        return w.Find<T_Edit>(2)->Type(L"HP-200") && w.Find<T_Grid>(3)->EditCell(2, 2, L"HP-210-A");
+        return w.Find<T_Edit>(2)->Type(L"HP-200") && w.Find<T_GridWidget>(3)->EditCell(2, 2, L"HP-210-A");
     });
     Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"HP-210"); });

@@ -171,7 +171,7 @@ TEST_F(RebateCodes, TheTemplateIsEditedFromTheGeneralTabAndWrittenWithIt) {
 
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
         EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Falz 20");
-        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"BLD");
+        EXPECT_EQ(w.Find<T_GridWidget>(7)->GetCellText(1, 1), L"BLD");
         return false;
     });
     ASSERT_TRUE(knopf->Click());
@@ -179,7 +179,7 @@ TEST_F(RebateCodes, TheTemplateIsEditedFromTheGeneralTabAndWrittenWithIt) {
     EXPECT_FALSE(allg->IsContentChanged()) << "a cancelled editor changes nothing";
 
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
-        return w.Find<T_Edit>(2)->Type(L"Falz 22") && w.Find<T_Grid>(7)->EditCell(1, 3, L"30");
+        return w.Find<T_Edit>(2)->Type(L"Falz 22") && w.Find<T_GridWidget>(7)->EditCell(1, 3, L"30");
     });
     ASSERT_TRUE(knopf->Click());
     EXPECT_TRUE(Modal().AllAnswered());

@@ -556,7 +556,7 @@ namespace {
 struct GridEvents {
     std::vector<std::string> seen;  // in the order raised: "validate 1 5", "change 1 5 x", "button 1 5 x"
     bool blockChange = false, blockValidate = false;
-    void Attach(T_Grid& g) {
+    void Attach(T_GridWidget& g) {
         g.AddListener(EVT_REQUEST, EVC_GRID_VALIDATE, [this](T_Event& e) {
             seen.push_back("validate " + std::to_string(e.key) + " " + std::to_string(e.column));
             if (blockValidate) static_cast<T_RequestEvent&>(e).BlockEvent();
@@ -578,12 +578,12 @@ TEST(Gestures, GridCellsCheckEditsAndAChooseButtonEndsThePendingOne) {
             return !t.empty() && std::all_of(t.begin(), t.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
         }
     };
-    T_Grid g(nullptr, 1);
+    T_GridWidget g(nullptr, 1);
     g.SetSize(3, 4);
     for (int r = 1; r <= 2; ++r) {
-        g.SetCellStyle(r, 1, {T_Grid::STYLE_TEXT, false, 0, 0, {}, {}});
-        g.SetCellStyle(r, 2, {T_Grid::STYLE_EDIT, true, 0, 4, {}, std::make_shared<Digits>()});
-        g.SetCellStyle(r, 3, {T_Grid::STYLE_CHOOSE, true, 0, 3, {}, {}});
+        g.SetCellStyle(r, 1, {T_GridWidget::STYLE_TEXT, false, 0, 0, {}, {}});
+        g.SetCellStyle(r, 2, {T_GridWidget::STYLE_EDIT, true, 0, 4, {}, std::make_shared<Digits>()});
+        g.SetCellStyle(r, 3, {T_GridWidget::STYLE_CHOOSE, true, 0, 3, {}, {}});
         g.SetCellText(r, 2, L"1");
         g.SetCellText(r, 3, L"A");
     }
@@ -711,10 +711,55 @@ TEST(Gestures, TickingATreeItemTicksItsBranchAndItsParentsShowHowMuchIsTicked) {
     EXPECT_FALSE(b->IsExpanded());
 }
 
+// Enter on a row is the grid's owner's only where one takes it; delete empties an input cell as
+// an edit does unless the owner refuses; the owner may refuse where a selection starts.
+TEST(Gestures, EnterDeleteAndTheStartOfASelectionOnAGrid) {
+    T_GridWidget g(nullptr, 1);
+    g.SetSize(4, 3);
+    T_GridCellStyle edit(T_GridWidget::STYLE_EDIT), box(T_GridWidget::STYLE_CHECK);
+    for (int r = 1; r < 4; ++r) {
+        g.SetCellStyle(r, 1, edit);
+        g.SetCellStyle(r, 2, box);
+        g.SetCellText(r, 1, L"Zeile " + T_LStringW::Number(static_cast<long long>(r)));
+    }
+    g.SetCellChecked(1, 2, true);
+    EXPECT_FALSE(g.ActivateRow(1, 1)) << "nobody takes enter: it is the dialog's";
+    std::vector<std::string> seen;
+    bool refuse = false;
+    g.AddListener(EVT_NOTIFY, EVC_GRID_ACTIVATE, [&](T_Event& e) {
+        seen.push_back("enter " + std::to_string(e.row));
+        e.SetProcessed();
+    });
+    g.AddListener(EVT_REQUEST, EVC_GRID_CANDELETE, [&](T_Event& e) {
+        seen.push_back("delete " + std::to_string(e.row));
+        if (refuse) static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    g.AddListener(EVT_REQUEST, EVC_GRID_STARTSEL, [&](T_Event& e) {
+        seen.push_back("select " + std::to_string(e.row));
+        if (e.row > 2) static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    EXPECT_TRUE(g.ActivateRow(2, 1));
+    EXPECT_FALSE(g.ActivateRow(0, 1)) << "the header row";
+
+    EXPECT_TRUE(g.DeleteCell(1, 1));
+    EXPECT_EQ(g.GetCellText(1, 1), L"");
+    refuse = true;
+    EXPECT_FALSE(g.DeleteCell(2, 1));
+    EXPECT_EQ(g.GetCellText(2, 1), L"Zeile 2");
+    refuse = false;
+    EXPECT_FALSE(g.DeleteCell(1, 2)) << "a check box is clicked, not emptied";
+    EXPECT_TRUE(g.IsCellChecked(1, 2));
+
+    EXPECT_TRUE(g.SelectRows({2, 1}));
+    EXPECT_FALSE(g.SelectRows({3}));
+    EXPECT_EQ(g.GetSelectedRows(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter 2", "delete 1", "delete 2", "delete 1", "select 1", "select 3"}));
+}
+
 TEST(Gestures, ADropDownCellKeepsTheIndexOfTheEntryChosen) {
-    T_Grid g(nullptr, 1);
+    T_GridWidget g(nullptr, 1);
     g.SetSize(3, 3);
-    T_GridCellStyle style(T_Grid::STYLE_DROPDOWN);
+    T_GridCellStyle style(T_GridWidget::STYLE_DROPDOWN);
     style.SetListItems({T_ListItem({L"keine"}), T_ListItem({L"Spalte 1"}), T_ListItem({L"Spalte 2"})});
     style.SetIntValue(0);
     style.SetStringData(L"de");
