@@ -63,6 +63,7 @@ struct T_Param {
     T_Fall fall;
     std::string language;
 };
+void PrintTo(const T_Param& p, std::ostream* os) { *os << p.fall.name << " in " << p.language; }
 
 }  // namespace
 
