@@ -3,6 +3,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Guard.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -378,6 +379,93 @@ private:
     T_LStringW m_lastText;
     bool m_first = true;
     bool m_typed = false;  // the headless field held this peer's typing at the last look
+};
+
+// A print text in several languages: the language switch above, the shown language's text
+// below. Typing goes to the headless widget as on a multi-line field; leaving the text or
+// switching the language takes it.
+class T_RichTextPeer : public T_QtPeer {
+public:
+    T_RichTextPeer(T_QtRenderer& r, T_MultilanguageRTF* m, QWidget* parent) : T_QtPeer(r, m) {
+        auto* box = new QWidget(parent);
+        auto* lay = new QVBoxLayout(box);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->setSpacing(2);
+        m_languages = new QComboBox(box);
+        m_languages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        m_languages->setAccessibleName(ToQt(TGetResource().GetText(L"TST_DRUCKTEXT_SPRACHE")));
+        m_languages->setToolTip(m_languages->accessibleName());
+        m_text = new T_MultiLineEdit(box);
+        m_text->setTabChangesFocus(true);
+        lay->addWidget(m_languages, 0, Qt::AlignLeft);
+        lay->addWidget(m_text, 1);
+        SetWidget(box);
+        m_text->installEventFilter(this);
+        connect(m_languages, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+            auto* w = Rich();
+            if (Quiet() || !w || index < 0 || index >= static_cast<int>(m_codes.size())) return;
+            const T_LStringW code = m_codes[static_cast<size_t>(index)];
+            Commit();
+            Gesture([w, code] { w->ChooseLanguage(code); });
+        });
+        connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
+            auto* w = Rich();
+            if (Quiet() || !w || !w->AcceptsInput()) return;
+            const bool before = w->HasPendingInput();
+            w->SetPendingText(FromQt(m_text->toPlainText()));
+            if (before != w->HasPendingInput() && m_r.afterGesture) ALU_Guard::RunShowing(m_r.afterGesture);
+        });
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        auto* w = Rich();
+        if (!w || !m_widget) return;
+        const T_String_Array codes = w->GetLanguages();
+        if (codes != m_codes) {
+            m_codes = codes;
+            m_languages->clear();
+            for (const T_LStringW& c : codes) m_languages->addItem(ToQt(w->GetLanguageName(c)));
+        }
+        const auto at = std::find(m_codes.begin(), m_codes.end(), w->GetLanguage());
+        m_languages->setCurrentIndex(at == m_codes.end() ? -1 : static_cast<int>(at - m_codes.begin()));
+        m_languages->setEnabled(w->IsEnabled());
+        const bool readOnly = !w->AcceptsInput();
+        m_text->setReadOnly(readOnly);
+        ShowReadOnly(m_text, readOnly);
+        if (!w->HasPendingInput() && m_text->toPlainText() != ToQt(w->GetText())) m_text->setPlainText(ToQt(w->GetText()));
+    }
+    // What the user typed goes to the headless widget; a refused text gives way to its own.
+    void Commit() {
+        auto* w = Rich();
+        if (Quiet() || !w) return;
+        const T_LStringW typed = FromQt(m_text->toPlainText());
+        if (typed == w->GetText()) return;
+        bool accepted = false;
+        Gesture([&] { accepted = w->Type(typed); });
+        if (!accepted && Rich()) m_text->setPlainText(ToQt(Rich()->GetText()));
+    }
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (o == m_text && !Quiet()) {
+            if (ev->type() == QEvent::FocusIn && !m_model->HasFocus()) {
+                T_Widget* w = m_model;
+                Gesture([w] { w->SetFocus(); });
+            }
+            if (ev->type() == QEvent::FocusOut) Commit();
+            // Typing into a text that takes nothing: the user is told how to get the access.
+            if (ev->type() == QEvent::KeyPress && m_model && !m_model->AcceptsInput() && m_r.readOnlyTyped) {
+                auto* k = static_cast<QKeyEvent*>(ev);
+                const bool typing = !k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                if (typing || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) m_r.readOnlyTyped();
+            }
+        }
+        return T_QtPeer::eventFilter(o, ev);
+    }
+private:
+    T_MultilanguageRTF* Rich() const { return static_cast<T_MultilanguageRTF*>(m_model); }
+    QPointer<QComboBox> m_languages;
+    QPointer<QPlainTextEdit> m_text;
+    T_String_Array m_codes;
 };
 
 class T_CheckPeer : public T_QtPeer {
@@ -1567,7 +1655,8 @@ private:
 // ---- layout rules
 
 bool ExpandsHorizontally(const T_Widget& w) {
-    if (dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w)) return w.width <= 0;
+    if (dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w) || dynamic_cast<const T_MultilanguageRTF*>(&w))
+        return w.width <= 0;
 #ifdef PEXUM_HAVE_PICTUREPICKER
     if (dynamic_cast<const T_PicturePicker*>(&w)) return false;
 #endif
@@ -1583,6 +1672,7 @@ bool ExpandsHorizontally(const T_Widget& w) {
 
 bool ExpandsVertically(const T_Widget& w) {
     if (auto* e = dynamic_cast<const T_Edit*>(&w)) return e->IsMultiLine();
+    if (dynamic_cast<const T_MultilanguageRTF*>(&w)) return true;
     if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_TreeView*>(&w) || dynamic_cast<const T_TabContainer*>(&w) ||
         dynamic_cast<const T_PictureViewer*>(&w) || dynamic_cast<const T_ScrollablePanel*>(&w))
         return true;
@@ -1664,7 +1754,7 @@ void T_ContainerPeer::Relayout() {
     std::vector<int> rowStretch(rows, 0), colStretch(cols, 0);
     auto multiLine = [](const T_Widget& w) {
         auto* e = dynamic_cast<const T_Edit*>(&w);
-        return e && e->IsMultiLine();
+        return (e && e->IsMultiLine()) || dynamic_cast<const T_MultilanguageRTF*>(&w) != nullptr;
     };
     for (bool fields : {false, true}) {
         const bool taken = std::any_of(rowStretch.begin(), rowStretch.end(), [](int s) { return s > 0; });
@@ -2411,6 +2501,7 @@ std::unique_ptr<T_QtPeer> CreatePeer(T_QtRenderer& r, T_Widget& w, QWidget* pare
     if (auto* b = dynamic_cast<T_PushButton*>(&w)) return std::make_unique<T_ButtonPeer>(r, b, parent);
     if (auto* e = dynamic_cast<T_Edit*>(&w)) return std::make_unique<T_EditPeer>(r, e, parent);
     if (auto* c = dynamic_cast<T_CheckBox*>(&w)) return std::make_unique<T_CheckPeer>(r, c, parent);
+    if (auto* m = dynamic_cast<T_MultilanguageRTF*>(&w)) return std::make_unique<T_RichTextPeer>(r, m, parent);
     if (auto* c = dynamic_cast<T_ComboBox*>(&w)) return std::make_unique<T_ComboPeer>(r, c, parent);
     if (auto* l = dynamic_cast<T_ListView*>(&w)) return std::make_unique<T_ListPeer>(r, l, parent);
     if (auto* t = dynamic_cast<T_TreeView*>(&w)) return std::make_unique<T_TreePeer>(r, t, parent);

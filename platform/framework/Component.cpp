@@ -300,7 +300,8 @@ void T_View_Basis::SetComparedChange() {
 }
 
 bool T_View_Basis::Comparable(const T_Widget& w) {
-    return dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w) || dynamic_cast<const T_CheckBox*>(&w);
+    return dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w) || dynamic_cast<const T_CheckBox*>(&w) ||
+           dynamic_cast<const T_MultilanguageRTF*>(&w);
 }
 
 T_View_Basis::Shown T_View_Basis::ShownBy(const T_Widget& w) {
@@ -313,6 +314,8 @@ T_View_Basis::Shown T_View_Basis::ShownBy(const T_Widget& w) {
         s.text = s.current >= 0 ? c->GetEntries()[static_cast<size_t>(s.current)].text : T_LStringW();
     }
     if (auto* b = dynamic_cast<const T_CheckBox*>(&w)) s.checked = b->IsChecked();
+    // Every language's text: a change in one language shown no longer still counts.
+    if (auto* r = dynamic_cast<const T_MultilanguageRTF*>(&w)) s.text = r->GetContentKey();
     return s;
 }
 

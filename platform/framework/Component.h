@@ -3,6 +3,7 @@
 #include "platform/framework/RunMode.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/PicturePicker.h"
 #include "platform/widgets/Widgets.h"
 #include <memory>
@@ -148,6 +149,7 @@ public:
     T_PacRunMode* GetViewRunMode() const;
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
     T_PicturePicker* GetPicturePicker(int id) const { return Get<T_PicturePicker>(id); }
+    T_MultilanguageRTF* GetMultilanguageRTF(int id) const { return Get<T_MultilanguageRTF>(id); }
     T_GridWidget* GetGridWidget(int id) const { return Get<T_GridWidget>(id); }
     // Paints the view's widgets again, unchanged.
     void Redraw(bool erase) const {

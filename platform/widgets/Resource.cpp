@@ -7,6 +7,7 @@
 #include <set>
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/PicturePicker.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/SplitBar.h"
 #include <nlohmann/json.hpp>
 #include <cstdlib>
@@ -279,6 +280,7 @@ std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* 
     if (type == "TabContainer") return std::make_unique<T_TabContainer>(parent, id);
     if (type == "PictureViewer") return std::make_unique<T_PictureViewer>(parent, id);
     if (type == "PicturePicker") return std::make_unique<T_PicturePicker>(parent, id);
+    if (type == "MultilanguageRTF") return std::make_unique<T_MultilanguageRTF>(parent, id);
     if (type == "Grid") return std::make_unique<T_GridWidget>(parent, id);
     if (type == "SplitBar") return std::make_unique<T_SplitBar>(parent, id);
     return nullptr;
@@ -454,6 +456,7 @@ void ApplyCommon(const json& j, T_Widget& w) {
         e->SetMultiLine(Bool(j, "multiLine", false));
         e->SetPassword(Bool(j, "password", false));
     }
+    if (auto* r = dynamic_cast<T_MultilanguageRTF*>(&w)) r->SetMaxLength(Int(j, "maxLength", 0));
     if (auto* lv = dynamic_cast<T_ListView*>(&w)) {
         lv->SetMultiSelect(Bool(j, "multiSelect", false));
         std::vector<T_ListView::Column> cols;

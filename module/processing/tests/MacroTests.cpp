@@ -306,7 +306,7 @@ TEST_F(Macros, AMacroInUseIsNotDeleted) {
     EXPECT_TRUE(Modal().AllAnswered());
     const T_LStringW frage = Modal().Messages().back().text;
     EXPECT_NE(frage.find(Text(L"ALU_LOESCHEN_NAMEN").Replaced(L"@(1)", L"M-A, M-C")), T_LStringW::npos) << frage.ToUtf8();
-    const T_LStringW bleibt = Text(L"ALU_LOESCHEN_BLEIBT").Replaced(L"@(1)", L"M-B").Replaced(L"@(2)", L"1 " + Text(L"ALU_VERWENDUNG_BearbeitungsFilter"));
+    const T_LStringW bleibt = Text(L"ALU_LOESCHEN_BLEIBT").Replaced(L"@(1)", L"M-B").Replaced(L"@(2)", L"1 " + Text(L"ALU_VERWENDUNG_1_BearbeitungsFilter"));
     EXPECT_NE(frage.find(Text(L"ALU_LOESCHEN_BLEIBEN") + L"\n" + bleibt), T_LStringW::npos) << frage.ToUtf8();
     EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-B"}));
     ASSERT_EQ(Gespeichert(p1).size(), 1u);
