@@ -13,9 +13,9 @@
 #include <QRegularExpression>
 
 // The choosers of rows that may hold a value or none: reached by the user's gestures in the
-// window, each opens on the value its dialog shows, or on its no-entry row (on no row where it has
-// none) for a row without one; confirmed untouched, the dialog shows what it showed, and the
-// dialogs confirmed after write nothing.
+// window, each opens on the value its dialog shows, or on its no-entry row (on no row, and Enter
+// takes none, where it has none) for a row without one; confirmed untouched, the dialog shows what
+// it showed, and the dialogs confirmed after write nothing.
 
 namespace {
 
@@ -221,7 +221,10 @@ public:
                         const QModelIndex cur = list->currentIndex();
                         if (cur.isValid()) seen.current = cur.sibling(cur.row(), 0).data().toString();
                     }
-                    later(w, [w = QPointer<QWidget>(w)] {
+                    // Opened on no row, Enter takes none either.
+                    QPointer<QTreeView> list(seen.selected.isEmpty() ? w->findChild<QTreeView*>() : nullptr);
+                    later(w, [w = QPointer<QWidget>(w), list] {
+                        if (list) QTest::keyClick(list, Qt::Key_Return);
                         if (w) ClickOk(w);
                     });
                 } else if (++chooserTicks == 30) {
