@@ -325,7 +325,11 @@ public:
         } else {
             QTreeView* list = nullptr;
             int row = -1;
-            if (!Find(Right(), c.opens.front(), list, row)) seen.lost = "no row " + c.opens.front().row + " on the page";
+            if (!Find(Right(), c.opens.front(), list, row)) {
+                seen.lost = "no row " + c.opens.front().row + " on the page; it shows";
+                for (QTreeView* v : ShownLists(Right()))
+                    seen.lost += " [" + (v->model()->rowCount() ? v->model()->index(0, 0).data().toString() : QString()) + "]";
+            }
             else DoubleClickViewRow(list, row);
         }
         for (; idle < 20; ++idle) {
