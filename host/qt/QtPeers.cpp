@@ -969,6 +969,9 @@ public:
                 m_tree->scrollTo(first);
             }
         }
+        // No row chosen is no row marked either, also once the list takes the focus: Enter on a
+        // row the list was not opened on would take it.
+        if (sel.empty() && !m_tree->selectionModel()->isSelected(m_tree->currentIndex())) m_tree->setCurrentIndex(QModelIndex());
         m_tree->header()->setSortIndicatorShown(lv->GetSortColumn() >= 0);
         if (lv->GetSortColumn() >= 0)
             m_tree->header()->setSortIndicator(lv->GetSortColumn(), lv->IsSortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);

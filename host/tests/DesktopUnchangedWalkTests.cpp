@@ -277,6 +277,22 @@ TEST_P(DesktopUnchangedWalk, RowsWithoutTheirValueConfirmedAsTheyOpenedWriteNoth
     Walk();
 }
 
+// The same rows with their references left NULL, as another tool or older data leaves them: read
+// as none, walked as above, each keeps its NULL and its time of change.
+TEST_P(DesktopUnchangedWalk, RowsWithNullReferencesConfirmedAsTheyOpenedWriteNothing) {
+    T_Error err;
+    for (const char* sql : {"UPDATE ALU_SERBLD_LAGE SET PROFIL_ID = NULL", "UPDATE ALU_SERBLD_AUFDOPPLUNG SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SERBLD_PFOSTENRIEGEL SET PROFIL_ID = NULL", "UPDATE ALU_SERFLG_LAGE SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SERFLG_RAHMENEINLEGER SET PROFIL_ID = NULL", "UPDATE ALU_SERFLG_EINLEGER SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SERFLG_EINLEGERZEILE SET PROFIL_ID = NULL", "UPDATE ALU_SERFLG_ZUSPROF SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SERBLD_ZUSPROF SET PROFIL_ID = NULL", "UPDATE ALU_PROFIL_ZUSATZPROFIL SET ZUSPROFIL_ID = NULL",
+                            "UPDATE ALU_SYSKOPP_ZUSPROF SET PROFIL_ID = NULL", "UPDATE ALU_VERBINDERSET_PROFIL SET PROFIL_ID = NULL",
+                            "UPDATE ALU_VERBINDERKZ_PROFIL SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SYSSPROSSENVARTYP SET PROFIL1_ID = NULL, PROFIL2_ID = NULL, SPROSSE_IMGLAS = NULL"})
+        ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    Walk();
+}
+
 void DesktopUnchangedWalk::Walk() {
     const std::map<int, T_TreeItem*> kinds = FirstNodeOfEachKind();
     ASSERT_FALSE(kinds.empty());
