@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace {
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 T_LStringW Res(const T_LStringW& key) { return TGetResource().GetText(key); }
 
 void WriteWindow(T_Archive& a, const T_DialogWindow& w) {

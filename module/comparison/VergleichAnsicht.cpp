@@ -10,7 +10,7 @@
 #include <filesystem>
 
 namespace {
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 T_LStringW Res(const T_LStringW& key) { return TGetResource().GetText(key); }
 
 bool Known(int command) {

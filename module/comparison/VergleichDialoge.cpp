@@ -7,7 +7,7 @@
 #include "platform/widgets/Resource.h"
 
 namespace {
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 
 bool Known(int command) {
     T_Command* c = nullptr;

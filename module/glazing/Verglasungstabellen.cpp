@@ -93,12 +93,12 @@ bool LoescheVGlasTabelle(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { ret
 
 // Opening a table shows the detail page ("103"); its tree is given the table when the page
 // comes up ("104"): the selected row's, else the first row's short name with no key.
-void VglastabBearbeiten2(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
+void VglastabBearbeiten2(T_Uc_ALU_Pexum& uc, const T_ListItem& row, const T_ID& kid) {
     auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
     if (!vuc) return;
     vuc->SetProfilgruppenID(uc.GibIDAktiveProfilgruppe());
     vuc->SetVglasTabKBez(row.GetColumnText(0));
-    vuc->SetVglasTabKid(row.data.GetKIDData());
+    vuc->SetVglasTabKid(kid);
     vuc->GetModel()->SetChanged(new IMvcMsg(L"7100"));
 }
 

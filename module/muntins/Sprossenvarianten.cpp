@@ -153,7 +153,7 @@ bool NeueSprossenvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& ne
 // The variant opened in the editor: the group and its short name go to the muntin use case, the
 // variant is loaded; the editor makes its tabs for the type, the explorer fills and selects it,
 // and the tabs and header show it as when it is chosen in the explorer.
-void SprossenvarBearbeitenAktualisieren(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
+void SprossenvarBearbeitenAktualisieren(T_Uc_ALU_Pexum& uc, const T_ListItem& row, const T_ID&) {
     auto* suc = ALU_Sprossen::UseCase();
     if (!suc) return;
     suc->SetzeProfilgruppenID(uc.GibIDAktiveProfilgruppe());

@@ -250,6 +250,11 @@ bool View::GibKidFuerSelektItem(T_ID& id) const {
     return row != nullptr;
 }
 
+T_ID View::GetKIDForSelektItem() const {
+    const T_ListItem* row = EineZeile();
+    return row ? row->data.GetKIDData() : T_ID();
+}
+
 bool View::GibBezugFuerSelektItem(int& bezug) const {
     const T_ListItem* row = EineZeile();
     if (row) bezug = static_cast<int>(row->data.value);
@@ -333,7 +338,7 @@ void Ctrl::BearbeitenAktualisieren() {
     const T_ListItem zeile = row ? *row : T_ListItem();
     // The opener names the current short name: the list may show it otherwise than it is stored.
     ALU_BearbeitenAktualisieren(*m_uc->GetModel(), row ? std::optional(zeile.GetColumnText(0)) : std::nullopt, false,
-                                [this, &zeile] { m_liste->Art().editor.oeffnen(*m_uc, zeile); });
+                                [this, &zeile] { m_liste->Art().editor.oeffnen(*m_uc, zeile, m_liste->GetKIDForSelektItem()); });
 }
 
 void Ctrl::SpeichernUnter() {

@@ -65,7 +65,8 @@ struct T_ALU_ListPageArt {
     struct Editor {
         const wchar_t* bearbeiten = nullptr;
         const wchar_t* uebergabe = nullptr;
-        std::function<void(T_Uc_ALU_Pexum&, const T_ListItem&)> oeffnen;
+        // kid: the selected row's key, empty unless exactly one row is selected.
+        std::function<void(T_Uc_ALU_Pexum&, const T_ListItem&, const T_ID& kid)> oeffnen;
     };
     Editor editor{};
     // The columns the page hides for what the tree shows now (the kind of table); none: all shown.
@@ -175,6 +176,8 @@ public:
     // Its short name (first column), key or number (the row's value); false unless one is selected.
     bool GibKurzbezFuerSelektItem(T_LStringW& kurzbez) const;
     bool GibKidFuerSelektItem(T_ID& id) const;
+    // The key of the one selected row; empty unless exactly one is selected.
+    T_ID GetKIDForSelektItem() const;
     bool GibBezugFuerSelektItem(int& bezug) const;
     const T_ALU_ListPageArt& Art() const { return m_art; }
 

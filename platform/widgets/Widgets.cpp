@@ -438,7 +438,7 @@ uint32_t T_ListView::GetRowBackground(int row) {
 
 bool T_ListView::InTextOrder(int col, bool ascending) const {
     for (size_t i = 1; i < m_rows.size(); ++i) {
-        const int c = m_rows[i].GetColumnText(col).CompareUpper(m_rows[i - 1].GetColumnText(col));
+        const int c = m_rows[i].GetColumnText(col).CompareNoCase(m_rows[i - 1].GetColumnText(col));
         if (ascending ? c < 0 : c > 0) return false;
     }
     return true;

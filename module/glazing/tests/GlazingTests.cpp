@@ -825,6 +825,33 @@ TEST_F(GlazingTree, NodesFollowTheRunsOfRowsAndClicksSwitchThePages) {
     EXPECT_FALSE(Sichtbar(5900));
 }
 
+// Opening the detail page hands the tree the table of the one selected row: the tree selects
+// and opens its top; with several rows selected no table is meant and nothing is selected.
+TEST_F(GlazingTree, OpeningHandsTheTreeTheOneSelectedTable) {
+    Baum();
+    T_VelmarBO_VglasTabAllg t;
+    t.Rec().SetProfilgruppe(p1);
+    t.Rec().SetKurzbezeichnung(L"T2");
+    t.Rec().SetAktiv(1);
+    const T_ID t2 = Insert(t);
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(tree->FindeKnoten(ALU_ExpListItemData(40, L"MUSTERBAU", L"P1", {}))));
+    T_ALU_ListPageView* page = nullptr;
+    for (auto& c : main->GetSubPacs())
+        if (c->ClassName() == L"T_Pac_ALU_ListeVglastabelle") page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetListe()->GetRowCount(), 2);
+    struct Fall { std::vector<int> zeilen; T_ID tabelle; bool oben; };
+    for (const Fall& f : {Fall{{1}, t2, true}, Fall{{0, 1}, T_ID(), false}}) {
+        TreeView()->SetSelected(nullptr);
+        ASSERT_TRUE(page->GetListe()->SelectRows(f.zeilen));
+        TGetUcServer().Get<T_Uc_ALU_Pexum>()->GetModel()->SetChanged(new IMvcMsg(L"104"));
+        EXPECT_EQ(Rows().GetKIDSelektierteVerglTabelle(), f.tabelle) << f.zeilen.size();
+        EXPECT_EQ(TreeView()->GetSelected() == Oben(), f.oben) << f.zeilen.size();
+        EXPECT_EQ(Kinder(Oben()), (Strings{L"T1", L"T2"}));
+    }
+}
+
 // The thickness header sorts by thickness, descending then ascending again; other headers
 // leave the rows as they were.
 TEST_F(GlazingTree, TheThicknessHeaderSortsByThickness) {

@@ -50,7 +50,7 @@ T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& be
 template <class Kurz>
 auto Danach(Kurz kurz) {
     return [kurz](size_t a, size_t b) {
-        if (const int c = T_LStringW(kurz(a)).CompareUpper(T_LStringW(kurz(b)))) return c < 0;
+        if (const int c = T_LStringW(kurz(a)).CompareNoCase(T_LStringW(kurz(b)))) return c < 0;
         if (const int c = kurz(a).compare(kurz(b))) return c < 0;
         return a < b;
     };

@@ -396,7 +396,7 @@ void T_Pac_View_ALU_FensterKoppTabelle::UpdateCommand(int id, bool& handled, boo
     // Edit opens the row of the list the user chose a row in last.
     case CMD_BEARBEITEN:
         handled = true;
-        enabled = RahmenlisteZuletztGewaehlt() ? GibIndexFuerSelektItem(index) : GibIndexFuerSelektItemKopp(index);
+        enabled = HasListviewRahmenTheFocus() ? GibIndexFuerSelektItem(index) : GibIndexFuerSelektItemKopp(index);
         break;
     case 1200: handled = true; break;
     // Save as runs the editor's save-as of the system opened, as from the list beside.
@@ -584,7 +584,7 @@ void T_Pac_View_ALU_FensterKoppTabelle::SetzeFokusOnListitem(int& index) {
         }
 }
 
-bool T_Pac_View_ALU_FensterKoppTabelle::RahmenlisteZuletztGewaehlt() const {
+bool T_Pac_View_ALU_FensterKoppTabelle::HasListviewRahmenTheFocus() const {
     return Rahmenliste() && T_ListView::ChosenLast({Rahmenliste(), Kopplungsliste()}) == Rahmenliste();
 }
 
@@ -604,7 +604,7 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::DispatchCommand(int id, bool& handled, b
     case T_ALU_GenericIds::NEU: T_TSTCommandFactory::SendCommand(1206); break;
     case T_Pac_View_ALU_FensterKoppTabelle::CMD_BEARBEITEN:
     case T_ALU_GenericIds::BEARBEITEN:
-        T_TSTCommandFactory::SendCommand(m_sicht->RahmenlisteZuletztGewaehlt() ? T_Pac_View_ALU_FensterKoppTabelle::CMD_RAHMEN
+        T_TSTCommandFactory::SendCommand(m_sicht->HasListviewRahmenTheFocus() ? T_Pac_View_ALU_FensterKoppTabelle::CMD_RAHMEN
                                                                               : T_Pac_View_ALU_FensterKoppTabelle::CMD_KOPPLUNG);
         break;
     case T_ALU_GenericIds::KOPIEREN: T_TSTCommandFactory::SendCommand(52603); break;

@@ -28,7 +28,8 @@ public:
             if (k.hersteller == hersteller) vorlagen.push_back(k);
         return !vorlagen.empty();
     }
-    bool GibBeschreibungen(const std::vector<T_BeschlagVorlage>& keys, std::vector<T_BeschlagVorlage>& antwort, Frist) override {
+    bool GibBeschreibungen(const T_ExchangeItemSequence& anfrage, std::vector<T_BeschlagVorlage>& antwort, Frist) override {
+        const std::vector<T_BeschlagVorlage> keys = ALU_Beschlag::Schluessel(anfrage);
         for (const auto& key : keys)
             for (const auto& k : katalog)
                 if (k.hersteller == key.hersteller && k.vorlage == key.vorlage) antwort.push_back(k);

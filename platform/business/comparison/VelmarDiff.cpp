@@ -28,7 +28,7 @@ int Num(const T_LStringW& s) {
     return s.ToInt(v) ? static_cast<int>(v) : -1;
 }
 
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 T_LStringW Res(const T_LStringW& key) { return TGetResource().GetText(key); }
 
 bool Exists(IWorkSpace* ws, const char* table) {
