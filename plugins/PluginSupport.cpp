@@ -240,7 +240,10 @@ bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgre
     bool ok = false;
     T_ProgressData writing;
     writing.title = TGetResource().GetText(L"TST_EXPORT_SCHREIBT");
+    // The export's statements stop at the Cancel too, not only between the rows it counts: the
+    // gathering of the rows to write tells no count until it is done.
     writing.work = [&] {
+        T_StatementStop stop([&abort] { return abort.load(); });
         ok = write(err, [&](int64_t d, int64_t t) {
             {
                 std::lock_guard<std::mutex> l(mutex);
@@ -267,7 +270,9 @@ bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgre
     };
     writing.abort = [&] { abort = true; };
     T_ModalDriver::Active().RunProgress(writing);
-    cancelled = !ok && abort && !err.HasErrors();
+    // A statement the Cancel stopped failed: a cancel all the same, with nothing to tell.
+    cancelled = !ok && abort;
+    if (cancelled) err.Clear();
     return ok;
 }
 

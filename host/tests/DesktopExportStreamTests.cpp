@@ -5,7 +5,13 @@
 #include "platform/data/DataTools.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "host/tests/SqliteFileSupport.h"
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
 #include <QRegularExpression>
+#include <sqlite3.h>
+#include <chrono>
+#include <cstring>
 #include <sys/resource.h>
 #include <fstream>
 #include <sstream>
@@ -208,6 +214,116 @@ TEST_P(DesktopExportCancelled, ACancelKeepsTheFileThatWasThere) {
 INSTANTIATE_TEST_SUITE_P(Exports, DesktopExport, ::testing::ValuesIn(kExports),
                          [](const ::testing::TestParamInfo<T_ExportCase>& i) { return std::string(i.param.name); });
 INSTANTIATE_TEST_SUITE_P(Exports, DesktopExportCancelled, ::testing::ValuesIn(kCancelled),
+                         [](const ::testing::TestParamInfo<T_ExportCase>& i) { return std::string(i.param.name); });
+
+namespace {
+// How many files of the folder begin so.
+int FilesStartingWith(const fs::path& folder, const std::string& start) {
+    int n = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        n += it->path().filename().string().rfind(start, 0) == 0;
+    return n;
+}
+// While it lives, every row of that table a statement hands out off the window's thread takes a
+// tenth of a millisecond more, as on a slow disk: a statement over many rows takes seconds.
+class T_SlowRows {
+public:
+    T_SlowRows(T_SqliteWorkSpace& ws, std::string table) : m_ws(ws), m_table(std::move(table)), m_window(std::this_thread::get_id()) {
+        auto lock = m_ws.Lock();
+        sqlite3_trace_v2(m_ws.Handle(), SQLITE_TRACE_ROW, &T_SlowRows::Row, this);
+    }
+    ~T_SlowRows() {
+        auto lock = m_ws.Lock();
+        sqlite3_trace_v2(m_ws.Handle(), 0, nullptr, nullptr);
+    }
+    T_SlowRows(const T_SlowRows&) = delete;
+    T_SlowRows& operator=(const T_SlowRows&) = delete;
+
+private:
+    static int Row(unsigned, void* context, void* statement, void*) {
+        auto* self = static_cast<T_SlowRows*>(context);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (std::this_thread::get_id() != self->m_window && sql && std::strstr(sql, self->m_table.c_str()))
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        return 0;
+    }
+    T_SqliteWorkSpace& m_ws;
+    const std::string m_table;
+    const std::thread::id m_window;
+};
+class DesktopExportCancelInAStep : public DesktopExport {};
+const T_ExportCase kGathering[] = {{"TextFromADate", 1332, true, true, 0}, {"BinaryFromADate", 1333, true, false, 0}};
+}  // namespace
+
+// An export from a date first gathers the rows changed since, statement after statement, before
+// it counts a row: a Cancel pressed then ends it within half a second. The file that was there
+// stands as it was, nothing is left beside it or in the private temporary folder, nothing is
+// told and no row changed.
+TEST_P(DesktopExportCancelInAStep, EndsWithinHalfASecondAndLeavesTheFile) {
+    const T_ExportCase c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    // 20,000 profile groups changed now, read slowly: their gathering takes seconds.
+    T_Error err;
+    IWorkSpace& ws = env->WorkSpace();
+    ASSERT_TRUE(ws.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                           "INSERT INTO ALU_PROFILGRUPPEN (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG) "
+                           "SELECT 5000000 + i, (SELECT min(ID) FROM ALU_HERSTELLER), 'G' || i, 'Gruppe ' || i FROM n",
+                           {}, err))
+        << ErrorText(err).ToUtf8();
+    const fs::path folder = env->Folder() / "ziel";
+    fs::create_directories(folder);
+    const fs::path file = folder / FileName(c, "katalog");
+    {
+        std::ofstream old(file, std::ios::binary);
+        old << "vorher";
+    }
+    const std::vector<std::string> before = TablesButKeySource(*env);
+    const fs::path temp(GetTempVerzeichnis().ToUtf8());
+    const int tempBefore = FilesStartingWith(temp, "paket");
+
+    const QString title = ToQt(TGetResource().GetText(L"TST_EXPORT_SCHREIBT"));
+    QElapsedTimer pressed;
+    qint64 closedAfter = -1;
+    QString shown, replace;
+    std::vector<T_User::Step> steps = FirstSteps(c);
+    steps.push_back(PickExistingFile(file));
+    steps.push_back(Press(QMessageBox::Yes, &replace));
+    steps.push_back([&](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || dlg->windowTitle() != title || !dlg->findChild<QProgressBar*>() || !dlg->isVisible()) return false;
+        if (auto* label = dlg->findChild<QLabel*>()) shown = label->text();
+        QObject::connect(dlg, &QObject::destroyed, [&] { closedAfter = pressed.elapsed(); });
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled()) {
+                pressed.start();
+                b->click();
+            }
+        return true;
+    });
+    T_User user(steps, 1500);
+    {
+        auto* sqlite = dynamic_cast<T_SqliteWorkSpace*>(&ws);
+        ASSERT_NE(sqlite, nullptr);
+        T_SlowRows slow(*sqlite, "ALU_PROFILGRUPPEN");
+        StartExport(c, user);
+    }
+    ASSERT_TRUE(user.Done()) << "the export shows its progress dialog";
+    ASSERT_TRUE(pressed.isValid()) << "Cancel was pressed";
+    std::printf("cancelled at \"%s\", the dialog closed %lld ms after the press\n", shown.toUtf8().constData(),
+                static_cast<long long>(closedAfter));
+    EXPECT_GE(closedAfter, 0) << "the dialog closed";
+    EXPECT_LT(closedAfter, 500) << "the Cancel ended the export at \"" << shown.toStdString() << "\"";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a cancel tells nothing";
+    EXPECT_EQ(FileContent(file), "vorher");
+    std::vector<std::string> there;
+    for (const auto& e : fs::directory_iterator(folder)) there.push_back(e.path().filename().string());
+    EXPECT_EQ(there, std::vector<std::string>{file.filename().string()}) << "nothing is left beside the file";
+    EXPECT_EQ(FilesStartingWith(temp, "paket"), tempBefore) << "the package's private file is gone";
+    EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "an export changes no row";
+}
+
+INSTANTIATE_TEST_SUITE_P(ExportSteps, DesktopExportCancelInAStep, ::testing::ValuesIn(kGathering),
                          [](const ::testing::TestParamInfo<T_ExportCase>& i) { return std::string(i.param.name); });
 
 namespace {
