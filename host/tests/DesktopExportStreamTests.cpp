@@ -226,7 +226,8 @@ int FilesStartingWith(const fs::path& folder, const std::string& start) {
     return n;
 }
 // While it lives, every row of that table a statement hands out off the window's thread takes a
-// tenth of a millisecond more, as on a slow disk: a statement over many rows takes seconds.
+// quarter of a millisecond more, as on a slow disk: a statement over a part of 5,000 rows takes
+// more than a second.
 class T_SlowRows {
 public:
     T_SlowRows(T_SqliteWorkSpace& ws, std::string table) : m_ws(ws), m_table(std::move(table)), m_window(std::this_thread::get_id()) {
@@ -245,7 +246,7 @@ private:
         auto* self = static_cast<T_SlowRows*>(context);
         const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
         if (std::this_thread::get_id() != self->m_window && sql && std::strstr(sql, self->m_table.c_str()))
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
         return 0;
     }
     T_SqliteWorkSpace& m_ws;
@@ -256,17 +257,17 @@ class DesktopExportCancelInAStep : public DesktopExport {};
 const T_ExportCase kGathering[] = {{"TextFromADate", 1332, true, true, 0}, {"BinaryFromADate", 1333, true, false, 0}};
 }  // namespace
 
-// An export from a date first gathers the rows changed since, statement after statement, before
-// it counts a row: a Cancel pressed then ends it within half a second. The file that was there
+// An export from a date first gathers the rows changed since, a part of rows per statement, before
+// it counts a row: a Cancel pressed then ends it within half a second, inside the statement. The file that was there
 // stands as it was, nothing is left beside it or in the private temporary folder, nothing is
 // told and no row changed.
 TEST_P(DesktopExportCancelInAStep, EndsWithinHalfASecondAndLeavesTheFile) {
     const T_ExportCase c = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
-    // 20,000 profile groups changed now, read slowly: their gathering takes seconds.
+    // 15,000 profile groups changed now, read slowly: their gathering takes seconds.
     T_Error err;
     IWorkSpace& ws = env->WorkSpace();
-    ASSERT_TRUE(ws.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+    ASSERT_TRUE(ws.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15000) "
                            "INSERT INTO ALU_PROFILGRUPPEN (ID, HERSTELLER_ID, KURZBEZ, BEZEICHNUNG) "
                            "SELECT 5000000 + i, (SELECT min(ID) FROM ALU_HERSTELLER), 'G' || i, 'Gruppe ' || i FROM n",
                            {}, err))
