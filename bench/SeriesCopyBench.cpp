@@ -48,12 +48,15 @@ int main(int argc, char** argv) {
     g.ratioLimit = 3.0;
     // The calling thread's own time once the copy's job began: the window's wait for what the
     // run leaves (told on stderr).
-    std::vector<double> after;
+    std::vector<double> before, after;
     g.subject = [&] {
         const T_LStringW neu = L"KOPIE" + T_LStringW::Number(static_cast<long long>(++copies));
         b.driver.runs.clear();
+        const auto start = T_BenchDriver::Clock::now();
         copied = T_ALU_SerieSaveAsControler::Instance().SerieSpeichernUnter(group, serie, neu, L"") && copied;
         after.push_back(b.driver.OwnTimeAfterWorkBegan(T_BenchDriver::Clock::now()));
+        if (!b.driver.runs.empty())
+            before.push_back(std::chrono::duration<double, std::milli>(b.driver.runs.front().first - start).count());
     };
     const T_TableDef& serieDef = T_Velmar_SerienAllg::StaticDef();
     const T_TableDef& zulDef = T_Velmar_SerZulProf::StaticDef();
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
         sqlite3_finalize(ins);
     };
     int rc = RunAll({g}, b.options);
-    const T_Stats own = Summarise(after);
+    const T_Stats own = Summarise(after), reading = Summarise(before);
+    std::fprintf(stderr, "the calling thread's own time before the job began: min %.3f median %.3f ms\n", reading.min, reading.median);
     std::fprintf(stderr, "the calling thread's own time once the job began: min %.3f median %.3f ms\n", own.min, own.median);
     int64_t rows = 0, serien = 0;
     T_RecordStore::Count(*ws, zulDef, {}, rows, err);
