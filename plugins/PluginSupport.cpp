@@ -226,7 +226,8 @@ bool WriteChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, bool package
     return WriteChanged(ws, window, tables, true, writer, err, progress);
 }
 
-bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled) {
+bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled,
+                          const wchar_t* countKey) {
     std::atomic<bool> abort{false};
     // The count and its total are read together: a count of the rows found is never shown
     // against the total of those to write.
@@ -266,7 +267,7 @@ bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgre
         const auto [d, t, any] = now();
         if (!any) return T_LStringW();
         return t < 0 ? T_JobStep::Text(L"TST_EXPORT_SAMMELT_ZEILEN", LanguageCountText(d))
-                     : T_JobStep::Text(L"TST_EXPORT_SCHREIBT_ZEILEN", LanguageCountText(d) + L" / " + LanguageCountText(t));
+                     : T_JobStep::Text(countKey, LanguageCountText(d) + L" / " + LanguageCountText(t));
     };
     writing.abort = [&] { abort = true; };
     T_ModalDriver::Active().RunProgress(writing);
