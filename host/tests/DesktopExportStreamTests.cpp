@@ -447,13 +447,15 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopExportWalk, ::testing::Values(T_Langu
 
 namespace {
 // While it lives, every write to a file under the folder takes that much longer, as on a slow
-// disk: it is the file layer of the connections opened meanwhile (the catalogue's own, opened
-// before, keeps its own).
+// disk, and with full a number of writes the disk is full after so many: it is the file layer
+// of the connections opened meanwhile (the catalogue's own, opened before, keeps its own).
 class T_SlowWrites {
 public:
-    T_SlowWrites(const fs::path& folder, std::chrono::microseconds each) {
+    T_SlowWrites(const fs::path& folder, std::chrono::microseconds each, int full = 0) {
         s_folder = folder.string();
         s_each = each;
+        s_full = full;
+        s_writes = 0;
         s_real = sqlite3_vfs_find(nullptr);
         m_vfs = *s_real;
         m_vfs.pNext = nullptr;
@@ -486,7 +488,10 @@ private:
     static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
     static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), p, n, at); }
     static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-        if (reinterpret_cast<T_File*>(f)->slow) std::this_thread::sleep_for(s_each);
+        if (reinterpret_cast<T_File*>(f)->slow) {
+            if (s_full > 0 && ++s_writes > s_full) return SQLITE_FULL;
+            std::this_thread::sleep_for(s_each);
+        }
         return Real(f)->pMethods->xWrite(Real(f), p, n, at);
     }
     static int Truncate(sqlite3_file* f, sqlite3_int64 n) { return Real(f)->pMethods->xTruncate(Real(f), n); }
@@ -509,6 +514,8 @@ private:
                                                    &ShmLock, &ShmBarrier, &ShmUnmap, &Fetch, &Unfetch};
     static inline std::string s_folder;
     static inline std::chrono::microseconds s_each{0};
+    static inline int s_full = 0;
+    static inline std::atomic<int> s_writes{0};
     static inline sqlite3_vfs* s_real = nullptr;
     sqlite3_vfs m_vfs{};
 };
@@ -670,4 +677,25 @@ TEST_F(DesktopWholeBinaryExport, TheFinishedCopyIsTheCatalogue) {
     const std::vector<std::string> copy = SqliteDump(file), catalogue = SqliteDump(source);
     ASSERT_GT(catalogue.size(), 4000u);
     EXPECT_EQ(DumpDiff(catalogue, copy), "");
+}
+
+// The disk fills in the middle of the copy: the user is told the disk is full, and the file that
+// was there is as it was, nothing beside it, no row changed.
+TEST_F(DesktopWholeBinaryExport, ADiskFullKeepsTheFileAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    const std::vector<std::string> before = TablesButKeySource(*env);
+    QString replace, label, said;
+    T_User user({PickExistingFile(file), Press(QMessageBox::Yes, &replace), [&](QWidget* w) { return IsTheDialog(w, label); },
+                 Press(QMessageBox::Ok, &said)});
+    {
+        T_SlowWrites slow(folder, std::chrono::microseconds(600), 2000);
+        Trigger(1294);
+    }
+    ASSERT_TRUE(user.Done()) << "the copy shows its progress dialog, then the failure";
+    EXPECT_TRUE(said.contains(ToQt(TGetResource().GetText(L"TDI32_DISK_FULL")))) << said.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(FileContent(file), "vorher");
+    EXPECT_EQ(InFolder(), std::vector<std::string>{file.filename().string()}) << "nothing is left beside the file";
+    EXPECT_EQ(NewInTemp(), std::vector<std::string>{});
+    EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "") << "an export changes no row";
 }
