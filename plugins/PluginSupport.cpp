@@ -226,7 +226,8 @@ bool WriteChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, bool package
     return WriteChanged(ws, window, tables, true, writer, err, progress);
 }
 
-bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled) {
+bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled,
+                          const wchar_t* countKey) {
     std::atomic<bool> abort{false};
     // The count and its total are read together: a count of the rows found is never shown
     // against the total of those to write.
@@ -240,7 +241,10 @@ bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgre
     bool ok = false;
     T_ProgressData writing;
     writing.title = TGetResource().GetText(L"TST_EXPORT_SCHREIBT");
+    // The export's statements stop at the Cancel too, not only between the rows it counts: the
+    // gathering of the rows to write tells no count until it is done.
     writing.work = [&] {
+        T_StatementStop stop([&abort] { return abort.load(); });
         ok = write(err, [&](int64_t d, int64_t t) {
             {
                 std::lock_guard<std::mutex> l(mutex);
@@ -263,11 +267,13 @@ bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgre
         const auto [d, t, any] = now();
         if (!any) return T_LStringW();
         return t < 0 ? T_JobStep::Text(L"TST_EXPORT_SAMMELT_ZEILEN", LanguageCountText(d))
-                     : T_JobStep::Text(L"TST_EXPORT_SCHREIBT_ZEILEN", LanguageCountText(d) + L" / " + LanguageCountText(t));
+                     : T_JobStep::Text(countKey, LanguageCountText(d) + L" / " + LanguageCountText(t));
     };
     writing.abort = [&] { abort = true; };
     T_ModalDriver::Active().RunProgress(writing);
-    cancelled = !ok && abort && !err.HasErrors();
+    // A statement the Cancel stopped failed: a cancel all the same, with nothing to tell.
+    cancelled = !ok && abort;
+    if (cancelled) err.Clear();
     return ok;
 }
 

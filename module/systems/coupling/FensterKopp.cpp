@@ -1059,7 +1059,7 @@ bool T_Pac_Ctrl_ALU_KoppUebernehmen::SaveData() {
     if (!uc) return false;
     T_BackgroundJob job = uc->CreateWorkerThread_KopplungsSystem_uebernehmen(m_ziele, m_dlg->GetSystem(), m_dlg->GetCheckZulProfil(),
                                                                               m_dlg->GetCheckZusatzProfil());
-    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    if (!ALU_UebernahmeDialog::Laufe(std::move(job), uc->GetWorkSpace())) return false;
     // The open system may be one of the targets.
     m_modell->ReloadData();
     m_modell->SetChanged(new IMvcMsg(L"222"));

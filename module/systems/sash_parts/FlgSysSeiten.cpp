@@ -1270,7 +1270,7 @@ bool T_Pac_Ctrl_ALU_SerFlgUebernehmen::SaveData() {
     std::vector<T_ID> ziele(m_ziele.begin(), m_ziele.end());
     T_BackgroundJob job = ALU_SerFlg::CreateWorkerThread_SerFluegelsystem_Uebernehmen(*uc->GetWorkSpace(), ziele, uc->GibIDSerie(), m_dlg->GetSystem(),
                                                                                      m_art, m_dlg->Wahl());
-    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    if (!ALU_UebernahmeDialog::Laufe(std::move(job), uc->GetWorkSpace())) return false;
     // The open system may be one of the targets.
     m_modell->ReloadData();
     return true;
