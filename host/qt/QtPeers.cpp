@@ -1647,11 +1647,19 @@ void T_ContainerPeer::Relayout() {
     }
     bool anyRow = std::any_of(rowStretch.begin(), rowStretch.end(), [](int s) { return s > 0; });
     bool anyCol = std::any_of(colStretch.begin(), colStretch.end(), [](int s) { return s > 0; });
+    // A caption beside a field much taller than itself (a print text, a picture, a list that
+    // keeps its own height) stands at the field's top, where the user starts reading it.
+    std::vector<int> tallest(rows, 0);
+    for (size_t i = 0; i < want.size(); ++i)
+        if (models[i]->IsVisible() && want[i].rowSpan == 1 && !dynamic_cast<const T_Label*>(models[i]))
+            tallest[want[i].row] = std::max(tallest[want[i].row], want[i].widget->sizeHint().height());
     for (size_t i = 0; i < want.size(); ++i) {
         const T_Widget& w = *models[i];
         int align = 0;
         if (!ExpandsHorizontally(w)) align |= Qt::AlignLeft;
-        if (!ExpandsVertically(w)) align |= rowStretch[want[i].row] > 0 && want[i].rowSpan == 1 ? Qt::AlignTop : Qt::AlignVCenter;
+        const bool top = (rowStretch[want[i].row] > 0 && want[i].rowSpan == 1) ||
+                         (dynamic_cast<const T_Label*>(&w) && want[i].rowSpan == 1 && tallest[want[i].row] > 2 * want[i].widget->sizeHint().height());
+        if (!ExpandsVertically(w)) align |= top ? Qt::AlignTop : Qt::AlignVCenter;
         want[i].align = align;
     }
     std::vector<int> stretch = rowStretch;

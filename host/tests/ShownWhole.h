@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionComboBox>
@@ -214,6 +215,34 @@ inline QStringList CutCaptions(QWidget* root) {
         }
     }
     return cut;
+}
+
+// The captions of a layout's rows that stand below the top of a field much taller than
+// themselves (a print text, a picture): the user reads them as naming the field below.
+inline QStringList LowCaptions(QWidget* root) {
+    QStringList low;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        auto* grid = w->isVisible() ? qobject_cast<QGridLayout*>(w->layout()) : nullptr;
+        if (!grid) continue;
+        for (int i = 0; i < grid->count(); ++i) {
+            auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+            if (!label || !label->isVisible() || label->text().trimmed().isEmpty()) continue;
+            int row, col, rowSpan, colSpan;
+            grid->getItemPosition(i, &row, &col, &rowSpan, &colSpan);
+            for (int j = 0; j < grid->count(); ++j) {
+                QWidget* field = grid->itemAt(j)->widget();
+                int r, c, rs, cs;
+                grid->getItemPosition(j, &r, &c, &rs, &cs);
+                if (j == i || !field || !field->isVisible() || r != row || rs != 1 || qobject_cast<QLabel*>(field)) continue;
+                const int line = label->sizeHint().height();
+                if (field->height() > 2 * line && label->y() > field->y() + line)
+                    low << QStringLiteral("caption \"%1\" of %2 stands %3 px below the top of %4").arg(Drawn(label->text()), Name(label)).arg(label->y() - field->y()).arg(Name(field));
+            }
+        }
+    }
+    return low;
 }
 
 }  // namespace shown
