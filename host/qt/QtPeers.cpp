@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -120,6 +121,24 @@ void ApplyPanelSize(T_Widget& model, QWidget* w) {
 }
 
 namespace {
+
+// A disabled field cannot be entered nor scrolled: one too narrow for its text widens to show
+// it whole, as far as a panel's field may; enabled again, it has its panel's width.
+void ShowWholeWhenDisabled(const T_Widget& model, QLineEdit* line) {
+    if (model.width <= 0) return;
+    const QFontMetrics fm = line->fontMetrics();
+    const int panel = std::min(fm.averageCharWidth() * model.width + 16, 480);
+    int want = panel;
+    if (!line->isEnabled() && !line->text().isEmpty()) {
+        QStyleOptionFrame o;
+        o.initFrom(line);
+        o.rect = QRect(0, 0, panel, line->sizeHint().height());
+        const int frame = panel - line->style()->subElementRect(QStyle::SE_LineEditContents, &o, line).width();
+        // Qt keeps two pixels on either side of the text inside the contents.
+        want = std::max(panel, std::min(fm.horizontalAdvance(line->text()) + frame + 6, 480));
+    }
+    if (line->minimumWidth() != want || line->maximumWidth() != want) line->setFixedWidth(want);
+}
 
 // A field that takes no input looks it: the window's colour behind its text, as Qt shows
 // disabled fields, while its text stays readable and can be copied.
@@ -304,6 +323,7 @@ public:
         m_typed = e->HasPendingInput();
         m_first = false;
         ShowReadOnly(m_widget, readOnly);
+        if (m_line) ShowWholeWhenDisabled(*e, m_line);
     }
     // What the user typed goes to the headless field; a refused text is replaced by the
     // field's own again.

@@ -79,7 +79,7 @@ inline QString Name(QWidget* w) {
 // The cut captions of the shown labels, check boxes, push buttons, choices, tabs, column headings,
 // list cells and tree items below root (root included), each as "what \"text\" (needs n px, has m)"; and the
 // fields too narrow for their text that show its end rather than its beginning (but the one
-// being typed in).
+// being typed in), or that take no input and so cannot be scrolled.
 inline QStringList CutCaptions(QWidget* root) {
     QStringList cut;
     auto check = [&](QWidget* w, const QString& text, int needs, int has, const char* what) {
@@ -134,6 +134,9 @@ inline QStringList CutCaptions(QWidget* root) {
             const int needs = Advance(e->fontMetrics(), e->text());
             if (needs > room && e->cursorPosition() > 0)
                 cut << QStringLiteral("field \"%1\" of %2 shows its end (needs %3 px, has %4)").arg(e->text(), Name(w)).arg(needs).arg(room);
+            // A field the user cannot enter cannot be scrolled either: what it cuts is lost.
+            else if (needs > room && !e->isEnabled())
+                cut << QStringLiteral("field \"%1\" of %2 cut, and it takes no input (needs %3 px, has %4)").arg(e->text(), Name(w)).arg(needs).arg(room);
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabVisible(i)) continue;
