@@ -596,6 +596,35 @@ TEST_P(DesktopCaptions, TheDialogsOfTheMenusShowEveryCaptionWhole) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
+// The user opens the first system of each kind of system folder with a double click: the list
+// of the kind's systems that then takes the navigation's place is headed by what it lists.
+TEST_P(DesktopCaptions, TheListOfSystemsBesideTheirEditorIsHeaded) {
+    for (int kind : {27, 56, 57, 58, 82, 83, 84, 85}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        ClickKind(kind);
+        QTreeView* list = nullptr;
+        for (QTreeView* v : Editor()->findChildren<QTreeView*>())
+            if (!list && v->isVisible() && v->model() && v->model()->rowCount() > 0) list = v;
+        ASSERT_NE(list, nullptr);
+        DoubleClickViewRow(list, 0);
+        auto* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(left->currentIndex(), 0) << "the editor's list shows beside it";
+        QWidget* page = left->currentWidget();
+        QTreeView* systems = nullptr;
+        for (QTreeView* v : page->findChildren<QTreeView*>())
+            if (!systems && v->isVisible()) systems = v;
+        ASSERT_NE(systems, nullptr);
+        const int top = systems->mapTo(page, QPoint()).y();
+        QStringList headings;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().trimmed().isEmpty() && l->mapTo(page, QPoint()).y() < top) headings << l->text();
+        EXPECT_FALSE(headings.isEmpty()) << "no heading above the list of " << systems->model()->rowCount() << " rows";
+        Read(page, QStringLiteral("systems of kind %1").arg(kind));
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
 // The navigation opened down to a series' permitted main profiles: whatever page the user then
 // opens beside it, a list page too, the tree keeps showing its labels whole at the default size.
 TEST_P(DesktopCaptions, TheNavigationKeepsItsLabelsWholeWhateverPageIsOpen) {
