@@ -573,9 +573,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (!m_list) return {};
         const auto& cols = m_list->GetColumns();
-        if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole) ||
-            section >= static_cast<int>(cols.size()))
-            return {};
+        if (orientation != Qt::Horizontal || section >= static_cast<int>(cols.size())) return {};
+        // A number column's heading stands above its numbers, also where the column is wide.
+        if (role == Qt::TextAlignmentRole)
+            return cols[section].numeric ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
         return ToQt(cols[section].caption);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {

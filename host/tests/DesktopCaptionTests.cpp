@@ -29,6 +29,7 @@ protected:
     void Read(QWidget* root, const QString& place) {
         for (const QString& c : shown::CutCaptions(root)) cut << place + ": " + c;
         for (const QString& c : shown::LowCaptions(root)) cut << place + ": " + c;
+        for (const QString& c : shown::StrayHeadings(root)) cut << place + ": " + c;
     }
     // In a dialog, a tree shows its opened labels without scrolling to the side, unless it is
     // two fifths of its screen wide already; and no frame stands around nothing.

@@ -248,4 +248,23 @@ inline QStringList LowCaptions(QWidget* root) {
     return low;
 }
 
+// The headings of list columns whose values stand at the column's other side (numbers on the
+// right below a heading on the left): in a wide column the user cannot tell what they are.
+inline QStringList StrayHeadings(QWidget* root) {
+    QStringList stray;
+    for (QTreeView* v : root->findChildren<QTreeView*>()) {
+        QAbstractItemModel* m = v->model();
+        if (!v->isVisible() || !m || m->rowCount() == 0) continue;
+        for (int col = 0; col < m->columnCount(); ++col) {
+            if (v->isColumnHidden(col)) continue;
+            const Qt::Alignment values = Qt::Alignment(m->index(0, col).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+            const QVariant h = m->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole);
+            const Qt::Alignment heading = (h.isValid() ? Qt::Alignment(h.toInt()) : v->header()->defaultAlignment()) & Qt::AlignHorizontal_Mask;
+            if ((values & Qt::AlignRight) && !(heading & Qt::AlignRight))
+                stray << QStringLiteral("heading \"%1\" of %2 stands left of its numbers").arg(m->headerData(col, Qt::Horizontal).toString(), Name(v));
+        }
+    }
+    return stray;
+}
+
 }  // namespace shown
