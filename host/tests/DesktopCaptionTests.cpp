@@ -598,8 +598,9 @@ TEST_P(DesktopCaptions, TheDialogsOfTheMenusShowEveryCaptionWhole) {
 }
 
 // The user opens the first system of each kind of system folder with a double click: the list
-// of the kind's systems that then takes the navigation's place is headed by what it lists.
-TEST_P(DesktopCaptions, TheListOfSystemsBesideTheirEditorIsHeaded) {
+// of the kind's systems that then takes the navigation's place is headed by what it lists, and
+// the editor's header (the system's names) stands above its tabs, none of it beside them.
+TEST_P(DesktopCaptions, TheListOfSystemsBesideTheirEditorIsHeadedAndTheHeaderStandsAboveTheTabs) {
     for (int kind : {27, 56, 57, 58, 82, 83, 84, 85}) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         ClickKind(kind);
@@ -621,6 +622,18 @@ TEST_P(DesktopCaptions, TheListOfSystemsBesideTheirEditorIsHeaded) {
         for (QLabel* l : page->findChildren<QLabel*>())
             if (l->isVisible() && !l->text().trimmed().isEmpty() && l->mapTo(page, QPoint()).y() < top) headings << l->text();
         EXPECT_FALSE(headings.isEmpty()) << "no heading above the list of " << systems->model()->rowCount() << " rows";
+        QTabWidget* tabs = nullptr;
+        for (QTabWidget* t : Editor()->findChildren<QTabWidget*>())
+            if (t->isVisible() && (!tabs || t->width() > tabs->width())) tabs = t;
+        ASSERT_NE(tabs, nullptr);
+        const QRect tabsAt(tabs->mapTo(Editor(), QPoint()), tabs->size());
+        for (QLabel* l : Editor()->findChildren<QLabel*>()) {
+            const QRect at(l->mapTo(Editor(), QPoint()), l->size());
+            if (l->isVisible() && !l->text().trimmed().isEmpty() && at.bottom() < tabsAt.top()) {
+                EXPECT_LE(at.left() + l->fontMetrics().horizontalAdvance(l->text()), tabsAt.right())
+                    << "\"" << l->text().toStdString() << "\" of the header at " << at.left() << " beside tabs ending at " << tabsAt.right();
+            }
+        }
         Read(page, QStringLiteral("systems of kind %1").arg(kind));
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
