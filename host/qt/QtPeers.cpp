@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -121,6 +122,24 @@ void ApplyPanelSize(T_Widget& model, QWidget* w) {
 }
 
 namespace {
+
+// A disabled field cannot be entered nor scrolled: one too narrow for its text widens to show
+// it whole, as far as a panel's field may; enabled again, it has its panel's width.
+void ShowWholeWhenDisabled(const T_Widget& model, QLineEdit* line) {
+    if (model.width <= 0) return;
+    const QFontMetrics fm = line->fontMetrics();
+    const int panel = std::min(fm.averageCharWidth() * model.width + 16, 480);
+    int want = panel;
+    if (!line->isEnabled() && !line->text().isEmpty()) {
+        QStyleOptionFrame o;
+        o.initFrom(line);
+        o.rect = QRect(0, 0, panel, line->sizeHint().height());
+        const int frame = panel - line->style()->subElementRect(QStyle::SE_LineEditContents, &o, line).width();
+        // Qt keeps two pixels on either side of the text inside the contents.
+        want = std::max(panel, std::min(fm.horizontalAdvance(line->text()) + frame + 6, 480));
+    }
+    if (line->minimumWidth() != want || line->maximumWidth() != want) line->setFixedWidth(want);
+}
 
 // A field that takes no input looks it: the window's colour behind its text, as Qt shows
 // disabled fields, while its text stays readable and can be copied.
@@ -305,6 +324,7 @@ public:
         m_typed = e->HasPendingInput();
         m_first = false;
         ShowReadOnly(m_widget, readOnly);
+        if (m_line) ShowWholeWhenDisabled(*e, m_line);
     }
     // What the user typed goes to the headless field; a refused text is replaced by the
     // field's own again.
@@ -655,9 +675,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (!m_list) return {};
         const auto& cols = m_list->GetColumns();
-        if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole) ||
-            section >= static_cast<int>(cols.size()))
-            return {};
+        if (orientation != Qt::Horizontal || section >= static_cast<int>(cols.size())) return {};
+        // A number column's heading stands above its numbers, also where the column is wide.
+        if (role == Qt::TextAlignmentRole)
+            return cols[section].numeric ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
         return ToQt(cols[section].caption);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -1790,11 +1812,19 @@ void T_ContainerPeer::Relayout() {
     }
     bool anyRow = std::any_of(rowStretch.begin(), rowStretch.end(), [](int s) { return s > 0; });
     bool anyCol = std::any_of(colStretch.begin(), colStretch.end(), [](int s) { return s > 0; });
+    // A caption beside a field much taller than itself (a print text, a picture, a list that
+    // keeps its own height) stands at the field's top, where the user starts reading it.
+    std::vector<int> tallest(rows, 0);
+    for (size_t i = 0; i < want.size(); ++i)
+        if (models[i]->IsVisible() && want[i].rowSpan == 1 && !dynamic_cast<const T_Label*>(models[i]))
+            tallest[want[i].row] = std::max(tallest[want[i].row], want[i].widget->sizeHint().height());
     for (size_t i = 0; i < want.size(); ++i) {
         const T_Widget& w = *models[i];
         int align = 0;
         if (!ExpandsHorizontally(w)) align |= Qt::AlignLeft;
-        if (!ExpandsVertically(w)) align |= rowStretch[want[i].row] > 0 && want[i].rowSpan == 1 ? Qt::AlignTop : Qt::AlignVCenter;
+        const bool top = (rowStretch[want[i].row] > 0 && want[i].rowSpan == 1) ||
+                         (dynamic_cast<const T_Label*>(&w) && want[i].rowSpan == 1 && tallest[want[i].row] > 2 * want[i].widget->sizeHint().height());
+        if (!ExpandsVertically(w)) align |= top ? Qt::AlignTop : Qt::AlignVCenter;
         want[i].align = align;
     }
     std::vector<int> stretch = rowStretch;

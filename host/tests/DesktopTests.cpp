@@ -1185,8 +1185,14 @@ TEST_F(DesktopProgram, AMessageBoxOfTheRunningProgramIsAnswered) {
 }
 
 // The tour: screenshots of the main pages, so that the look can be checked by eye after a
-// change (scripts/tour.sh). They go to PEXUM_TOUR_DIR, else to "tour" in the build folder.
-TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
+// change (scripts/tour.sh). They go to PEXUM_TOUR_DIR, else to "tour" in the build folder; the
+// texts are in PEXUM_TOUR_LANGUAGE ("de" or "en"), else in the program's own choice.
+class DesktopTour : public DesktopProgram {
+protected:
+    void SetUp() override { OpenIn(qEnvironmentVariable("PEXUM_TOUR_LANGUAGE").toStdString()); }
+};
+
+TEST_F(DesktopTour, TourWritesScreenshotsOfTheMainPages) {
     ASSERT_TRUE(desktop->Start());
     QMainWindow* window = desktop->Window();
     window->resize(1280, 800);

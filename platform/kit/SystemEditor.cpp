@@ -107,8 +107,13 @@ bool T_ALU_SystemEditorView::Create() {
         T_Panel* page = tabs->AddChild(std::make_unique<T_Panel>(tabs, t.seite));
         tabs->AddTab(page, TGetResource().GetText(t.titel));
     }
-    // Below the header's row, over its whole width.
-    if (T_GridLayout* grid = m_base->GetLayout()) grid->Add(tabs, 1, 0, 1, 4);
+    // Below the header's row, over its whole width: as many columns as the header has, so no
+    // part of it stands beside the tabs.
+    if (T_GridLayout* grid = m_base->GetLayout()) {
+        int cols = std::max(grid->GetCols(), 4);
+        for (const auto& c : grid->GetCells()) cols = std::max(cols, c.col + c.colSpan);
+        grid->Add(tabs, 1, 0, 1, cols);
+    }
     if (tabs->GetTabCount() > 0) tabs->SetActiveTab(1);
     for (int p = 1; p <= tabs->GetTabCount(); ++p) tabs->GetPage(p)->SetVisible(p == tabs->GetActiveTab());
     return true;
