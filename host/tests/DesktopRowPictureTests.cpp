@@ -48,9 +48,9 @@ std::string WhichOf(const QImage& shown, const std::vector<std::string>& keys) {
 }
 std::string Which(QTreeView* v, int row, const std::vector<std::string>& keys) { return WhichOf(Shown(v, row), keys); }
 // A drop-down's entries as shown: "text | picture", the picture by key as WhichOf names it.
-QStringList Entries(QComboBox* box, const std::vector<std::string>& keys) {
-    QStringList entries;
-    for (int i = 0; i < box->count(); ++i) entries << box->itemText(i) + " | " + QString::fromStdString(WhichOf(AsImage(box->itemIcon(i)), keys));
+std::vector<std::string> Entries(QComboBox* box, const std::vector<std::string>& keys) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < box->count(); ++i) entries.push_back(box->itemText(i).toStdString() + " | " + WhichOf(AsImage(box->itemIcon(i)), keys));
     return entries;
 }
 
@@ -253,11 +253,11 @@ TEST_P(DesktopRowPictures, ASystemColoursRowShowsTheLockOfASystemEntry) {
 TEST_P(DesktopRowPictures, TheMuntinTypesDropDownShowsEachTypesPicture) {
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     std::vector<std::string> keys;
-    QStringList expected;
+    std::vector<std::string> expected;
     for (int t = 1; t <= 6; ++t) {
         keys.push_back("Sprosse" + std::to_string(t));
         ASSERT_FALSE(Drawn(keys.back()).isNull()) << "the picture of type " << t;
-        expected << ToQt(TGetResource().GetText(ALU_Sprossen::TypKey(t))) + " | " + QString::fromStdString(keys.back());
+        expected.push_back(TGetResource().GetText(ALU_Sprossen::TypKey(t)).ToUtf8() + " | " + keys.back());
     }
     // The general tab of two variants of other types.
     for (int number : {2, 6}) {
@@ -301,7 +301,7 @@ TEST_P(DesktopRowPictures, TheMuntinTypesDropDownShowsEachTypesPicture) {
     for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
         if (b->isVisible() && b->isEnabled() && b->text() == ToQt(TGetResource().GetText(L"TST_BEFEHL_1200"))) neu = b;
     ASSERT_NE(neu, nullptr) << "New is offered";
-    QStringList entries;
+    std::vector<std::string> entries;
     int current = -1;
     bool enabled = false;
     T_User user({[&](QWidget* w) {
