@@ -529,14 +529,28 @@ public:
         T_QtPeer::Sync();
         auto* c = static_cast<T_ComboBox*>(m_model);
         if (!m_combo || !c) return;
-        std::vector<T_LStringW> texts;
-        for (const auto& e : c->GetEntries()) texts.push_back(e.text);
+        // An entry is its text and its picture's key (empty: none).
+        std::vector<std::pair<T_LStringW, T_LStringW>> entries;
+        for (int i = 0; i < static_cast<int>(c->GetEntries().size()); ++i) entries.emplace_back(c->GetEntries()[i].text, c->GetEntryPictureKey(i));
+        const T_PictureList* pictures = c->GetPictureList();
+        const QSize iconSize = pictures ? QSize(pictures->GetWidth(), pictures->GetHeight()) : QSize();
         const bool sized = m_sizeWidth != m_fittedWidth;
-        if (texts != m_texts || sized) {
-            if (texts != m_texts) {
-                m_texts = texts;
+        if (entries != m_entries || iconSize != m_iconSize || sized) {
+            if (entries != m_entries || iconSize != m_iconSize) {
+                m_entries = entries;
+                m_iconSize = iconSize;
+                if (pictures) m_combo->setIconSize(iconSize);
                 m_combo->clear();
-                for (const auto& t : texts) m_combo->addItem(ToQt(t));
+                for (const auto& [text, key] : entries) {
+                    if (!pictures) {
+                        m_combo->addItem(ToQt(text));
+                        continue;
+                    }
+                    // An entry without a picture keeps the room, so the texts stand in line.
+                    QIcon icon = key.empty() ? QIcon() : m_r.Icon(key);
+                    if (icon.isNull()) icon = Blank(iconSize);
+                    m_combo->addItem(icon, ToQt(text));
+                }
             }
             if (!sized) ApplyPanelSize(*c, m_combo);
             m_fittedWidth = m_sizeWidth;
@@ -552,14 +566,25 @@ private:
         const QFontMetrics fm = m_combo->fontMetrics();
         int widest = 0;
         for (int i = 0; i < m_combo->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(m_combo->itemText(i)));
+        // The pictures stand before the texts.
+        if (!m_iconSize.isEmpty()) widest += m_iconSize.width() + 4;
         QStyleOptionComboBox o;
         o.initFrom(m_combo);
         const int needs = std::min(m_combo->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(widest, fm.height()), m_combo).width(), 640);
         if (m_combo->minimumWidth() < needs) m_combo->setMinimumWidth(needs);
         if (m_combo->maximumWidth() < needs) m_combo->setMaximumWidth(needs);
     }
+    QIcon Blank(const QSize& size) {
+        if (m_blank.size() != size) {
+            m_blank = QPixmap(size);
+            m_blank.fill(Qt::transparent);
+        }
+        return QIcon(m_blank);
+    }
     QPointer<QComboBox> m_combo;
-    std::vector<T_LStringW> m_texts;
+    std::vector<std::pair<T_LStringW, T_LStringW>> m_entries;
+    QSize m_iconSize;
+    QPixmap m_blank;
     int m_fittedWidth = -1;
 };
 

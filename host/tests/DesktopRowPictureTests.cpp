@@ -6,6 +6,7 @@
 #include "module/muntins/Sprossenvarianten.h"
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 #include "platform/kit/SystemEditor.h"
+#include <QComboBox>
 #include <QIcon>
 #include <QImage>
 #include <QTreeView>
@@ -14,7 +15,7 @@
 // Lists whose rows show a small picture before their first column: the muntin variants by their
 // type (the sash system's permitted muntins, the muntin-variant list and its explorer), the
 // main-profile corner connections by their reduced glass inset and the system colours by their
-// lock; in both languages.
+// lock; the muntin type's drop-downs each type's entry by its picture; in both languages.
 
 namespace {
 
@@ -38,13 +39,19 @@ QImage Drawn(const std::string& key) {
     return file.empty() ? QImage() : AsImage(QIcon(QString::fromStdString(file.string())));
 }
 
-// Which of these pictures a row shows, by key: "none", or "another" for one of none of them.
-std::string Which(QTreeView* v, int row, const std::vector<std::string>& keys) {
-    const QImage shown = Shown(v, row);
+// Which of these pictures is shown, by key: "none", or "another" for one of none of them.
+std::string WhichOf(const QImage& shown, const std::vector<std::string>& keys) {
     if (shown.isNull()) return "none";
     for (const std::string& key : keys)
         if (Drawn(key) == shown) return key;
     return "another";
+}
+std::string Which(QTreeView* v, int row, const std::vector<std::string>& keys) { return WhichOf(Shown(v, row), keys); }
+// A drop-down's entries as shown: "text | picture", the picture by key as WhichOf names it.
+std::vector<std::string> Entries(QComboBox* box, const std::vector<std::string>& keys) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < box->count(); ++i) entries.push_back(box->itemText(i).toStdString() + " | " + WhichOf(AsImage(box->itemIcon(i)), keys));
+    return entries;
 }
 
 class DesktopRowPictures : public DesktopProgram, public ::testing::WithParamInterface<const char*> {
@@ -238,4 +245,86 @@ TEST_P(DesktopRowPictures, ASystemColoursRowShowsTheLockOfASystemEntry) {
     Trigger(1781);
     ASSERT_TRUE(user.Done()) << "the list of the system colours opened";
     EXPECT_EQ(shown, (std::map<std::string, std::string>{{"SF-EIGEN", "own UNLOCK"}, {"SF-SILBER", "system LOCK"}, {"SF-TIEFSCHWARZ", "system LOCK"}}));
+}
+
+// The muntin type's drop-down shows each type with its picture: on the general tab of an opened
+// variant (on the variant's stored type, which it never changes) and in the creation dialog the
+// New of the muntin list opens (on the first type).
+TEST_P(DesktopRowPictures, TheMuntinTypesDropDownShowsEachTypesPicture) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    std::vector<std::string> keys;
+    std::vector<std::string> expected;
+    for (int t = 1; t <= 6; ++t) {
+        keys.push_back("Sprosse" + std::to_string(t));
+        ASSERT_FALSE(Drawn(keys.back()).isNull()) << "the picture of type " << t;
+        expected.push_back(TGetResource().GetText(ALU_Sprossen::TypKey(t)).ToUtf8() + " | " + keys.back());
+    }
+    // The general tab of two variants of other types.
+    for (int number : {2, 6}) {
+        const std::string stored = StoredType(number);
+        ASSERT_FALSE(stored.empty()) << number;
+        const int type = std::stoi(stored);
+        ASSERT_TRUE(type >= 1 && type <= 6) << type;
+        SCOPED_TRACE("variant " + std::to_string(number) + " of type " + stored);
+        QTreeView* list = OpenMuntinList();
+        ASSERT_NE(list, nullptr);
+        const int row = RowOf(list, ToQt(ALU_Sprossen::NummerText(number)));
+        ASSERT_GE(row, 0);
+        DoubleClickViewRow(list, row);
+        auto* frame = host.GetMain()->FindSubPac<T_Pac_ALU_Sprossenvariante>();
+        auto* page = frame ? frame->FindSubPac<T_Pac_ALU_SprossenvarAllg>() : nullptr;
+        ASSERT_TRUE(page && page->GetViewBasis());
+        auto* box = Peer<QComboBox>(page->GetViewBasis()->GetWidget(T_Pac_ALU_SprossenvarAllg::ID_TYP));
+        ASSERT_TRUE(box && box->isVisible()) << "the general tab shows the type";
+        Shoot("general-" + std::to_string(number));
+        if (!qEnvironmentVariableIsEmpty("PEXUM_TOUR_DIR")) {
+            // The entries as the open drop-down lists them.
+            box->setEnabled(true);
+            box->showPopup();
+            Settle();
+            box->view()->window()->grab().save(QString::fromStdString((std::filesystem::path(qEnvironmentVariable("PEXUM_TOUR_DIR").toStdString()) /
+                                                                       ("row-pictures-muntin-types-" + std::string(GetParam()) + ".png")).string()));
+            box->hidePopup();
+            box->setEnabled(false);
+            Settle();
+        }
+        EXPECT_EQ(Entries(box, keys), expected);
+        EXPECT_EQ(box->iconSize(), QSize(16, 16));
+        EXPECT_EQ(box->currentIndex(), type - 1);
+        EXPECT_EQ(WhichOf(AsImage(box->itemIcon(box->currentIndex())), keys), keys[type - 1]) << "the stored type's picture";
+        EXPECT_FALSE(box->isEnabled()) << "the type is fixed";
+    }
+    // The creation dialog, from New in the muntin list.
+    QTreeView* list = OpenMuntinList();
+    ASSERT_NE(list, nullptr);
+    QPushButton* neu = nullptr;
+    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text() == ToQt(TGetResource().GetText(L"TST_BEFEHL_1200"))) neu = b;
+    ASSERT_NE(neu, nullptr) << "New is offered";
+    std::vector<std::string> entries;
+    int current = -1;
+    bool enabled = false;
+    T_User user({[&](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg) return false;
+        for (QComboBox* c : dlg->findChildren<QComboBox*>())
+            if (c->count() == 6) {
+                entries = Entries(c, keys);
+                current = c->currentIndex();
+                enabled = c->isEnabled();
+            }
+        if (!qEnvironmentVariableIsEmpty("PEXUM_TOUR_DIR")) {
+            Settle();
+            dlg->grab().save(QString::fromStdString((std::filesystem::path(qEnvironmentVariable("PEXUM_TOUR_DIR").toStdString()) /
+                                                     ("row-pictures-muntin-new-" + std::string(GetParam()) + ".png")).string()));
+        }
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    }});
+    QTest::mouseClick(neu, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(user.Done()) << "the creation dialog opened";
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(current, 0) << "the first type";
+    EXPECT_TRUE(enabled) << "a new variant's type is chosen";
 }

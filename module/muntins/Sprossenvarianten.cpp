@@ -28,7 +28,7 @@ T_ListItemList Typen(M&) {
     T_ListItemList rows;
     for (int t = 1; t <= 6; ++t) {
         T_ListItem row({Text(ALU_Sprossen::TypKey(t))}, {T_ID(), t});
-        row.picture = t - 1;
+        row.picture = ALU_SprossenBild(t);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -183,7 +183,7 @@ template <class D> T_Binding<M> Nummer() {
 // construction safety.
 template <class D, bool gespeichert> std::vector<T_Binding<M>> VariantenFelder(T_Binding<M> nummer) {
     using A = T_Velmar_SysSprossenVarAllg;
-    auto typ = ALU_Bind::Combo<M>(D::ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false);
+    auto typ = ALU_Bind::Combo<M>(D::ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false).WithPictures(ALU_SprossenBilder());
     if (gespeichert) typ.ReadOnly();
     auto lage = ALU_Bind::Combo<M>(D::ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
     // Without construction safety a new variant runs both ways.

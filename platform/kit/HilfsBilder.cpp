@@ -40,9 +40,8 @@ T_PictureViewer* T_ALU_HilfsBilder::Viewer(int id) const { return m_base ? dynam
 
 bool ALU_ListenBilder(T_ListView* liste, const std::vector<const wchar_t*>& keys) {
     if (!liste) return false;
-    std::unique_ptr<T_PictureList> bilder = TGetTUIFactory().CreatePictureList();
-    if (!bilder || !bilder->Create(16, 16, static_cast<int>(keys.size()))) return false;
-    for (const wchar_t* key : keys) bilder->LoadPicture(T_ResourceKey(key, 1, false));
+    std::unique_ptr<T_PictureList> bilder = TGetTUIFactory().CreatePictureList(16, 16, keys);
+    if (!bilder) return false;
     liste->SetPictureList(std::move(bilder));
     return true;
 }

@@ -238,10 +238,14 @@ bool T_CheckBox::Check(bool c) {
     return true;
 }
 
-int T_ComboBox::AddEntry(const T_LStringW& text, int64_t data) {
-    m_entries.push_back({text, data});
+int T_ComboBox::AddEntry(const T_LStringW& text, int64_t data, int picture) {
+    m_entries.push_back({text, data, picture});
     Changed();
     return static_cast<int>(m_entries.size()) - 1;
+}
+T_LStringW T_ComboBox::GetEntryPictureKey(int index) const {
+    if (!m_pictures || index < 0 || index >= static_cast<int>(m_entries.size())) return {};
+    return m_pictures->KeyAt(m_entries[index].picture);
 }
 void T_ComboBox::SetCurrent(int index) {
     m_current = (index >= 0 && index < static_cast<int>(m_entries.size())) ? index : -1;

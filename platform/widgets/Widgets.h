@@ -256,9 +256,15 @@ class T_ComboBox : public T_Widget {
     PX_CLASS(T_ComboBox)
 public:
     using T_Widget::T_Widget;
-    struct Entry { T_LStringW text; int64_t data; };
+    // picture: the entry's index in the box's picture list, -1 for none.
+    struct Entry { T_LStringW text; int64_t data; int picture = -1; };
     void Clear() { m_entries.clear(); m_current = -1; Changed(); }
-    int AddEntry(const T_LStringW& text, int64_t data = 0);
+    int AddEntry(const T_LStringW& text, int64_t data = 0, int picture = -1);
+    // The pictures the entries name by their picture index, shown before their texts.
+    void SetPictureList(std::unique_ptr<T_PictureList> p) { m_pictures = std::move(p); Changed(); }
+    T_PictureList* GetPictureList() const { return m_pictures.get(); }
+    // The key of an entry's picture; empty when it shows none.
+    T_LStringW GetEntryPictureKey(int index) const;
     const std::vector<Entry>& GetEntries() const { return m_entries; }
     int GetCurrent() const { return m_current; }
     int64_t GetCurrentData() const { return m_current >= 0 ? m_entries[m_current].data : 0; }
@@ -269,6 +275,7 @@ public:
 private:
     std::vector<Entry> m_entries;
     int m_current = -1;
+    std::unique_ptr<T_PictureList> m_pictures;
 };
 
 // A row's payload: a record id or an integer.
