@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/ProgressCancel.h"
 #include "platform/testsupport/Sanitizers.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/core/ProfApplication.h"
@@ -294,12 +295,7 @@ TEST_P(DesktopExportCancelInAStep, EndsWithinHalfASecondAndLeavesTheFile) {
         auto* dlg = qobject_cast<QDialog*>(w);
         if (!dlg || dlg->windowTitle() != title || !dlg->findChild<QProgressBar*>() || !dlg->isVisible()) return false;
         if (auto* label = dlg->findChild<QLabel*>()) shown = label->text();
-        QObject::connect(dlg, &QObject::destroyed, [&] { closedAfter = pressed.elapsed(); });
-        for (QPushButton* b : dlg->findChildren<QPushButton*>())
-            if (b->isVisible() && b->isEnabled()) {
-                pressed.start();
-                b->click();
-            }
+        PressCancelTimed(dlg, pressed, closedAfter);
         return true;
     });
     T_User user(steps, 1500);
@@ -615,12 +611,7 @@ TEST_F(DesktopWholeBinaryExport, CancelEndsTheCopyWithinHalfASecondAndKeepsTheFi
     T_User user({PickExistingFile(file), Press(QMessageBox::Yes, &replace), [&](QWidget* w) {
                      if (!IsTheDialog(w, label)) return false;
                      turnsAtDialog = window.turns;
-                     QObject::connect(w, &QObject::destroyed, [&] { closedAfter = pressed.elapsed(); });
-                     for (QPushButton* b : w->findChildren<QPushButton*>())
-                         if (b->isVisible() && b->isEnabled()) {
-                             pressed.start();
-                             b->click();
-                         }
+                     PressCancelTimed(w, pressed, closedAfter);
                      return true;
                  }});
     {

@@ -286,12 +286,12 @@ std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* 
     return nullptr;
 }
 
-T_ResourceService& T_ResourceService::Get() {
-    static T_ResourceService s;
+T_Resource& T_Resource::Get() {
+    static T_Resource s;
     return s;
 }
 
-void T_ResourceService::SetRoot(const fs::path& root) {
+void T_Resource::SetRoot(const fs::path& root) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     m_root = root;
     m_loaded = false;
@@ -300,7 +300,7 @@ void T_ResourceService::SetRoot(const fs::path& root) {
     m_panels.clear();
 }
 
-const fs::path& T_ResourceService::GetRoot() {
+const fs::path& T_Resource::GetRoot() {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     if (m_root.empty()) {
         std::vector<fs::path> candidates;
@@ -320,12 +320,12 @@ const fs::path& T_ResourceService::GetRoot() {
     return m_root;
 }
 
-void T_ResourceService::SetLanguage(const T_LStringW& lang) {
+void T_Resource::SetLanguage(const T_LStringW& lang) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     m_language = T_LStringW(lang).MakeLower();
 }
 
-void T_ResourceService::EnsureLoaded() {
+void T_Resource::EnsureLoaded() {
     if (m_loaded) return;
     m_loaded = true;
     const fs::path& root = GetRoot();
@@ -344,12 +344,12 @@ void T_ResourceService::EnsureLoaded() {
                 m_panels[T_LStringW::FromUtf8(entry.path().stem().string())] = entry.path();
 }
 
-void T_ResourceService::AddPanelFolder(const fs::path& folder) {
+void T_Resource::AddPanelFolder(const fs::path& folder) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     if (m_panelFolders.insert(folder).second) m_loaded = false;
 }
 
-const T_ResourceService::T_TextTable* T_ResourceService::Texts(const T_LStringW& lang) {
+const T_Resource::T_TextTable* T_Resource::Texts(const T_LStringW& lang) {
     EnsureLoaded();
     auto found = m_texts.find(lang);
     if (found != m_texts.end()) return &found->second;
@@ -381,7 +381,7 @@ const T_ResourceService::T_TextTable* T_ResourceService::Texts(const T_LStringW&
     return &table;
 }
 
-T_LStringW T_ResourceService::GetText(const T_LStringW& key) {
+T_LStringW T_Resource::GetText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     const std::string wanted = key.ToUtf8();
     for (const T_LStringW& lang : {m_language, T_LStringW(L"de")}) {
@@ -393,24 +393,24 @@ T_LStringW T_ResourceService::GetText(const T_LStringW& key) {
     return key;
 }
 
-T_LStringW T_ResourceService::GetText(const T_LStringW& key, const T_LStringW& value) {
+T_LStringW T_Resource::GetText(const T_LStringW& key, const T_LStringW& value) {
     return GetText(key).Replaced(L"@(1)", value);
 }
 
-T_LStringW T_ResourceService::GetText(const T_LStringW& key, const std::vector<T_LStringW>& values) {
+T_LStringW T_Resource::GetText(const T_LStringW& key, const std::vector<T_LStringW>& values) {
     T_LStringW t = GetText(key);
     for (size_t i = 0; i < values.size(); ++i)
         t = t.Replaced(L"@(" + T_LStringW::Number(static_cast<long long>(i + 1)) + L")", values[i]);
     return t;
 }
 
-bool T_ResourceService::HasText(const T_LStringW& key, const T_LStringW& lang) {
+bool T_Resource::HasText(const T_LStringW& key, const T_LStringW& lang) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     const auto* table = Texts(lang);
     return table && table->count(key.ToUtf8());
 }
 
-bool T_ResourceService::HasText(const T_LStringW& key) {
+bool T_Resource::HasText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();
     const std::string wanted = key.ToUtf8();
@@ -423,14 +423,14 @@ bool T_ResourceService::HasText(const T_LStringW& key) {
     return false;
 }
 
-fs::path T_ResourceService::FindPanelFile(const T_LStringW& key) {
+fs::path T_Resource::FindPanelFile(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();
     auto it = m_panels.find(key);
     return it == m_panels.end() ? fs::path() : it->second;
 }
 
-bool T_ResourceService::HasPanel(const T_LStringW& key) { return !FindPanelFile(key).empty(); }
+bool T_Resource::HasPanel(const T_LStringW& key) { return !FindPanelFile(key).empty(); }
 
 namespace {
 void BuildWidgets(const json& arr, T_Widget& parent);
@@ -530,7 +530,7 @@ std::shared_ptr<const json> ReadPanel(const fs::path& file) {
 }
 }  // namespace
 
-bool T_ResourceService::LoadPanel(const T_LStringW& key, T_WidgetContainer& parent) {
+bool T_Resource::LoadPanel(const T_LStringW& key, T_WidgetContainer& parent) {
     fs::path file = FindPanelFile(key);
     const std::shared_ptr<const json> j = file.empty() ? nullptr : ReadPanel(file);
     if (!j) return false;
@@ -539,7 +539,7 @@ bool T_ResourceService::LoadPanel(const T_LStringW& key, T_WidgetContainer& pare
     return true;
 }
 
-bool T_ResourceService::LoadMenu(const T_LStringW& key, T_Menu& out) {
+bool T_Resource::LoadMenu(const T_LStringW& key, T_Menu& out) {
     json j;
     if (!ReadJson(GetRoot() / "menus" / (key.ToUtf8() + ".json"), j) || !j.is_object()) return false;
     out.items.clear();
@@ -547,7 +547,7 @@ bool T_ResourceService::LoadMenu(const T_LStringW& key, T_Menu& out) {
     return true;
 }
 
-fs::path T_ResourceService::PicturePath(const T_LStringW& key) {
+fs::path T_Resource::PicturePath(const T_LStringW& key) {
     std::error_code ec;
     std::string name = key.ToUtf8();
     if (name.empty()) return {};
