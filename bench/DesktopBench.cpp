@@ -396,15 +396,28 @@ public:
     explicit T_Answers(std::vector<Step> steps) : m_steps(std::move(steps)) {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (Done()) return;
-            if (QWidget* w = QApplication::activeModalWidget())
-                if (m_steps[m_next](w)) ++m_next;
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || (!m_failed && m_steps[m_next](w))) {
+                if (w) ++m_next;
+                return;
+            }
+            // A box no step expects (a library that did not load, a failure) would wait for an
+            // answer for ever: it is told, closed, and the user's steps count as not taken.
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return;
+            if (!m_failed) std::fprintf(stderr, "a box no step expects: \"%s\"\n", box->text().left(200).toUtf8().constData());
+            m_failed = true;
+            QAbstractButton* b = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+            if (b) b->click();
+            else box->reject();
         });
         m_timer.start(30);
     }
-    bool Done() const { return m_next >= m_steps.size(); }
+    bool Done() const { return !m_failed && m_next >= m_steps.size(); }
 private:
     std::vector<Step> m_steps;
     size_t m_next = 0;
+    bool m_failed = false;
     QTimer m_timer;
 };
 

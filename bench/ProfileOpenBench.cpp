@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
     // Two profiles in turn, so every open loads another one.
     const int rows[2] = {list->GetRowCount() / 3, 2 * list->GetRowCount() / 3};
-    const T_LStringW names[2] = {list->GetRow(rows[0]).Text(0), list->GetRow(rows[1]).Text(0)};
+    const T_LStringW names[2] = {list->GetRow(rows[0]).GetColumnText(0), list->GetRow(rows[1]).GetColumnText(0)};
     int turn = 0;  // each side has its own, so every run of either reads the other profile
     bool allOpened = true;
     T_Goal g;

@@ -18,7 +18,8 @@ void CopyColumns(sqlite3_stmt* sel, sqlite3_stmt* ins) {
 int main(int argc, char** argv) {
     T_WriteBench b(argc, argv, "seriescopy");
     const int profile = b.Scaled(10000);
-    T_SqliteWorkSpace* ws = b.Open(profile, T_WriteBench::kRows);
+    // Driven: the copy's job runs on a thread, as the desktop runs it.
+    T_SqliteWorkSpace* ws = b.Open(profile, T_WriteBench::kRows | T_WriteBench::kDriven);
     if (!ws) return 2;
     T_Error err;
     const auto& profiles = b.rows.profiles;
@@ -45,9 +46,17 @@ int main(int argc, char** argv) {
     T_Goal g;
     g.name = "series save-as, " + std::to_string(profile) + " permitted profiles / bare read and prepared insert";
     g.ratioLimit = 3.0;
+    // The calling thread's own time once the copy's job began: the window's wait for what the
+    // run leaves (told on stderr).
+    std::vector<double> before, after;
     g.subject = [&] {
         const T_LStringW neu = L"KOPIE" + T_LStringW::Number(static_cast<long long>(++copies));
+        b.driver.runs.clear();
+        const auto start = T_BenchDriver::Clock::now();
         copied = T_ALU_SerieSaveAsControler::Instance().SerieSpeichernUnter(group, serie, neu, L"") && copied;
+        after.push_back(b.driver.OwnTimeAfterWorkBegan(T_BenchDriver::Clock::now()));
+        if (!b.driver.runs.empty())
+            before.push_back(std::chrono::duration<double, std::milli>(b.driver.runs.front().first - start).count());
     };
     const T_TableDef& serieDef = T_Velmar_SerienAllg::StaticDef();
     const T_TableDef& zulDef = T_Velmar_SerZulProf::StaticDef();
@@ -91,6 +100,9 @@ int main(int argc, char** argv) {
         sqlite3_finalize(ins);
     };
     int rc = RunAll({g}, b.options);
+    const T_Stats own = Summarise(after), reading = Summarise(before);
+    std::fprintf(stderr, "the calling thread's own time before the job began: min %.3f median %.3f ms\n", reading.min, reading.median);
+    std::fprintf(stderr, "the calling thread's own time once the job began: min %.3f median %.3f ms\n", own.min, own.median);
     int64_t rows = 0, serien = 0;
     T_RecordStore::Count(*ws, zulDef, {}, rows, err);
     T_RecordStore::Count(*ws, serieDef, {}, serien, err);

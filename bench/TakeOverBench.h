@@ -5,6 +5,7 @@
 #include "bench/WriteBench.h"
 #include "platform/data/RecordStore.h"
 #include "platform/framework/BackgroundJob.h"
+#include "platform/kit/UebernahmeDialog.h"
 #include <functional>
 #include <unordered_map>
 
@@ -81,8 +82,10 @@ struct T_BareTakeOver {
     }
 };
 
-// The goal (`name` as the table shows it): the take-over job onto the targets beside the bare
-// take-over; then every target and the source must hold exactly the source's `zeilen` rows.
+// The goal (`name` as the table shows it): the take-over job onto the targets, run as the dialog
+// runs it, beside the bare take-over; then every target and the source must hold exactly the
+// source's `zeilen` rows. The calling thread's own time once the job began (the window's wait
+// for what the run leaves) goes to stderr.
 inline int RunTakeOver(T_WriteBench& b, const std::string& name, const std::function<T_BackgroundJob()>& job, T_BareTakeOver& bare,
                        const T_ID& quelle, const std::vector<int64_t>& ziele, int64_t zeilen) {
     T_SqliteWorkSpace* ws = b.ws;
@@ -90,12 +93,19 @@ inline int RunTakeOver(T_WriteBench& b, const std::string& name, const std::func
     T_Goal g;
     g.name = name;
     g.ratioLimit = 3.0;
-    g.subject = [&] { uebernommen = T_BackgroundJobRunner::Run(job(), ws) && uebernommen; };
+    std::vector<double> danach;
+    g.subject = [&] {
+        b.driver.runs.clear();
+        uebernommen = ALU_UebernahmeDialog::Laufe(job(), ws) && uebernommen;
+        danach.push_back(b.driver.OwnTimeAfterWorkBegan(T_BenchDriver::Clock::now()));
+    };
     g.baseline = [&] {
         auto lock = ws->Lock();
         bare.Uebernimm(ws->Handle(), quelle.GetValue(), ziele);
     };
     int rc = RunAll({g}, b.options);
+    const T_Stats d = Summarise(danach);
+    std::fprintf(stderr, "the calling thread's own time once the job began: min %.3f median %.3f ms\n", d.min, d.median);
     const int64_t gesamt = bare.Zeilen(*ws), erwartet = zeilen * static_cast<int64_t>(ziele.size() + 1);
     if (!uebernommen || gesamt != erwartet) {
         std::fprintf(stderr, "the take-over is incomplete (%lld rows, %lld expected)\n", static_cast<long long>(gesamt),

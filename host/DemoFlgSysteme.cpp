@@ -1,5 +1,6 @@
 #include "host/DemoFlgSystem.h"
 #include "host/HostApp.h"
+#include "platform/data/DbKidSource.h"
 #include "platform/data/Records.h"
 
 namespace {
@@ -47,6 +48,13 @@ bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>
             if (!insert(z)) return false;
         }
         for (const auto& d : T_VelmarBO_SystemeAllg::Select(ws, {{"Profilgruppe", gruppe}, {"Art", T_Value(std::in_place_type<int32_t>, 1)}}, {}, err)) {
+            // A seal system is permitted once: the seal systems' demo permits its first one
+            // already. Its key is still drawn, so every later row keeps the key it always had.
+            if (!T_VelmarBO_SerFlgZulSysteme::Select(ws, {{"SerFlg", flg}, {"System", d->GetKid()}}, {}, err).empty()) {
+                if (ALU_NewKid(err).IsNull()) return false;
+                continue;
+            }
+            if (err.HasErrors()) return false;
             T_VelmarBO_SerFlgZulSysteme z;
             z.Rec().SetSerFlg(flg);
             z.Rec().SetSystem(d->GetKid());

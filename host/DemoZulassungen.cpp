@@ -1,7 +1,8 @@
-// The rows the other parts of the demo leave out: a permitted muntin and glazing variant of the
-// sash system, a profile permitted for a muntin variant, a component price group's outside
-// entry, a finish redirection, a variant condition and a translation. With them the demo holds
-// a row of every table, so that what goes over every kind meets each on the demo.
+// The rows the other parts of the demo leave out: the permitted muntin variants (one of each
+// type) and a permitted glazing variant of the sash system, a profile permitted for a muntin
+// variant, a component price group's outside entry, a finish redirection, a variant condition
+// and a translation. With them the demo holds a row of every table, so that what goes over
+// every kind meets each on the demo.
 #include "host/HostApp.h"
 #include "platform/data/Records.h"
 
@@ -72,6 +73,17 @@ bool CreateDemoZulassungen(IWorkSpace& ws, const T_ID& hersteller, const T_ID& g
     text.Rec().SetSprache(L"en");
     text.Rec().SetOriginal(L"Stulpprofil 65 mm");
     text.Rec().SetText(L"Meeting profile 65 mm");
-    return spr.Insert(ws, err) && glas.Insert(ws, err) && sprProf.Insert(ws, err) && aussen.Insert(ws, err) && umleitung.Insert(ws, err) &&
+    if (!spr.Insert(ws, err)) return false;
+    // The sash system permits a variant of every muntin type, so its muntin tab shows each kind.
+    for (const auto& v : T_VelmarBO_SysSprossenVarAllg::Select(ws, {{"Profilgruppe", gruppe}}, {{"ID"}}, err)) {
+        if (v->GetKid() == sprossenVar) continue;
+        T_VelmarBO_SerFlgZulSprossenVar weitere;
+        weitere.Rec().SetSerFlg(flg);
+        weitere.Rec().SetSprossenVar(v->GetKid());
+        weitere.Rec().SetAktiv(1);
+        if (!weitere.Insert(ws, err)) return false;
+    }
+    if (err.HasErrors()) return false;
+    return glas.Insert(ws, err) && sprProf.Insert(ws, err) && aussen.Insert(ws, err) && umleitung.Insert(ws, err) &&
            bedingung.Insert(ws, err) && text.Insert(ws, err);
 }

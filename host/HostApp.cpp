@@ -250,7 +250,7 @@ bool T_PexumHost::ReadSystemSettings(const fs::path& file) {
     return read && problems.empty();
 }
 
-T_LStringW T_PexumHost::ChooseLanguage(T_UserSettings& settings, const std::string& option) {
+T_LStringW T_PexumHost::ChooseLanguage(IUserSettings& settings, const std::string& option) {
     const T_LStringW section = L"PEXUM", key = L"SPRACHE";
     if (option == "auto") settings.Remove(section, key);
     if (option == "de" || option == "en") {

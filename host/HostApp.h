@@ -21,7 +21,7 @@ public:
     };
     // The language the texts are shown in: the kept choice, else the locale's (LC_ALL,
     // LC_MESSAGES, LANG): German for a German locale, English for any other.
-    static T_LStringW ChooseLanguage(T_UserSettings& settings, const std::string& option);
+    static T_LStringW ChooseLanguage(IUserSettings& settings, const std::string& option);
     static std::filesystem::path DefaultDatabasePath();
     static std::filesystem::path DefaultSettingsPath();
     // The system settings file read at start; a first start writes it with every key at its

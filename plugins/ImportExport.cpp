@@ -114,15 +114,16 @@ public:
         T_LStringW file = ChooseFile(true, L"TST_EXPORT_DATEI", binaer ? kBinaryFilter : kTextFilter);
         if (file.empty()) return;
         T_Error err;
-        // Without a window the binary file is the database itself; the text file, and with a
-        // window a package or a text file of the changed rows marked as such, are written as the
-        // rows are read, under a progress dialog.
+        // Without a window the binary file is the database itself, copied a part of its pages at
+        // a time; the text file, and with a window a package or a text file of the changed rows
+        // marked as such, are written as the rows are read. Each on a worker under a progress
+        // dialog with its Cancel: a large catalogue takes a while.
+        const bool whole = !windowed && binaer;
         bool cancelled = false;
-        bool ok = !windowed && binaer ? ALU_BackupDatabase(*ws, file, err)
-                                      : WriteShowingProgress([&](T_Error& e, const T_WriteProgress& progress) {
-                                            return windowed ? WriteChangedRows(*ws, window, binaer, file, e, progress)
-                                                            : WriteJson(*ws, file, e, progress);
-                                        }, err, cancelled);
+        bool ok = WriteShowingProgress([&](T_Error& e, const T_WriteProgress& progress) {
+            if (whole) return ALU_BackupDatabase(*ws, file, e, true, progress);
+            return windowed ? WriteChangedRows(*ws, window, binaer, file, e, progress) : WriteJson(*ws, file, e, progress);
+        }, err, cancelled, whole ? L"TST_EXPORT_KOPIERT_SEITEN" : L"TST_EXPORT_SCHREIBT_ZEILEN");
         // Cancelled, the file stands as it was, and only the status line tells.
         if (!ok) T_BackgroundJobRunner::TellNothingSaved();
         if (cancelled) return;

@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <limits>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <cctype>
 #include <cstring>
 #include <algorithm>
@@ -226,7 +228,8 @@ bool WriteChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, bool package
     return WriteChanged(ws, window, tables, true, writer, err, progress);
 }
 
-bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled) {
+bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled,
+                          const wchar_t* countKey) {
     std::atomic<bool> abort{false};
     // The count and its total are read together: a count of the rows found is never shown
     // against the total of those to write.
@@ -240,7 +243,10 @@ bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgre
     bool ok = false;
     T_ProgressData writing;
     writing.title = TGetResource().GetText(L"TST_EXPORT_SCHREIBT");
+    // The export's statements stop at the Cancel too, not only between the rows it counts: the
+    // gathering of the rows to write tells no count until it is done.
     writing.work = [&] {
+        T_StatementStop stop([&abort] { return abort.load(); });
         ok = write(err, [&](int64_t d, int64_t t) {
             {
                 std::lock_guard<std::mutex> l(mutex);
@@ -263,11 +269,13 @@ bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgre
         const auto [d, t, any] = now();
         if (!any) return T_LStringW();
         return t < 0 ? T_JobStep::Text(L"TST_EXPORT_SAMMELT_ZEILEN", LanguageCountText(d))
-                     : T_JobStep::Text(L"TST_EXPORT_SCHREIBT_ZEILEN", LanguageCountText(d) + L" / " + LanguageCountText(t));
+                     : T_JobStep::Text(countKey, LanguageCountText(d) + L" / " + LanguageCountText(t));
     };
     writing.abort = [&] { abort = true; };
     T_ModalDriver::Active().RunProgress(writing);
-    cancelled = !ok && abort && !err.HasErrors();
+    // A statement the Cancel stopped failed: a cancel all the same, with nothing to tell.
+    cancelled = !ok && abort;
+    if (cancelled) err.Clear();
     return ok;
 }
 
@@ -534,6 +542,49 @@ bool WriteJson(IWorkSpace& ws, const T_LStringW& file, T_Error& err, const T_Wri
 }
 
 namespace {
+// Keys of one table, eight bytes a slot (open addressing): a whole catalogue's records are
+// millions, and a tree set of them took some 64 bytes a key, most of what the import held.
+class T_KeySet {
+public:
+    // False when the key was there already.
+    bool Insert(int64_t key) {
+        if (key == kEmpty) return !std::exchange(m_holdsEmpty, true);
+        if ((m_used + 1) * 4 > m_slots.size() * 3) Grow();
+        int64_t& slot = m_slots[Find(key)];
+        if (slot == key) return false;
+        slot = key;
+        ++m_used;
+        return true;
+    }
+    bool Contains(int64_t key) const {
+        if (key == kEmpty) return m_holdsEmpty;
+        return !m_slots.empty() && m_slots[Find(key)] == key;
+    }
+
+private:
+    static constexpr int64_t kEmpty = std::numeric_limits<int64_t>::min();
+    // The slot of key, or the empty one where it would go (the table is never full).
+    size_t Find(int64_t key) const {
+        uint64_t h = static_cast<uint64_t>(key);
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+        h ^= h >> 31;
+        const size_t mask = m_slots.size() - 1;
+        size_t i = h & mask;
+        while (m_slots[i] != key && m_slots[i] != kEmpty) i = (i + 1) & mask;
+        return i;
+    }
+    void Grow() {
+        std::vector<int64_t> old(m_slots.empty() ? 16 : m_slots.size() * 2, kEmpty);
+        old.swap(m_slots);
+        for (int64_t key : old)
+            if (key != kEmpty) m_slots[Find(key)] = key;
+    }
+    std::vector<int64_t> m_slots;
+    size_t m_used = 0;
+    bool m_holdsEmpty = false;
+};
+
 // The text form is one object: past a byte-order mark and some white space its first byte is
 // "{". Anything else is no such file, told from its first bytes before the rest is read.
 bool StartsAsObject(std::istream& in) {
@@ -607,7 +658,7 @@ public:
         }
         // Every owner a record names must come with it: the import replaces the whole master data.
         for (const Owner& o : m_owners) {
-            if (m_keys.count({o.owner, o.id})) continue;
+            if (auto it = m_keys.find(o.owner); it != m_keys.end() && it->second.Contains(o.id)) continue;
             err.AddTailErrKey(L"TST_IMPORT_OHNE_BESITZER", Where(m_tableNames[o.table], o.record, o.field));
             return false;
         }
@@ -735,7 +786,7 @@ private:
             }
             rec->SetChangeDate(it->get<int64_t>());
         }
-        if (def.keyIndex >= 0 && !rec->GetID().IsNull() && !m_keys.insert({&def, rec->GetID().GetValue()}).second) {
+        if (def.keyIndex >= 0 && !rec->GetID().IsNull() && !m_keys[&def].Insert(rec->GetID().GetValue())) {
             Refuse(L"TST_IMPORT_DOPPELTER_SCHLUESSEL", Where(m_table, n));
             return true;
         }
@@ -745,6 +796,9 @@ private:
             const T_TableDef* owner = ALU_TableOf(fd.refTable);
             const T_ID id = rec->GetAs<T_ID>(static_cast<int>(i));
             if (!owner || owner->keyIndex < 0 || id.IsNull()) continue;
+            // The first record to name an owner is the one a missing owner is told of: the
+            // others that name it are not kept.
+            if (!m_named[owner].Insert(id.GetValue())) continue;
             m_owners.push_back({owner, id.GetValue(), static_cast<uint32_t>(m_tableNames.size() - 1), n, fd.name});
         }
         // The sink's refusal (a full disk) ends the read at once.
@@ -777,8 +831,9 @@ private:
     T_Error m_refused;
     std::string m_parseFailure;  // the parser's text of the damage it found
     bool m_stopped = false;
-    // What stays of each record: its key, and the owners it names with where it named them.
-    std::set<std::pair<const T_TableDef*, int64_t>> m_keys;
+    // What stays of each record: its key, and the owners it names, each with where it was first
+    // named.
+    std::unordered_map<const T_TableDef*, T_KeySet> m_keys, m_named;
     std::vector<Owner> m_owners;
     std::vector<std::string> m_tableNames;
 };

@@ -29,9 +29,12 @@ bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work);
 using T_WriteProgress = std::function<bool(int64_t, int64_t)>;
 inline constexpr int64_t kGathering = -1;
 // Runs write on a worker under the progress dialog "TST_EXPORT_SCHREIBT" with its Cancel, the
-// window repainting, the rows counted in its text: a large catalogue takes seconds. write's
-// answer; cancelled when the user cancelled it (then the file is as it was and nothing is told).
-bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled);
+// window repainting, the rows counted in its text: a large catalogue takes seconds. Its
+// statements stop at the Cancel (T_StatementStop), a long one too. write's answer; cancelled
+// when the user cancelled it (then the file is as it was and nothing is told). countKey: the text
+// of the count written (rows; a copy of the database counts its pages).
+bool WriteShowingProgress(const std::function<bool(T_Error&, const T_WriteProgress&)>& write, T_Error& err, bool& cancelled,
+                          const wchar_t* countKey = L"TST_EXPORT_SCHREIBT_ZEILEN");
 // Asked while a long read runs: true ends it (the user cancelled).
 using T_ReadStop = std::function<bool()>;
 // Reads a file the user chose on a worker under the progress dialog "TST_IMPORT_LIEST" with its

@@ -143,7 +143,7 @@ void T_Desktop::UpdateState(int command) {
     QString record;
     NavigationChoice chosen = ChosenInNavigation();
     if (chosen.tree) record = ToQt(chosen.tree->GetSelected()->GetText());
-    else if (chosen.list) record = ToQt(chosen.list->GetRow(chosen.row).Text(0));
+    else if (chosen.list) record = ToQt(chosen.list->GetRow(chosen.row).GetColumnText(0));
     p->ShowDocument(record, TGetCommandManager().ChangedPage() != nullptr);
 
     bool exclusive = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();

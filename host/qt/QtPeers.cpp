@@ -3,6 +3,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Guard.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -112,7 +114,7 @@ void ApplyPanelSize(T_Widget& model, QWidget* w) {
         // Lists and grids have a header line above their rows.
         bool header = dynamic_cast<T_ListView*>(&model) != nullptr;
 #ifdef PEXUM_HAVE_GRID
-        header = header || dynamic_cast<T_Grid*>(&model) != nullptr;
+        header = header || dynamic_cast<T_GridWidget*>(&model) != nullptr;
 #endif
         int lines = model.height + (header ? 1 : 0);
         w->setMinimumHeight(std::min(fm.lineSpacing() * lines + 12, maxHeight));
@@ -120,6 +122,24 @@ void ApplyPanelSize(T_Widget& model, QWidget* w) {
 }
 
 namespace {
+
+// A disabled field cannot be entered nor scrolled: one too narrow for its text widens to show
+// it whole, as far as a panel's field may; enabled again, it has its panel's width.
+void ShowWholeWhenDisabled(const T_Widget& model, QLineEdit* line) {
+    if (model.width <= 0) return;
+    const QFontMetrics fm = line->fontMetrics();
+    const int panel = std::min(fm.averageCharWidth() * model.width + 16, 480);
+    int want = panel;
+    if (!line->isEnabled() && !line->text().isEmpty()) {
+        QStyleOptionFrame o;
+        o.initFrom(line);
+        o.rect = QRect(0, 0, panel, line->sizeHint().height());
+        const int frame = panel - line->style()->subElementRect(QStyle::SE_LineEditContents, &o, line).width();
+        // Qt keeps two pixels on either side of the text inside the contents.
+        want = std::max(panel, std::min(fm.horizontalAdvance(line->text()) + frame + 6, 480));
+    }
+    if (line->minimumWidth() != want || line->maximumWidth() != want) line->setFixedWidth(want);
+}
 
 // A field that takes no input looks it: the window's colour behind its text, as Qt shows
 // disabled fields, while its text stays readable and can be copied.
@@ -304,6 +324,7 @@ public:
         m_typed = e->HasPendingInput();
         m_first = false;
         ShowReadOnly(m_widget, readOnly);
+        if (m_line) ShowWholeWhenDisabled(*e, m_line);
     }
     // What the user typed goes to the headless field; a refused text is replaced by the
     // field's own again.
@@ -380,6 +401,93 @@ private:
     bool m_typed = false;  // the headless field held this peer's typing at the last look
 };
 
+// A print text in several languages: the language switch above, the shown language's text
+// below. Typing goes to the headless widget as on a multi-line field; leaving the text or
+// switching the language takes it.
+class T_RichTextPeer : public T_QtPeer {
+public:
+    T_RichTextPeer(T_QtRenderer& r, T_MultilanguageRTF* m, QWidget* parent) : T_QtPeer(r, m) {
+        auto* box = new QWidget(parent);
+        auto* lay = new QVBoxLayout(box);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->setSpacing(2);
+        m_languages = new QComboBox(box);
+        m_languages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        m_languages->setAccessibleName(ToQt(TGetResource().GetText(L"TST_DRUCKTEXT_SPRACHE")));
+        m_languages->setToolTip(m_languages->accessibleName());
+        m_text = new T_MultiLineEdit(box);
+        m_text->setTabChangesFocus(true);
+        lay->addWidget(m_languages, 0, Qt::AlignLeft);
+        lay->addWidget(m_text, 1);
+        SetWidget(box);
+        m_text->installEventFilter(this);
+        connect(m_languages, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+            auto* w = Rich();
+            if (Quiet() || !w || index < 0 || index >= static_cast<int>(m_codes.size())) return;
+            const T_LStringW code = m_codes[static_cast<size_t>(index)];
+            Commit();
+            Gesture([w, code] { w->ChooseLanguage(code); });
+        });
+        connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
+            auto* w = Rich();
+            if (Quiet() || !w || !w->AcceptsInput()) return;
+            const bool before = w->HasPendingInput();
+            w->SetPendingText(FromQt(m_text->toPlainText()));
+            if (before != w->HasPendingInput() && m_r.afterGesture) ALU_Guard::RunShowing(m_r.afterGesture);
+        });
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        auto* w = Rich();
+        if (!w || !m_widget) return;
+        const T_String_Array codes = w->GetLanguages();
+        if (codes != m_codes) {
+            m_codes = codes;
+            m_languages->clear();
+            for (const T_LStringW& c : codes) m_languages->addItem(ToQt(w->GetLanguageName(c)));
+        }
+        const auto at = std::find(m_codes.begin(), m_codes.end(), w->GetLanguage());
+        m_languages->setCurrentIndex(at == m_codes.end() ? -1 : static_cast<int>(at - m_codes.begin()));
+        m_languages->setEnabled(w->IsEnabled());
+        const bool readOnly = !w->AcceptsInput();
+        m_text->setReadOnly(readOnly);
+        ShowReadOnly(m_text, readOnly);
+        if (!w->HasPendingInput() && m_text->toPlainText() != ToQt(w->GetText())) m_text->setPlainText(ToQt(w->GetText()));
+    }
+    // What the user typed goes to the headless widget; a refused text gives way to its own.
+    void Commit() {
+        auto* w = Rich();
+        if (Quiet() || !w) return;
+        const T_LStringW typed = FromQt(m_text->toPlainText());
+        if (typed == w->GetText()) return;
+        bool accepted = false;
+        Gesture([&] { accepted = w->Type(typed); });
+        if (!accepted && Rich()) m_text->setPlainText(ToQt(Rich()->GetText()));
+    }
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (o == m_text && !Quiet()) {
+            if (ev->type() == QEvent::FocusIn && !m_model->HasFocus()) {
+                T_Widget* w = m_model;
+                Gesture([w] { w->SetFocus(); });
+            }
+            if (ev->type() == QEvent::FocusOut) Commit();
+            // Typing into a text that takes nothing: the user is told how to get the access.
+            if (ev->type() == QEvent::KeyPress && m_model && !m_model->AcceptsInput() && m_r.readOnlyTyped) {
+                auto* k = static_cast<QKeyEvent*>(ev);
+                const bool typing = !k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                if (typing || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) m_r.readOnlyTyped();
+            }
+        }
+        return T_QtPeer::eventFilter(o, ev);
+    }
+private:
+    T_MultilanguageRTF* Rich() const { return static_cast<T_MultilanguageRTF*>(m_model); }
+    QPointer<QComboBox> m_languages;
+    QPointer<QPlainTextEdit> m_text;
+    T_String_Array m_codes;
+};
+
 class T_CheckPeer : public T_QtPeer {
 public:
     T_CheckPeer(T_QtRenderer& r, T_CheckBox* m, QWidget* parent) : T_QtPeer(r, m) {
@@ -421,14 +529,28 @@ public:
         T_QtPeer::Sync();
         auto* c = static_cast<T_ComboBox*>(m_model);
         if (!m_combo || !c) return;
-        std::vector<T_LStringW> texts;
-        for (const auto& e : c->GetEntries()) texts.push_back(e.text);
+        // An entry is its text and its picture's key (empty: none).
+        std::vector<std::pair<T_LStringW, T_LStringW>> entries;
+        for (int i = 0; i < static_cast<int>(c->GetEntries().size()); ++i) entries.emplace_back(c->GetEntries()[i].text, c->GetEntryPictureKey(i));
+        const T_PictureList* pictures = c->GetPictureList();
+        const QSize iconSize = pictures ? QSize(pictures->GetWidth(), pictures->GetHeight()) : QSize();
         const bool sized = m_sizeWidth != m_fittedWidth;
-        if (texts != m_texts || sized) {
-            if (texts != m_texts) {
-                m_texts = texts;
+        if (entries != m_entries || iconSize != m_iconSize || sized) {
+            if (entries != m_entries || iconSize != m_iconSize) {
+                m_entries = entries;
+                m_iconSize = iconSize;
+                if (pictures) m_combo->setIconSize(iconSize);
                 m_combo->clear();
-                for (const auto& t : texts) m_combo->addItem(ToQt(t));
+                for (const auto& [text, key] : entries) {
+                    if (!pictures) {
+                        m_combo->addItem(ToQt(text));
+                        continue;
+                    }
+                    // An entry without a picture keeps the room, so the texts stand in line.
+                    QIcon icon = key.empty() ? QIcon() : m_r.Icon(key);
+                    if (icon.isNull()) icon = Blank(iconSize);
+                    m_combo->addItem(icon, ToQt(text));
+                }
             }
             if (!sized) ApplyPanelSize(*c, m_combo);
             m_fittedWidth = m_sizeWidth;
@@ -444,14 +566,25 @@ private:
         const QFontMetrics fm = m_combo->fontMetrics();
         int widest = 0;
         for (int i = 0; i < m_combo->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(m_combo->itemText(i)));
+        // The pictures stand before the texts.
+        if (!m_iconSize.isEmpty()) widest += m_iconSize.width() + 4;
         QStyleOptionComboBox o;
         o.initFrom(m_combo);
         const int needs = std::min(m_combo->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(widest, fm.height()), m_combo).width(), 640);
         if (m_combo->minimumWidth() < needs) m_combo->setMinimumWidth(needs);
         if (m_combo->maximumWidth() < needs) m_combo->setMaximumWidth(needs);
     }
+    QIcon Blank(const QSize& size) {
+        if (m_blank.size() != size) {
+            m_blank = QPixmap(size);
+            m_blank.fill(Qt::transparent);
+        }
+        return QIcon(m_blank);
+    }
     QPointer<QComboBox> m_combo;
-    std::vector<T_LStringW> m_texts;
+    std::vector<std::pair<T_LStringW, T_LStringW>> m_entries;
+    QSize m_iconSize;
+    QPixmap m_blank;
     int m_fittedWidth = -1;
 };
 
@@ -529,12 +662,26 @@ public:
         const T_ListItem& r = m_list->GetRow(index.row());
         const auto& cols = m_list->GetColumns();
         switch (role) {
-        case Qt::DisplayRole: return ToQt(r.Text(index.column()));
+        case Qt::DisplayRole: return ToQt(r.GetColumnText(index.column()));
         // A column too narrow for its text still gives it whole.
-        case Qt::ToolTipRole: return r.Text(index.column()).empty() ? QVariant() : QVariant(ToQt(r.Text(index.column())));
+        case Qt::ToolTipRole: return r.GetColumnText(index.column()).empty() ? QVariant() : QVariant(ToQt(r.GetColumnText(index.column())));
         case Qt::CheckStateRole:
             if (index.column() == 0 && r.checkable) return r.checked ? Qt::Checked : Qt::Unchecked;
             return {};
+        // The row's picture before the first column's text.
+        case Qt::DecorationRole: {
+            const T_PictureList* pictures = m_list->GetPictureList();
+            if (index.column() != 0 || !pictures || !icon) return {};
+            const QIcon i = icon(pictures->KeyAt(r.picture));
+            if (!i.isNull()) return i;
+            // A row without one keeps the room, so the first column's texts stand in line.
+            const QSize size(pictures->GetWidth(), pictures->GetHeight());
+            if (m_blank.size() != size) {
+                m_blank = QPixmap(size);
+                m_blank.fill(Qt::transparent);
+            }
+            return QIcon(m_blank);
+        }
         case Qt::BackgroundRole: {
             // Asked while Qt paints: nothing a listener throws may reach it.
             uint32_t rgb = 0;
@@ -553,9 +700,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (!m_list) return {};
         const auto& cols = m_list->GetColumns();
-        if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole) ||
-            section >= static_cast<int>(cols.size()))
-            return {};
+        if (orientation != Qt::Horizontal || section >= static_cast<int>(cols.size())) return {};
+        // A number column's heading stands above its numbers, also where the column is wide.
+        if (role == Qt::TextAlignmentRole)
+            return cols[section].numeric ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
         return ToQt(cols[section].caption);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -586,10 +735,13 @@ public:
     }
     void TakeCaptions() { emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1); }
     std::function<void(int row, bool checked)> onCheck;
+    // The picture of a key (the renderer's, kept per key).
+    std::function<QIcon(const T_LStringW&)> icon;
 
 private:
     T_ListView* m_list;
     int m_rows = 0, m_cols = 1;
+    mutable QPixmap m_blank;
 };
 
 // A list or grid asks for the width its columns take (up to what a screen of 1280 leaves a
@@ -723,6 +875,7 @@ public:
             return !Quiet() && row >= 0 && row < lv->GetRowCount() && lv->IsEnabled() && lv->KeepsSelectionOnDoubleClick(row);
         };
         m_data = new T_QtListModel(m, m_tree);
+        m_data->icon = [this](const T_LStringW& key) { return m_r.Icon(key); };
         m_tree->setModel(m_data);
         m_tree->setRootIsDecorated(false);
         m_tree->setItemsExpandable(false);
@@ -785,7 +938,10 @@ public:
     }
 
     ~T_ListPeer() override {
-        if (m_data) m_data->Detach();
+        if (m_data) {
+            m_data->Detach();
+            m_data->icon = nullptr;
+        }
         if (m_tree) m_tree->keepsSelection = nullptr;
     }
 
@@ -797,9 +953,17 @@ public:
         std::vector<T_LStringW> captions;
         for (const auto& c : cols) captions.push_back(c.caption);
         bool columnsChanged = captions != m_captions || m_first;
-        // Rows are compared by the list's revision, not one by one.
+        // Rows are compared by the list's revision, not one by one; pictures given later show on
+        // the rows there.
         bool rowsChanged = false;
-        if (columnsChanged || lv->GetRevision() != m_revision || lv->GetRowCount() != m_data->rowCount()) {
+        const T_PictureList* pictures = lv->GetPictureList();
+        const bool picturesChanged = pictures != m_pictures || (pictures && pictures->GetCount() != m_pictureCount);
+        if (picturesChanged) {
+            m_pictures = pictures;
+            m_pictureCount = pictures ? pictures->GetCount() : 0;
+            if (pictures) m_tree->setIconSize(QSize(pictures->GetWidth(), pictures->GetHeight()));
+        }
+        if (columnsChanged || picturesChanged || lv->GetRevision() != m_revision || lv->GetRowCount() != m_data->rowCount()) {
             m_revision = lv->GetRevision();
             m_data->Take();
             rowsChanged = true;
@@ -852,6 +1016,9 @@ public:
                 m_tree->scrollTo(first);
             }
         }
+        // No row chosen is no row marked either, also once the list takes the focus: Enter on a
+        // row the list was not opened on would take it.
+        if (sel.empty() && !m_tree->selectionModel()->isSelected(m_tree->currentIndex())) m_tree->setCurrentIndex(QModelIndex());
         m_tree->header()->setSortIndicatorShown(lv->GetSortColumn() >= 0);
         if (lv->GetSortColumn() >= 0)
             m_tree->header()->setSortIndicator(lv->GetSortColumn(), lv->IsSortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -902,6 +1069,8 @@ private:
     std::vector<T_LStringW> m_captions;
     std::vector<int> m_cellsWidths;
     uint64_t m_revision = 0;
+    const T_PictureList* m_pictures = nullptr;
+    int m_pictureCount = 0;
     bool m_first = true;
 };
 
@@ -1144,12 +1313,12 @@ public:
     using Typing = std::function<void(int row, int col, const std::optional<QString>& text)>;
     // The entry the user picked in a drop-down cell's editor.
     using Choose = std::function<void(int row, int col, int index)>;
-    T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press, Typing typing, Choose choose)
+    T_GridCellDelegate(QObject* parent, std::function<const T_GridWidget*()> grid, Press press, Typing typing, Choose choose)
         : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)), m_typing(std::move(typing)),
           m_choose(std::move(choose)) {}
     // The table may outlive the peer: then the delegate draws plain cells and presses nothing.
     void Detach() {
-        m_grid = [] { return static_cast<const T_Grid*>(nullptr); };
+        m_grid = [] { return static_cast<const T_GridWidget*>(nullptr); };
         m_press = nullptr;
         m_typing = nullptr;
         m_choose = nullptr;
@@ -1190,11 +1359,11 @@ public:
         return QStyledItemDelegate::editorEvent(e, m, opt, i);
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
-        if (const T_Grid* g = m_grid(); g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_Grid::STYLE_DROPDOWN) {
+        if (const T_GridWidget* g = m_grid(); g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_GridWidget::STYLE_DROPDOWN) {
             // A drop-down offers the cell's entries; the pick goes to the grid, never as a text.
-            const T_Grid::CellStyle& st = g->GetCellStyle(i.row() + 1, i.column());
+            const T_GridWidget::CellStyle& st = g->GetCellStyle(i.row() + 1, i.column());
             auto* combo = new QComboBox(parent);
-            for (const T_ListItem& e : st.choices) combo->addItem(ToQt(e.Text(0)));
+            for (const T_ListItem& e : st.choices) combo->addItem(ToQt(e.GetColumnText(0)));
             combo->setCurrentIndex(st.intValue);
             auto* self = const_cast<T_GridCellDelegate*>(this);
             const int row = i.row() + 1, col = i.column();
@@ -1211,7 +1380,7 @@ public:
         connect(line, &QLineEdit::textEdited, line, [self, row, col](const QString& text) {
             if (self->m_typing) self->m_typing(row, col, text);
         });
-        const T_Grid* g = m_grid();
+        const T_GridWidget* g = m_grid();
         if (g && g->GetCellStyle(i.row() + 1, i.column()).maxLength > 0)
             line->setMaxLength(g->GetCellStyle(i.row() + 1, i.column()).maxLength);
         if (HasButton(i)) {
@@ -1253,10 +1422,10 @@ public:
 
 private:
     bool HasButton(const QModelIndex& i) const {
-        const T_Grid* g = m_grid();
-        return g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_Grid::STYLE_CHOOSE;
+        const T_GridWidget* g = m_grid();
+        return g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_GridWidget::STYLE_CHOOSE;
     }
-    std::function<const T_Grid*()> m_grid;
+    std::function<const T_GridWidget*()> m_grid;
     Press m_press;
     Typing m_typing;
     Choose m_choose;
@@ -1264,7 +1433,7 @@ private:
 
 class T_GridPeer : public T_QtPeer {
 public:
-    T_GridPeer(T_QtRenderer& r, T_Grid* m, QWidget* parent) : T_QtPeer(r, m) {
+    T_GridPeer(T_QtRenderer& r, T_GridWidget* m, QWidget* parent) : T_QtPeer(r, m) {
         m_table = new T_FittingView<QTableWidget>(parent);
         m_table->setMinimumHeight(120);
         // Column 0 is a column as the others: its cells are double-clicked and read as theirs.
@@ -1278,7 +1447,7 @@ public:
                 if (Quiet()) return;
                 const std::optional<T_LStringW> text = typed ? std::optional(FromQt(*typed)) : std::nullopt;
                 QTimer::singleShot(0, this, [this, row, col, text] {
-                    T_Grid* g = Grid();
+                    T_GridWidget* g = Grid();
                     if (!g) return;
                     m_signature.clear();
                     Gesture([g, row, col, text] {
@@ -1291,7 +1460,7 @@ public:
             // (save by its key, a page leave, a dialog's confirm) takes it without the cell
             // being left; the commands are offered anew once the grid has an edit.
             [this](int row, int col, const std::optional<QString>& text) {
-                T_Grid* g = Grid();
+                T_GridWidget* g = Grid();
                 if (Quiet() || !g) return;
                 const bool before = g->HasPendingInput();
                 g->SetPendingText(row, col, text ? FromQt(*text) : g->GetCellText(row, col));
@@ -1300,7 +1469,7 @@ public:
             [this](int row, int col, int index) {
                 if (Quiet()) return;
                 QTimer::singleShot(0, this, [this, row, col, index] {
-                    T_Grid* g = Grid();
+                    T_GridWidget* g = Grid();
                     if (!g) return;
                     m_signature.clear();
                     Gesture([g, row, col, index] { g->ChooseInCell(row, col, index); });
@@ -1308,9 +1477,9 @@ public:
             }));
         connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (Quiet()) return;
-            T_Grid* g = Grid();
+            T_GridWidget* g = Grid();
             int row = item->row() + 1, col = item->column();
-            if (g->GetCellStyle(row, col).widgetStyle == T_Grid::STYLE_CHECK) {
+            if (g->GetCellStyle(row, col).widgetStyle == T_GridWidget::STYLE_CHECK) {
                 if ((item->checkState() == Qt::Checked) != g->IsCellChecked(row, col))
                     Gesture([g, row, col] { g->ClickCheckCell(row, col); });
                 m_signature.clear();
@@ -1332,18 +1501,18 @@ public:
             for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes())
                 if (std::find(rows.begin(), rows.end(), i.row() + 1) == rows.end()) rows.push_back(i.row() + 1);
             m_keepInSight = false;
-            T_Grid* g = Grid();
+            T_GridWidget* g = Grid();
             Gesture([g, rows] { g->SelectRows(rows); });
         });
         connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
             if (Quiet()) return;
-            T_Grid* g = Grid();
+            T_GridWidget* g = Grid();
             Gesture([g, row, col] { g->DoubleClickCell(row + 1, col + 1); });
         });
     }
     void Sync() override {
         T_QtPeer::Sync();
-        T_Grid* g = Grid();
+        T_GridWidget* g = Grid();
         if (!m_table || !g) return;
         const int rows = g->GetDataRowCount(), cols = g->GetColCount();
         std::ostringstream sig;
@@ -1364,9 +1533,9 @@ public:
             m_table->setHorizontalHeaderLabels(colHeads);
             for (int r = 1; r <= rows; ++r)
                 for (int c = 0; c < cols; ++c) {
-                    const T_Grid::CellStyle& st = g->GetCellStyle(r, c);
-                    const bool box = st.widgetStyle == T_Grid::STYLE_CHECK;
-                    const bool picture = st.widgetStyle == T_Grid::STYLE_PICTURE;
+                    const T_GridWidget::CellStyle& st = g->GetCellStyle(r, c);
+                    const bool box = st.widgetStyle == T_GridWidget::STYLE_CHECK;
+                    const bool picture = st.widgetStyle == T_GridWidget::STYLE_PICTURE;
                     auto* item = new QTableWidgetItem(box || picture ? QString() : ToQt(g->GetCellText(r, c)));
                     if (picture) item->setData(T_GridCellDelegate::PictureRole, m_r.PictureFile(st.picture));
                     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -1419,11 +1588,30 @@ protected:
         // A dialog lays its grid out after the rows were selected: the row chosen stays in sight.
         if (o == m_widget && m_keepInSight && (e->type() == QEvent::Show || e->type() == QEvent::Resize))
             QTimer::singleShot(0, this, [this] { ScrollToCurrent(); });
+        // Enter on a row is the grid's own where its owner takes it (a chooser confirms the row),
+        // else the dialog's; delete empties the current cell, as an edit would. An open cell
+        // editor takes its keys itself.
+        if (o == m_widget && e->type() == QEvent::KeyPress && !Quiet()) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            const QModelIndex at = m_table->currentIndex();
+            T_GridWidget* g = Grid();
+            if (g && at.isValid() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete)) {
+                const int row = at.row() + 1, col = at.column();
+                bool taken = false;
+                if (key == Qt::Key_Delete) {
+                    m_signature.clear();
+                    Gesture([g, row, col] { g->DeleteCell(row, col); });
+                    return true;
+                }
+                Gesture([g, row, col, &taken] { taken = g->ActivateRow(row, col); });
+                if (taken) return true;
+            }
+        }
         return T_QtPeer::eventFilter(o, e);
     }
 
 private:
-    T_Grid* Grid() const { return static_cast<T_Grid*>(m_model); }
+    T_GridWidget* Grid() const { return static_cast<T_GridWidget*>(m_model); }
     // The rows of the table the user sees selected (a row counts with any of its cells), from 0.
     std::vector<int> ShownRows() const {
         std::vector<int> shown;
@@ -1435,7 +1623,7 @@ private:
     // The rows the grid holds selected show so (a chooser opens on the row held), whole, the
     // first of them current and in sight. Rows the user chose by their cells are left as chosen.
     void ShowSelection(int rows, int cols) {
-        T_Grid* g = Grid();
+        T_GridWidget* g = Grid();
         std::vector<int> wanted;
         for (int r : g->GetSelectedRows())
             if (r >= 1 && r <= rows) wanted.push_back(r - 1);
@@ -1517,7 +1705,8 @@ private:
 // ---- layout rules
 
 bool ExpandsHorizontally(const T_Widget& w) {
-    if (dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w)) return w.width <= 0;
+    if (dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w) || dynamic_cast<const T_MultilanguageRTF*>(&w))
+        return w.width <= 0;
 #ifdef PEXUM_HAVE_PICTUREPICKER
     if (dynamic_cast<const T_PicturePicker*>(&w)) return false;
 #endif
@@ -1533,11 +1722,12 @@ bool ExpandsHorizontally(const T_Widget& w) {
 
 bool ExpandsVertically(const T_Widget& w) {
     if (auto* e = dynamic_cast<const T_Edit*>(&w)) return e->IsMultiLine();
+    if (dynamic_cast<const T_MultilanguageRTF*>(&w)) return true;
     if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_TreeView*>(&w) || dynamic_cast<const T_TabContainer*>(&w) ||
         dynamic_cast<const T_PictureViewer*>(&w) || dynamic_cast<const T_ScrollablePanel*>(&w))
         return true;
 #ifdef PEXUM_HAVE_GRID
-    if (dynamic_cast<const T_Grid*>(&w)) return true;
+    if (dynamic_cast<const T_GridWidget*>(&w)) return true;
 #endif
 #ifdef PEXUM_HAVE_SPLITBAR
     if (dynamic_cast<const T_SplitBar*>(&w)) return true;
@@ -1614,7 +1804,7 @@ void T_ContainerPeer::Relayout() {
     std::vector<int> rowStretch(rows, 0), colStretch(cols, 0);
     auto multiLine = [](const T_Widget& w) {
         auto* e = dynamic_cast<const T_Edit*>(&w);
-        return e && e->IsMultiLine();
+        return (e && e->IsMultiLine()) || dynamic_cast<const T_MultilanguageRTF*>(&w) != nullptr;
     };
     for (bool fields : {false, true}) {
         const bool taken = std::any_of(rowStretch.begin(), rowStretch.end(), [](int s) { return s > 0; });
@@ -1647,11 +1837,19 @@ void T_ContainerPeer::Relayout() {
     }
     bool anyRow = std::any_of(rowStretch.begin(), rowStretch.end(), [](int s) { return s > 0; });
     bool anyCol = std::any_of(colStretch.begin(), colStretch.end(), [](int s) { return s > 0; });
+    // A caption beside a field much taller than itself (a print text, a picture, a list that
+    // keeps its own height) stands at the field's top, where the user starts reading it.
+    std::vector<int> tallest(rows, 0);
+    for (size_t i = 0; i < want.size(); ++i)
+        if (models[i]->IsVisible() && want[i].rowSpan == 1 && !dynamic_cast<const T_Label*>(models[i]))
+            tallest[want[i].row] = std::max(tallest[want[i].row], want[i].widget->sizeHint().height());
     for (size_t i = 0; i < want.size(); ++i) {
         const T_Widget& w = *models[i];
         int align = 0;
         if (!ExpandsHorizontally(w)) align |= Qt::AlignLeft;
-        if (!ExpandsVertically(w)) align |= rowStretch[want[i].row] > 0 && want[i].rowSpan == 1 ? Qt::AlignTop : Qt::AlignVCenter;
+        const bool top = (rowStretch[want[i].row] > 0 && want[i].rowSpan == 1) ||
+                         (dynamic_cast<const T_Label*>(&w) && want[i].rowSpan == 1 && tallest[want[i].row] > 2 * want[i].widget->sizeHint().height());
+        if (!ExpandsVertically(w)) align |= top ? Qt::AlignTop : Qt::AlignVCenter;
         want[i].align = align;
     }
     std::vector<int> stretch = rowStretch;
@@ -2361,12 +2559,13 @@ std::unique_ptr<T_QtPeer> CreatePeer(T_QtRenderer& r, T_Widget& w, QWidget* pare
     if (auto* b = dynamic_cast<T_PushButton*>(&w)) return std::make_unique<T_ButtonPeer>(r, b, parent);
     if (auto* e = dynamic_cast<T_Edit*>(&w)) return std::make_unique<T_EditPeer>(r, e, parent);
     if (auto* c = dynamic_cast<T_CheckBox*>(&w)) return std::make_unique<T_CheckPeer>(r, c, parent);
+    if (auto* m = dynamic_cast<T_MultilanguageRTF*>(&w)) return std::make_unique<T_RichTextPeer>(r, m, parent);
     if (auto* c = dynamic_cast<T_ComboBox*>(&w)) return std::make_unique<T_ComboPeer>(r, c, parent);
     if (auto* l = dynamic_cast<T_ListView*>(&w)) return std::make_unique<T_ListPeer>(r, l, parent);
     if (auto* t = dynamic_cast<T_TreeView*>(&w)) return std::make_unique<T_TreePeer>(r, t, parent);
     if (auto* p = dynamic_cast<T_PictureViewer*>(&w)) return std::make_unique<T_PicturePeer>(r, p, parent);
 #ifdef PEXUM_HAVE_GRID
-    if (auto* g = dynamic_cast<T_Grid*>(&w)) return std::make_unique<T_GridPeer>(r, g, parent);
+    if (auto* g = dynamic_cast<T_GridWidget*>(&w)) return std::make_unique<T_GridPeer>(r, g, parent);
 #endif
 #ifdef PEXUM_HAVE_PICTUREPICKER
     if (auto* p = dynamic_cast<T_PicturePicker*>(&w)) return std::make_unique<T_PickerPeer>(r, p, parent);

@@ -42,7 +42,7 @@ namespace {
 // grids only: in a field the keys edit the text.
 const T_MenuItem* EntryOfKey(const T_Widget& w, const QKeyEvent& k) {
     const T_PopupMenu* menu = w.GetContextMenu();
-    if (!menu || !(dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_TreeView*>(&w) || dynamic_cast<const T_Grid*>(&w)))
+    if (!menu || !(dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_TreeView*>(&w) || dynamic_cast<const T_GridWidget*>(&w)))
         return nullptr;
     const QKeySequence pressed(k.keyCombination());
     std::function<const T_MenuItem*(const std::vector<T_MenuItem>&)> find = [&](const std::vector<T_MenuItem>& items) -> const T_MenuItem* {

@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/LoeschDump.h"
 #include "host/tests/ProgramRun.h"
 #include "module/coaters/BeschichterListen.h"
 #include "module/finishes/Ausfuehrungen.h"
@@ -965,7 +966,7 @@ TEST_F(DesktopProgram, TheProfileEditorsTabsKeepTheirFieldsTogetherAndCutNoButto
         T_ListView* list = pac->GetView()->GetListe();
         ASSERT_NE(list, nullptr);
         if (list->GetRowCount() == 0) continue;
-        const T_LStringW profile = list->GetRow(0).Text(0);
+        const T_LStringW profile = list->GetRow(0).GetColumnText(0);
         desktop->Renderer().Gesture(list, [&] { list->DoubleClickRow(0); });
         Settle();
         walkTabs(profile);
@@ -1384,9 +1385,9 @@ TEST_F(DesktopProgram, DeletingAFinishGroupInUseNamesItsUsesFirst) {
     ASSERT_TRUE(nein.Done()) << "the delete question is asked";
     EXPECT_TRUE(frage.contains(ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen")))) << frage.toStdString();
     EXPECT_TRUE(frage.contains(ToQt(TGetResource().GetText(L"ALU_LOESCHEN_VERWENDUNGEN")))) << frage.toStdString();
-    EXPECT_TRUE(frage.contains(QString::number(profilZeilen) + " " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_ProfAusfuehrungGruppenTab"))))
+    EXPECT_TRUE(frage.contains(QString::number(profilZeilen) + " " + ALU_LoeschDump::What(T_Velmar_ProfAusfuehrungGruppenTab::StaticDef(), profilZeilen)))
         << frage.toStdString();
-    EXPECT_TRUE(frage.contains(QString::number(tabellen) + " " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_AusfuehrungTab"))))
+    EXPECT_TRUE(frage.contains(QString::number(tabellen) + " " + ALU_LoeschDump::What(T_Velmar_AusfuehrungTab::StaticDef(), tabellen)))
         << frage.toStdString();
 
     // Each kind of use names the records that use the group: the profiles whose rows name it, the
@@ -1400,8 +1401,8 @@ TEST_F(DesktopProgram, DeletingAFinishGroupInUseNamesItsUsesFirst) {
             if (!out.contains(ToQt(ValueToText(r[0])))) out << ToQt(ValueToText(r[0]));
         return out;
     };
-    auto verwendung = [](int n, const wchar_t* was, const QStringList& genannt) {
-        QString line = QString::number(n) + " " + ToQt(TGetResource().GetText(was)) + ": " + genannt.mid(0, 3).join(", ");
+    auto verwendung = [](int n, const T_TableDef& was, const QStringList& genannt) {
+        QString line = QString::number(n) + " " + ALU_LoeschDump::What(was, n) + ": " + genannt.mid(0, 3).join(", ");
         if (genannt.size() > 3)
             line += " " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_WEITERE", T_LStringW::Number(static_cast<long long>(genannt.size() - 3))));
         return line;
@@ -1412,8 +1413,8 @@ TEST_F(DesktopProgram, DeletingAFinishGroupInUseNamesItsUsesFirst) {
                                            "WHERE AUSFGRUPPE_ID = " + gruppe + " ORDER BY ID");
     ASSERT_GT(profile.size(), 3) << "enough profiles to leave some unnamed";
     const QStringList teile = frage.split('\n');
-    EXPECT_TRUE(teile.contains(verwendung(profilZeilen, L"ALU_VERWENDUNG_ProfAusfuehrungGruppenTab", profile))) << frage.toStdString();
-    EXPECT_TRUE(teile.contains(verwendung(tabellen, L"ALU_VERWENDUNG_AusfuehrungTab", ausfTabellen))) << frage.toStdString();
+    EXPECT_TRUE(teile.contains(verwendung(profilZeilen, T_Velmar_ProfAusfuehrungGruppenTab::StaticDef(), profile))) << frage.toStdString();
+    EXPECT_TRUE(teile.contains(verwendung(tabellen, T_Velmar_AusfuehrungTab::StaticDef(), ausfTabellen))) << frage.toStdString();
 
     EXPECT_EQ(liste->model()->rowCount(), zeilen) << "answered no, the group stays";
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_PROFAUSFGRUPPENTAB WHERE AUSFGRUPPE_ID = " + gruppe), profilZeilen);
@@ -1670,7 +1671,7 @@ TEST_F(DesktopProgram, TheTreesDeletesAskWithTheRecordsThatUseTheEntry) {
     const std::string vorher = DatabaseContent(ws);
     const QString frage = loeschen(Node(L"BEISPIELPROFIL"), QMessageBox::No);
     EXPECT_TRUE(frage.contains(ToQt(TGetResource().GetText(L"TST_Herstellerloeschen")))) << frage.toStdString();
-    EXPECT_TRUE(frage.split('\n').contains("1 " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_Beschichter")) + ": MUSTER-ELOXAL"))
+    EXPECT_TRUE(frage.split('\n').contains("1 " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_1_Beschichter")) + ": MUSTER-ELOXAL"))
         << frage.toStdString();
     EXPECT_EQ(DatabaseContent(ws), vorher) << "answered no, nothing changed";
     EXPECT_NE(Node(L"BEISPIELPROFIL"), nullptr);

@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/ProgressCancel.h"
 #include "host/tests/SqliteFileSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/SqliteWorkSpace.h"
@@ -215,12 +216,7 @@ TEST_P(DesktopCancelInAStep, EndsWithinHalfASecondAndChangesNothing) {
         auto* dlg = qobject_cast<QDialog*>(w);
         if (!dlg || dlg->windowTitle() != title || !dlg->findChild<QProgressBar*>() || !dlg->isVisible()) return false;
         if (auto* label = dlg->findChild<QLabel*>()) shown = label->text();
-        QObject::connect(dlg, &QObject::destroyed, [&] { closedAfter = pressed.elapsed(); });
-        for (QPushButton* b : dlg->findChildren<QPushButton*>())
-            if (b->isVisible() && b->isEnabled()) {
-                pressed.start();
-                b->click();
-            }
+        PressCancelTimed(dlg, pressed, closedAfter);
         return true;
     });
     // Whatever else is asked is answered No (and noted).

@@ -28,6 +28,8 @@ protected:
     // What a window part cuts, each named by the place.
     void Read(QWidget* root, const QString& place) {
         for (const QString& c : shown::CutCaptions(root)) cut << place + ": " + c;
+        for (const QString& c : shown::LowCaptions(root)) cut << place + ": " + c;
+        for (const QString& c : shown::StrayHeadings(root)) cut << place + ": " + c;
     }
     // In a dialog, a tree shows its opened labels without scrolling to the side, unless it is
     // two fifths of its screen wide already; and no frame stands around nothing.
@@ -591,6 +593,48 @@ TEST_P(DesktopCaptions, TheDialogsOfTheMenusShowEveryCaptionWhole) {
         }
         EXPECT_GT(read.size(), before) << "no dialog opened for " << static_cast<int>(s.how) << " " << s.id << ": " << seen.join('|').toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+// The user opens the first system of each kind of system folder with a double click: the list
+// of the kind's systems that then takes the navigation's place is headed by what it lists, and
+// the editor's header (the system's names) stands above its tabs, none of it beside them.
+TEST_P(DesktopCaptions, TheListOfSystemsBesideTheirEditorIsHeadedAndTheHeaderStandsAboveTheTabs) {
+    for (int kind : {27, 56, 57, 58, 82, 83, 84, 85}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        ClickKind(kind);
+        QTreeView* list = nullptr;
+        for (QTreeView* v : Editor()->findChildren<QTreeView*>())
+            if (!list && v->isVisible() && v->model() && v->model()->rowCount() > 0) list = v;
+        ASSERT_NE(list, nullptr);
+        DoubleClickViewRow(list, 0);
+        auto* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(left->currentIndex(), 0) << "the editor's list shows beside it";
+        QWidget* page = left->currentWidget();
+        QTreeView* systems = nullptr;
+        for (QTreeView* v : page->findChildren<QTreeView*>())
+            if (!systems && v->isVisible()) systems = v;
+        ASSERT_NE(systems, nullptr);
+        const int top = systems->mapTo(page, QPoint()).y();
+        QStringList headings;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().trimmed().isEmpty() && l->mapTo(page, QPoint()).y() < top) headings << l->text();
+        EXPECT_FALSE(headings.isEmpty()) << "no heading above the list of " << systems->model()->rowCount() << " rows";
+        QTabWidget* tabs = nullptr;
+        for (QTabWidget* t : Editor()->findChildren<QTabWidget*>())
+            if (t->isVisible() && (!tabs || t->width() > tabs->width())) tabs = t;
+        ASSERT_NE(tabs, nullptr);
+        const QRect tabsAt(tabs->mapTo(Editor(), QPoint()), tabs->size());
+        for (QLabel* l : Editor()->findChildren<QLabel*>()) {
+            const QRect at(l->mapTo(Editor(), QPoint()), l->size());
+            if (l->isVisible() && !l->text().trimmed().isEmpty() && at.bottom() < tabsAt.top()) {
+                EXPECT_LE(at.left() + l->fontMetrics().horizontalAdvance(l->text()), tabsAt.right())
+                    << "\"" << l->text().toStdString() << "\" of the header at " << at.left() << " beside tabs ending at " << tabsAt.right();
+            }
+        }
+        Read(page, QStringLiteral("systems of kind %1").arg(kind));
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }

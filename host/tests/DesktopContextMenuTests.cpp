@@ -245,7 +245,7 @@ protected:
         auto look = [&](T_Widget& w) {
             QAbstractItemView* q = nullptr;
             if (auto* tree = dynamic_cast<T_TreeView*>(&w); tree && tree != navigation) q = Peer<QTreeWidget>(tree);
-            else if (auto* grid = dynamic_cast<T_Grid*>(&w)) q = Peer<QTableWidget>(grid);
+            else if (auto* grid = dynamic_cast<T_GridWidget*>(&w)) q = Peer<QTableWidget>(grid);
             if (q && q->isVisible() && (q == in || in->isAncestorOf(q))) out.emplace_back(&w, q);
         };
         ForEachWidget(TGetMainWindow(), look);
@@ -257,7 +257,7 @@ protected:
     // their texts.
     void ReadTreesAndGrids(QWidget* in, const QString& place) {
         for (auto [w, q] : TreesAndGridsIn(in)) {
-            const std::string key = OwnerOf(w) + "#" + std::to_string(w->GetId()) + (dynamic_cast<T_Grid*>(w) ? " grid" : " tree");
+            const std::string key = OwnerOf(w) + "#" + std::to_string(w->GetId()) + (dynamic_cast<T_GridWidget*>(w) ? " grid" : " tree");
             if (others.count(key) || q->model()->rowCount() == 0) continue;
             Shown s;
             s.place = place.toStdString();

@@ -74,7 +74,8 @@ QStringList Named(const QString& question, const QString& what) {
         QStringList lines = block.split('\n');
         if (lines.isEmpty() || lines.front() != head) continue;
         for (const QString& line : lines)
-            if (line.section(' ', 1).section(':', 0, 0) == what) return line.section(": ", 1).split(", ");
+            if (ALU_LoeschDump::Plural(line.section(' ', 1).section(':', 0, 0), line.section(' ', 0, 0).toInt()) == what)
+                return line.section(": ", 1).split(", ");
     }
     return {};
 }

@@ -145,6 +145,49 @@ TEST_F(DesktopGrids, TheFormulaChooserDrawsTheSketchOfEveryFormula) {
     EXPECT_TRUE(user.Done());
 }
 
+// Enter on a template of the formula chooser takes it: the connection's dialog shows it.
+TEST_F(DesktopGrids, EnterOnAFormulaTemplateTakesIt) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    OpenMainProfile(L"AT65-100");
+    QTreeView* connections = nullptr;
+    ASSERT_TRUE(ChooseEditorTabWhere([&] {
+        connections = ListHeaded(Editor(), {Text(L"TST_VERBINDUNG"), Text(L"ALU_VERBINDUNGSKENNUNG"), Text(L"TST_FORMEL")});
+        return connections && connections->model()->rowCount() > 0;
+    }));
+    QString chosen;
+    bool shown = false;
+    T_User user({
+        [&](QWidget* w) {
+            QPushButton* choose = ShownButton(w, QStringLiteral("…"));
+            if (!qobject_cast<QDialog*>(w) || !choose || w->findChild<QTableWidget*>()) return false;
+            QTimer::singleShot(0, choose, [choose] { QTest::mouseClick(choose, Qt::LeftButton); });
+            return true;
+        },
+        [&](QWidget* w) {
+            auto* table = w->findChild<QTableWidget*>();
+            if (!qobject_cast<QDialog*>(w) || !table || table->rowCount() < 3) return false;
+            chosen = CellText(table, 2, 1);
+            const QRect r = table->visualRect(table->model()->index(2, 1));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::keyClick(table, Qt::Key_Return);
+            return true;
+        },
+        [&](QWidget* w) {
+            if (!qobject_cast<QDialog*>(w) || w->findChild<QTableWidget*>()) return false;
+            for (QLineEdit* e : w->findChildren<QLineEdit*>()) shown = shown || (e->isVisible() && e->text() == chosen);
+            QTest::keyClick(w, Qt::Key_Escape);
+            return true;
+        },
+    });
+    QRect row = connections->visualRect(connections->model()->index(0, 0));
+    QTest::mouseClick(connections->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(connections->viewport(), Qt::LeftButton, {}, row.center());
+    Settle();
+    EXPECT_FALSE(chosen.isEmpty());
+    EXPECT_TRUE(shown) << "the connection shows " << chosen.toStdString();
+    EXPECT_TRUE(user.Done());
+}
+
 // Several price groups edited at once: the grid shows its five columns in sight, never the
 // record keys its rows keep.
 TEST_F(DesktopGrids, ThePriceGridHidesTheRecordKeysAndShowsEveryColumn) {

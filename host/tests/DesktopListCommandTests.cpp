@@ -604,11 +604,7 @@ TEST_F(DesktopSwitchingLists, ARealDoubleClickOnAMixedSelectionInvertsEachRow) {
                                              "AND c.MARKER = 1 WHERE e.SERFLG_ID = " + flg + " AND c.WERT = '" + vorlage.toStdString() + "'");
          }},
         {"the permitted seal systems' tab",
-         [&] {
-             // One stored row a seal system (the demo catalogue stores one of them twice).
-             ALU_LoeschDump::Sql(*ws, "DELETE FROM ALU_SERFLG_ZULSYSTEME WHERE ID NOT IN (SELECT MIN(ID) FROM ALU_SERFLG_ZULSYSTEME GROUP BY SERFLG_ID, SYSTEM_ID)");
-             return OpenSashTab<Seals>(L"TST_SystemNr");
-         },
+         [&] { return OpenSashTab<Seals>(L"TST_SystemNr"); },
          2, 0,
          [&](const QString& kurz) {
              return ALU_LoeschDump::One(*ws, "SELECT z.AKTIV FROM ALU_SERFLG_ZULSYSTEME z JOIN ALU_SYSTEMEALLG v ON v.ID = z.SYSTEM_ID WHERE z.SERFLG_ID = " +

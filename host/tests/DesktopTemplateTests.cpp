@@ -80,6 +80,30 @@ protected:
         ClickNode(KindNode(kind, L"AT-FENSTER"));
         TakeAccess();
     }
+    // The user opens the demo coupling system (the group's list, then the explorer's) and goes to
+    // its table: the template button.
+    QPushButton* OpenCouplingTable() {
+        if (!DoubleClickRow(desktop->Window(), QStringLiteral("KS-MUSTER")) || !DoubleClickRow(desktop->Window(), QStringLiteral("KS-MUSTER")))
+            return nullptr;
+        for (QTabBar* t : desktop->Window()->findChildren<QTabBar*>())
+            for (int i = 0; t->isVisible() && i < t->count(); ++i)
+                if (QString(t->tabText(i)).remove('&') == ToQt(TGetResource().GetText(L"TST_Tabelle"))) {
+                    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(i).center());
+                    Settle();
+                    return ButtonWithText(desktop->Window(), L"ALU_3DVORLAGE");
+                }
+        return nullptr;
+    }
+    // Every cell of the lists the page shows (not the navigation's).
+    QStringList ShownCells() {
+        QStringList cells;
+        for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>()) {
+            if (!v->isVisible() || !v->model() || qobject_cast<QTreeWidget*>(v) || Docked(v)) continue;
+            for (int r = 0; r < v->model()->rowCount(); ++r)
+                for (int c = 0; c < v->model()->columnCount(); ++c) cells << v->model()->index(r, c).data().toString();
+        }
+        return cells;
+    }
 };
 
 // In the real window the user opens a coupling system of the demo catalogue (the group's list,
@@ -131,6 +155,58 @@ TEST_F(DesktopTemplates, ACouplingTemplatesWidthIsEditedInTheTemplateEditor) {
     speichern->trigger();
     Settle();
     EXPECT_DOUBLE_EQ(StoredWidth(*env, L"KS-MUSTER"), 142.5);
+}
+
+// A coupling system whose frame and coupling rows hold no profile (as another tool may leave
+// them): the user opens its template and confirms it as it came; the rows keep no profile and
+// the page has nothing to save. Given another width, the template is merged: the rows take its
+// profiles and are stored with them, under their keys.
+TEST_F(DesktopTemplates, ACouplingTemplateConfirmedAsStoredLeavesTheRowsAsTheyAre) {
+    T_Error err;
+    for (const char* sql : {"UPDATE ALU_KOPPTAB_KOPPLUNG SET PROFIL_ID = 0", "UPDATE ALU_KOPPTAB_RAHMEN SET PROFIL_ID = 0"})
+        ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    ASSERT_NO_FATAL_FAILURE(StartAt(57));
+    const std::vector<std::string> before = TablesButKeySource(*env);
+    QPushButton* vorlage = OpenCouplingTable();
+    ASSERT_NE(vorlage, nullptr) << "the coupling system's table is open";
+    // The demo template's profiles: AT65-100 for both frames, AT65-300 for its slot.
+    ASSERT_FALSE(ShownCells().contains("AT65-300"));
+    ASSERT_FALSE(ShownCells().contains("AT65-100"));
+    QAction* speichern = Action(T_CommandManager::CMD_SAVE_PAGE);
+    ASSERT_NE(speichern, nullptr);
+
+    const QString neu = ToQt(T_TSTFormatFactory::GetMass_DoubleFormat().Format(142.5));
+    for (const bool aendern : {false, true}) {
+        SCOPED_TRACE(aendern ? "another width" : "as it came");
+        T_User user({[&](QWidget* w) {
+            QLineEdit* breite = LineWithText(w, ToQt(T_TSTFormatFactory::GetMass_DoubleFormat().Format(130)));
+            if (!qobject_cast<QDialog*>(w) || !breite || !LineWithText(w, QStringLiteral("Stoßkopplung 65"))) return false;
+            if (aendern) Retype(breite, neu);
+            QTest::mouseClick(ButtonWithText(w, L"TST_OK"), Qt::LeftButton);
+            return true;
+        }});
+        QTest::mouseClick(vorlage, Qt::LeftButton);
+        Settle();
+        ASSERT_TRUE(user.Done()) << "the template editor opened and was confirmed";
+        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+        EXPECT_EQ(ShownCells().contains("AT65-300"), aendern) << ShownCells().join(" | ").toStdString();
+        EXPECT_EQ(ShownCells().contains("AT65-100"), aendern);
+        EXPECT_EQ(speichern->isEnabled(), aendern) << "a merge is a change of the page, a template as stored is none";
+    }
+    speichern->trigger();
+    Settle();
+    const std::string diff = DumpDiff(before, TablesButKeySource(*env));
+    // The three rows under their keys, now with their profiles, and the new width.
+    for (const char* table : {"ALU_KOPPTAB_KOPPLUNG:", "ALU_KOPPTAB_RAHMEN:", "ALU_SYSKOPP_DATEN:"})
+        EXPECT_NE(diff.find(std::string("+ ") + table), std::string::npos) << table << "\n" << diff;
+    EXPECT_DOUBLE_EQ(StoredWidth(*env, L"KS-MUSTER"), 142.5);
+    std::vector<T_Row> rows;
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT p.KURZBEZ FROM ALU_KOPPTAB_KOPPLUNG k JOIN ALU_SYSTEMEALLG s ON s.ID = k.SYSTEM_ID "
+                                       "LEFT JOIN ALU_PROFILEALLG p ON p.ID = k.PROFIL_ID WHERE s.KURZBEZ = 'KS-MUSTER'",
+                                       {}, rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    const auto* kurz = std::get_if<T_LStringW>(&rows[0][0]);
+    EXPECT_TRUE(kurz && *kurz == L"AT65-300") << "the coupling row holds the template's profile";
 }
 
 // In the real window the user opens a macro of the demo catalogue with a double click, presses

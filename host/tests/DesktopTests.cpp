@@ -131,7 +131,7 @@ TEST_F(QtPeers, ListViewFollowsAndDrivesTheHeadlessList) {
     Settle();
     EXPECT_EQ(list->GetSortColumn(), 1);
     EXPECT_TRUE(list->IsSortAscending());
-    EXPECT_EQ(list->GetRow(0).Text(0), T_LStringW(L"alpha"));
+    EXPECT_EQ(list->GetRow(0).GetColumnText(0), T_LStringW(L"alpha"));
     EXPECT_EQ(text(0), QString("alpha"));
     EXPECT_EQ(text(2), QString("Gamma"));
     EXPECT_EQ(header->sortIndicatorSection(), 1);
@@ -175,12 +175,12 @@ TEST_F(QtPeers, APanelLoadedWhileShownMakesItsMultiLineFieldsMultiLine) {
 // A cell with a choose button shows "…" at its right end. Pressed on the cell or on the cell's
 // editor it reaches the grid as a press, with what was typed; the editor hands nothing over itself.
 TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
-    auto* grid = root->AddChild(std::make_unique<T_Grid>(root.get(), 6));
+    auto* grid = root->AddChild(std::make_unique<T_GridWidget>(root.get(), 6));
     grid->SetSize(2, 3);
     grid->SetCellText(0, 1, L"Preis");
     grid->SetCellText(0, 2, L"Gruppe");
-    grid->SetCellStyle(1, 1, {T_Grid::STYLE_EDIT, true, 0, 5, {}, std::make_shared<T_DigitsOnly>()});
-    grid->SetCellStyle(1, 2, {T_Grid::STYLE_CHOOSE, true, 0, 3, {}, {}});
+    grid->SetCellStyle(1, 1, {T_GridWidget::STYLE_EDIT, true, 0, 5, {}, std::make_shared<T_DigitsOnly>()});
+    grid->SetCellStyle(1, 2, {T_GridWidget::STYLE_CHOOSE, true, 0, 3, {}, {}});
     grid->SetCellText(1, 1, L"7");
     grid->SetCellText(1, 2, L"A");
     std::vector<std::string> seen;
@@ -547,10 +547,10 @@ TEST_F(QtPeers, TreeTickBoxesFollowTheHeadlessItemsAndTickTheirBranch) {
 }
 
 TEST_F(QtPeers, GridDropDownCellOffersItsEntriesAndKeepsTheIndexChosen) {
-    auto* grid = root->AddChild(std::make_unique<T_Grid>(root.get(), 6));
+    auto* grid = root->AddChild(std::make_unique<T_GridWidget>(root.get(), 6));
     grid->SetSize(2, 3);
     grid->SetCellText(1, 1, L"Kennung");
-    grid->SetCellStyle(1, 1, {T_Grid::STYLE_TEXT, true, 0, 0, {}, {}});
+    grid->SetCellStyle(1, 1, {T_GridWidget::STYLE_TEXT, true, 0, 0, {}, {}});
     grid->SetCellChoices(1, 2, {T_ListItem({L"keine"}), T_ListItem({L"Spalte 1"}), T_ListItem({L"Spalte 2"})}, 0);
     std::vector<int> chosen;
     grid->AddListener(EVT_NOTIFY, EV_CELLCHANGED, [&](T_Event& e) { chosen.push_back(e.key); });
@@ -1185,8 +1185,14 @@ TEST_F(DesktopProgram, AMessageBoxOfTheRunningProgramIsAnswered) {
 }
 
 // The tour: screenshots of the main pages, so that the look can be checked by eye after a
-// change (scripts/tour.sh). They go to PEXUM_TOUR_DIR, else to "tour" in the build folder.
-TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
+// change (scripts/tour.sh). They go to PEXUM_TOUR_DIR, else to "tour" in the build folder; the
+// texts are in PEXUM_TOUR_LANGUAGE ("de" or "en"), else in the program's own choice.
+class DesktopTour : public DesktopProgram {
+protected:
+    void SetUp() override { OpenIn(qEnvironmentVariable("PEXUM_TOUR_LANGUAGE").toStdString()); }
+};
+
+TEST_F(DesktopTour, TourWritesScreenshotsOfTheMainPages) {
     ASSERT_TRUE(desktop->Start());
     QMainWindow* window = desktop->Window();
     window->resize(1280, 800);

@@ -286,7 +286,7 @@ TEST_P(DesktopTexts, ATakenShortNameIsRefusedByName) {
     TakeAccess();
     T_ListView* list = ListOfNode(27);
     ASSERT_TRUE(list && list->GetRowCount() > 0);
-    const QString taken = ToQt(list->GetRow(0).Text(0));
+    const QString taken = ToQt(list->GetRow(0).GetColumnText(0));
     QString said, title;
     T_User user({[&](QWidget* w) {
                      if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;

@@ -257,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopUnchangedWalk, ::testing::Values("de"
 TEST_P(DesktopUnchangedWalk, EverythingConfirmedAsItOpenedWritesNothing) { Walk(); }
 
 // Rows stored without their value: positions, doublings, mullions and inserts of the systems,
-// additional profiles of profiles and of systems, entries of connector sets and connector codes,
-// and muntin types, each without its profile (a muntin type without its in-glass
-// muntin too). Walked as above, each of their choosers opens on its no-entry row, or on none where
+// additional profiles of profiles and of systems, a coupling system's frame and coupling rows,
+// entries of connector sets and connector codes, and muntin types, each without its profile (a
+// muntin type without its in-glass muntin too). Walked as above, each of their choosers opens on its no-entry row, or on none where
 // it has none, and confirmed untouched leaves the row as it was.
 TEST_P(DesktopUnchangedWalk, RowsWithoutTheirValueConfirmedAsTheyOpenedWriteNothing) {
     T_Error err;
@@ -270,8 +270,25 @@ TEST_P(DesktopUnchangedWalk, RowsWithoutTheirValueConfirmedAsTheyOpenedWriteNoth
                             "UPDATE ALU_SERFLG_EINLEGERZEILE SET PROFIL_ID = 0", "UPDATE ALU_SERFLG_ZUSPROF SET PROFIL_ID = 0",
                             "UPDATE ALU_SERBLD_ZUSPROF SET PROFIL_ID = 0", "UPDATE ALU_PROFIL_ZUSATZPROFIL SET ZUSPROFIL_ID = 0",
                             "UPDATE ALU_SYSKOPP_ZUSPROF SET PROFIL_ID = 0", "UPDATE ALU_VERBINDERSET_PROFIL SET PROFIL_ID = 0",
-                            "UPDATE ALU_VERBINDERKZ_PROFIL SET PROFIL_ID = 0",
+                            "UPDATE ALU_VERBINDERKZ_PROFIL SET PROFIL_ID = 0", "UPDATE ALU_KOPPTAB_KOPPLUNG SET PROFIL_ID = 0",
+                            "UPDATE ALU_KOPPTAB_RAHMEN SET PROFIL_ID = 0",
                             "UPDATE ALU_SYSSPROSSENVARTYP SET PROFIL1_ID = 0, PROFIL2_ID = 0, SPROSSE_IMGLAS = 0"})
+        ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
+    Walk();
+}
+
+// The same rows with their references left NULL, as another tool or older data leaves them: read
+// as none, walked as above, each keeps its NULL and its time of change.
+TEST_P(DesktopUnchangedWalk, RowsWithNullReferencesConfirmedAsTheyOpenedWriteNothing) {
+    T_Error err;
+    for (const char* sql : {"UPDATE ALU_SERBLD_LAGE SET PROFIL_ID = NULL", "UPDATE ALU_SERBLD_AUFDOPPLUNG SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SERBLD_PFOSTENRIEGEL SET PROFIL_ID = NULL", "UPDATE ALU_SERFLG_LAGE SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SERFLG_RAHMENEINLEGER SET PROFIL_ID = NULL", "UPDATE ALU_SERFLG_EINLEGER SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SERFLG_EINLEGERZEILE SET PROFIL_ID = NULL", "UPDATE ALU_SERFLG_ZUSPROF SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SERBLD_ZUSPROF SET PROFIL_ID = NULL", "UPDATE ALU_PROFIL_ZUSATZPROFIL SET ZUSPROFIL_ID = NULL",
+                            "UPDATE ALU_SYSKOPP_ZUSPROF SET PROFIL_ID = NULL", "UPDATE ALU_VERBINDERSET_PROFIL SET PROFIL_ID = NULL",
+                            "UPDATE ALU_VERBINDERKZ_PROFIL SET PROFIL_ID = NULL",
+                            "UPDATE ALU_SYSSPROSSENVARTYP SET PROFIL1_ID = NULL, PROFIL2_ID = NULL, SPROSSE_IMGLAS = NULL"})
         ASSERT_TRUE(env->WorkSpace().Execute(sql, {}, err)) << sql;
     Walk();
 }

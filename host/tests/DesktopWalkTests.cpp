@@ -241,9 +241,9 @@ TEST_P(DesktopWalk, EveryNodeListAndEditorOpensByGesturesAndShowsItsRecord) {
                 faults.push_back((place + QStringLiteral(": list %1 is empty").arg(list->GetId())).toStdString());
                 continue;
             }
-            const QString kurz = ToQt(list->GetRow(0).Text(0));
+            const QString kurz = ToQt(list->GetRow(0).GetColumnText(0));
             // What else the row says of the record (its designation), which an editor may show instead.
-            const QString bez = list->GetRow(0).texts.size() > 1 ? ToQt(list->GetRow(0).Text(1)) : QString();
+            const QString bez = list->GetRow(0).texts.size() > 1 ? ToQt(list->GetRow(0).GetColumnText(1)) : QString();
             auto shows = [&](QWidget* root, bool rows = false) {
                 return ShowsRecord(root, kurz, rows) || (!bez.trimmed().isEmpty() && ShowsRecord(root, bez, rows));
             };

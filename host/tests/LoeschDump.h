@@ -54,6 +54,18 @@ inline QString What(const T_TableDef& def) {
     const T_LStringW key = T_LStringW::FromUtf8(std::string("ALU_VERWENDUNG_") + def.name);
     return ToQt(TGetResource().HasText(key) ? TGetResource().GetText(key) : T_LStringW::FromUtf8(def.table));
 }
+// What a question calls count rows of the table: one in the singular.
+inline QString What(const T_TableDef& def, int count) {
+    const T_LStringW eins = T_LStringW::FromUtf8(std::string("ALU_VERWENDUNG_1_") + def.name);
+    return count == 1 && TGetResource().HasText(eins) ? ToQt(TGetResource().GetText(eins)) : What(def);
+}
+// The table's plural name for what a line of the question names with its count.
+inline QString Plural(const QString& what, int count) {
+    if (count != 1) return what;
+    for (const T_TableDef* def : AllTableDefs())
+        if (What(*def, 1) == what) return What(*def);
+    return what;
+}
 
 // The lines of the question's group under its heading: what each names and how many.
 inline std::map<QString, int> Group(const QString& question, const wchar_t* heading) {
@@ -63,9 +75,8 @@ inline std::map<QString, int> Group(const QString& question, const wchar_t* head
         QStringList lines = block.split('\n');
         if (lines.isEmpty() || lines.front() != head) continue;
         for (int i = 1; i < lines.size(); ++i) {
-            const QString count = lines[i].section(' ', 0, 0);
-            const QString what = lines[i].section(' ', 1).section(':', 0, 0);
-            out[what] = count.toInt();
+            const int count = lines[i].section(' ', 0, 0).toInt();
+            out[Plural(lines[i].section(' ', 1).section(':', 0, 0), count)] = count;
         }
     }
     return out;

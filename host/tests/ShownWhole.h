@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionComboBox>
@@ -78,7 +79,7 @@ inline QString Name(QWidget* w) {
 // The cut captions of the shown labels, check boxes, push buttons, choices, tabs, column headings,
 // list cells and tree items below root (root included), each as "what \"text\" (needs n px, has m)"; and the
 // fields too narrow for their text that show its end rather than its beginning (but the one
-// being typed in).
+// being typed in), or that take no input and so cannot be scrolled.
 inline QStringList CutCaptions(QWidget* root) {
     QStringList cut;
     auto check = [&](QWidget* w, const QString& text, int needs, int has, const char* what) {
@@ -133,6 +134,9 @@ inline QStringList CutCaptions(QWidget* root) {
             const int needs = Advance(e->fontMetrics(), e->text());
             if (needs > room && e->cursorPosition() > 0)
                 cut << QStringLiteral("field \"%1\" of %2 shows its end (needs %3 px, has %4)").arg(e->text(), Name(w)).arg(needs).arg(room);
+            // A field the user cannot enter cannot be scrolled either: what it cuts is lost.
+            else if (needs > room && !e->isEnabled())
+                cut << QStringLiteral("field \"%1\" of %2 cut, and it takes no input (needs %3 px, has %4)").arg(e->text(), Name(w)).arg(needs).arg(room);
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabVisible(i)) continue;
@@ -214,6 +218,53 @@ inline QStringList CutCaptions(QWidget* root) {
         }
     }
     return cut;
+}
+
+// The captions of a layout's rows that stand below the top of a field much taller than
+// themselves (a print text, a picture): the user reads them as naming the field below.
+inline QStringList LowCaptions(QWidget* root) {
+    QStringList low;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        auto* grid = w->isVisible() ? qobject_cast<QGridLayout*>(w->layout()) : nullptr;
+        if (!grid) continue;
+        for (int i = 0; i < grid->count(); ++i) {
+            auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+            if (!label || !label->isVisible() || label->text().trimmed().isEmpty()) continue;
+            int row, col, rowSpan, colSpan;
+            grid->getItemPosition(i, &row, &col, &rowSpan, &colSpan);
+            for (int j = 0; j < grid->count(); ++j) {
+                QWidget* field = grid->itemAt(j)->widget();
+                int r, c, rs, cs;
+                grid->getItemPosition(j, &r, &c, &rs, &cs);
+                if (j == i || !field || !field->isVisible() || r != row || rs != 1 || qobject_cast<QLabel*>(field)) continue;
+                const int line = label->sizeHint().height();
+                if (field->height() > 2 * line && label->y() > field->y() + line)
+                    low << QStringLiteral("caption \"%1\" of %2 stands %3 px below the top of %4").arg(Drawn(label->text()), Name(label)).arg(label->y() - field->y()).arg(Name(field));
+            }
+        }
+    }
+    return low;
+}
+
+// The headings of list columns whose values stand at the column's other side (numbers on the
+// right below a heading on the left): in a wide column the user cannot tell what they are.
+inline QStringList StrayHeadings(QWidget* root) {
+    QStringList stray;
+    for (QTreeView* v : root->findChildren<QTreeView*>()) {
+        QAbstractItemModel* m = v->model();
+        if (!v->isVisible() || !m || m->rowCount() == 0) continue;
+        for (int col = 0; col < m->columnCount(); ++col) {
+            if (v->isColumnHidden(col)) continue;
+            const Qt::Alignment values = Qt::Alignment(m->index(0, col).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+            const QVariant h = m->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole);
+            const Qt::Alignment heading = (h.isValid() ? Qt::Alignment(h.toInt()) : v->header()->defaultAlignment()) & Qt::AlignHorizontal_Mask;
+            if ((values & Qt::AlignRight) && !(heading & Qt::AlignRight))
+                stray << QStringLiteral("heading \"%1\" of %2 stands left of its numbers").arg(m->headerData(col, Qt::Horizontal).toString(), Name(v));
+        }
+    }
+    return stray;
 }
 
 }  // namespace shown

@@ -70,7 +70,7 @@ void T_Pac_View_Arbeitsplatz::ListeFuellen() {
     // The workplace held: confirmed untouched it stays.
     std::vector<int> held;
     for (int r = 0; !m_gehalten.empty() && r < m_liste->GetRowCount() && held.empty(); ++r)
-        if (m_liste->GetRow(r).Text(0).Trimmed() == m_gehalten) held.push_back(r);
+        if (m_liste->GetRow(r).GetColumnText(0).Trimmed() == m_gehalten) held.push_back(r);
     m_liste->SetSelection(held);
 }
 
@@ -78,8 +78,8 @@ void T_Pac_View_Arbeitsplatz::UpdateModelData() {
     T_LStringW lfdNr, bezeichnung;
     if (m_liste && m_liste->GetSelection().size() == 1) {
         const T_ListItem& row = m_liste->GetRow(m_liste->GetFirstSelected());
-        lfdNr = row.Text(0).Trimmed();
-        bezeichnung = row.Text(1).Trimmed();
+        lfdNr = row.GetColumnText(0).Trimmed();
+        bezeichnung = row.GetColumnText(1).Trimmed();
     }
     SetLfdNr(lfdNr);
     m_arbeitsplatzModel->SetBezeichnungArbeitsplatz(bezeichnung);
@@ -87,5 +87,5 @@ void T_Pac_View_Arbeitsplatz::UpdateModelData() {
 
 T_LStringW T_Pac_View_Arbeitsplatz::GetArbeitsplatz() const {
     if (!m_liste || m_liste->GetSelection().size() != 1) return {};
-    return m_liste->GetRow(m_liste->GetFirstSelected()).Text(0).Trimmed();
+    return m_liste->GetRow(m_liste->GetFirstSelected()).GetColumnText(0).Trimmed();
 }

@@ -34,7 +34,7 @@ View::T_Pac_View_ALU_ChooseBedingungAttribut(T_Pac_Basis* pac, T_Pac_Model_ALU_B
                                       auto* chooser = dynamic_cast<T_Pac_ALU_ChooseBedingungAttribut*>(pac);
                                       if (!chooser) return;
                                       if (!row) chooser->Uebernehmen({}, {});
-                                      else chooser->Uebernehmen(row->data.GetStringData(), row->Text(0));
+                                      else chooser->Uebernehmen(row->data.GetStringData(), row->GetColumnText(0));
                                   },
                                   false, L"DLG_BEDINGUNGATTRIBUT", L"BEDINGUNGATTRIBUT",
                                   [pac](const T_ListItem& row) {

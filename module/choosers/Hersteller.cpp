@@ -230,13 +230,18 @@ void T_Pac_View_ALU_Bestelltabelle::InitEnumData() { m_segmente.Create(); }
 
 void T_Pac_View_ALU_Bestelltabelle::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
+    Listen(Get<T_ComboBox>(ID_AUSFTABELLE), EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event& e) { OnChangeComboAusftab(e); });
+}
+
+void T_Pac_View_ALU_Bestelltabelle::OnChangeComboAusftab(T_Event&) {
+    auto* combo = Get<T_ComboBox>(ID_AUSFTABELLE);
+    if (!combo || !m_herstellerModel || combo->GetCurrent() < 0) return;
+    m_herstellerModel->SetAusftabelle_Bestellnummer(static_cast<int>(combo->GetCurrentData()));
 }
 
 bool T_Pac_View_ALU_Bestelltabelle::StarteSegment(T_ALU_Element<T_BestellSegment>& segment) {
     if (IsInValid() || !IsExclusive()) return false;
     m_herstellerModel->SetIndexBestelltabelle(segment.IndexIn(*m_herstellerModel->GetBestellSegmentListe()));
-    // The segment dialog offers the marks of the kind chosen at this moment.
-    UpdateModelData();
     T_Pac_ALU_BestellSegment dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_BESTELLNUMMERSEGMENT"), m_pac, &segment);
     return dlg.Start();
 }

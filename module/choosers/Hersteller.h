@@ -139,6 +139,8 @@ public:
 private:
     // The segment dialog on one row of the table's segments; true when confirmed.
     bool StarteSegment(T_ALU_Element<T_BestellSegment>& segment);
+    // The kind chosen goes into the model at once: the segment dialog offers its marks.
+    void OnChangeComboAusftab(T_Event& e);
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Hersteller>> m_bind;
     T_ALU_ChildList<T_BestellSegment> m_segmente;

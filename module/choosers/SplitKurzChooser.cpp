@@ -21,7 +21,7 @@ View* T_Pac_ALU_SplitKurzChooser::GetView() const { return dynamic_cast<View*>(m
 View::T_Pac_View_ALU_SplitKurzChooser(T_Pac_Basis* pac, T_Pac_Model_ALU_KurzbChooser* model, T_WidgetContainer* base)
     : T_ALU_EinListenChooserView(pac, model, base,
                                  {L"ALU_KURZB_CHOOSER", [model] { return model->GibZeilen(); },
-                                  [model](const T_ListItem* row) { model->SetKurzbezeichnung(row ? row->Text(0) : T_LStringW()); }, true}) {}
+                                  [model](const T_ListItem* row) { model->SetKurzbezeichnung(row ? row->GetColumnText(0) : T_LStringW()); }, true}) {}
 
 bool T_Pac_Ctrl_ALU_SplitKurzChooser::ValidateData() {
     auto* model = dynamic_cast<T_Pac_Model_ALU_KurzbChooser*>(m_model);

@@ -163,7 +163,7 @@ void T_ALU_DichtTextView::InitEnumData() {
             T_ListItemList entries;
             m_modell->GetTexteZuordnung(entries);
             c->Clear();
-            for (const auto& e : entries) c->AddEntry(e.Text(0), e.GetIndex());
+            for (const auto& e : entries) c->AddEntry(e.GetColumnText(0), e.GetIndex());
         }
 }
 

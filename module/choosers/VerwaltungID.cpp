@@ -32,7 +32,7 @@ bool T_Pac_View_ALU_VerwaltungID::Create() {
 }
 
 void T_Pac_View_ALU_VerwaltungID::InitEnumData() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
     grid->SetBackground(0);
     T_TarvoSerienIDListe* list = m_idModel->GetTarvoSerienIDListe();
@@ -55,10 +55,10 @@ void T_Pac_View_ALU_VerwaltungID::InitEnumData() {
 }
 
 void T_Pac_View_ALU_VerwaltungID::Add_Rows(int first, int last) {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
-    T_Grid::CellStyle fixed{1, false, 0xF0F0F0, 0};
-    T_Grid::CellStyle input{4, true, 0, MAX_ID};
+    T_GridWidget::CellStyle fixed{1, false, 0xF0F0F0, 0};
+    T_GridWidget::CellStyle input{4, true, 0, MAX_ID};
     for (int r = first; r <= last; ++r) {
         grid->SetCellStyle(r, COL_SERIE, fixed);
         grid->SetCellStyle(r, COL_BEZEICHNUNG, fixed);
@@ -77,7 +77,7 @@ void T_Pac_View_ALU_VerwaltungID::RegisterEvents() {
 
 void T_Pac_View_ALU_VerwaltungID::UpdateModelData() {
     m_bind->UpdateModelData();
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     T_TarvoSerienIDListe* list = m_idModel->GetTarvoSerienIDListe();
     if (!grid || !list) return;
     for (int r = 1; r <= m_rows && list->At(r - 1); ++r) list->At(r - 1)->SetSerienTarvoID(grid->GetCellText(r, COL_ID));
@@ -89,7 +89,7 @@ void T_Pac_View_ALU_VerwaltungID::SetFocusOnPacWidget() {
 
 void T_Pac_View_ALU_VerwaltungID::SaveUserData() {
     auto* window = dynamic_cast<T_DialogWindow*>(m_base);
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!window) return;
     ALU_Chooser::SaveGeometry(window, L"DLG_GRIDVERWALTUNGID");
     if (!grid) return;
@@ -102,7 +102,7 @@ void T_Pac_View_ALU_VerwaltungID::LoadUserData() {
     auto* window = dynamic_cast<T_DialogWindow*>(m_base);
     if (!window || !ALU_Chooser::LoadGeometry(window, L"DLG_GRIDVERWALTUNGID")) return;
     T_Archive a;
-    if (T_Grid* grid = GetGrid(); grid && ALU_Chooser::ReadArchive(L"GRIDVERWALTUNGID", a)) grid->ReadLayout(a);
+    if (T_GridWidget* grid = GetGrid(); grid && ALU_Chooser::ReadArchive(L"GRIDVERWALTUNGID", a)) grid->ReadLayout(a);
 }
 
 bool T_Pac_Ctrl_ALU_VerwaltungID::ValidateData() {

@@ -31,7 +31,7 @@ public:
     void OnGridChange(T_Event& e) { e.SetProcessed(); }
     PX_HOOKS(SetFocusOnPacWidget, LoadUserData, SaveUserData)
     void Add_Rows(int first, int last);
-    T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
+    T_GridWidget* GetGrid() const { return Get<T_GridWidget>(ID_GRID); }
     int GetColIdxLast() const override { return 1; }
 private:
     T_Pac_Model_ALU_VerwaltungID* m_idModel;

@@ -169,12 +169,12 @@ void T_Pac_View_ALU_XListen::UpdateModelData() {
     std::vector<int> selected = m_liste->GetSelection();
     if (selected.size() == 1) {
         const T_ListItem& row = m_liste->GetRow(selected.front());
-        m_kurzbez = row.Text(0);
-        m_bezeichnung = row.Text(1);
+        m_kurzbez = row.GetColumnText(0);
+        m_bezeichnung = row.GetColumnText(1);
         m_id = row.data.id;
         switch (m_listenart) {
-        case 29: case 32: case 33: case 34: m_basiskey = row.Text(2); break;
-        case 25: case 26: case 27: m_basiskey = row.Text(3); break;
+        case 29: case 32: case 33: case 34: m_basiskey = row.GetColumnText(2); break;
+        case 25: case 26: case 27: m_basiskey = row.GetColumnText(3); break;
         default: break;
         }
     } else {
@@ -529,9 +529,10 @@ T_ListItem T_Pac_View_ALU_XListen::Reihe(const Zeile& z, int index, const T_LStr
     return item;
 }
 
-void T_Pac_View_ALU_XListen::ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const {
+void T_Pac_View_ALU_XListen::ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows, const T_LStringW& ja,
+                                          const T_LStringW& nein) const {
     if (z.gefiltert && !muster.IsEmpty() && muster.Match(z.texte.front()) < 0) return;
-    rows.push_back(Reihe(z, index, Text(L"TST_Ja"), Text(L"TST_Nein")));
+    rows.push_back(Reihe(z, index, ja, nein));
     ++index;
 }
 
@@ -561,8 +562,8 @@ void T_Pac_View_ALU_XListen::SetGehaltenKurzbez(const T_LStringW& kurzbez) {
 
 void T_Pac_View_ALU_XListen::SetGehaltenText(int spalte, const T_LStringW& text) {
     m_gehalten = [spalte, text, kein = Text(L"TST_KeinEintrag")](const T_ListItem& r) {
-        if (text.empty()) return r.data.id.IsNull() && r.Text(0) == kein;
-        return r.Text(spalte) == text;
+        if (text.empty()) return r.data.id.IsNull() && r.GetColumnText(0) == kein;
+        return r.GetColumnText(spalte) == text;
     };
     m_gehaltenId.reset();
     m_gehaltenKurz.reset();
@@ -576,14 +577,17 @@ void T_Pac_View_ALU_XListen::ListeFuellen() {
     T_RegExp muster(pattern, false, true);
     muster.SetBudget(T_RegExp::kFillBudget);
     const bool first = MitKeinEintrag();
+    // Looked up once a fill, not once a row: a group may hold a great many profiles.
+    const T_LStringW ja = Text(L"TST_Ja"), nein = Text(L"TST_Nein");
     auto zeilen = [&] {
         bool literal = muster.IsLiteral();
         T_ListItemList rows;
         for (int pass = 0; pass < 2; ++pass) {
             rows.clear();
+            if (muster.IsEmpty()) rows.reserve(m_quelle.size() + (m_lange ? m_lange->order.size() : 0) + 1);
             int index = 0;
-            if (first) ZeileFuellen(ErsteZeile(), index, muster, rows);
-            for (const Zeile& z : m_quelle) ZeileFuellen(z, index, muster, rows);
+            if (first) ZeileFuellen(ErsteZeile(), index, muster, rows, ja, nein);
+            for (const Zeile& z : m_quelle) ZeileFuellen(z, index, muster, rows, ja, nein);
             // A long list's rows are made from what was read only where they are shown.
             for (size_t k = 1; m_lange && k <= m_lange->order.size(); ++k) {
                 if (!muster.IsEmpty() && muster.Match(T_LStringW(m_lange->Text(m_lange->order[k - 1], 0))) < 0) continue;

@@ -93,7 +93,8 @@ private:
     // of the source.
     bool LangLaden(const std::function<T_ListItemList()>& zeilen);
     void LangFertig(bool ganz, const std::shared_ptr<const T_LangeQuelle>& quelle, const T_Error& err);
-    void ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const;
+    void ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows, const T_LStringW& ja,
+                      const T_LStringW& nein) const;
     static T_ListItem Reihe(const Zeile& z, int index, const T_LStringW& ja, const T_LStringW& nein);
     Zeile ErsteZeile() const;
     // Whether the list's kind opens with the no-entry row.

@@ -33,7 +33,7 @@ bool T_ALU_BeschichterSicht::HerstellerFuellen() {
     T_ListItemList rows;
     m_modell->GibListeHersteller(rows);
     c->Clear();
-    for (const auto& r : rows) c->AddEntry(r.Text(0), static_cast<int64_t>(c->GetEntries().size()));
+    for (const auto& r : rows) c->AddEntry(r.GetColumnText(0), static_cast<int64_t>(c->GetEntries().size()));
     return rows.size() == 1;
 }
 

@@ -32,7 +32,7 @@ template <class M> T_ListItemList Zeilen(M* m, void (M::*liste)(T_ListItemList&)
     if (kurz.empty()) return rows;
     T_ListItemList eine;
     for (auto& r : rows)
-        if (r.Text(0).Trimmed().EqualsNoCase(kurz.Trimmed())) eine.push_back(r);
+        if (r.GetColumnText(0).Trimmed().EqualsNoCase(kurz.Trimmed())) eine.push_back(r);
     return eine;
 }
 
@@ -594,7 +594,7 @@ void AVView::InitEnumData() {
         m_preisgruppen.clear();
         m_modell->GetListePreisgruppen(m_preisgruppen);
         c->Clear();
-        for (const auto& r : m_preisgruppen) c->AddEntry(r.Text(0), static_cast<int64_t>(c->GetEntries().size()));
+        for (const auto& r : m_preisgruppen) c->AddEntry(r.GetColumnText(0), static_cast<int64_t>(c->GetEntries().size()));
     }
 }
 
@@ -828,7 +828,7 @@ void PPView::InitEnumData() {
     for (auto [id, rows] : {std::pair{ID_PREISGRUPPE, &m_preis}, {ID_RABATTGRUPPE, &m_rabatt}})
         if (auto* c = GetComboBox(id)) {
             c->Clear();
-            for (const auto& r : *rows) c->AddEntry(r.Text(0), static_cast<int64_t>(c->GetEntries().size()));
+            for (const auto& r : *rows) c->AddEntry(r.GetColumnText(0), static_cast<int64_t>(c->GetEntries().size()));
         }
 }
 

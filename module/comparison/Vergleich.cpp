@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace {
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 T_LStringW Res(const T_LStringW& key) { return TGetResource().GetText(key); }
 
 void WriteWindow(T_Archive& a, const T_DialogWindow& w) {
@@ -34,7 +34,7 @@ T_DialogWindow* WindowOf(const T_View_Basis& v) { return v.GetPac() ? v.GetPac()
 void FillCombo(T_ComboBox* box, const T_ListItemList& rows) {
     if (!box) return;
     box->Clear();
-    for (const auto& r : rows) box->AddEntry(r.Text(0), r.data.value);
+    for (const auto& r : rows) box->AddEntry(r.GetColumnText(0), r.data.value);
 }
 }  // namespace
 
@@ -103,16 +103,16 @@ void T_Pac_View_VelmarDiff_SelectData::InitEnumData() {
         m_ids4.clear();
         for (const auto& r : rows) m_ids4.push_back(r.data.id);
         for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].Text(0) == m_diff->GetCurrentHersteller()) c->SetCurrent(static_cast<int>(i));
+            if (rows[i].GetColumnText(0) == m_diff->GetCurrentHersteller()) c->SetCurrent(static_cast<int>(i));
     }
     T_ListItemList tenants;
     m_diff->GetMandantenListe(tenants, working);
     FillCombo(GetComboBox(ID_MANDANT), tenants);
-    if (m_diff->GetSecondMandant().empty() && !tenants.empty()) m_diff->SetSecondMandant(tenants.front().Text(0));
+    if (m_diff->GetSecondMandant().empty() && !tenants.empty()) m_diff->SetSecondMandant(tenants.front().GetColumnText(0));
     if (!m_diff->GetSecondMandant().empty()) {
         if (auto* c = GetComboBox(ID_MANDANT))
             for (size_t i = 0; i < tenants.size(); ++i)
-                if (tenants[i].Text(0) == m_diff->GetSecondMandant()) c->SetCurrent(static_cast<int>(i));
+                if (tenants[i].GetColumnText(0) == m_diff->GetSecondMandant()) c->SetCurrent(static_cast<int>(i));
         T_ListItemList second;
         // A tenant whose file cannot be read says why, and its list stays empty.
         if (!m_diff->GetHerstellerListe(second, m_diff->GetSecondMandant(), true)) {
@@ -125,7 +125,7 @@ void T_Pac_View_VelmarDiff_SelectData::InitEnumData() {
             for (const auto& r : second) m_ids10.push_back(r.data.id);
             const T_LStringW want = m_diff->GetSecondHersteller().empty() ? m_diff->GetCurrentHersteller() : m_diff->GetSecondHersteller();
             for (size_t i = 0; i < second.size(); ++i)
-                if (second[i].Text(0) == want) c->SetCurrent(static_cast<int>(i));
+                if (second[i].GetColumnText(0) == want) c->SetCurrent(static_cast<int>(i));
         }
     }
     if (auto* b = GetCheckBox(ID_OPTION2)) b->SetChecked(true);

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 namespace {
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 T_LStringW Res(const T_LStringW& key) { return TGetResource().GetText(key); }
 
 bool Known(int command) {
@@ -286,8 +286,8 @@ void T_Pac_View_VelmarDiffTreeDataAction::InitEnumData() {
         m_diff->GetDataActionByDBAction(static_cast<AT_VelmarDiffDBActionDef>(kDBActions[i]), rows);
         box->Clear();
         for (const auto& r : rows) {
-            int at = box->AddEntry(r.Text(0), r.data.value);
-            if (r.Text(0) == merge) box->SetCurrent(at);
+            int at = box->AddEntry(r.GetColumnText(0), r.data.value);
+            if (r.GetColumnText(0) == merge) box->SetCurrent(at);
         }
     }
 }
@@ -405,9 +405,9 @@ T_LStringW T_Pac_View_VelmarDiffViewerListe::EntryHeader() const {
     int row = CurrentRow();
     if (!list || row < 0) return T_LStringW();
     const T_ListItem& item = list->GetRow(row);
-    T_LStringW h = L"[ " + item.Text(0);
-    if (!item.Text(1).empty()) h += L" / " + item.Text(1);
-    if (!item.Text(2).empty()) h += L" / " + item.Text(2);
+    T_LStringW h = L"[ " + item.GetColumnText(0);
+    if (!item.GetColumnText(1).empty()) h += L" / " + item.GetColumnText(1);
+    if (!item.GetColumnText(2).empty()) h += L" / " + item.GetColumnText(2);
     return h + L" ]";
 }
 
@@ -618,7 +618,7 @@ bool T_Pac_View_VelmarDiffViewerDetail::IsListRow() const {
     int row = list ? list->GetFirstSelected() : -1;
     if (row < 0) return false;
     const T_LStringW marker = Res(L"TST_DIFF_LISTE");
-    return list->GetRow(row).Text(1) == marker && list->GetRow(row).Text(2) == marker;
+    return list->GetRow(row).GetColumnText(1) == marker && list->GetRow(row).GetColumnText(2) == marker;
 }
 
 bool T_Pac_View_VelmarDiffViewerDetail::IsTableRow() const {
@@ -627,7 +627,7 @@ bool T_Pac_View_VelmarDiffViewerDetail::IsTableRow() const {
     if (row < 0) return false;
     const T_LStringW prefix = Res(L"TST_DIFF_VARIANTE");
     const T_ListItem& r = list->GetRow(row);
-    return r.Text(1) == Res(L"TST_DIFF_TABELLE") || (!prefix.empty() && r.Text(0).rfind(prefix, 0) == 0);
+    return r.GetColumnText(1) == Res(L"TST_DIFF_TABELLE") || (!prefix.empty() && r.GetColumnText(0).rfind(prefix, 0) == 0);
 }
 
 int T_Pac_View_VelmarDiffViewerDetail::SelectedPosition() const {
@@ -635,7 +635,7 @@ int T_Pac_View_VelmarDiffViewerDetail::SelectedPosition() const {
     int row = list ? list->GetFirstSelected() : -1;
     if (row < 0) return -1;
     const T_LStringW prefix = Res(L"TST_DIFF_VARIANTE");
-    const T_LStringW& text = list->GetRow(row).Text(0);
+    const T_LStringW& text = list->GetRow(row).GetColumnText(0);
     if (prefix.empty() || text.rfind(prefix, 0) != 0) return row;
     // The variant number stands three characters after the prefix (" - 07"); a text too short
     // for it, or with no digits there, is variant 0.

@@ -7,7 +7,7 @@
 #include "platform/widgets/Resource.h"
 
 namespace {
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 
 bool Known(int command) {
     T_Command* c = nullptr;
@@ -76,7 +76,7 @@ void T_Pac_View_VelmarDiffViewerFilter::InitEnumData() {
         if (!box) return;
         box->Clear();
         for (const auto& r : rows) {
-            int at = box->AddEntry(r.Text(0), r.data.value);
+            int at = box->AddEntry(r.GetColumnText(0), r.data.value);
             if (r.data.GetStringData() == current) box->SetCurrent(at);
         }
         m_keys[id] = {};

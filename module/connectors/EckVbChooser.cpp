@@ -55,13 +55,13 @@ void LView::ListeFuellen() {
     // Nothing held: no row is chosen for the user (an untouched OK keeps the empty code).
     int at = -1;
     for (size_t i = 0; !m_gehalten.empty() && i < rows.size(); ++i)
-        if (rows[i].Text(0) == m_gehalten) {
+        if (rows[i].GetColumnText(0) == m_gehalten) {
             at = static_cast<int>(i);
             break;
         }
     // A held code the list lacks (another group's, an older file's) is never swapped for the
     // first row: it stays what an untouched OK gives back.
-    if (!m_gehalten.empty() && (at < 0 || rows[static_cast<size_t>(at)].Text(0) != m_gehalten)) {
+    if (!m_gehalten.empty() && (at < 0 || rows[static_cast<size_t>(at)].GetColumnText(0) != m_gehalten)) {
         T_ListItem held({m_gehalten, Text(L"ALU_ECKVB_NICHT_IM_ANGEBOT"), T_LStringW()});
         held.SetIndex(-1);
         rows.insert(rows.begin(), std::move(held));
@@ -140,8 +140,8 @@ void HView::UpdateModelData() {
     m_gewaehlt = l && l->GetSelection().size() == 1;
     if (!m_gewaehlt) return;
     const T_ListItem& row = l->GetRow(l->GetSelection().front());
-    m_code = row.Text(0);
-    m_bezeichnung = row.Text(2);
+    m_code = row.GetColumnText(0);
+    m_bezeichnung = row.GetColumnText(2);
 }
 
 // ======== glazing beads and seals
@@ -180,5 +180,5 @@ T_ListItemList GView::Zeilen() {
 
 void GView::UpdateModelData() {
     const T_ListView* l = GetListe();
-    m_code = l && l->GetSelection().size() == 1 ? l->GetRow(l->GetSelection().front()).Text(0) : T_LStringW();
+    m_code = l && l->GetSelection().size() == 1 ? l->GetRow(l->GetSelection().front()).GetColumnText(0) : T_LStringW();
 }

@@ -1,6 +1,7 @@
 #include "module/connectors/EckVbTexte.h"
 #include "module/choosers/Standardtexte.h"
 #include "platform/core/UserManager.h"
+#include "platform/kit/HilfsBilder.h"
 #include "platform/kit/Kontextmenue.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -54,6 +55,8 @@ bool HLView::Create() {
     T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), CMD_BEARBEITEN, false);
     if (auto* t = Get<T_Label>(ID_TITEL)) t->SetText(Text(L"TST_Text_Eckverbindungen"));
     if (!GetListe()) return false;
+    // A row shows the picture of its reduced glass inset (the index the model gives).
+    ALU_ListenBilder(GetListe(), {L"TST_ReGE00.BMP", L"TST_ReGE01.BMP", L"TST_ReGE02.BMP", L"TST_ReGE03.BMP"});
     US().RegisterView(this);
     return true;
 }
@@ -177,7 +180,7 @@ void HView::InitEnumData() {
     c->Clear();
     T_ListItemList rows;
     m_modell->GetComboTexte(rows);
-    for (const auto& r : rows) c->AddEntry(r.Text(0), r.GetIndex());
+    for (const auto& r : rows) c->AddEntry(r.GetColumnText(0), r.GetIndex());
 }
 
 void HView::Refresh() {

@@ -430,7 +430,7 @@ void Ctrl::ChooseBedingungen() {
         std::vector<std::pair<T_LStringW, int>> attribute;
         for (const T_ListItem& row : gewaehlt) {
             int art = 0;
-            const T_LStringW key = m_modell->GetKey_nachAttribut(row.Text(0), gruppe, art);
+            const T_LStringW key = m_modell->GetKey_nachAttribut(row.GetColumnText(0), gruppe, art);
             attribute.emplace_back(key, art);
         }
         // Each condition has one row per attribute in its dialog: no more than those.
@@ -494,7 +494,7 @@ void BView::InitEnumData() {
     for (int z = 0; z < kZeilen; ++z)
         if (auto* c = Get<T_ComboBox>(kOperator[z])) {
             c->Clear();
-            for (const auto& r : ops) c->AddEntry(r.Text(0), r.data.value);
+            for (const auto& r : ops) c->AddEntry(r.GetColumnText(0), r.data.value);
         }
 }
 

@@ -319,7 +319,7 @@ template <class D, class K, auto modell, const wchar_t* key> struct ALU_Verbinde
     }
     static bool Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
         auto* m = modell();
-        if (!m || row.Text(0).empty()) return false;
+        if (!m || row.GetColumnText(0).empty()) return false;
         m->m_IDProfilgruppe = uc.GibIDAktiveProfilgruppe();
         m->m_IDQuelle = row.data.GetKIDData();
         K dlg(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);

@@ -269,11 +269,14 @@ void View::Letzte(int liste) {
     if (auto* l = Get<T_ListView>(liste); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
 }
 
-int View::ZuletztGewaehlt() const {
+bool View::VerbinderListViewHasFocus() const {
     const T_ListView* v = Get<T_ListView>(ID_VERBINDER);
+    return v && T_ListView::ChosenLast({v, Get<T_ListView>(ID_ZUSATZ)}) == v;
+}
+
+bool View::ZusatzprofilListViewHasFocus() const {
     const T_ListView* z = Get<T_ListView>(ID_ZUSATZ);
-    const T_ListView* l = T_ListView::ChosenLast({v, z});
-    return !l ? 0 : l == v ? ID_VERBINDER : ID_ZUSATZ;
+    return z && T_ListView::ChosenLast({Get<T_ListView>(ID_VERBINDER), z}) == z;
 }
 
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
@@ -289,8 +292,7 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     case T_ALU_GenericIds::LOESCHEN:
     case T_ALU_GenericIds::NEU:
     case T_ALU_GenericIds::BEARBEITEN: {
-        const int liste = m_sicht->ZuletztGewaehlt();
-        const int art = liste == View::ID_VERBINDER ? 7 : liste == View::ID_ZUSATZ ? 5 : 0;
+        const int art = m_sicht->VerbinderListViewHasFocus() ? 7 : m_sicht->ZusatzprofilListViewHasFocus() ? 5 : 0;
         if (art == 0) break;
         const int cmd = id == T_ALU_GenericIds::LOESCHEN ? (art == 7 ? View::CMD_V_LOESCHEN : View::CMD_Z_LOESCHEN)
                         : id == T_ALU_GenericIds::NEU    ? (art == 7 ? View::CMD_V_NEU : View::CMD_Z_NEU)

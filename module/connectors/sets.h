@@ -40,8 +40,9 @@ public:
     void SetSelektItemZusatzprofil(int i) { Waehle(ID_ZUSATZ, i); }
     void SelectNewVerbinder() { Letzte(ID_VERBINDER); }
     void SelectNewZusatzprofil() { Letzte(ID_ZUSATZ); }
-    // Of the two lists, the one the user chose in last: ID_VERBINDER, ID_ZUSATZ, or 0 for neither.
-    int ZuletztGewaehlt() const;
+    // Whether the user chose in that list after the other one (neither: no row chosen yet).
+    bool VerbinderListViewHasFocus() const;
+    bool ZusatzprofilListViewHasFocus() const;
     const T_ID& GetProfilgruppeID() const { return m_profilgruppe; }
     void SetzeChooseButton_Rabattgruppe(const T_LStringW& kurzbez);
 

@@ -245,7 +245,7 @@ template <bool Zwei> bool NeueAusfTabelleAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexu
 // The number of the one selected row; false without one.
 bool GibAusNummerFuerSelektItem(const T_ListItem& row, int& nummer) {
     long long nr = 0;
-    if (!row.Text(0).ToInt(nr) || nr <= 0) return false;
+    if (!row.GetColumnText(0).ToInt(nr) || nr <= 0) return false;
     nummer = static_cast<int>(nr);
     return true;
 }

@@ -78,7 +78,7 @@ bool NeueAusfuehrungspaletteAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStr
     return h.IsValid() && ALU_ListenDialog<DP>(L"TST_AUSFUEHRUNGSPALETTE_ANLEGEN", pac, neu, &DP::GetNewAttribut, h, T_LStringW(), true);
 }
 // An entry is named by its attribute, the first column of its row.
-T_LStringW GibAttributFuerSelektItem(const T_ListItem& row) { return row.Text(0); }
+T_LStringW GibAttributFuerSelektItem(const T_ListItem& row) { return row.GetColumnText(0); }
 bool AusfPaletteBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
     return h.IsValid() &&
@@ -153,11 +153,11 @@ bool NeueAusfuehrungsGruppeAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStri
 }
 bool AusfGruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
-    return h.IsValid() && ALU_ListenDialog<DG>(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", pac, neu, nullptr, h, row.Text(0), false);
+    return h.IsValid() && ALU_ListenDialog<DG>(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", pac, neu, nullptr, h, row.GetColumnText(0), false);
 }
 bool AusfGruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
-    return h.IsValid() && ALU_ListenDialog<DS>(L"TST_AUSFGR_SAVEAS", pac, neu, &DS::GibKurzbezeichnung, h, row.Text(0));
+    return h.IsValid() && ALU_ListenDialog<DS>(L"TST_AUSFGR_SAVEAS", pac, neu, &DS::GibKurzbezeichnung, h, row.GetColumnText(0));
 }
 bool AusfGruppeLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
     return ALU_Ausf::LoescheAusfGruppe(WS(uc), id, err);

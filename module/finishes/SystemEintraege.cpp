@@ -107,17 +107,25 @@ bool SystemVorPalBearbeiten(T_Pac_Basis* pac, MV& m, const T_ID& id, T_ID& w) { 
 bool SystemVorPalLoeschen(MV& m, const T_Kid_Array& ids) { return Loeschen(m, ids); }
 
 const T_ALU_ListDialogArt<MF>& FarbArt() {
-    static const T_ALU_ListDialogArt<MF> art{L"ALU_SYSTEMEINTRAEGE", L"SYSTEMFARBELISTE", Spalten<MF>(),
-                                            [](MF& m) { return T_LStringW(m.GetCaption()); },
-                                            [](MF& m, T_ListItemList& rows) { m.GetSystemKomponentenListe(rows); },
-                                            &SystemFarbeBearbeiten, &SystemFarbeLoeschen, &SystemFarbeAnlegen};
+    static const T_ALU_ListDialogArt<MF> art = [] {
+        T_ALU_ListDialogArt<MF> a{L"ALU_SYSTEMEINTRAEGE", L"SYSTEMFARBELISTE", Spalten<MF>(),
+                                  [](MF& m) { return T_LStringW(m.GetCaption()); },
+                                  [](MF& m, T_ListItemList& rows) { m.GetSystemKomponentenListe(rows); },
+                                  &SystemFarbeBearbeiten, &SystemFarbeLoeschen, &SystemFarbeAnlegen};
+        a.bilder = {L"LOCK", L"UNLOCK"};
+        return a;
+    }();
     return art;
 }
 
 const T_ALU_ListDialogArt<MV>& VorPalArt() {
-    static const T_ALU_ListDialogArt<MV> art{L"ALU_SYSTEMEINTRAEGE", L"SYSTEMVORLISTE", Spalten<MV>(), [](MV& m) { return m.GetCaption(); },
-                                            [](MV& m, T_ListItemList& rows) { m.GetSystemKomponentenListe(rows); },
-                                            &SystemVorPalBearbeiten, &SystemVorPalLoeschen, &SystemVorPalAnlegen};
+    static const T_ALU_ListDialogArt<MV> art = [] {
+        T_ALU_ListDialogArt<MV> a{L"ALU_SYSTEMEINTRAEGE", L"SYSTEMVORLISTE", Spalten<MV>(), [](MV& m) { return m.GetCaption(); },
+                                  [](MV& m, T_ListItemList& rows) { m.GetSystemKomponentenListe(rows); },
+                                  &SystemVorPalBearbeiten, &SystemVorPalLoeschen, &SystemVorPalAnlegen};
+        a.bilder = {L"LOCK", L"UNLOCK"};
+        return a;
+    }();
     return art;
 }
 

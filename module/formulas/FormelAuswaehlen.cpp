@@ -119,7 +119,7 @@ bool T_Pac_View_ALU_FormelAuswaehlen::Create() {
 }
 
 bool T_Pac_View_ALU_FormelAuswaehlen::InitGrid() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return false;
     EnableContentChangeReports(false);
     T_GridParameter parameter;
@@ -132,9 +132,29 @@ bool T_Pac_View_ALU_FormelAuswaehlen::InitGrid() {
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::RegisterEvents() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     Listen(grid, EVT_REQUEST, EV_CELLCHANGED, [this](T_Event& e) { OnEventCanBeginEditing(e); });
     Listen(grid, EVT_REQUEST, EVC_GRID_DBLCLICK, [this](T_Event& e) { OnEventItemDblClicked(e); });
+    Listen(grid, EVT_REQUEST, EVC_GRID_CANDELETE, [this](T_Event& e) { OnEventCanDeleteCell(e); });
+    Listen(grid, EVT_REQUEST, EVC_GRID_STARTSEL, [this](T_Event& e) { OnEventCanStartSel(e); });
+    Listen(grid, EVT_NOTIFY, EVC_GRID_ACTIVATE, [this](T_Event& e) { OnItemActivate(e); });
+}
+
+void T_Pac_View_ALU_FormelAuswaehlen::OnEventCanDeleteCell(T_Event& e) {
+    if (auto* r = dynamic_cast<T_RequestEvent*>(&e)) r->BlockEvent();
+    e.SetProcessed();
+}
+
+// The header row is never chosen.
+void T_Pac_View_ALU_FormelAuswaehlen::OnEventCanStartSel(T_Event& e) {
+    if (auto* r = dynamic_cast<T_RequestEvent*>(&e); r && e.row < GetRowIdxFirst()) r->BlockEvent();
+    e.SetProcessed();
+}
+
+// Enter on a template takes it, as a double click does.
+void T_Pac_View_ALU_FormelAuswaehlen::OnItemActivate(T_Event& e) {
+    e.SetProcessed();
+    T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
 }
 
 // The templates are chosen, never edited.
@@ -156,9 +176,9 @@ std::vector<T_ALU_FormelVorlage> T_Pac_View_ALU_FormelAuswaehlen::ListeParameter
 
 // A row without a sketch shows none.
 void T_Pac_View_ALU_FormelAuswaehlen::SetSkizze(int row, const T_LStringW& key) {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
-    T_Grid::CellStyle bild;
+    T_GridWidget::CellStyle bild;
     bild.widgetStyle = key.empty() ? 1 : 2;
     bild.picture = key;
     grid->SetCellStyle(row, COL_SKIZZE, bild);
@@ -172,13 +192,13 @@ bool T_Pac_View_ALU_FormelAuswaehlen::GetCurPos(T_FormelAuswaehlerPos& pos) cons
 }
 
 bool T_Pac_View_ALU_FormelAuswaehlen::GetEndPos(T_FormelAuswaehlerPos& pos) const {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     pos = T_FormelAuswaehlerPos(grid ? grid->GetRowCount() - 1 : 0);
     return IsValidPos(pos.row, pos.col);
 }
 
 bool T_Pac_View_ALU_FormelAuswaehlen::GetCurSelected(T_Int32_Array& rows) const {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     rows.clear();
     if (grid)
         for (int r : grid->GetSelectedRows()) rows.push_back(r);
@@ -191,7 +211,7 @@ void T_Pac_View_ALU_FormelAuswaehlen::SetFormelFuerRueckgabe(const T_LStringW& e
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::Refresh() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid || !m_auswahlModel || !GetCtrl()) return;
     ListeInitialisieren();
     std::vector<T_ALU_FormelVorlage> zeilen = ListeParameterInit();
@@ -224,7 +244,7 @@ void T_Pac_View_ALU_FormelAuswaehlen::Refresh() {
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::UpdateModelData() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     T_LStringW ergebnis = TGetResource().GetText(L"TST_KeinEintrag");
     T_Int32_Array rows;
     if (grid && GetCurSelected(rows) && rows.size() == 1 && rows.front() > 0) ergebnis = grid->GetCellText(rows.front(), COL_FORMEL);
@@ -234,7 +254,7 @@ void T_Pac_View_ALU_FormelAuswaehlen::UpdateModelData() {
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::SetFocusOnPacWidget() {
-    if (T_Grid* grid = GetGrid()) grid->SetFocus();
+    if (T_GridWidget* grid = GetGrid()) grid->SetFocus();
 }
 
 T_LStringW T_Pac_View_ALU_FormelAuswaehlen::LayoutKey() const {
@@ -243,11 +263,11 @@ T_LStringW T_Pac_View_ALU_FormelAuswaehlen::LayoutKey() const {
 
 void T_Pac_View_ALU_FormelAuswaehlen::LoadUserData() {
     T_Archive a;
-    if (T_Grid* grid = GetGrid(); grid && TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", LayoutKey(), a)) grid->ReadLayout(a);
+    if (T_GridWidget* grid = GetGrid(); grid && TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", LayoutKey(), a)) grid->ReadLayout(a);
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::SaveUserData() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
     T_Archive a;
     grid->WriteLayout(a);

@@ -46,8 +46,8 @@ private:
 class T_FormelAuswahlenCellStyles : public T_CellStyles {
 public:
     T_FormelAuswahlenCellStyles() : T_CellStyles(3) {
-        T_Grid::CellStyle text;
-        text.widgetStyle = T_Grid::STYLE_TEXT;
+        T_GridWidget::CellStyle text;
+        text.widgetStyle = T_GridWidget::STYLE_TEXT;
         SetColStyle(1, text);
         SetColStyle(2, CreateDefaultColStylePicture());
     }
@@ -69,7 +69,7 @@ public:
     int Anzahl() const { return m_gefuellt; }
     bool IsEmpty() const { return m_gefuellt < 1; }
     int GetKontext() const { return m_kontext; }
-    T_Grid* GetGrid() const { return GetGridWidget(ID_GRID); }
+    T_GridWidget* GetGrid() const { return GetGridWidget(ID_GRID); }
     // The selected rows; false when there is none.
     bool GetCurSelected(T_Int32_Array& rows) const;
     // The first selected template and the last one; false when there is none.
@@ -89,6 +89,9 @@ private:
     void SetFormelFuerRueckgabe(const T_LStringW& ergebnis);
     void OnEventCanBeginEditing(T_Event& e);
     void OnEventItemDblClicked(T_Event& e);
+    void OnEventCanDeleteCell(T_Event& e);
+    void OnEventCanStartSel(T_Event& e);
+    void OnItemActivate(T_Event& e);
     T_LStringW LayoutKey() const;
     T_Pac_Model_ALU_FormelnAuswaehlen* m_auswahlModel;
     int m_formelArt, m_verbindung, m_stulp;

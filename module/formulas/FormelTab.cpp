@@ -35,8 +35,8 @@ const T_ALU_FormelTabArt kHauptprofil = {
         T_ListItemList rows;
         for (size_t i = 0; i < model.size(); ++i) {
             const T_ListItem& r = model[i];
-            std::vector<T_LStringW> t = {r.Text(2).empty() ? r.Text(0) : r.Text(2), r.Text(1), r.Text(3), r.Text(4), r.Text(5), r.Text(6)};
-            if (sicherheit) t.insert(t.end(), {r.Text(7), r.Text(8), r.Text(9)});
+            std::vector<T_LStringW> t = {r.GetColumnText(2).empty() ? r.GetColumnText(0) : r.GetColumnText(2), r.GetColumnText(1), r.GetColumnText(3), r.GetColumnText(4), r.GetColumnText(5), r.GetColumnText(6)};
+            if (sicherheit) t.insert(t.end(), {r.GetColumnText(7), r.GetColumnText(8), r.GetColumnText(9)});
             T_ListItem row(std::move(t));
             // The connection is the row's key: the selection follows it through a sort or a refill.
             row.data.id = T_ID(static_cast<int64_t>(i) + 1);
@@ -47,7 +47,7 @@ const T_ALU_FormelTabArt kHauptprofil = {
     },
     [](T_Pac_Basis* tab, const T_ListItem& row, int index) {
         T_Pac_ALU_DialogFromelnHpBearb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_FormelHp_Bearbeiten"), tab,
-                                              row.Text(0), row.Text(1), static_cast<int>(row.data.value));
+                                              row.GetColumnText(0), row.GetColumnText(1), static_cast<int>(row.data.value));
         (void)index;
         return dialog.Start();
     },
@@ -56,7 +56,7 @@ const T_ALU_FormelTabArt kHauptprofil = {
 // The rows of glazing beads and seals come finished from the model, the row's key as data.
 template <class Dialog>
 bool EckeBearbeiten(const wchar_t* runMode, T_Pac_Basis* tab, const T_ListItem& row, int index) {
-    Dialog dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(runMode), tab, row.Text(0), row.Text(1), row.data.id, index);
+    Dialog dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(runMode), tab, row.GetColumnText(0), row.GetColumnText(1), row.data.id, index);
     return dialog.Start();
 }
 
@@ -144,7 +144,7 @@ T_ALU_FormelTabView::T_ALU_FormelTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfA
                                                   std::vector<T_ALU_ChildColumn<T_ALU_ListZeile>> spalten;
                                                   int i = 0;
                                                   for (T_ListView::Column& c : m_art.spalten(*m_profil)) {
-                                                      spalten.push_back({nullptr, [i](const T_ALU_ListZeile& z) { return z.item.Text(i); },
+                                                      spalten.push_back({nullptr, [i](const T_ALU_ListZeile& z) { return z.item.GetColumnText(i); },
                                                                          c.width, c.caption, c.numeric, c.hidden});
                                                       ++i;
                                                   }

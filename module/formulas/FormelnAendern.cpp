@@ -213,7 +213,7 @@ void View::InitEnumData() {
     m_bezeichnungen.clear();
     m_aenderung.verbindungen.clear();
     for (const T_ListItem& r : rows) {
-        m_bezeichnungen.push_back(r.Text(0));
+        m_bezeichnungen.push_back(r.GetColumnText(0));
         m_aenderung.verbindungen.push_back(static_cast<int>(r.data.value));
     }
     if (T_Widget* w = GetWidget(ID_VERBINDUNGEN)) w->SetText(Text(L"TST_ALLE"));
@@ -350,7 +350,7 @@ void SelView::InitEnumData() {
     m_profil->GibCheckableListeVerbindungen(rows);
     if (!m_bezeichnungen.empty())
         for (T_ListItem& r : rows)
-            r.checked = std::find(m_bezeichnungen.begin(), m_bezeichnungen.end(), r.Text(0)) != m_bezeichnungen.end();
+            r.checked = std::find(m_bezeichnungen.begin(), m_bezeichnungen.end(), r.GetColumnText(0)) != m_bezeichnungen.end();
     m_liste->SetRows(std::move(rows));
 }
 
@@ -362,7 +362,7 @@ void SelView::UpdateModelData() {
     for (int i = 0; i < m_liste->GetRowCount(); ++i) {
         const T_ListItem& r = m_liste->GetRow(i);
         if (!r.checked) continue;
-        m_bezeichnungen.push_back(r.Text(0));
+        m_bezeichnungen.push_back(r.GetColumnText(0));
         m_nummern.push_back(static_cast<int>(r.data.value));
     }
     const int n = static_cast<int>(m_nummern.size());

@@ -130,7 +130,7 @@ void View::ListeUpdaten(const T_LStringW& dicke) {
 
 bool View::GibGlasDickeFuerSelektItem(T_LStringW& dicke) const {
     if (!m_liste || m_liste->GetSelection().size() != 1) return false;
-    dicke = m_liste->GetRow(m_liste->GetFirstSelected()).Text(0);
+    dicke = m_liste->GetRow(m_liste->GetFirstSelected()).GetColumnText(0);
     return true;
 }
 

@@ -93,12 +93,12 @@ bool LoescheVGlasTabelle(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { ret
 
 // Opening a table shows the detail page ("103"); its tree is given the table when the page
 // comes up ("104"): the selected row's, else the first row's short name with no key.
-void VglastabBearbeiten2(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
+void VglastabBearbeiten2(T_Uc_ALU_Pexum& uc, const T_ListItem& row, const T_ID& kid) {
     auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
     if (!vuc) return;
     vuc->SetProfilgruppenID(uc.GibIDAktiveProfilgruppe());
-    vuc->SetVglasTabKBez(row.Text(0));
-    vuc->SetVglasTabKid(row.data.GetKIDData());
+    vuc->SetVglasTabKBez(row.GetColumnText(0));
+    vuc->SetVglasTabKid(kid);
     vuc->GetModel()->SetChanged(new IMvcMsg(L"7100"));
 }
 
@@ -116,7 +116,7 @@ bool NeueVglasvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) 
 bool Vglasvarbearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VerglVariantenAllg>(L"TST_VERGLVARIANTE_BEARBEITEN", pac, neu,
                                                          &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
-                                                         row.Text(0));
+                                                         row.GetColumnText(0));
 }
 bool LoescheVglasVar(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>();

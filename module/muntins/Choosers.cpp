@@ -18,7 +18,7 @@ T_ListItemList Innensprossenfarben() {
 // The row of a number in the first column; -1 for none or one the list lacks.
 int Zeile(const T_ListItemList& rows, const T_LStringW& nummer) {
     for (size_t i = 0; !nummer.empty() && i < rows.size(); ++i)
-        if (rows[i].Text(0) == nummer) return static_cast<int>(i);
+        if (rows[i].GetColumnText(0) == nummer) return static_cast<int>(i);
     return -1;
 }
 
@@ -26,7 +26,7 @@ int Zeile(const T_ListItemList& rows, const T_LStringW& nummer) {
 int ZeileDerNummer(const T_ListItemList& rows, const T_LStringW& nummer) {
     if (nummer.empty()) return 0;
     for (size_t i = 1; i < rows.size(); ++i)
-        if (rows[i].Text(0) == nummer) return static_cast<int>(i);
+        if (rows[i].GetColumnText(0) == nummer) return static_cast<int>(i);
     return -1;
 }
 
@@ -48,10 +48,10 @@ T_Pac_ALU_FarbeInnenliegendeSprosse::T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRu
 void T_Pac_ALU_FarbeInnenliegendeSprosse::GibFarbennNummer(T_LStringW& nummer, T_LStringW& kurzbez, T_LStringW& bezeichnung,
                                                            T_LStringW& ral) const {
     const T_ListItem* row = Gewaehlt();
-    nummer = row ? row->Text(0) : T_LStringW();
-    kurzbez = row ? row->Text(1) : T_LStringW();
-    bezeichnung = row ? row->Text(2) : T_LStringW();
-    ral = row ? row->Text(3) : T_LStringW();
+    nummer = row ? row->GetColumnText(0) : T_LStringW();
+    kurzbez = row ? row->GetColumnText(1) : T_LStringW();
+    bezeichnung = row ? row->GetColumnText(2) : T_LStringW();
+    ral = row ? row->GetColumnText(3) : T_LStringW();
 }
 
 T_Pac_ALU_SprosseImGlas::T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p, const T_LStringW& gehalten)
@@ -62,7 +62,7 @@ T_Pac_ALU_SprosseImGlas::T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p
 
 void T_Pac_ALU_SprosseImGlas::GibSprossennummer(T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const {
     const T_ListItem* row = Gewaehlt();
-    nummer = row ? row->Text(0) : T_LStringW();
-    bezeichnung = row ? row->Text(1) : T_LStringW();
-    breite = row ? row->Text(2) : T_LStringW();
+    nummer = row ? row->GetColumnText(0) : T_LStringW();
+    bezeichnung = row ? row->GetColumnText(1) : T_LStringW();
+    breite = row ? row->GetColumnText(2) : T_LStringW();
 }

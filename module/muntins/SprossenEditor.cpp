@@ -1,6 +1,7 @@
 #include "module/muntins/SprossenEditor.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/UseCase.h"
+#include "platform/kit/HilfsBilder.h"
 #include "platform/widgets/Resource.h"
 
 using M = T_Pac_Model_ALU_Sprossenvariante;
@@ -26,7 +27,7 @@ T_ListItem Zeile(const T_VelmarBO_SysSprossenVarAllg& bo, int index) {
     row.data.id = bo.GetKid();
     row.SetIndex(index);
     const int typ = r.GetSprossenTyp();
-    row.picture = typ >= 1 && typ <= 6 ? typ - 1 : -1;
+    row.picture = ALU_SprossenBild(typ);
     row.object = std::make_shared<ALU_SprossListItemData>(bo.GetKid(), typ);
     return row;
 }
@@ -212,6 +213,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_SprossvarDetail::Art() {
         a.speichernUnter = L"231SAVE";
         a.anlegenKey = L"TST_Sprossenvariante_anlegen";
         a.spalten = {{L"TST_VARIANTE", 50}, {L"TST_Bezeichnung", 50}};
+        a.bilder = ALU_SprossenBilder();
         a.volleZeilen = [] {
             T_ListItemList rows;
             GruppeFolgen();
@@ -227,7 +229,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_SprossvarDetail::Art() {
             return Zeile(*liste->GetElement(0), 0);
         };
         // The list shows 007; the variant's short name is 7.
-        a.kurzbezVon = [](const T_ListItem& row) { return Dezimal(ALU_Sprossen::Nummer(row.Text(0).Trimmed())); };
+        a.kurzbezVon = [](const T_ListItem& row) { return Dezimal(ALU_Sprossen::Nummer(row.GetColumnText(0).Trimmed())); };
         a.aktuelleKurzbez = [] { return Modell() ? Modell()->GibVariantenkurzbez() : T_LStringW(); };
         a.neueKurzbez = [] { return Modell() ? Modell()->GibNeueKurzbezeichnung() : T_LStringW(); };
         a.setzeNeueKurzbez = [](const T_LStringW& k) {

@@ -3,6 +3,7 @@
 #include "module/choosers/ChooserSupport.h"
 #include "platform/business/common/ProfilBreite.h"
 #include "platform/framework/Settings.h"
+#include "platform/kit/HilfsBilder.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 #include <string_view>
@@ -27,7 +28,7 @@ T_ListItemList Typen(M&) {
     T_ListItemList rows;
     for (int t = 1; t <= 6; ++t) {
         T_ListItem row({Text(ALU_Sprossen::TypKey(t))}, {T_ID(), t});
-        row.picture = t - 1;
+        row.picture = ALU_SprossenBild(t);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -119,7 +120,7 @@ T_ListItemList Gib_View_ListeSprossenvar(T_Uc_ALU_Pexum& uc, const T_LStringW& k
              T_TSTFormatFactory::GibLageSprossenvariantenText(v.var.GetLage()), v.GetProfilBezeichnung(), v.var.GetOnline(),
              T_TSTFormatFactory::GibAktivText(v.var.GetAktiv())},
             static_cast<int>(rows.size()));
-        row.picture = typ >= 1 && typ <= 6 ? typ - 1 : -1;
+        row.picture = ALU_SprossenBild(typ);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -131,7 +132,7 @@ void SyncDruckTextWithBezeichnung_Sprossenvariante(T_Pac_Basis*, T_Uc_ALU_Pexum&
 }
 
 // The list shows the number with leading zeros; the dialogs take the variant's short name.
-T_LStringW Kurzbez(const T_ListItem& row) { return T_LStringW::Number(static_cast<long long>(ALU_Sprossen::Nummer(row.Text(0)))); }
+T_LStringW Kurzbez(const T_ListItem& row) { return T_LStringW::Number(static_cast<long long>(ALU_Sprossen::Nummer(row.GetColumnText(0)))); }
 
 using A = T_Pac_ALU_SprossenvarAnlegen;
 using S = T_Pac_ALU_SprossenvarSaveAs;
@@ -152,7 +153,7 @@ bool NeueSprossenvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& ne
 // The variant opened in the editor: the group and its short name go to the muntin use case, the
 // variant is loaded; the editor makes its tabs for the type, the explorer fills and selects it,
 // and the tabs and header show it as when it is chosen in the explorer.
-void SprossenvarBearbeitenAktualisieren(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
+void SprossenvarBearbeitenAktualisieren(T_Uc_ALU_Pexum& uc, const T_ListItem& row, const T_ID&) {
     auto* suc = ALU_Sprossen::UseCase();
     if (!suc) return;
     suc->SetzeProfilgruppenID(uc.GibIDAktiveProfilgruppe());
@@ -182,7 +183,7 @@ template <class D> T_Binding<M> Nummer() {
 // construction safety.
 template <class D, bool gespeichert> std::vector<T_Binding<M>> VariantenFelder(T_Binding<M> nummer) {
     using A = T_Velmar_SysSprossenVarAllg;
-    auto typ = ALU_Bind::Combo<M>(D::ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false);
+    auto typ = ALU_Bind::Combo<M>(D::ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false).WithPictures(ALU_SprossenBilder());
     if (gespeichert) typ.ReadOnly();
     auto lage = ALU_Bind::Combo<M>(D::ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
     // Without construction safety a new variant runs both ways.
@@ -213,6 +214,7 @@ const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
         // Open for editing: the tree shows the detail page ("231"), then hands over ("232").
         a.editor = {L"231", L"232", &SprossenvarBearbeitenAktualisieren};
         a.panel = L"ALU_ALLELISTENRECHTS_DRU";
+        a.bilder = ALU_SprossenBilder();
         return a;
     }();
     return art;

@@ -158,11 +158,11 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     case T_ALU_GenericIds::NEU: handled = enabled = true; break;
     case T_ALU_GenericIds::BEARBEITEN:
         handled = true;
-        enabled = WindlastZuletztGewaehlt() && w && w->GetSelection().size() == 1;
+        enabled = HasRahmenDurchbiegungListeTheFocus() && w && w->GetSelection().size() == 1;
         break;
     case T_ALU_GenericIds::LOESCHEN:
         handled = true;
-        enabled = WindlastZuletztGewaehlt() ? (w && !w->GetSelection().empty()) : (r && !r->GetSelection().empty());
+        enabled = HasRahmenDurchbiegungListeTheFocus() ? (w && !w->GetSelection().empty()) : (r && !r->GetSelection().empty());
         break;
     default: break;
     }
@@ -186,7 +186,7 @@ void View::GetIdxOfSelectedListItemsStuetzweitenraster(T_Int32_Array& out) const
         for (int row : l->GetSelection()) out.push_back(l->GetRow(row).GetIndex());
 }
 
-bool View::WindlastZuletztGewaehlt() const {
+bool View::HasRahmenDurchbiegungListeTheFocus() const {
     T_ListView* l = GetWindlastListe();
     return l && T_ListView::ChosenLast({l, GetRasterListe()}) == l;
 }
@@ -210,7 +210,7 @@ void View::RefreshListeRahmendurchbiegung(int index) {
     if (!l || !m_modell) return;
     T_ListItemList rows;
     m_modell->GetListeWindlastBerechnung(rows);
-    const T_LStringW key = index >= 0 && index < static_cast<int>(rows.size()) ? rows[index].Text(0) : T_LStringW();
+    const T_LStringW key = index >= 0 && index < static_cast<int>(rows.size()) ? rows[index].GetColumnText(0) : T_LStringW();
     const bool found = index >= 0 && index < static_cast<int>(rows.size());
     l->SetRows(std::move(rows));
     if (found) SelektiereItemByStringColumn(key, *l);
@@ -255,18 +255,18 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool changed) {
     case View::CMD_RASTER_NEU: OnCmd_NewStuetzweitenraster(geaendert); break;
     case View::CMD_RASTER_KILL: OnCmd_KillStuetzweitenraster(geaendert); break;
     case View::CMD_REPORT:
-        if (m_sicht->WindlastZuletztGewaehlt()) OnCmd_GenerateReportRahmenDurchbiegung();
+        if (m_sicht->HasRahmenDurchbiegungListeTheFocus()) OnCmd_GenerateReportRahmenDurchbiegung();
         else OnCmd_GenerateReportStuetzweitenraster();
         break;
     case T_ALU_GenericIds::NEU:
-        DelegateCommandTo(m_sicht->WindlastZuletztGewaehlt() ? View::CMD_NEW : View::CMD_RASTER_NEU, handled, changed);
+        DelegateCommandTo(m_sicht->HasRahmenDurchbiegungListeTheFocus() ? View::CMD_NEW : View::CMD_RASTER_NEU, handled, changed);
         return;
     case T_ALU_GenericIds::LOESCHEN:
-        DelegateCommandTo(m_sicht->WindlastZuletztGewaehlt() ? View::CMD_KILL : View::CMD_RASTER_KILL, handled, changed);
+        DelegateCommandTo(m_sicht->HasRahmenDurchbiegungListeTheFocus() ? View::CMD_KILL : View::CMD_RASTER_KILL, handled, changed);
         return;
     case T_ALU_GenericIds::BEARBEITEN:
         // Support distances are only added and deleted.
-        if (m_sicht->WindlastZuletztGewaehlt()) DelegateCommandTo(View::CMD_EDIT, handled, changed);
+        if (m_sicht->HasRahmenDurchbiegungListeTheFocus()) DelegateCommandTo(View::CMD_EDIT, handled, changed);
         else handled = true;
         return;
     default: return;
@@ -440,7 +440,7 @@ bool WView::SetFormatAndValidator() {
 void WView::InitEnumData() {
     if (auto* c = GetComboBox(ID_KLASSE)) {
         c->Clear();
-        for (const auto& k : m_klassen) c->AddEntry(k.Text(0), k.GetIndex());
+        for (const auto& k : m_klassen) c->AddEntry(k.GetColumnText(0), k.GetIndex());
     }
 }
 

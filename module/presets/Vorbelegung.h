@@ -264,7 +264,7 @@ public:
     void GetIdxOfSelectedListItems(T_Int32_Array& out) const;
     void GetIdxOfSelectedListItemsStuetzweitenraster(T_Int32_Array& out) const;
     // Whether the user chose in the wind-load rows after the support distances.
-    bool WindlastZuletztGewaehlt() const;
+    bool HasRahmenDurchbiegungListeTheFocus() const;
     void RefreshListeRahmendurchbiegung(int index);
     void RefreshListeStuetzweitenraster();
     void ListenFuellen();

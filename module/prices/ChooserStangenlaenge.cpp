@@ -89,9 +89,9 @@ void View::UpdateModelData() {
         if (!daten) continue;
         auto info = std::make_unique<InfoStangenlaenge>();
         info->laenge = daten->laenge;
-        info->bestellcode = row.Text(2);
-        info->aktiv = row.Text(3) == ja ? 1 : 0;
-        info->fix = row.Text(4) == ja ? 1 : 0;
+        info->bestellcode = row.GetColumnText(2);
+        info->aktiv = row.GetColumnText(3) == ja ? 1 : 0;
+        info->fix = row.GetColumnText(4) == ja ? 1 : 0;
         m_auswahl.push_back(std::move(info));
     }
 }

@@ -215,7 +215,7 @@ public:
         : T_ALU_ViewBasis(pac, m, base), m_profil(m), m_rows(rows), m_validator(PreisValidator()) {}
     bool Create() override {
         if (!m_base || !LoadPanel(L"ALU_GRID1") || !T_ALU_ViewBasis::Create()) return false;
-        m_grid = Get<T_Grid>(ID_GRID);
+        m_grid = Get<T_GridWidget>(ID_GRID);
         return m_grid != nullptr;
     }
     void InitEnumData() override {
@@ -227,14 +227,14 @@ public:
         }
         m_grid->SetColumnWidth(0, 0);
         m_grid->SetColumnWidth(SP_KID, 0);
-        const T_Grid::CellStyle grau{T_Grid::STYLE_TEXT, false, 0xF0F0F0, 0, {}, {}};
-        const T_Grid::CellStyle preis{T_Grid::STYLE_EDIT, true, 0, 15, {}, m_validator};
-        const T_Grid::CellStyle rabatt{T_Grid::STYLE_CHOOSE, true, 0, 20, {}, {}};
+        const T_GridWidget::CellStyle grau{T_GridWidget::STYLE_TEXT, false, 0xF0F0F0, 0, {}, {}};
+        const T_GridWidget::CellStyle preis{T_GridWidget::STYLE_EDIT, true, 0, 15, {}, m_validator};
+        const T_GridWidget::CellStyle rabatt{T_GridWidget::STYLE_CHOOSE, true, 0, 20, {}, {}};
         m_gezeigt.clear();
         for (int r = 1; r <= static_cast<int>(m_rows.size()); ++r) {
             const T_ListItem& row = m_rows[static_cast<size_t>(r - 1)];
             // The tab's columns: variant, price group, designation, price, discount group.
-            const T_LStringW texte[] = {row.Text(1), row.Text(0), row.Text(2), row.Text(3), row.Text(4),
+            const T_LStringW texte[] = {row.GetColumnText(1), row.GetColumnText(0), row.GetColumnText(2), row.GetColumnText(3), row.GetColumnText(4),
                                         T_LStringW::Number(static_cast<long long>(row.data.id.ToInt64()))};
             for (int c = 1; c <= 6; ++c) {
                 m_grid->SetCellStyle(r, c, c == SP_PREIS ? preis : c == SP_RABATT ? rabatt : grau);
@@ -332,13 +332,13 @@ public:
         m_grid->WriteLayout(a);
         TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"GRIDPROFPREISGRBEARB", a);
     }
-    T_Grid* GetGrid() const { return m_grid; }
+    T_GridWidget* GetGrid() const { return m_grid; }
 
 private:
     M* m_profil;
     const T_ListItemList& m_rows;
     std::shared_ptr<T_NumberValidator> m_validator;
-    T_Grid* m_grid = nullptr;
+    T_GridWidget* m_grid = nullptr;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_gezeigt;
     bool m_ueberspringen = false;
     // The price and discount-group cells, typed or chosen: a value given back is no change.
@@ -396,7 +396,7 @@ public:
         auto* c = Get<T_ComboBox>(ID_VARIANTE);
         if (!c) return;
         c->Clear();
-        for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.Text(0), r.data.id.GetValue());
+        for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.GetColumnText(0), r.data.id.GetValue());
         if (!c->GetEntries().empty()) c->SetCurrent(0);
     }
     void UpdateModelData() override {

@@ -23,7 +23,7 @@ bool Hinweis(const wchar_t* key, const wchar_t* caption) {
 void Fuellen(T_ComboBox* c, const T_ListItemList& rows, bool nachId) {
     if (!c) return;
     c->Clear();
-    for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), nachId ? r.data.id.GetValue() : r.data.value);
+    for (const T_ListItem& r : rows) c->AddEntry(r.GetColumnText(0), nachId ? r.data.id.GetValue() : r.data.value);
     if (!rows.empty()) c->SetCurrent(0);
 }
 
@@ -52,7 +52,7 @@ public:
         T_ListItemList rows;
         m_profil->GibCheckableListePreisgruppen(m_farbkz, rows);
         if (!m_namen.empty())
-            for (T_ListItem& r : rows) r.checked = IsPreisgruppeSelektiert(r.Text(0));
+            for (T_ListItem& r : rows) r.checked = IsPreisgruppeSelektiert(r.GetColumnText(0));
         m_liste->SetRows(std::move(rows));
     }
     void RegisterEvents() override {
@@ -81,7 +81,7 @@ public:
         T_Kid_Array ids;
         for (int r = 0; r < m_liste->GetRowCount(); ++r)
             if (m_liste->GetRow(r).checked) {
-                namen.push_back(m_liste->GetRow(r).Text(0));
+                namen.push_back(m_liste->GetRow(r).GetColumnText(0));
                 ids.push_back(m_liste->GetRow(r).data.id);
             }
         const int n = m_liste->GetRowCount();
@@ -312,7 +312,7 @@ private:
         // The row for all carries no key.
         if (auto* c = Get<T_ComboBox>(m_art.preisCombo)) {
             c->Clear();
-            for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), r.data.id.GetValue());
+            for (const T_ListItem& r : rows) c->AddEntry(r.GetColumnText(0), r.data.id.GetValue());
             if (!rows.empty()) c->SetCurrent(0);
         }
     }

@@ -43,11 +43,11 @@ bool NeuePreisgruppeAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& ne
 }
 bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<D>(L"TST_Preisgruppen_bearbeiten", pac, neu, nullptr, uc.GetModel()->GibKennungPreisgruppe(),
-                               uc.GibIDAktiverHersteller(), row.Text(0));
+                               uc.GibIDAktiverHersteller(), row.GetColumnText(0));
 }
 bool PreisgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<K>(L"TST_PREISGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, uc.GibIDAktiverHersteller(),
-                               uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
+                               uc.GetModel()->GibKennungPreisgruppe(), row.GetColumnText(0));
 }
 // Deletes a group; false when the model refused it (the reason is in err).
 bool LoeschePreisGruppe(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {

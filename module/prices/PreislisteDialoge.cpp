@@ -51,7 +51,7 @@ public:
         T_ListItemList rows;
         m_model->GetListeCSVTrennzeichen(rows);
         combo->Clear();
-        for (const T_ListItem& r : rows) combo->AddEntry(r.Text(0), r.data.value);
+        for (const T_ListItem& r : rows) combo->AddEntry(r.GetColumnText(0), r.data.value);
     }
     void Refresh() override {
         m_e = Einstellungen();

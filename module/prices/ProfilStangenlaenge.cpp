@@ -115,7 +115,7 @@ GridView::T_Pac_View_ALU_GridStangenlaenge(T_Pac_Basis* pac, M* model, T_WidgetC
 
 bool GridView::Create() {
     if (!m_base || !LoadPanel(L"ALU_GRID1") || !T_ALU_ViewBasis::Create()) return false;
-    m_grid = Get<T_Grid>(ID_GRID);
+    m_grid = Get<T_GridWidget>(ID_GRID);
     return m_grid != nullptr;
 }
 
@@ -125,17 +125,18 @@ std::vector<std::unique_ptr<T_Velmar_Stangenlaenge>> GridView::ListeStangenlaeng
 
 void GridView::InitEnumData() {
     if (!m_grid) return;
-    m_grid->SetBackground(0);
     auto liste = ListeStangenlaengen();
     m_anzahl = static_cast<int>(liste.size());
-    m_grid->SetSize(m_anzahl + 1, SP_FIX + 1);
     const std::pair<const wchar_t*, int> koepfe[] = {{L"TST_UEBERNEHMEN", 60}, {L"ALU_LAENGE", 50},   {L"ALU_BESTELLCODE", 150},
                                                      {L"ALU_AKTIV", 30},       {L"TST_STANDARD", 30}, {L"ALU_FIX_STANGENLAENGE", 50}};
-    m_grid->SetColumnWidth(0, 0);
-    for (int c = SP_UEBERNEHMEN; c <= SP_FIX; ++c) {
-        m_grid->SetColumnWidth(c, koepfe[c - 1].second);
-        m_grid->SetCellText(0, c, Text(koepfe[c - 1].first));
-    }
+    T_GridParameter parameter = m_grid->GetParameter();
+    parameter.SetBackgroundColor(0);
+    parameter.rows = m_anzahl + 1;
+    parameter.cols = SP_FIX + 1;
+    parameter.widths = {0};
+    for (const auto& kopf : koepfe) parameter.widths.push_back(kopf.second);
+    parameter.ApplyTo(*m_grid);
+    for (int c = SP_UEBERNEHMEN; c <= SP_FIX; ++c) m_grid->SetCellText(0, c, Text(koepfe[c - 1].first));
     if (m_anzahl > 0) {
         Add_Rows(1, m_anzahl);
         Grid_Fuellen(liste);
@@ -143,9 +144,12 @@ void GridView::InitEnumData() {
 }
 
 void GridView::Add_Rows(int erste, int letzte) {
-    const T_Grid::CellStyle box{10, true, 0, 0, {}};
-    const T_Grid::CellStyle grau{1, false, 0xF0F0F0, 0, {}};
-    const T_Grid::CellStyle code{4, true, 0, 50, {}};
+    const T_GridCellStyle box(T_GridWidget::STYLE_CHECK);
+    T_GridCellStyle grau(T_GridWidget::STYLE_TEXT);
+    grau.SetBackgroundColor(0xF0F0F0);
+    grau.Enable(false);
+    T_GridCellStyle code(T_GridWidget::STYLE_EDIT);
+    code.LimitTextLength(50);
     for (int r = erste; r <= letzte; ++r)
         for (int c = SP_UEBERNEHMEN; c <= SP_FIX; ++c)
             m_grid->SetCellStyle(r, c, c == SP_LAENGE ? grau : c == SP_BESTELLCODE ? code : box);

@@ -4,7 +4,7 @@
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 
-class T_Grid;
+class T_GridWidget;
 
 // One bar length of a finish group's list, edited in place: the length is shown only, order
 // code, active flag and usage may change. Writes nothing itself; the caller keeps the rules of
@@ -67,7 +67,7 @@ public:
     bool Validate();
     // Writes the rows taken over into the model's list and every row into its memo.
     void SaveModelData();
-    T_Grid* GetGrid() const { return m_grid; }
+    T_GridWidget* GetGrid() const { return m_grid; }
 
 private:
     void Add_Rows(int erste, int letzte);
@@ -78,7 +78,7 @@ private:
     bool Haken(int zeile, int spalte) const;
     bool EndeZellenbearbeitung();
     T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_Grid* m_grid = nullptr;
+    T_GridWidget* m_grid = nullptr;
     int m_anzahl = 0;
     // The length of each row as stored: the cell shows it rounded.
     std::vector<double> m_laengen;

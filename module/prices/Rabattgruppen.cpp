@@ -164,7 +164,7 @@ public:
         if (const auto& held = m_agent->Gehalten()) {
             const T_LStringW gesucht = held->empty() ? TGetResource().GetText(L"TST_KeinEintrag") : *held;
             for (int r = 0; r < m_liste->GetRowCount(); ++r)
-                if (m_liste->GetRow(r).Text(0) == gesucht) {
+                if (m_liste->GetRow(r).GetColumnText(0) == gesucht) {
                     m_liste->SetSelection({r});
                     break;
                 }
@@ -173,7 +173,7 @@ public:
     void UpdateModelData() override {
         if (m_liste->GetSelection().size() != 1) return;
         const T_ListItem& row = m_liste->GetRow(m_liste->GetFirstSelected());
-        m_agent->SetzeAuswahl(row.Text(0), row.Text(1));
+        m_agent->SetzeAuswahl(row.GetColumnText(0), row.GetColumnText(1));
     }
     void SetFocusOnPacWidget() override { m_liste->SetFocus(); }
     void LoadUserData() override { ALU_LadeDialogMitListe(*this, L"DLG_ChooserRabattgruppe", L"ChooserRabattgruppe", m_liste); }

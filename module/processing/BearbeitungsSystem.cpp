@@ -81,7 +81,7 @@ View::T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten(T_Pac_Basis* pac, M_System* m
                      T_ListItemList aktionen;
                      model->GetBearbeitungsFilterAktionListe(aktionen);
                      const int a = f.GetAktion();
-                     return a >= 0 && a < static_cast<int>(aktionen.size()) ? aktionen[static_cast<size_t>(a)].Text(0) : T_LStringW();
+                     return a >= 0 && a < static_cast<int>(aktionen.size()) ? aktionen[static_cast<size_t>(a)].GetColumnText(0) : T_LStringW();
                  },
                  120},
                 {L"ALU_BEARBEITUNGSMAKRO", [model](const T_Velmar_BearbeitungsFilter& f) { return model->GetBearbeitungsMakroKey_ByKid(f.GetMakro()); },
@@ -342,7 +342,7 @@ void FView::InitEnumData() {
     box->Clear();
     T_ListItemList rows;
     m_modell->GetBearbeitungsFilterAktionListe(rows);
-    for (const T_ListItem& r : rows) box->AddEntry(r.Text(0), r.data.value);
+    for (const T_ListItem& r : rows) box->AddEntry(r.GetColumnText(0), r.data.value);
 }
 
 void FView::RegisterEvents() {

@@ -342,7 +342,7 @@ void KView::UpdateModelData() {
     T_ListView* liste = GetListe();
     if (!liste || liste->GetSelection().size() != 1) return;
     long long n = 0;
-    if (!liste->GetRow(liste->GetFirstSelected()).Text(1).ToInt(n)) return;
+    if (!liste->GetRow(liste->GetFirstSelected()).GetColumnText(1).ToInt(n)) return;
     m_modell->m_nChooserNummer = static_cast<int>(n);
     m_modell->SetChooserKey(m_bereich);
 }

@@ -94,8 +94,8 @@ void RView::ListeFuellen() {
 void RView::UpdateModelData() {
     if (!m_liste || m_liste->GetSelection().size() != 1) return;
     const T_ListItem& row = m_liste->GetRow(m_liste->GetFirstSelected());
-    m_nummer = row.Text(0);
-    m_bezeichnung = row.Text(1);
+    m_nummer = row.GetColumnText(0);
+    m_bezeichnung = row.GetColumnText(1);
 }
 
 void RView::LoadUserData() {
@@ -135,7 +135,7 @@ void FView::InitEnumData() {
     c->Clear();
     T_ListItemList rows;
     m_model->GetComboFarbBereich(rows);
-    for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), r.GetIndex());
+    for (const T_ListItem& r : rows) c->AddEntry(r.GetColumnText(0), r.GetIndex());
 }
 
 void FView::RegisterEvents() {
@@ -464,11 +464,11 @@ bool ALU_WaehleSystemFarbe(T_Pac_Basis* pac, IWorkSpace* ws, T_LStringW& name, T
     // nothing.
     int select = -1;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        if (!name.empty() && rows[i].Text(0) == name) select = i;
+        if (!name.empty() && rows[i].GetColumnText(0) == name) select = i;
     T_ALU_ListenAuswahl dlg(US().GetDlgRunMode(L"TST_SYSTEMFARBEN"), pac, {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
                             std::move(rows), select);
     if (!dlg.Start() || !dlg.Gewaehlt()) return false;
-    name = dlg.Gewaehlt()->Text(0);
-    text = dlg.Gewaehlt()->Text(1);
+    name = dlg.Gewaehlt()->GetColumnText(0);
+    text = dlg.Gewaehlt()->GetColumnText(1);
     return true;
 }

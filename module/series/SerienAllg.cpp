@@ -11,7 +11,6 @@ using S = T_Velmar_SerienAllg;
 using View = T_Pac_View_ALU_SerienAllg;
 
 T_Uc_ALU_SerienAllg* UseCase() { return TGetUcServer().Get<T_Uc_ALU_SerienAllg>(); }
-T_LStringW Sprache() { return TGetSettings().GetSystemSetting().GetLanguage(); }
 
 void Meldung(const wchar_t* key, const T_LStringW& wert = {}) {
     T_MessageBox box(key, L"TST_Serien_anlegen", T_MessageBox::Information, T_MessageBox::Ok);
@@ -89,8 +88,8 @@ T_Pac_Basis* ALU_CreateSerienAllg(T_PacRunMode* runMode, T_Pac_Basis* parent) { 
 
 View::T_Pac_View_ALU_SerienAllg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, model, base), m_model(model) {
     m_model->AddObserver(this);
-    // The short name is typed only into a new series; the picture and the print text of the
-    // user's language are shown and taken below.
+    // The short name is typed only into a new series; the picture and the print text are shown
+    // and taken below.
     auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet<S>(&M::GetKurzbezeichnung, &M::SetNewKurzbez, S::F_Kurzbezeichnung));
     if (m_model->IsNew()) kurz.Editable();
     else kurz.ReadOnly();
@@ -123,7 +122,11 @@ void View::Refresh() {
     m_bind->Refresh();
     if (auto* p = GetPicturePicker(ID_BILD)) p->SetPicture(T_UniversalPictureName::FromString(m_model->GetBildresource()));
     // A new series starts without a print text, whatever the model held.
-    if (auto* e = GetEdit(ID_DRUCKTEXT)) e->SetText(m_model->IsNew() ? T_LStringW() : m_model->GetDruckText().GetText(Sprache()));
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT)) {
+        T_Archive text;
+        if (!m_model->IsNew() && m_model->GetDruckText().GetMultilanguageText(text)) r->LoadFromArchive(text);
+        else r->Clear();
+    }
 }
 
 void View::UpdateModelData() {
@@ -131,10 +134,11 @@ void View::UpdateModelData() {
     if (!m_model->IsNew() && m_model->Serie().GetID() != m_gezeigt) m_model->LadeSerie(m_gezeigt);
     m_bind->UpdateModelData();
     if (auto* p = GetPicturePicker(ID_BILD)) m_model->SetBildresource(p->GetPicture().ToString());
-    if (auto* e = GetEdit(ID_DRUCKTEXT)) {
-        T_MultiLanguageRTFText text = m_model->GetDruckText();
-        text.SetText(Sprache(), e->GetText());
-        m_model->SetDruckText(text);
+    // Only a text the user changed: a stored one goes back neither re-ordered nor re-written.
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT); r && r->IsModified()) {
+        T_Archive text;
+        T_MultiLanguageRTFText& druck = m_model->GetDruckTextForChange();
+        if (r->SaveToArchive(text) && druck.SetMultilanguageText(text)) m_model->SetDruckText(druck);
     }
 }
 

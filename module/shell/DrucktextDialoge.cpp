@@ -266,7 +266,7 @@ void T_Pac_View_ALU_Impcsv::Update(T_Observable* source, IMvcMsg*) {
 
 
 void T_Pac_View_ALU_Impcsv::InitEnumData() {
-    T_Grid* g = Raster();
+    T_GridWidget* g = Raster();
     const T_String_Array codes = EnumAvailableLanguageCodes(), names = EnumAvailableLanguageNames();
     m_zeilen = static_cast<int>(names.size()) + 2;
     if (!g || m_zeilen <= 0) return;
@@ -277,11 +277,11 @@ void T_Pac_View_ALU_Impcsv::InitEnumData() {
     g->SetColumnWidth(2, 100);
     const T_ListItemList keine = ALU_Drucktext::Spaltenwahl(0);
     for (int r = 1; r <= m_zeilen; ++r) {
-        T_GridCellStyle ziel(T_Grid::STYLE_TEXT);
+        T_GridCellStyle ziel(T_GridWidget::STYLE_TEXT);
         // The key must be mapped: its row stands out.
         if (r == ZEILE_KENNUNG) ziel.SetBackgroundColor(0xFFF3C4);
         g->SetCellStyle(r, 1, ziel);
-        T_GridCellStyle quelle(T_Grid::STYLE_DROPDOWN);
+        T_GridCellStyle quelle(T_GridWidget::STYLE_DROPDOWN);
         quelle.SetListItems(keine);
         quelle.SetIntValue(0);
         if (r >= ZEILE_SPRACHE && static_cast<size_t>(r - ZEILE_SPRACHE) < codes.size()) quelle.SetStringData(codes[static_cast<size_t>(r - ZEILE_SPRACHE)]);
@@ -303,7 +303,7 @@ void T_Pac_View_ALU_Impcsv::RegisterEvents() {
 }
 
 void T_Pac_View_ALU_Impcsv::ErneuereSpaltenwahl(bool getippt) {
-    T_Grid* g = Raster();
+    T_GridWidget* g = Raster();
     if (!g || !m_main) return;
     // A typed name that gives no file's columns (emptied, a folder, not there yet) keeps the
     // mapping made: the import then says what is wrong with the name.
@@ -315,7 +315,7 @@ void T_Pac_View_ALU_Impcsv::ErneuereSpaltenwahl(bool getippt) {
 }
 
 void T_Pac_View_ALU_Impcsv::UpdateModelData() {
-    T_Grid* g = Raster();
+    T_GridWidget* g = Raster();
     if (!g || !m_main) return;
     T_DrucktextAuftrag& a = m_main->DrucktextAuftrag();
     a.sprachSpalten.clear();
@@ -331,7 +331,7 @@ void T_Pac_View_ALU_Impcsv::UpdateModelData() {
 void T_Pac_View_ALU_Impcsv::SaveUserData() {
     T_DialogWindow* w = GetPac() ? GetPac()->GetDialogWindow() : nullptr;
     SaveGeometry(kSektion, L"IMPORTCSV", w);
-    if (T_Grid* g = Raster()) {
+    if (T_GridWidget* g = Raster()) {
         T_Archive a;
         g->WriteLayout(a);
         TGetSettings().GetUserSettings().WriteSized(kSektion, L"GRIDIMPORT", a);
@@ -342,7 +342,7 @@ void T_Pac_View_ALU_Impcsv::LoadUserData() {
     T_DialogWindow* w = GetPac() ? GetPac()->GetDialogWindow() : nullptr;
     if (!LoadGeometry(kSektion, L"IMPORTCSV", w)) return;
     T_Archive a;
-    if (T_Grid* g = Raster(); g && TGetSettings().GetUserSettings().ReadSized(kSektion, L"GRIDIMPORT", a)) g->ReadLayout(a);
+    if (T_GridWidget* g = Raster(); g && TGetSettings().GetUserSettings().ReadSized(kSektion, L"GRIDIMPORT", a)) g->ReadLayout(a);
 }
 
 void T_Pac_Ctrl_ALU_Impcsv::DispatchCommand(int id, bool& handled, bool) {

@@ -84,7 +84,7 @@ public:
     T_Pac_View_ALU_Impcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
         : T_ALU_DrucktextView(pac, model, base, ID_DATEI) {}
     PX_HOOKS(Create, CreatePacCommands, InitEnumData, RegisterEvents, UpdateModelData, UpdateCommand, Update, LoadUserData, SaveUserData)
-    T_Grid* Raster() const { return GetGridWidget(ID_RASTER); }
+    T_GridWidget* Raster() const { return GetGridWidget(ID_RASTER); }
     int GetZeilen() const { return m_zeilen; }
     // Every mapping cell offers none and the file's columns again, each set to none.
     void ErneuereSpaltenwahl(bool getippt = false);

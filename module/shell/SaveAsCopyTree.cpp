@@ -60,7 +60,10 @@ bool CreateAndSwapNeueKID(TST_CopyMap& map, std::unordered_map<T_ID, T_ID>& newK
         entry.copy->SetKid(fresh);
         newKeys[oldId] = fresh;
     }
-    for (size_t i = 0; i < map.size(); ++i) us.ReportProgress_CheckAbort(copied);
+    // The keys are swapped in one go: the bar moves by all of them at once.
+    T_ProgressState::Get().ProgressBarSetStepSize(static_cast<int>(map.size()));
+    if (!map.empty()) us.ReportProgress_CheckAbort(copied);
+    T_ProgressState::Get().ProgressBarSetStepSize(1);
     // Every reference to a copied row points at its copy, owners or not; rows that were not
     // copied (profiles, codes) keep their keys.
     for (auto& [oldId, entry] : map) {

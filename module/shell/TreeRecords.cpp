@@ -442,24 +442,38 @@ bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, c
         ShowErrors(err);
         return false;
     }
-    T_WorkerThread_SerieKopieren job = CreateWorkerThread_SerieKopieren(*source, owned, neu, bez);
-    return RunCopy(std::move(job));
+    // The rows go with the job: a large series' rows are freed on its worker, not here.
+    return RunCopy(CreateWorkerThread_SerieKopieren(std::move(source), std::move(owned), neu, bez));
 }
 
 T_WorkerThread_SerieKopieren T_ALU_SerieSaveAsControler::CreateWorkerThread_SerieKopieren(
-    T_VelmarBOBase& serie, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, const T_LStringW& neu, const T_LStringW& bez) {
-    return T_WorkerThread_SerieKopieren(serie, owned, neu, bez);
+    std::unique_ptr<T_VelmarBOBase> serie, std::vector<std::unique_ptr<T_VelmarBOBase>> owned, const T_LStringW& neu, const T_LStringW& bez) {
+    return T_WorkerThread_SerieKopieren(std::move(serie), std::move(owned), neu, bez);
 }
 
-T_WorkerThread_SerieKopieren::T_WorkerThread_SerieKopieren(T_VelmarBOBase& serie, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
-                                                           const T_LStringW& neu, const T_LStringW& bez) {
+namespace {
+// What a series copy reads before its job: alive as long as the job's copy tree points at it.
+struct T_SerieKopie {
+    std::unique_ptr<T_VelmarBOBase> serie;
+    std::vector<std::unique_ptr<T_VelmarBOBase>> zeilen;
+};
+}  // namespace
+
+T_WorkerThread_SerieKopieren::T_WorkerThread_SerieKopieren(std::unique_ptr<T_VelmarBOBase> serie,
+                                                           std::vector<std::unique_ptr<T_VelmarBOBase>> owned, const T_LStringW& neu,
+                                                           const T_LStringW& bez) {
+    const T_ID quelle = serie ? serie->GetKid() : T_ID();
+    auto kopie = std::make_shared<T_SerieKopie>(T_SerieKopie{std::move(serie), std::move(owned)});
     T_ALU_SaveAsCopy::Steps steps;
-    steps.buildTree = [&serie, &owned](TST_SaveAsCompContainer& root, T_Error&) {
-        TST_SaveAsCompContainer* node = root.AddContainer(&serie);
-        for (const auto& row : owned) node->AddContainer(row.get());
+    steps.buildTree = [kopie](TST_SaveAsCompContainer& root, T_Error& err) {
+        if (!kopie->serie) {
+            err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        TST_SaveAsCompContainer* node = root.AddContainer(kopie->serie.get());
+        for (const auto& row : kopie->zeilen) node->AddContainer(row.get());
         return true;
     };
-    const T_ID quelle = serie.GetKid();
     steps.prepareCopies = [quelle, neu, bez](TST_CopyMap& map) {
         auto it = map.find(quelle);
         if (it == map.end() || !it->second.copy) return;

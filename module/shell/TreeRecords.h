@@ -73,12 +73,13 @@ private:
                                              T_Error& err);
 };
 
-// The copy of a series as a job of the runner: the series and the rows read for it (they must
-// outlive the job) copied under new keys, the series' copy under the new names.
+// The copy of a series as a job of the runner: the series and the rows read for it copied under
+// new keys, the series' copy under the new names. The job holds them: handed to the runner, they
+// go with it on its worker.
 class T_WorkerThread_SerieKopieren : public T_BackgroundJob {
 public:
-    T_WorkerThread_SerieKopieren(T_VelmarBOBase& serie, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, const T_LStringW& neu,
-                                 const T_LStringW& bez);
+    T_WorkerThread_SerieKopieren(std::unique_ptr<T_VelmarBOBase> serie, std::vector<std::unique_ptr<T_VelmarBOBase>> owned,
+                                 const T_LStringW& neu, const T_LStringW& bez);
 };
 
 class T_ALU_SerieSaveAsControler {
@@ -90,8 +91,8 @@ public:
     // The copy itself, after the names were checked: the series with every permitted-profile row
     // under new keys, in one job of the runner. True when it was committed.
     bool SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu, const T_LStringW& bez);
-    T_WorkerThread_SerieKopieren CreateWorkerThread_SerieKopieren(T_VelmarBOBase& serie,
-                                                                  const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
+    T_WorkerThread_SerieKopieren CreateWorkerThread_SerieKopieren(std::unique_ptr<T_VelmarBOBase> serie,
+                                                                  std::vector<std::unique_ptr<T_VelmarBOBase>> owned,
                                                                   const T_LStringW& neu, const T_LStringW& bez);
     static int Constructions();
     T_ALU_SerieSaveAsControler();

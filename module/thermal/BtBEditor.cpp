@@ -15,7 +15,7 @@ T_NumberFormat Format3() { return T_NumberFormat(3, T_TSTValidatorFactory::GetDe
 void Fuellen(T_ComboBox* box, const T_ListItemList& rows, bool nachWert) {
     if (!box) return;
     box->Clear();
-    for (const T_ListItem& r : rows) box->AddEntry(r.Text(0), nachWert ? r.data.value : r.data.id.GetValue());
+    for (const T_ListItem& r : rows) box->AddEntry(r.GetColumnText(0), nachWert ? r.data.value : r.data.id.GetValue());
 }
 }  // namespace
 

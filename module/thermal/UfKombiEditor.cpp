@@ -97,11 +97,11 @@ void View::InitEnumData() {
     for (T_ComboBox* b : {m_aussen, m_innen}) {
         if (!b) continue;
         b->Clear();
-        for (const auto& c : codes) b->AddEntry(c.Text(0), c.data.value);
+        for (const auto& c : codes) b->AddEntry(c.GetColumnText(0), c.data.value);
     }
     if (m_dichtung) {
         m_dichtung->Clear();
-        for (const auto& d : dichtungen) m_dichtung->AddEntry(d.Text(0), d.data.id.GetValue());
+        for (const auto& d : dichtungen) m_dichtung->AddEntry(d.GetColumnText(0), d.data.id.GetValue());
     }
 }
 
@@ -327,7 +327,7 @@ int View::ErzeugeSuchString(T_Velmar_UfProfilkombinationProfileListe* modell, T_
         p.SetID1(erste);
         p.SetID2(d ? d->GetZweiteID() : T_ID());
         if (modell) modell->AddTail(p);
-        such += ALU_Uf::Token(erste, row.Text(0)) + L"|";
+        such += ALU_Uf::Token(erste, row.GetColumnText(0)) + L"|";
         beitrag = ALU_Uf::Beitrag(erste, gewicht);
     }
     return beitrag;

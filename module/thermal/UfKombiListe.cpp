@@ -105,8 +105,8 @@ void View::ListeFuellen(T_ID select) {
     m->GetListeComboVerglasungskennung(codes);
     m->GetListeComboDichtungsSysteme(dichtungen);
     std::map<int64_t, T_LStringW> codeText, dichtText;
-    for (const auto& c : codes) codeText[c.data.value] = c.Text(0);
-    for (const auto& d : dichtungen) dichtText[d.data.id.GetValue()] = d.Text(0);
+    for (const auto& c : codes) codeText[c.data.value] = c.GetColumnText(0);
+    for (const auto& d : dichtungen) dichtText[d.data.id.GetValue()] = d.GetColumnText(0);
     auto text = [](const std::map<int64_t, T_LStringW>& m, int64_t k) {
         auto it = m.find(k);
         return it == m.end() ? T_LStringW() : it->second;

@@ -62,15 +62,15 @@ void T_Pac_View_ALU_SplitSystemVar::UpdateModelData() {
     std::sort(sel.begin(), sel.end());
     for (int row : sel) {
         const T_ListItem& r = m_liste->GetRow(row);
-        if (m_param->GetKurzbezeichnung().empty()) m_param->SetKurzbezeichnung(r.Text(2));
-        if (r.Text(2) != m_param->GetKurzbezeichnung()) {
+        if (m_param->GetKurzbezeichnung().empty()) m_param->SetKurzbezeichnung(r.GetColumnText(2));
+        if (r.GetColumnText(2) != m_param->GetKurzbezeichnung()) {
             // Variants of another profile: refused by the check.
             m_param->GetVariantenKurzbez().clear();
             m_param->SetKurzbezeichnung(L"|");
             return;
         }
-        m_param->GetVariantenKurzbez().push_back(r.Text(0));
-        m_param->GetVariantenTexte()[r.Text(0)] = r.Text(1);
+        m_param->GetVariantenKurzbez().push_back(r.GetColumnText(0));
+        m_param->GetVariantenTexte()[r.GetColumnText(0)] = r.GetColumnText(1);
     }
 }
 

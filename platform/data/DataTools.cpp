@@ -13,6 +13,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -33,7 +34,10 @@ bool ValidName(const std::string& n, T_Error& err) {
 
 // Copies the main database of src into a new file at target (replaced when it exists, unless
 // replace is false: then a file there, also one put there meanwhile, stays and the copy fails).
-bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err, bool replace = true) {
+// lock, where given, guards src for each part of the copy, so that its owner's thread waits no
+// longer than a part; copied, where given, is told the pages done and their total after each.
+bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err, bool replace = true,
+              const std::function<std::unique_lock<std::mutex>()>& lock = {}, const T_CopyProgress& copied = {}) {
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     // Made here, exclusively and under a unique name beside the target: never a file or link
@@ -46,28 +50,46 @@ bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err, bool replace =
     }
     close(fd);
     sqlite3* dst = nullptr;
+    bool given = false;
     int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // Under a Cancel or a count the copy goes in parts, asked between them whether to stop, and
+    // the copy's cache holds about a part: its pages go to the file as they come, not all at the end.
+    const bool stoppable = T_StatementStop::Active();
+    const bool inParts = stoppable || copied;
+    constexpr int kPart = 256;
+    if (rc == SQLITE_OK && inParts) rc = sqlite3_exec(dst, "PRAGMA cache_size = -1024", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
+        std::unique_lock<std::mutex> held;
+        if (lock) held = lock();
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        if (held) held.unlock();
         if (!b) rc = sqlite3_errcode(dst);
         else {
-            // Under a worker's Cancel the copy goes in parts of a few megabytes, asked between
-            // them whether to stop; else in one step.
-            const bool stoppable = T_StatementStop::Active();
             do {
                 if (stoppable && T_StatementStop::Stopped()) {
                     rc = SQLITE_INTERRUPT;
                     break;
                 }
-                rc = sqlite3_backup_step(b, stoppable ? 1024 : -1);
+                if (lock) held = lock();
+                rc = sqlite3_backup_step(b, inParts ? kPart : -1);
+                const int64_t total = sqlite3_backup_pagecount(b);
+                const int64_t done = total - sqlite3_backup_remaining(b);
+                if (held) held.unlock();
                 if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+                else if (copied && (rc == SQLITE_OK || rc == SQLITE_DONE) && !copied(done, total)) {
+                    given = true;
+                    rc = SQLITE_INTERRUPT;
+                }
             } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            if (lock) held = lock();
             sqlite3_backup_finish(b);
+            if (held) held.unlock();
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
     }
     if (rc != SQLITE_OK) {
-        ALU_AddSqliteError(rc, dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc), "copying into " + target.string(), err, dst);
+        // Given up by the caller, the copy failed at nothing: there is nothing to tell.
+        if (!given) ALU_AddSqliteError(rc, dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc), "copying into " + target.string(), err, dst);
         sqlite3_close_v2(dst);
         // A write that failed for want of room may leave its journal beside the copy: both go.
         for (const char* ext : {"", "-journal", "-wal", "-shm"}) fs::remove(tmp.string() + ext, ec);
@@ -99,14 +121,13 @@ bool IsLink(const T_FieldDef& f) { return (f.role == PX_OWNER || f.role == PX_RE
 
 const T_TableDef* ALU_TableOf(const char* logicalName) { return logicalName ? FindTableDef(logicalName) : nullptr; }
 
-bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err, bool replace) {
+bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err, bool replace, const T_CopyProgress& copied) {
     auto* sq = dynamic_cast<T_SqliteWorkSpace*>(&ws);
     if (!sq) {
         err.AddTailDetailError(L"The database cannot be copied", ws.GetPath());
         return false;
     }
-    auto lock = sq->Lock();
-    return CopyInto(sq->Handle(), fs::path(target.ToUtf8()), err, replace);
+    return CopyInto(sq->Handle(), fs::path(target.ToUtf8()), err, replace, [sq] { return sq->Lock(); }, copied);
 }
 
 std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err,

@@ -14,10 +14,15 @@
 
 using T_RecordList = std::vector<std::unique_ptr<T_Record>>;
 
+// Told the pages of a copy done and their total; its false ends the copy.
+using T_CopyProgress = std::function<bool(int64_t done, int64_t total)>;
 // Copies the workspace's database into target through SQLite's backup API. The target is
 // written beside and moved into place, so a failed backup leaves an older file intact. Without
-// replace a file of that name is never replaced: the backup fails instead.
-bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err, bool replace = true);
+// replace a file of that name is never replaced: the backup fails instead. Under a Cancel of
+// this thread or with copied the copy goes in parts of a few hundred pages, the workspace held
+// for a part at a time; copied's false ends it (false, err empty), nothing left beside target.
+bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err, bool replace = true,
+                        const T_CopyProgress& copied = {});
 
 // Opens a private copy (at copyPath, made through the backup API) of a database file and brings
 // its declared tables up to date; the file itself is only read. Fails with

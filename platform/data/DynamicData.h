@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-// A query row read by field name ("P01_KURZBEZEICHNUNG"), for lists that show a few fields of
-// many rows without building business objects.
-class T_DynamicDataObject {
+// Values by field name ("P01_KURZBEZEICHNUNG").
+class X_DataTypeKeyList {
 public:
     void Set(const std::string& name, T_Value v) { m_values[name] = std::move(v); }
-    // False when the row has no such field or holds NULL in it.
-    bool GetValue(const std::string& name, T_Value& out) const {
+    // False when there is no such field or it holds NULL.
+    bool GetAt(const std::string& name, T_Value& out) const {
         auto it = m_values.find(name);
         if (it == m_values.end() || std::holds_alternative<std::monostate>(it->second)) return false;
         out = it->second;
@@ -21,6 +20,10 @@ public:
 private:
     std::map<std::string, T_Value> m_values;
 };
+
+// A query row read by field name, for lists that show a few fields of many rows without
+// building business objects.
+class T_DynamicDataObject : public X_DataTypeKeyList {};
 
 class T_DynamicDataObjectSequence {
 public:

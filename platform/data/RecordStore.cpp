@@ -1,5 +1,6 @@
 #include "platform/data/RecordStore.h"
 #include "platform/data/DbKidSource.h"
+#include "platform/data/KeptValue.h"
 #include "platform/data/RowRead.h"
 #include <algorithm>
 #include <cctype>
@@ -165,9 +166,10 @@ struct T_UpdateFieldsSql {
 // hold those values already, which keeps the row's time.
 void SetsOfFields(const T_TableDef& def, const std::vector<int>& fields, size_t first, std::string& sets, std::string& same) {
     for (size_t i = 0; i < fields.size(); ++i) {
-        const std::string column = QuoteName(def.fields[static_cast<size_t>(fields[i])].column), mark = "?" + std::to_string(i + first);
-        sets += (sets.empty() ? "" : ", ") + column + " = " + mark;
-        same += (same.empty() ? "" : " AND ") + column + " IS " + mark;
+        const T_FieldDef& field = def.fields[static_cast<size_t>(fields[i])];
+        const std::string column = QuoteName(field.column), mark = "?" + std::to_string(i + first), kept = KeptValueSql(field, mark);
+        sets += (sets.empty() ? "" : ", ") + column + " = " + kept;
+        same += (same.empty() ? "" : " AND ") + column + " IS " + kept;
         if (fields[i] == def.foldedField) sets += ", " + QuoteName(def.foldColumn) + " = PX_FOLD(" + mark + ")";
     }
 }

@@ -404,11 +404,14 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
         if (!has("trigger", std::string("TR_") + def->table + "_" + def->foldColumn) ||
             !has("index", std::string("IX_") + def->table + "_" + def->foldColumn + "_OFFEN"))
             return false;
-        // Rows another tool wrote or renamed (found through the partial index).
+        // Rows another tool wrote or renamed, found through the partial index, named: left to
+        // itself SQLite walked the covering index of kinds and folded names, every row of the
+        // table at every start.
         const std::string fold = QuoteName(def->foldColumn), column = QuoteName(def->fields[def->foldedField].column);
+        const std::string openIndex = QuoteName(std::string("IX_") + def->table + "_" + def->foldColumn + "_OFFEN");
         rows.clear();
-        if (!ws.Query("SELECT EXISTS (SELECT 1 FROM " + QuoteName(def->table) + " WHERE " + fold + " = '' AND PX_FOLD(" + column +
-                          ") <> '')",
+        if (!ws.Query("SELECT EXISTS (SELECT 1 FROM " + QuoteName(def->table) + " INDEXED BY " + openIndex + " WHERE " + fold +
+                          " = '' AND PX_FOLD(" + column + ") <> '')",
                       {}, rows, err) ||
             rows.empty() || rows[0].empty())
             return false;

@@ -1,4 +1,5 @@
 #include "platform/data/TableDef.h"
+#include "platform/data/KeptValue.h"
 #include "platform/data/Records.h"
 #include <algorithm>
 #include <cctype>
@@ -25,6 +26,14 @@ std::string ChangeTimeSql(const std::string& sameValues) {
     return change + " = CASE WHEN " + sameValues + " THEN " + change + " ELSE " + kChangeNowSql + " END";
 }
 
+std::string KeptValueSql(const T_FieldDef& field, const std::string& mark) {
+    const char* empty = "0";
+    if (field.type == T_FieldType::Double) empty = "0.0";
+    else if (field.type == T_FieldType::String) empty = "''";
+    else if (field.type == T_FieldType::Blob) empty = "X''";
+    return "CASE WHEN " + QuoteName(field.column) + " IS NULL AND " + mark + " IS " + empty + " THEN NULL ELSE " + mark + " END";
+}
+
 T_TableDef::T_TableDef(const char* name_, const char* table_, std::vector<T_FieldDef> fields_)
     : name(name_), table(table_), fields(std::move(fields_)), keyIndex(-1) {
     for (size_t i = 0; i < fields.size(); ++i)
@@ -36,8 +45,9 @@ T_TableDef::T_TableDef(const char* name_, const char* table_, std::vector<T_Fiel
         columnList += (i ? ", " : "") + QuoteName(fields[i].column);
         marks += (i ? ", ?" : "?") + n;
         if (static_cast<int>(i) == keyIndex) continue;
-        sets += (sets.empty() ? "" : ", ") + QuoteName(fields[i].column) + " = ?" + n;
-        same += (same.empty() ? "" : " AND ") + QuoteName(fields[i].column) + " IS ?" + n;
+        const std::string kept = KeptValueSql(fields[i], "?" + n);
+        sets += (sets.empty() ? "" : ", ") + QuoteName(fields[i].column) + " = " + kept;
+        same += (same.empty() ? "" : " AND ") + QuoteName(fields[i].column) + " IS " + kept;
     }
     if (keyIndex < 0) return;
     const std::string key = QuoteName(fields[keyIndex].column);

@@ -10,7 +10,9 @@
 #include "platform/widgets/Resource.h"
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 T_LStringW T_JobStep::Text(const T_LStringW& key, const T_LStringW& value) {
     return TGetResource().GetText(key, value);
@@ -122,6 +124,27 @@ private:
     std::unique_ptr<T_BackgroundJob> m_owned;
 };
 
+// The log of one run: its lines are handed to the result as the run ends, not copied (a run over
+// many records logs a line or more each).
+class T_RunLog : public T_ErrorLog {
+public:
+    void ReportHeadline(const T_LStringW& text) override { Add(LineKind::Headline, text); }
+    void ReportMessage(const T_LStringW& text) override { Add(LineKind::Message, text); }
+    void ReportError(const T_LStringW& text) override { Add(LineKind::Error, text); }
+    std::vector<Line> TakeLines() {
+        std::lock_guard<std::mutex> l(m_linesMutex);
+        return std::exchange(m_lines, {});
+    }
+
+private:
+    void Add(LineKind kind, const T_LStringW& text) {
+        std::lock_guard<std::mutex> l(m_linesMutex);
+        m_lines.push_back({kind, text});
+    }
+    std::mutex m_linesMutex;
+    std::vector<Line> m_lines;
+};
+
 bool WriteLog(const T_ThreadProgressDlgSettings& settings, T_JobResult& res) {
     IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
     // A log that could not be written whole is not left behind.
@@ -214,12 +237,12 @@ bool T_BackgroundJobRunner::RunJob(const T_BackgroundJob& job, std::unique_ptr<T
     const T_LStringW titleKey = job.titleKey;
     bool ok = false;
     {
-        T_ErrorLog log;
+        T_RunLog log;
         T_ErrorHandlerCookie cookie(log);
         // From here on an owned job may be gone: only the copies above are read.
         auto worker = std::make_unique<T_JobWorker>(job, *ws, log, res, std::move(owned));
         ok = T_ThreadProgressDlg::RunThread(*worker, titleKey) && res.committed;
-        res.lines = log.GetLines();
+        res.lines = log.TakeLines();
     }
     res.committed = ok;
     if (!ok) TellNothingSaved();
@@ -242,10 +265,10 @@ bool T_BackgroundJobRunner::RunHere(const T_BackgroundJob& job, IWorkSpace& ws, 
     T_JobResult local;
     T_JobResult& res = result ? *result : local;
     res = T_JobResult();
-    T_ErrorLog log;
+    T_RunLog log;
     T_ErrorHandlerCookie cookie(log);
     bool ok = GuardedWalk(job, ws, log, res, [] { return false; }, nullptr);
-    res.lines = log.GetLines();
+    res.lines = log.TakeLines();
     res.committed = ok;
     return ok;
 }

@@ -4,7 +4,7 @@
 std::vector<T_LStringW> T_Pac_Model_ChooseList::GetSelected(bool) const {
     std::vector<T_LStringW> out;
     for (size_t i = 0; i < m_rows.size(); ++i)
-        if (i < m_checked.size() && m_checked[i]) out.push_back(m_rows[i].Text(0));
+        if (i < m_checked.size() && m_checked[i]) out.push_back(m_rows[i].GetColumnText(0));
     return out;
 }
 

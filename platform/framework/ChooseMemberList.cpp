@@ -4,7 +4,7 @@
 
 namespace {
 bool Enthaelt(const T_ListItemList& rows, const T_ListItem& row) {
-    return std::any_of(rows.begin(), rows.end(), [&](const T_ListItem& r) { return r.Text(0) == row.Text(0); });
+    return std::any_of(rows.begin(), rows.end(), [&](const T_ListItem& r) { return r.GetColumnText(0) == row.GetColumnText(0); });
 }
 }  // namespace
 

@@ -268,16 +268,19 @@ void T_View_Basis::WatchContentChanges() {
                                      // The edit is the innermost view's, not that of the pages around it.
                                      if (e.changeCounted) return;
                                      e.changeCounted = true;
-                                     if (!m_reportChanges) return;
-                                     m_contentChanged = true;
-                                     // A field, box or combo counts while it differs from what it showed before.
-                                     const T_Widget* w = e.GetSource();
-                                     if (!Recorded(w) && !AnsweredByReadValues(w)) m_uncomparedChange = true;
-                                     // Set back to what was read: no mark is left to compare later (when the
-                                     // model the page compares with holds another record).
-                                     if (!DiffersFromRead()) SetContentChanged(false);
+                                     SetDataChangedState(e.GetSource());
                                  })});
     }
+}
+
+void T_View_Basis::SetDataChangedState(const T_Widget* w) {
+    if (!m_reportChanges) return;
+    m_contentChanged = true;
+    // A field, box or combo counts while it differs from what it showed before.
+    if (!Recorded(w) && !AnsweredByReadValues(w)) m_uncomparedChange = true;
+    // Set back to what was read: no mark is left to compare later (when the model the page
+    // compares with holds another record).
+    if (!DiffersFromRead()) SetContentChanged(false);
 }
 
 void T_View_Basis::SetContentChanged(bool c) {
@@ -297,7 +300,8 @@ void T_View_Basis::SetComparedChange() {
 }
 
 bool T_View_Basis::Comparable(const T_Widget& w) {
-    return dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w) || dynamic_cast<const T_CheckBox*>(&w);
+    return dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w) || dynamic_cast<const T_CheckBox*>(&w) ||
+           dynamic_cast<const T_MultilanguageRTF*>(&w);
 }
 
 T_View_Basis::Shown T_View_Basis::ShownBy(const T_Widget& w) {
@@ -310,6 +314,8 @@ T_View_Basis::Shown T_View_Basis::ShownBy(const T_Widget& w) {
         s.text = s.current >= 0 ? c->GetEntries()[static_cast<size_t>(s.current)].text : T_LStringW();
     }
     if (auto* b = dynamic_cast<const T_CheckBox*>(&w)) s.checked = b->IsChecked();
+    // Every language's text: a change in one language shown no longer still counts.
+    if (auto* r = dynamic_cast<const T_MultilanguageRTF*>(&w)) s.text = r->GetContentKey();
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/framework/RunMode.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/PicturePicker.h"
 #include "platform/widgets/Widgets.h"
 #include <memory>
@@ -148,7 +149,8 @@ public:
     T_PacRunMode* GetViewRunMode() const;
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
     T_PicturePicker* GetPicturePicker(int id) const { return Get<T_PicturePicker>(id); }
-    T_Grid* GetGridWidget(int id) const { return Get<T_Grid>(id); }
+    T_MultilanguageRTF* GetMultilanguageRTF(int id) const { return Get<T_MultilanguageRTF>(id); }
+    T_GridWidget* GetGridWidget(int id) const { return Get<T_GridWidget>(id); }
     // Paints the view's widgets again, unchanged.
     void Redraw(bool erase) const {
         if (m_base) m_base->Redraw(erase);
@@ -190,6 +192,8 @@ public:
     // differs. One that leaves the view as read (a dialog confirmed as it came) leaves no mark,
     // which a later comparison with another record in the same model would find differing.
     void SetComparedChange();
+    // A user's change of widget w (a field, a box, a combo, a grid's cell) was taken.
+    void SetDataChangedState(const T_Widget* w);
     // A user's change was counted since the view was read, saved or discarded (it may have been
     // taken back since).
     bool HasChangeMark() const { return m_contentChanged; }

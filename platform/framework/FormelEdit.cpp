@@ -72,11 +72,11 @@ void T_Pac_View_FormelEdit::RegisterEvents() {
         e.SetProcessed();
     });
     Listen(m_operatoren, EVT_NOTIFY, EV_DBLCLICKED, [this](T_Event& e) {
-        if (e.row >= 0 && e.row < m_operatoren->GetRowCount()) Einfuegen(m_operatoren->GetRow(e.row).Text(0));
+        if (e.row >= 0 && e.row < m_operatoren->GetRowCount()) Einfuegen(m_operatoren->GetRow(e.row).GetColumnText(0));
         e.SetProcessed();
     });
     Listen(m_funktionen, EVT_NOTIFY, EV_DBLCLICKED, [this](T_Event& e) {
-        if (e.row >= 0 && e.row < m_funktionen->GetRowCount()) Einfuegen(m_funktionen->GetRow(e.row).Text(0) + L"(");
+        if (e.row >= 0 && e.row < m_funktionen->GetRowCount()) Einfuegen(m_funktionen->GetRow(e.row).GetColumnText(0) + L"(");
         e.SetProcessed();
     });
 }

@@ -6,22 +6,22 @@
 #include <fstream>
 #include <sstream>
 
-T_UserSettings::T_UserSettings() = default;
-T_UserSettings::~T_UserSettings() = default;
+IUserSettings::IUserSettings() = default;
+IUserSettings::~IUserSettings() = default;
 
-bool T_UserSettings::Open(const T_LStringW& path) {
+bool IUserSettings::Open(const T_LStringW& path) {
     T_Error err;
     m_store = T_UserSettingsStore::Open(path, err);
     return m_store != nullptr;
 }
 
-bool T_UserSettings::WriteArchive(const T_LStringW& section, const T_LStringW& key, const T_Archive& a) {
+bool IUserSettings::WriteArchive(const T_LStringW& section, const T_LStringW& key, const T_Archive& a) {
     if (m_store) return m_store->Write(section, key, a);
     m_memory[{section, key}] = a.GetBytes();
     return true;
 }
 
-bool T_UserSettings::ReadArchive(const T_LStringW& section, const T_LStringW& key, T_Archive& a) {
+bool IUserSettings::ReadArchive(const T_LStringW& section, const T_LStringW& key, T_Archive& a) {
     if (m_store) return m_store->Read(section, key, a);
     auto it = m_memory.find({section, key});
     if (it == m_memory.end()) return false;
@@ -29,18 +29,18 @@ bool T_UserSettings::ReadArchive(const T_LStringW& section, const T_LStringW& ke
     return true;
 }
 
-bool T_UserSettings::Remove(const T_LStringW& section, const T_LStringW& key) {
+bool IUserSettings::Remove(const T_LStringW& section, const T_LStringW& key) {
     if (m_store) return m_store->Remove(section, key);
     return m_memory.erase({section, key}) != 0;
 }
 
-bool T_UserSettings::WriteSized(const T_LStringW& section, const T_LStringW& name, const T_Archive& a) {
+bool IUserSettings::WriteSized(const T_LStringW& section, const T_LStringW& name, const T_Archive& a) {
     T_Archive size;
     size.WriteInt64(a.GetSize());
     return WriteArchive(section, L"SIZEOF_" + name, size) && WriteArchive(section, name, a);
 }
 
-bool T_UserSettings::ReadSized(const T_LStringW& section, const T_LStringW& name, T_Archive& a) {
+bool IUserSettings::ReadSized(const T_LStringW& section, const T_LStringW& name, T_Archive& a) {
     T_Archive size;
     int64_t n = 0;
     if (!ReadArchive(section, L"SIZEOF_" + name, size) || !size.ReadInt64(n)) return false;
@@ -48,7 +48,7 @@ bool T_UserSettings::ReadSized(const T_LStringW& section, const T_LStringW& name
     return ReadArchive(section, name, a) && a.GetSize() == n;
 }
 
-void T_UserSettings::Close() {
+void IUserSettings::Close() {
     m_store.reset();
     m_memory.clear();
 }

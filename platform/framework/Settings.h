@@ -9,10 +9,10 @@
 class T_UserSettingsStore;
 
 // Per-user settings: archives by section and key, kept in the user's settings file.
-class T_UserSettings {
+class IUserSettings {
 public:
-    T_UserSettings();
-    ~T_UserSettings();
+    IUserSettings();
+    ~IUserSettings();
     // Opens the file; without one the settings live in memory only.
     bool Open(const T_LStringW& path);
     bool WriteArchive(const T_LStringW& section, const T_LStringW& key, const T_Archive& a);
@@ -39,7 +39,7 @@ public:
     virtual T_LStringW GetUserDataFolder() const = 0;
     virtual T_LStringW GetLanguage() const = 0;
     virtual T_LStringW GetMandant() const = 0;
-    virtual T_UserSettings& GetUserSettings() = 0;
+    virtual IUserSettings& GetUserSettings() = 0;
     // Where the pictures of manufacturers, profile groups and series lie.
     virtual T_LStringW GetPictureFolder() const { return GetBaseFolder() + L"/pictures"; }
     // Where the help documents lie, one folder per language; by default "help" below the base.
@@ -51,7 +51,7 @@ public:
     virtual T_LStringW GetLibraryFolder() const = 0;
     // The host's settings hand out both halves: these system settings and the user settings.
     ISystemSettings& GetSystemSetting() { return *this; }
-    T_UserSettings& GetUserSetting() { return GetUserSettings(); }
+    IUserSettings& GetUserSetting() { return GetUserSettings(); }
 };
 
 class T_SystemSettings : public ISystemSettings {
@@ -62,7 +62,7 @@ public:
     T_LStringW GetUserDataFolder() const override { return m_userData; }
     T_LStringW GetLanguage() const override { return m_language; }
     T_LStringW GetMandant() const override { return m_mandant; }
-    T_UserSettings& GetUserSettings() override { return m_user; }
+    IUserSettings& GetUserSettings() override { return m_user; }
     T_LStringW GetLibraryFolder() const override;
     T_LStringW GetHelpFolder() const override { return m_help.empty() ? ISystemSettings::GetHelpFolder() : m_help; }
     void SetHelpFolder(const T_LStringW& f) { m_help = f; }
@@ -104,7 +104,7 @@ private:
     std::map<T_LStringW, T_LStringW> m_tenants;
     T_LStringW m_base, m_userData, m_libraries, m_help, m_systemData, m_language = L"de", m_mandant = L"1";
     bool m_mandantGiven = false;
-    T_UserSettings m_user;
+    IUserSettings m_user;
 };
 
 // The host's settings.

@@ -11,6 +11,7 @@ T_ProgressState& T_ProgressState::Get() {
 void T_ProgressState::ProgressBarIntialisieren(int steps) {
     m_steps = steps;
     m_done = 0;
+    m_stepSize = 1;
 }
 
 bool T_ProgressState::ProgressBarAktualisieren(const T_LStringW& text) {
@@ -18,7 +19,7 @@ bool T_ProgressState::ProgressBarAktualisieren(const T_LStringW& text) {
         std::lock_guard<std::mutex> l(m_mutex);
         m_text = text;
     }
-    ++m_done;
+    m_done += m_stepSize;
     return !m_abort;
 }
 
@@ -39,6 +40,7 @@ T_LStringW T_ProgressState::GetText() const {
 void T_ProgressState::ProgressBarClear() {
     m_steps = 0;
     m_done = 0;
+    m_stepSize = 1;
     m_abort = false;
     std::lock_guard<std::mutex> l(m_mutex);
     m_text.clear();

@@ -9,12 +9,14 @@
 class T_ProgressState {
 public:
     static T_ProgressState& Get();
-    // The range 0 to steps, nothing done yet.
+    // The range 0 to steps, nothing done yet, one step at a time.
     void ProgressBarIntialisieren(int steps);
+    // How far one ProgressBarAktualisieren moves (work done in bulk counts as its items).
+    void ProgressBarSetStepSize(int step) { m_stepSize = step > 0 ? step : 1; }
     void SetSteps(int steps) { m_steps = steps; }
     // Shows text and step of total (a job's item being worked).
     void Report(const T_LStringW& text, int step, int total);
-    // One step done; false when the user asked to stop.
+    // One step (of the step size) done; false when the user asked to stop.
     bool ProgressBarAktualisieren(const T_LStringW& text);
     int GetSteps() const { return m_steps; }
     int GetDone() const { return m_done; }
@@ -24,7 +26,7 @@ public:
     // No steps, no text, no abort wish: the state of a run not yet begun.
     void ProgressBarClear();
 private:
-    std::atomic<int> m_steps{0}, m_done{0};
+    std::atomic<int> m_steps{0}, m_done{0}, m_stepSize{1};
     std::atomic<bool> m_abort{false};
     mutable std::mutex m_mutex;
     T_LStringW m_text;

@@ -60,7 +60,7 @@ bool T_ALU_DichtZeilenListe::GibTexteFuerSelektItem(const std::vector<int>& spal
     if (!GibIndexFuerSelektItem(i)) return false;
     texte.clear();
     const T_ListItem& row = m_liste->GetRow(i);
-    for (int c : spalten) texte.push_back(row.Text(c));
+    for (int c : spalten) texte.push_back(row.GetColumnText(c));
     return true;
 }
 

@@ -37,3 +37,16 @@ int T_ALU_HilfsBilder::Gezeigt() const {
 }
 
 T_PictureViewer* T_ALU_HilfsBilder::Viewer(int id) const { return m_base ? dynamic_cast<T_PictureViewer*>(m_base->FindById(id)) : nullptr; }
+
+bool ALU_ListenBilder(T_ListView* liste, const std::vector<const wchar_t*>& keys) {
+    if (!liste) return false;
+    std::unique_ptr<T_PictureList> bilder = TGetTUIFactory().CreatePictureList(16, 16, keys);
+    if (!bilder) return false;
+    liste->SetPictureList(std::move(bilder));
+    return true;
+}
+
+const std::vector<const wchar_t*>& ALU_SprossenBilder() {
+    static const std::vector<const wchar_t*> keys{L"Sprosse1", L"Sprosse2", L"Sprosse3", L"Sprosse4", L"Sprosse5", L"Sprosse6"};
+    return keys;
+}

@@ -27,3 +27,11 @@ private:
     T_WidgetContainer* m_base = nullptr;
     std::vector<Bild> m_bilder;
 };
+
+// Gives a list a picture list of 16 x 16 pictures loaded by key in this order (a row's picture
+// index is the key's place); false when the list could not be created: the rows show none.
+bool ALU_ListenBilder(T_ListView* liste, const std::vector<const wchar_t*>& keys);
+// The pictures of the six muntin types: type t shows picture t - 1.
+const std::vector<const wchar_t*>& ALU_SprossenBilder();
+// A muntin type's picture index; -1 (no picture) for a type outside 1 to 6.
+inline int ALU_SprossenBild(int typ) { return typ >= 1 && typ <= 6 ? typ - 1 : -1; }

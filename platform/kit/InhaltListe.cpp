@@ -154,11 +154,11 @@ bool View::GetSelectItemList(T_Kid_Array& ids) const {
 
 bool View::GibKurzbezeichnungFuerSelektItem(T_LStringW& kurz) const {
     if (!m_liste || m_liste->GetSelection().size() != 1) return false;
-    kurz = m_liste->GetRow(m_liste->GetFirstSelected()).Text(0);
+    kurz = m_liste->GetRow(m_liste->GetFirstSelected()).GetColumnText(0);
     return true;
 }
 
-T_LStringW View::GibKurzbezFirstItem() const { return m_liste && m_liste->GetRowCount() > 0 ? m_liste->GetRow(0).Text(0) : T_LStringW(); }
+T_LStringW View::GibKurzbezFirstItem() const { return m_liste && m_liste->GetRowCount() > 0 ? m_liste->GetRow(0).GetColumnText(0) : T_LStringW(); }
 
 T_LStringW View::GibKurzbezGewaehlt() const {
     T_LStringW kurz;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/kit/Agent.h"
+#include "platform/kit/HilfsBilder.h"
 #include "platform/kit/InhaltListe.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
@@ -25,6 +26,8 @@ template <class M> struct T_ALU_ListDialogArt {
     std::function<bool(M&, const T_Kid_Array&)> loeschen;
     // Creates a record, where not the row dialog on a null key.
     std::function<bool(T_Pac_Basis*, M&, T_ID& written)> anlegen = {};
+    // The pictures the rows name by index (16 x 16, loaded in this order); none when empty.
+    std::vector<const wchar_t*> bilder = {};
 };
 
 template <class M> class T_ALU_ListDialogView : public T_ALU_ViewBasis {
@@ -37,6 +40,8 @@ public:
         if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create()) return false;
         m_liste = Get<T_ListView>(ID_LISTE);
         if (!m_liste) return false;
+        // A picture list that cannot be made leaves the rows without pictures.
+        if (!m_art.bilder.empty()) ALU_ListenBilder(m_liste, m_art.bilder);
         std::vector<T_ListView::Column> cols;
         for (const auto& s : m_art.spalten) cols.push_back({TGetResource().GetText(s.key), s.breite});
         m_liste->SetColumns(cols);

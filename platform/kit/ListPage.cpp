@@ -1,4 +1,5 @@
 #include "platform/kit/ListPage.h"
+#include "platform/kit/HilfsBilder.h"
 #include "platform/kit/Kontextmenue.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/kit/Agent.h"
@@ -138,7 +139,10 @@ bool View::Create() {
     if (m_art.speichernUnterVerborgen)
         if (T_Widget* w = GetWidget(ID_SPEICHERN_UNTER)) w->SetVisible(false);
     TitelUpdaten();
-    return NimmListe();
+    if (!NimmListe()) return false;
+    // A picture list that cannot be made leaves the rows without pictures.
+    if (!m_art.bilder.empty()) ALU_ListenBilder(m_liste, m_art.bilder);
+    return true;
 }
 
 void View::InitEnumData() {
@@ -236,7 +240,7 @@ const T_ListItem* View::EineZeile() const {
 
 bool View::GibKurzbezFuerSelektItem(T_LStringW& kurzbez) const {
     const T_ListItem* row = EineZeile();
-    if (row) kurzbez = row->Text(0);
+    if (row) kurzbez = row->GetColumnText(0);
     return row != nullptr;
 }
 
@@ -244,6 +248,11 @@ bool View::GibKidFuerSelektItem(T_ID& id) const {
     const T_ListItem* row = EineZeile();
     if (row) id = row->data.GetKIDData();
     return row != nullptr;
+}
+
+T_ID View::GetKIDForSelektItem() const {
+    const T_ListItem* row = EineZeile();
+    return row ? row->data.GetKIDData() : T_ID();
 }
 
 bool View::GibBezugFuerSelektItem(int& bezug) const {
@@ -328,8 +337,8 @@ void Ctrl::BearbeitenAktualisieren() {
     if (!row && liste && liste->GetRowCount() > 0) row = &liste->GetRow(0);
     const T_ListItem zeile = row ? *row : T_ListItem();
     // The opener names the current short name: the list may show it otherwise than it is stored.
-    ALU_BearbeitenAktualisieren(*m_uc->GetModel(), row ? std::optional(zeile.Text(0)) : std::nullopt, false,
-                                [this, &zeile] { m_liste->Art().editor.oeffnen(*m_uc, zeile); });
+    ALU_BearbeitenAktualisieren(*m_uc->GetModel(), row ? std::optional(zeile.GetColumnText(0)) : std::nullopt, false,
+                                [this, &zeile] { m_liste->Art().editor.oeffnen(*m_uc, zeile, m_liste->GetKIDForSelektItem()); });
 }
 
 void Ctrl::SpeichernUnter() {

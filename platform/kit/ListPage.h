@@ -65,11 +65,14 @@ struct T_ALU_ListPageArt {
     struct Editor {
         const wchar_t* bearbeiten = nullptr;
         const wchar_t* uebergabe = nullptr;
-        std::function<void(T_Uc_ALU_Pexum&, const T_ListItem&)> oeffnen;
+        // kid: the selected row's key, empty unless exactly one row is selected.
+        std::function<void(T_Uc_ALU_Pexum&, const T_ListItem&, const T_ID& kid)> oeffnen;
     };
     Editor editor{};
     // The columns the page hides for what the tree shows now (the kind of table); none: all shown.
     std::function<std::vector<int>(T_Pac_Model_ALU_Pexum&)> verborgen = {};
+    // The pictures the rows name by index (16 x 16, loaded in this order); none when empty.
+    std::vector<const wchar_t*> bilder{};
     // The page's panel; one with push button 8 binds it to the print texts (1247).
     const wchar_t* panel = L"ALU_ALLELISTENRECHTS";
     // The page hides its save-as button (6) instead of showing it disabled.
@@ -173,6 +176,8 @@ public:
     // Its short name (first column), key or number (the row's value); false unless one is selected.
     bool GibKurzbezFuerSelektItem(T_LStringW& kurzbez) const;
     bool GibKidFuerSelektItem(T_ID& id) const;
+    // The key of the one selected row; empty unless exactly one is selected.
+    T_ID GetKIDForSelektItem() const;
     bool GibBezugFuerSelektItem(int& bezug) const;
     const T_ALU_ListPageArt& Art() const { return m_art; }
 

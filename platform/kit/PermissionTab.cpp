@@ -37,7 +37,7 @@ std::function<T_LStringW()> Titel(const wchar_t* key) {
 T_ListItem ProfilZeile(const T_DynamicDataObject& o, int index, const std::function<int(const T_ID&, const T_LStringW&)>& aktiv) {
     auto feld = [&o]<class T>(const char* name, T vorgabe) {
         T_Value v;
-        return o.GetValue(name, v) && std::holds_alternative<T>(v) ? std::get<T>(v) : vorgabe;
+        return o.GetAt(name, v) && std::holds_alternative<T>(v) ? std::get<T>(v) : vorgabe;
     };
     const T_ID profil = feld("P01_ID", T_ID());
     const T_LStringW kurz = feld("P01_KURZBEZEICHNUNG", T_LStringW());

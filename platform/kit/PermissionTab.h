@@ -2,6 +2,7 @@
 #include "platform/business/common/AktivPassiv.h"
 #include "platform/data/DynamicData.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/HilfsBilder.h"
 #include "platform/kit/Named.h"
 #include "platform/runtime/Report.h"
 #include "platform/settings/Formats.h"
@@ -48,6 +49,8 @@ template <class M> struct T_ALU_PermissionArt {
     bool sortieren = true;
     // A fill shows the wait indicator (a long list of candidates).
     bool warten = false;
+    // The pictures the rows name by index (16 x 16, loaded in this order); none when empty.
+    std::vector<const wchar_t*> bilder;
     // The rows, in the model's order; data the candidate's key.
     std::function<T_ListItemList(M&)> zeilen;
     // Switches one row and writes it; true when its row must show the change. The last flag
@@ -134,6 +137,8 @@ public:
         for (auto [knopf, befehl] : m_art.knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(knopf), befehl, false);
         for (int knopf : m_art.aus)
             if (auto* b = Get<T_PushButton>(knopf)) b->SetVisible(false);
+        // A picture list that cannot be made leaves the rows without pictures.
+        if (!m_art.bilder.empty()) ALU_ListenBilder(m_liste, m_art.bilder);
         m_liste->SetMultiSelect(true);
         // A double click switches every selected row.
         m_liste->SetDoubleClickOnSelection(true);
@@ -301,7 +306,7 @@ public:
         if (!m_liste || m_liste->GetSelection().empty()) return false;
         for (int r : m_liste->GetSelection()) {
             ids.push_back(m_liste->GetRow(r).data.id);
-            kurz.push_back(m_liste->GetRow(r).Text(0));
+            kurz.push_back(m_liste->GetRow(r).GetColumnText(0));
         }
         return true;
     }

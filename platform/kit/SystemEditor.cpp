@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "platform/kit/HilfsBilder.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/LoeschFrage.h"
@@ -69,7 +70,7 @@ int SeitenBefehl(T_Pac_Basis* seite, int id, bool& enabled) {
 // Whether a page shows a list of rows of its own.
 bool HatListe(const T_Widget& w) {
     if (!w.IsShown()) return false;
-    if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_Grid*>(&w) || dynamic_cast<const T_TreeView*>(&w)) return true;
+    if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_GridWidget*>(&w) || dynamic_cast<const T_TreeView*>(&w)) return true;
     for (const auto& c : w.GetChildren())
         if (c && HatListe(*c)) return true;
     return false;
@@ -106,8 +107,13 @@ bool T_ALU_SystemEditorView::Create() {
         T_Panel* page = tabs->AddChild(std::make_unique<T_Panel>(tabs, t.seite));
         tabs->AddTab(page, TGetResource().GetText(t.titel));
     }
-    // Below the header's row, over its whole width.
-    if (T_GridLayout* grid = m_base->GetLayout()) grid->Add(tabs, 1, 0, 1, 4);
+    // Below the header's row, over its whole width: as many columns as the header has, so no
+    // part of it stands beside the tabs.
+    if (T_GridLayout* grid = m_base->GetLayout()) {
+        int cols = std::max(grid->GetCols(), 4);
+        for (const auto& c : grid->GetCells()) cols = std::max(cols, c.col + c.colSpan);
+        grid->Add(tabs, 1, 0, 1, cols);
+    }
     if (tabs->GetTabCount() > 0) tabs->SetActiveTab(1);
     for (int p = 1; p <= tabs->GetTabCount(); ++p) tabs->GetPage(p)->SetVisible(p == tabs->GetActiveTab());
     return true;
@@ -368,6 +374,8 @@ bool T_ALU_SystemExplorerView::Create() {
     m_liste = Get<T_ListView>(ID_LISTE);
     if (!m_liste) return false;
     m_liste->SetMultiSelect(true);
+    // A picture list that cannot be made leaves the rows without pictures.
+    if (!m_art.bilder.empty()) ALU_ListenBilder(m_liste, m_art.bilder);
     if (m_art.spalten.empty()) {
         m_liste->SetColumns({{TGetResource().GetText(L"TST_Kurzbezeichnung"), 150}});
     } else {
@@ -439,7 +447,7 @@ void T_ALU_SystemExplorerView::Bezeichnung_Updaten() {
     const T_LStringW kurz = m_art.aktuelleKurzbez();
     for (int r = 0; r < m_liste->GetRowCount(); ++r) {
         const T_ListItem& row = m_liste->GetRow(r);
-        if ((m_art.kurzbezVon ? m_art.kurzbezVon(row) : row.Text(0)) != kurz || row.texts.size() < 2) continue;
+        if ((m_art.kurzbezVon ? m_art.kurzbezVon(row) : row.GetColumnText(0)) != kurz || row.texts.size() < 2) continue;
         m_liste->SetCellText(r, 1, m_art.bezeichnung());
         return;
     }
@@ -532,10 +540,10 @@ T_LStringW NamenDerAuswahl(const T_ALU_SystemExplorerView& sicht) {
     T_LStringW namen, offenGezeigt;
     for (int r : liste->GetSelection()) {
         const T_ListItem& row = liste->GetRow(r);
-        const T_LStringW kurz = art.kurzbezVon ? art.kurzbezVon(row) : row.Text(0);
+        const T_LStringW kurz = art.kurzbezVon ? art.kurzbezVon(row) : row.GetColumnText(0);
         if (!namen.empty()) namen += L", ";
-        namen += row.Text(0);
-        if (!offen.empty() && kurz == offen) offenGezeigt = row.Text(0);
+        namen += row.GetColumnText(0);
+        if (!offen.empty() && kurz == offen) offenGezeigt = row.GetColumnText(0);
     }
     if (!offenGezeigt.empty()) namen += L"\n" + TGetResource().GetText(L"ALU_LOESCHEN_GEOEFFNET").Replaced(L"@(1)", offenGezeigt);
     return namen;

@@ -183,6 +183,8 @@ struct T_ALU_SystemExplorerArt {
     std::function<T_ListItemList()> volleZeilen = {};
     std::function<std::optional<T_ListItem>(const T_LStringW&)> zeileVon = {};
     std::function<T_LStringW(const T_ListItem&)> kurzbezVon = {};
+    // The pictures the full rows name by index (16 x 16, loaded in this order); none when empty.
+    std::vector<const wchar_t*> bilder = {};
     // The code on which the current row's column 1 shows bezeichnung() again; null: none.
     const wchar_t* bezeichnungCode = nullptr;
     std::function<T_LStringW()> bezeichnung = {};

@@ -2,6 +2,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Widgets.h"
 #include <algorithm>
+#include <utility>
 
 bool T_ALU_UebernahmeView::Create() { return m_base && LoadPanel(m_art.panel) && (!m_art.zugriff || T_ALU_ViewBasis::Create()); }
 
@@ -60,9 +61,9 @@ bool Pruefe(T_ALU_UebernahmeView& dlg, bool etwasGewaehlt) {
     return false;
 }
 
-bool Laufe(const T_BackgroundJob& job, IWorkSpace* ws) {
+bool Laufe(T_BackgroundJob&& job, IWorkSpace* ws) {
     T_JobResult res;
-    if (T_BackgroundJobRunner::Run(job, ws, &res)) return true;
+    if (T_BackgroundJobRunner::Run(std::move(job), ws, &res)) return true;
     if (!res.cancelled) {
         if (res.errors.IsEmpty()) res.errors.AddTailErrKey(L"TST_JOB_ZURUECKGESETZT");
         ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");

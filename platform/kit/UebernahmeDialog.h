@@ -53,7 +53,8 @@ namespace ALU_UebernahmeDialog {
 // Refuses a confirmation without a source ("TST_MSG_LeereingabeNichtErlaubt") or without any
 // kind chosen ("TST_KEINE_AUSWAHL"): told, and the focus back on the source button.
 bool Pruefe(T_ALU_UebernahmeView& dlg, bool etwasGewaehlt);
-// Runs the take-over job; true when it committed. A failure is no success: its reasons are
-// shown (a cancel needs none) and the dialog stays open.
-bool Laufe(const T_BackgroundJob& job, IWorkSpace* ws);
+// Runs the take-over job, handed over: it goes on the runner's worker with what its items hold.
+// True when it committed. A failure is no success: its reasons are shown (a cancel needs none)
+// and the dialog stays open.
+bool Laufe(T_BackgroundJob&& job, IWorkSpace* ws);
 }  // namespace ALU_UebernahmeDialog

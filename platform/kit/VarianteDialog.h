@@ -138,7 +138,11 @@ public:
             if (!m_modell->m_bNeueVariante && !m_duplikat) e->SetReadOnly(true);
         }
         if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetText(v->GetBezeichnung());
-        if (auto* e = Get<T_Edit>(ID_DRUCKTEXT)) e->SetText(v->GetDrucktext().GetText(Sprache()));
+        if (auto* r = Get<T_MultilanguageRTF>(ID_DRUCKTEXT)) {
+            T_Archive text;
+            if (v->GetDrucktext().GetMultilanguageText(text)) r->LoadFromArchive(text);
+            else r->Clear();
+        }
         FuelleRahmen();
         FuelleZweite();
         SetContentChanged(false);
@@ -189,14 +193,17 @@ public:
         Var* v = Variante();
         auto* kurz = Get<T_Edit>(m_dlg.idKurzbez);
         auto* bez = Get<T_Edit>(ID_BEZEICHNUNG);
-        auto* druck = Get<T_Edit>(ID_DRUCKTEXT);
+        auto* druck = Get<T_MultilanguageRTF>(ID_DRUCKTEXT);
         if (!v || !kurz || !bez || !druck) return false;
+        // Only a print text the user changed goes back: a stored one is not written anew.
+        T_Archive archiv;
+        T_MultiLanguageRTFText text(2);
+        const bool geaendert = druck->IsModified();
+        if (geaendert && (!druck->SaveToArchive(archiv) || !text.SetMultilanguageText(archiv))) return false;
         v->SetKurzBez(kurz->GetText().Trimmed());
         v->SetBezeichnung(bez->GetText());
         if (m_modell->GetRahmenVariantenListe().IndexOf(v->GetID()) == 0) m_modell->SetBezeichnung_Allg(bez->GetText());
-        T_MultiLanguageRTFText text = v->GetDrucktext();
-        text.SetText(Sprache(), druck->GetText());
-        v->SetDrucktext(text);
+        if (geaendert) v->SetDrucktext(text);
         return true;
     }
     // The one selected row of a list; false (index untouched) for none or several.
@@ -263,7 +270,6 @@ protected:
         const int q = m_modell ? m_modell->GetIndexOvertakeRahmen() : -1;
         return q >= 0 && q < n ? q : -1;
     }
-    static T_LStringW Sprache() { return TGetSettings().GetLanguage(); }
 
     // The selected positions of a list emptied (lagen: the variant's positions it shows).
     template <class L> static void Leere(const T_ListView* l, L& lagen) {

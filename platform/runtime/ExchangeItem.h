@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/runtime/Error.h"
 #include "platform/runtime/FileName.h"
+#include "platform/runtime/Values.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     T_ExchangeValue(const T_LStringW& name, Type type, const T_LStringW& text) : m_name(name), m_type(type), m_text(text) {}
     const T_LStringW& GetName() const { return m_name; }
     Type GetType() const { return m_type; }
+    void SetStringValue(const X_String& text) {
+        m_type = Type::String;
+        m_text = text;
+    }
     // The value as the file holds it (blobs in base64).
     const T_LStringW& GetText() const { return m_text; }
     T_DateTime GetDateTime() const { return m_type == Type::DateTime ? T_DateTime::FromIso(m_text) : T_DateTime(); }
@@ -74,6 +79,24 @@ private:
     bool m_hasValue = false;
     std::vector<T_ExchangeValue> m_values;
     std::vector<T_ExchangeItem> m_items;
+};
+
+// A record of named values handed to a service (a request's row), values in the order added.
+class T_ExchangeItemClass : public T_ExchangeItem {
+public:
+    explicit T_ExchangeItemClass(const T_LStringW& name) : T_ExchangeItem(name) {}
+    void AddItem(const T_ExchangeValue& v) { AddValue(v); }
+    using T_ExchangeItem::AddItem;
+};
+
+// An ordered list of such records under one name (a request of many rows): its child items.
+class T_ExchangeItemSequence : public T_ExchangeItem {
+public:
+    explicit T_ExchangeItemSequence(const T_LStringW& name) : T_ExchangeItem(name) {}
+    void AddItem(const T_ExchangeItemClass& c) {
+        T_ExchangeItem& row = T_ExchangeItem::AddItem(c.GetName());
+        for (const T_ExchangeValue& v : c.GetValues()) row.AddValue(v);
+    }
 };
 
 // An XML document read from a file.

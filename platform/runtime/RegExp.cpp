@@ -2,7 +2,21 @@
 #define PCRE2_CODE_UNIT_WIDTH 32
 #include <pcre2.h>
 
+#include <time.h>
+
 static_assert(sizeof(wchar_t) == sizeof(PCRE2_UCHAR32), "wide strings are 32-bit code units here");
+
+namespace {
+// The coarse clock costs a few nanoseconds where the precise one costs tens: over a list of a
+// great many rows the precise one took longer than the matching it timed. A match spans a tick
+// as often as its share of the tick's length, so the ticks added up over many matches come to
+// the time they took; a budget is a great many ticks.
+std::chrono::nanoseconds CoarseNow() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+}  // namespace
 
 struct T_RegExp::Impl {
     pcre2_code* code = nullptr;
@@ -80,11 +94,11 @@ int T_RegExp::Match(const T_LStringW& text) const {
     if (m_pattern.empty()) return 0;
     if (!m_impl || !m_impl->code || !m_impl->data || !m_impl->context) return -1;
     const bool timed = m_budget.count() > 0 && !m_impl->literal;
-    const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+    const std::chrono::nanoseconds start = timed ? CoarseNow() : std::chrono::nanoseconds(0);
     int rc = pcre2_match(m_impl->code, reinterpret_cast<PCRE2_SPTR32>(text.data()), text.size(), 0, 0,
                          m_impl->data, m_impl->context);
     if (timed) {
-        m_spent += std::chrono::steady_clock::now() - start;
+        m_spent += CoarseNow() - start;
         if (m_spent > m_budget) {
             // Too costly over many texts, though each one stayed within its steps: from this text
             // on the user's pattern is the text itself.

@@ -34,7 +34,8 @@ public:
 
     // A budget for many matches, such as the rows of one list: once the matches together have
     // taken longer, the pattern is matched as literal text from then on. Each single match stays
-    // under the step limit, so the budget is overrun by one match at most.
+    // under the step limit, so the budget is overrun by about one match (the time is taken on a
+    // coarse clock: a tick of a few milliseconds, summed over many matches).
     void SetBudget(std::chrono::milliseconds total);
     // The budget ran out (the pattern is literal since).
     bool IsBudgetExhausted() const { return m_budgetExhausted; }

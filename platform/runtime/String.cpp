@@ -148,7 +148,7 @@ T_LStringW T_LStringW::Upper() const {
     return r;
 }
 
-int T_LStringW::CompareUpper(const T_LStringW& other) const {
+int T_LStringW::CompareNoCase(const T_LStringW& other) const {
     const size_t n = std::min(size(), other.size());
     for (size_t i = 0; i < n; ++i) {
         // Equal codes fold alike: a long sorted list's neighbours share most of their names.

@@ -37,8 +37,8 @@ public:
     // Below 0, 0 or above 0 as this text sorts before, equal to or after the other.
     int Compare(const T_LStringW& other) const { return compare(other); }
     bool EqualsNoCase(const T_LStringW& other) const { return Upper() == other.Upper(); }
-    // As Upper().compare(other.Upper()), without the two copies.
-    int CompareUpper(const T_LStringW& other) const;
+    // Below 0, 0 or above 0 as Upper().compare(other.Upper()), without the two copies.
+    int CompareNoCase(const T_LStringW& other) const;
     // "@(1)", "@(2)" ... replaced by the given values.
     T_LStringW Replaced(const T_LStringW& what, const T_LStringW& with) const;
     // "@(1)", "@(2)" ... replaced by the values in their order (a T_StringParam_List).

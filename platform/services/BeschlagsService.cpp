@@ -25,4 +25,29 @@ void SetzeZeitlimit(std::chrono::milliseconds ms) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_limit = ms;
 }
+
+T_ExchangeItemSequence Anfrage(const std::vector<T_BeschlagVorlage>& keys) {
+    T_ExchangeItemSequence anfrage(L"FTKey_List");
+    for (const T_BeschlagVorlage& k : keys) {
+        T_ExchangeItemClass zeile(L"FTKey");
+        T_ExchangeValue hersteller(L"FMKey", T_ExchangeValue::Type::String, {});
+        hersteller.SetStringValue(k.hersteller.Trimmed());
+        T_ExchangeValue vorlage(L"Key", T_ExchangeValue::Type::String, {});
+        vorlage.SetStringValue(k.vorlage.Trimmed());
+        zeile.AddItem(hersteller);
+        zeile.AddItem(vorlage);
+        anfrage.AddItem(zeile);
+    }
+    return anfrage;
+}
+
+std::vector<T_BeschlagVorlage> Schluessel(const T_ExchangeItemSequence& anfrage) {
+    std::vector<T_BeschlagVorlage> keys;
+    for (const T_ExchangeItem& zeile : anfrage.GetItems()) {
+        const T_ExchangeValue* hersteller = zeile.FindValue(L"FMKey");
+        const T_ExchangeValue* vorlage = zeile.FindValue(L"Key");
+        if (hersteller && vorlage) keys.push_back({hersteller->GetText(), vorlage->GetText(), {}});
+    }
+    return keys;
+}
 }  // namespace ALU_Beschlag

@@ -62,7 +62,7 @@ void DumpProviderServer(T_Report* report) {
     report->AddRow({L"T_ProviderServer", T_LStringW::FromUtf8(address)});
 }
 
-IService* T_ServiceProvider::GetService(const T_LStringW& name) {
+IService* I6AcsServiceProvider::GetService(const T_LStringW& name) {
     static T_Path6Svc path;
     if (name == L"IPath6Svc") return &path;
     return nullptr;

@@ -42,7 +42,7 @@ public:
 };
 
 // The services by name.
-class T_ServiceProvider {
+class I6AcsServiceProvider {
 public:
     // Null for a name no service has.
     IService* GetService(const T_LStringW& name);
@@ -54,11 +54,11 @@ public:
     // singleton manager guards the making), registered under the module's process name and
     // freed with the module.
     static T_ProviderServer& Get();
-    T_ServiceProvider& Get6AcsServiceProvider() { return m_provider; }
+    I6AcsServiceProvider& Get6AcsServiceProvider() { return m_provider; }
     // "IPath6Svc" from the provider, or null for a name it does not provide.
     IPath6Svc* GetService(const T_LStringW& name) { return dynamic_cast<IPath6Svc*>(m_provider.GetService(name)); }
 private:
-    T_ServiceProvider m_provider;
+    I6AcsServiceProvider m_provider;
 };
 
 inline T_ProviderServer& GibProviderServer() { return T_ProviderServer::Get(); }

@@ -206,7 +206,7 @@ bool T_StdOrbalt_AuswaehlerRollladen::ChooseHersteller(T_LStringW& hersteller) {
     T_ALU_ListenAuswahl dlg(new T_PacRunAsDlg(L"ALU_ROLLLADEN_HERSTELLER", L"ROLL_HERSTELLER"), nullptr,
                             {{L"ROLL_HERSTELLER", 200}}, std::move(rows));
     if (!dlg.Start() || !dlg.Gewaehlt()) return false;
-    hersteller = dlg.Gewaehlt()->Text(0);
+    hersteller = dlg.Gewaehlt()->GetColumnText(0);
     return true;
 }
 
@@ -229,8 +229,8 @@ bool T_StdOrbalt_AuswaehlerRollladen::ChooseAusfuehrung(bool kasten, const T_LSt
     T_ALU_ListenAuswahl dlg(new T_PacRunAsDlg(L"ALU_ROLLLADEN_AUSFUEHRUNG", kasten ? L"TST_KASTEN" : L"TST_VWTAB_TEXT7"),
                             nullptr, {{L"TST_Kbez", 120}, {L"TST_Bezeichnung", 250}}, std::move(rows), select);
     if (!dlg.Start() || !dlg.Gewaehlt()) return false;
-    code = dlg.Gewaehlt()->Text(0);
-    bezeichnung = dlg.Gewaehlt()->Text(1);
+    code = dlg.Gewaehlt()->GetColumnText(0);
+    bezeichnung = dlg.Gewaehlt()->GetColumnText(1);
     return true;
 }
 

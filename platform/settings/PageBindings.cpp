@@ -1,6 +1,7 @@
 #include "platform/settings/PageBindings.h"
 #include "platform/data/FieldLimits.h"
 #include "platform/widgets/PicturePicker.h"
+#include "platform/widgets/UIFactory.h"
 #include <cmath>
 #include <cxxabi.h>
 #include <limits>
@@ -134,6 +135,11 @@ void T_PageBinder::Attach() {
     for (const Row& r : m_rows)
         if ((r.kind == T_BindKind::Number || r.kind == T_BindKind::Text) && r.number)
             if (auto* e = dynamic_cast<T_Edit*>(WidgetOf(r.id))) e->SetValidator(r.number);
+    // A picture list that cannot be created leaves the entries without pictures.
+    for (const Row& r : m_rows)
+        if (r.kind == T_BindKind::Combo && !r.pictures.empty())
+            if (auto* box = dynamic_cast<T_ComboBox*>(WidgetOf(r.id)))
+                if (auto pictures = TGetTUIFactory().CreatePictureList(16, 16, r.pictures)) box->SetPictureList(std::move(pictures));
 }
 
 void T_PageBinder::Refresh() {
@@ -174,7 +180,7 @@ void T_PageBinder::ShowRow(int i) {
         if (auto* box = dynamic_cast<T_ComboBox*>(w)) {
             box->Clear();
             for (const auto& row : m_model.rows(i))
-                box->AddEntry(row.texts.empty() ? T_LStringW() : row.texts[0], r.byId ? row.data.id.GetValue() : row.data.value);
+                box->AddEntry(row.texts.empty() ? T_LStringW() : row.texts[0], r.byId ? row.data.id.GetValue() : row.data.value, row.picture);
             // A stored value without a row selects nothing (never the previous record's row).
             if (!box->SelectByData(ComboData(s.value, r.byId))) box->SetCurrent(-1);
             s.combo = box->GetCurrent();

@@ -126,6 +126,9 @@ template <class M> struct T_Binding {
     // Combo: the rows (text in column 0, the value in the data: the key when byId, else value).
     std::function<T_ListItemList(M&)> rows;
     bool byId = false;
+    // Combo: the 16 x 16 pictures the rows name by their picture index, loaded by key in this
+    // order; none: the entries show no picture.
+    std::vector<const wchar_t*> pictures;
     // Choose: the text a value shows on the button.
     std::function<T_LStringW(M&, const T_Value&)> text;
     // Null: always shown. A hidden widget writes nothing back.
@@ -137,6 +140,7 @@ template <class M> struct T_Binding {
     T_Binding& Editable() { access = T_BindAccess::Always; return *this; }
     T_Binding& ShownWhen(std::function<bool(M&)> v) { visible = std::move(v); return *this; }
     T_Binding& ReadOnlyWhen(std::function<bool(M&)> p) { lockedWhen = std::move(p); return *this; }
+    T_Binding& WithPictures(std::vector<const wchar_t*> keys) { pictures = std::move(keys); return *this; }
 };
 
 // The rows of a table, one function per kind.
@@ -227,6 +231,7 @@ public:
         bool shownWhen = false;  // the row has a visibility rule (an access row only then shows by it)
         const T_TableDef* table = nullptr;  // the record field the row binds, if it names one
         int field = -1;
+        std::vector<const wchar_t*> pictures;  // a combo's picture keys
     };
     struct Model {
         std::function<T_Value(int row)> get;
@@ -241,7 +246,7 @@ public:
     T_PageBinder(const T_PageBinder&) = delete;
     T_PageBinder& operator=(const T_PageBinder&) = delete;
 
-    // Attaches the edits' validators (once the widgets exist).
+    // Attaches the edits' validators and the combos' pictures (once the widgets exist).
     void Attach();
     // Shows every value; what is shown is what a later write-back compares with. Takes the
     // module's access state as well.
@@ -326,7 +331,7 @@ private:
         std::vector<T_PageBinder::Row> rows;
         for (const auto& b : table)
             rows.push_back({b.id, b.kind, b.access, b.number, b.byId, b.kind == T_BindKind::Access || b.value.set != nullptr,
-                            b.visible != nullptr, b.value.table, b.value.field});
+                            b.visible != nullptr, b.value.table, b.value.field, b.pictures});
         return rows;
     }
     T_PageBinder::Model Accessors() {

@@ -142,10 +142,10 @@ bool T_ALU_ViewBasis::SelektiereItemByStringColumn(const T_LStringW& text, T_Lis
     // Back from the row the user opened: it is still the chosen one, in whatever order.
     if (row < 0 && list.GetSelection().size() == 1) {
         const int chosen = list.GetSelection().front();
-        if (chosen < list.GetRowCount() && list.GetRow(chosen).Text(column) == text) row = chosen;
+        if (chosen < list.GetRowCount() && list.GetRow(chosen).GetColumnText(column) == text) row = chosen;
     }
     for (int i = 0; i < list.GetRowCount() && row < 0; ++i)
-        if (list.GetRow(i).Text(column) == text) row = i;
+        if (list.GetRow(i).GetColumnText(column) == text) row = i;
     if (row < 0) return false;
     list.SetSelection({row});
     return true;
@@ -170,7 +170,7 @@ void T_ALU_ViewBasis::UpdateCommandAktivPassiv_ohneKonSicherheit(int, bool& hand
     handled = true;
     enabled = false;
     for (int row : list.GetSelection())
-        if (!list.GetRow(row).Text(column).empty()) enabled = true;
+        if (!list.GetRow(row).GetColumnText(column).empty()) enabled = true;
 }
 
 bool T_ALU_ViewBasis::EntferneItemAusListe(const T_ID& id, T_ListView& list) {

@@ -56,7 +56,7 @@ public:
     T_LStringW GetProgressText() const { return T_ProgressState::Get().GetText(); }
 
     // The persistent per-user store (section, key, archive).
-    T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+    IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 
     // Takes the working modes from the system settings (section "module": "readonly",
     // "tarvointern", "orbaltintern", "konstruktionsicherheit"); the host calls it at start.

@@ -28,7 +28,7 @@ bool T_SplitBar::ReadState(T_Archive& a) {
 }
 
 // ---- grid
-void T_Grid::SetSize(int rows, int cols) {
+void T_GridWidget::SetSize(int rows, int cols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
     std::vector<T_LStringW> texts(static_cast<size_t>(rows) * cols);
@@ -53,23 +53,23 @@ void T_Grid::SetSize(int rows, int cols) {
     Changed();
 }
 
-const T_LStringW& T_Grid::GetCellText(int row, int col) const {
+const T_LStringW& T_GridWidget::GetCellText(int row, int col) const {
     static const T_LStringW none;
     return Inside(row, col) ? m_texts[row * m_cols + col] : none;
 }
 
-void T_Grid::SetCellText(int row, int col, const T_LStringW& text) {
+void T_GridWidget::SetCellText(int row, int col, const T_LStringW& text) {
     if (!Inside(row, col)) return;
     m_texts[row * m_cols + col] = text;
     Changed();
 }
 
-const T_Grid::CellStyle& T_Grid::GetCellStyle(int row, int col) const {
+const T_GridWidget::CellStyle& T_GridWidget::GetCellStyle(int row, int col) const {
     static const CellStyle none;
     return Inside(row, col) ? m_styles[row * m_cols + col] : none;
 }
 
-void T_Grid::SetCellStyle(int row, int col, const CellStyle& style) {
+void T_GridWidget::SetCellStyle(int row, int col, const CellStyle& style) {
     if (!Inside(row, col)) return;
     m_styles[row * m_cols + col] = style;
     // A drop-down shows the entry it holds.
@@ -77,7 +77,7 @@ void T_Grid::SetCellStyle(int row, int col, const CellStyle& style) {
     Changed();
 }
 
-void T_Grid::SetCellChoices(int row, int col, const T_ListItemList& choices, int value) {
+void T_GridWidget::SetCellChoices(int row, int col, const T_ListItemList& choices, int value) {
     if (!Inside(row, col)) return;
     T_GridCellStyle s(GetCellStyle(row, col));
     s.SetWidgetStyle(STYLE_DROPDOWN);
@@ -87,7 +87,7 @@ void T_Grid::SetCellChoices(int row, int col, const T_ListItemList& choices, int
 }
 
 namespace {
-bool CellTakes(const T_Grid::CellStyle& s, const T_LStringW& text) {
+bool CellTakes(const T_GridWidget::CellStyle& s, const T_LStringW& text) {
     if (s.maxLength > 0 && text.GetLength() > s.maxLength) return false;
     return !s.validator || s.validator->IsAcceptable(text);
 }
@@ -102,7 +102,7 @@ void AtCell(T_Event& e, int row, int col, const T_LStringW& text = {}, int key =
 }
 }  // namespace
 
-bool T_Grid::ChooseInCell(int row, int col, int index) {
+bool T_GridWidget::ChooseInCell(int row, int col, int index) {
     if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != STYLE_DROPDOWN) return false;
     if (index < 0 || index >= static_cast<int>(GetCellStyle(row, col).choices.size())) return false;
     if (!SetCurrentCell(row, col)) return false;
@@ -120,23 +120,23 @@ bool T_Grid::ChooseInCell(int row, int col, int index) {
     return true;
 }
 
-void T_Grid::SetColumnWidth(int col, int width) {
+void T_GridWidget::SetColumnWidth(int col, int width) {
     if (col < 0 || col >= m_cols) return;
     m_widths[col] = width;
     Changed();
 }
 
-int T_Grid::GetColumnWidth(int col) const { return col >= 0 && col < m_cols ? m_widths[col] : 0; }
+int T_GridWidget::GetColumnWidth(int col) const { return col >= 0 && col < m_cols ? m_widths[col] : 0; }
 
-void T_Grid::SetRowHeight(int row, int height) {
+void T_GridWidget::SetRowHeight(int row, int height) {
     if (row < 0 || row >= m_rows) return;
     m_heights[row] = height;
     Changed();
 }
 
-int T_Grid::GetRowHeight(int row) const { return row >= 0 && row < m_rows ? m_heights[row] : 0; }
+int T_GridWidget::GetRowHeight(int row) const { return row >= 0 && row < m_rows ? m_heights[row] : 0; }
 
-void T_Grid::SetSelectedRows(const std::vector<int>& rows) {
+void T_GridWidget::SetSelectedRows(const std::vector<int>& rows) {
     m_selected.clear();
     for (int r : rows)
         if (r >= 1 && r < m_rows && std::find(m_selected.begin(), m_selected.end(), r) == m_selected.end())
@@ -145,11 +145,17 @@ void T_Grid::SetSelectedRows(const std::vector<int>& rows) {
     Changed();
 }
 
-bool T_Grid::SelectRows(const std::vector<int>& rows) {
+bool T_GridWidget::SelectRows(const std::vector<int>& rows) {
     if (!IsEnabled() || !IsShown()) return false;
     for (int r : rows)
         if (r < 1 || r >= m_rows) return false;
     SetFocus();
+    if (!rows.empty()) {
+        T_RequestEvent start(this, EVC_GRID_STARTSEL);
+        AtCell(start, *std::min_element(rows.begin(), rows.end()), 0);
+        HandleEvent(start);
+        if (start.IsEventBlocked()) return false;
+    }
     SetSelectedRows(rows);
     T_NotifyEvent e(this, EV_SELCHANGED);
     e.row = m_selected.empty() ? -1 : m_selected.front();
@@ -157,7 +163,7 @@ bool T_Grid::SelectRows(const std::vector<int>& rows) {
     return true;
 }
 
-bool T_Grid::DoubleClickCell(int row, int col) {
+bool T_GridWidget::DoubleClickCell(int row, int col) {
     if (!Inside(row, col) || row < 1) return false;
     if (!SelectRows({row})) return false;
     T_NotifyEvent e(this, EV_DBLCLICKED);
@@ -169,13 +175,35 @@ bool T_Grid::DoubleClickCell(int row, int col) {
     return true;
 }
 
-bool T_Grid::IsCellEditable(int row, int col) const {
+bool T_GridWidget::ActivateRow(int row, int col) {
+    if (!Inside(row, col) || row < 1 || !UserMayAct() || m_pending) return false;
+    T_NotifyEvent e(this, EV_ITEMACTIVATED);
+    AtCell(e, row, col);
+    HandleEvent(e);
+    T_NotifyEvent classic(this, EVC_GRID_ACTIVATE);
+    AtCell(classic, row, col);
+    HandleEvent(classic);
+    return e.IsProcessed() || classic.IsProcessed();
+}
+
+bool T_GridWidget::DeleteCell(int row, int col) {
+    if (!Inside(row, col) || row < 1 || !UserMayAct()) return false;
+    T_RequestEvent ask(this, EVC_GRID_CANDELETE);
+    AtCell(ask, row, col, GetCellText(row, col));
+    HandleEvent(ask);
+    if (ask.IsEventBlocked() || !IsCellEditable(row, col)) return false;
+    const int style = GetCellStyle(row, col).widgetStyle;
+    if (style == STYLE_CHECK || style == STYLE_DROPDOWN || GetCellText(row, col).empty()) return false;
+    return EditCell(row, col, T_LStringW());
+}
+
+bool T_GridWidget::IsCellEditable(int row, int col) const {
     if (!UserMayAct() || row < 1 || col < 1 || !Inside(row, col)) return false;
     const CellStyle& s = GetCellStyle(row, col);
     return s.enabled && s.widgetStyle != STYLE_TEXT && s.widgetStyle != STYLE_PICTURE;
 }
 
-bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
+bool T_GridWidget::TypeInCell(int row, int col, const T_LStringW& text) {
     // A check box takes clicks and a drop-down a choice, not text.
     if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK ||
         GetCellStyle(row, col).widgetStyle == STYLE_DROPDOWN)
@@ -194,7 +222,7 @@ bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
     return true;
 }
 
-void T_Grid::SetPendingText(int row, int col, const T_LStringW& text) {
+void T_GridWidget::SetPendingText(int row, int col, const T_LStringW& text) {
     if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK ||
         GetCellStyle(row, col).widgetStyle == STYLE_DROPDOWN)
         return;
@@ -205,7 +233,7 @@ void T_Grid::SetPendingText(int row, int col, const T_LStringW& text) {
     if (m_pending && !HasFocus()) SetFocus();
 }
 
-bool T_Grid::EndEdit(bool byButton) {
+bool T_GridWidget::EndEdit(bool byButton) {
     if (!m_pending) return true;
     const int row = m_curRow, col = m_curCol;
     const T_LStringW text = m_pendingText;
@@ -240,7 +268,7 @@ bool T_Grid::EndEdit(bool byButton) {
     return true;
 }
 
-bool T_Grid::ClickCheckCell(int row, int col) {
+bool T_GridWidget::ClickCheckCell(int row, int col) {
     if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != STYLE_CHECK) return false;
     // The click ends an edit of another cell; one that is not taken keeps the box as it was.
     if (!SetCurrentCell(row, col)) return false;
@@ -255,7 +283,7 @@ bool T_Grid::ClickCheckCell(int row, int col) {
     return true;
 }
 
-bool T_Grid::SetCurrentCell(int row, int col) {
+bool T_GridWidget::SetCurrentCell(int row, int col) {
     if (!EndEdit(false)) return false;
     if (!Inside(row, col)) row = col = -1;
     if (row != m_curRow || col != m_curCol) {
@@ -266,11 +294,11 @@ bool T_Grid::SetCurrentCell(int row, int col) {
     return true;
 }
 
-bool T_Grid::EditCell(int row, int col, const T_LStringW& text) {
+bool T_GridWidget::EditCell(int row, int col, const T_LStringW& text) {
     return TypeInCell(row, col, text) && EndEdit(false);
 }
 
-bool T_Grid::PressCellButton(int row, int col) {
+bool T_GridWidget::PressCellButton(int row, int col) {
     if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != STYLE_CHOOSE) return false;
     SetFocus();
     EndEdit(true);
@@ -283,12 +311,12 @@ bool T_Grid::PressCellButton(int row, int col) {
     return true;
 }
 
-void T_Grid::WriteLayout(T_Archive& a) const {
+void T_GridWidget::WriteLayout(T_Archive& a) const {
     a.WriteInt32(m_cols);
     for (int w : m_widths) a.WriteInt32(w);
 }
 
-bool T_Grid::ReadLayout(T_Archive& a) {
+bool T_GridWidget::ReadLayout(T_Archive& a) {
     int32_t n = 0;
     if (!a.ReadInt32(n) || n != m_cols) return false;
     std::vector<int32_t> widths(n);

@@ -25,6 +25,9 @@ enum T_ClassicEventId : int {
     EVC_TABCHANGE = 6001,       // type 4 before, type 3 after a page change
     EVC_TREE_CLICK = 4001,      // type 3: a tree node was clicked; item holds the node
     EVC_GRID_DBLCLICK = 11008,  // type 4: a grid cell was double-clicked
+    EVC_GRID_CANDELETE = 11005, // type 4: a cell's content is to be deleted; blocking keeps it
+    EVC_GRID_STARTSEL = 11006,  // type 4: a selection is to start at row; blocking refuses it
+    EVC_GRID_ACTIVATE = 11006,  // type 3: enter was pressed on a row
     EVC_GRID_BUTTON = 11002,    // type 3: a cell's choose button was pressed or its check box
                                 //   clicked; text holds the cell's
     EVC_GRID_CHANGE = 11003,    // type 4: a cell is to take text; blocking keeps what it held

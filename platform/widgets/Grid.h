@@ -2,10 +2,22 @@
 #include "platform/widgets/Widgets.h"
 #include "platform/runtime/Archive.h"
 
+class T_GridWidget;
+
+// What a grid shows as a whole: its size (the header row and column counted), the widths of its
+// columns (missing ones keep the grid's own) and its background (0 the grid's own).
+struct T_GridParameter {
+    int rows = 1, cols = 1;
+    std::vector<int> widths;
+    uint32_t background = 0;
+    void SetBackgroundColor(uint32_t rgb) { background = rgb; }
+    inline void ApplyTo(T_GridWidget& grid) const;
+};
+
 // A table of editable cells. Row 0 holds the column headers and column 0 the row headers;
 // neither takes input. Each cell may carry its own style.
-class T_Grid : public T_Widget {
-    PX_CLASS(T_Grid)
+class T_GridWidget : public T_Widget {
+    PX_CLASS(T_GridWidget)
 public:
     using T_Widget::T_Widget;
     struct CellStyle {
@@ -42,10 +54,20 @@ public:
     // Whole data rows (1 and up) the user has selected, ascending.
     const std::vector<int>& GetSelectedRows() const { return m_selected; }
     void SetSelectedRows(const std::vector<int>& rows);
-    // Gestures: the user selects data rows (EV_SELCHANGED), or double-clicks a cell, which selects
-    // its row and raises EV_DBLCLICKED and the second form (request 11008).
+    // Gestures: the user selects data rows (the request EVC_GRID_STARTSEL with the first row may
+    // refuse it; then EV_SELCHANGED), or double-clicks a cell, which selects its row and raises
+    // EV_DBLCLICKED and the second form (request 11008).
     bool SelectRows(const std::vector<int>& rows);
     bool DoubleClickCell(int row, int col);
+    // Gesture: the user presses enter on a data row (the current cell's, not being edited):
+    // raises EV_ITEMACTIVATED and the second form (notify EVC_GRID_ACTIVATE). True when a
+    // listener took it; else the key is the dialog's.
+    bool ActivateRow(int row, int col);
+    // Gesture: the user presses delete on a cell not being edited: the request
+    // EVC_GRID_CANDELETE may refuse it; else an input cell is emptied as an edit that ends.
+    bool DeleteCell(int row, int col);
+    // Size, column widths and background as one.
+    T_GridParameter GetParameter() const { return {m_rows, m_cols, m_widths, m_background}; }
     void SetBackground(uint32_t rgb) { m_background = rgb; Changed(); }
     uint32_t GetBackground() const { return m_background; }
     // Whether a user may edit the cell now.
@@ -109,15 +131,25 @@ private:
     T_LStringW m_pendingText;
 };
 
+inline void T_GridParameter::ApplyTo(T_GridWidget& grid) const {
+    grid.SetSize(rows, cols);
+    for (int c = 0; c < static_cast<int>(widths.size()) && c < cols; ++c) grid.SetColumnWidth(c, widths[static_cast<size_t>(c)]);
+    grid.SetBackground(background);
+}
+
 // The style of one cell with the accessors of a drop-down's value and data.
-class T_GridCellStyle : public T_Grid::CellStyle {
+class T_GridCellStyle : public T_GridWidget::CellStyle {
 public:
     T_GridCellStyle() = default;
-    T_GridCellStyle(const T_Grid::CellStyle& s) : T_Grid::CellStyle(s) {}
+    T_GridCellStyle(const T_GridWidget::CellStyle& s) : T_GridWidget::CellStyle(s) {}
     explicit T_GridCellStyle(int style) { widgetStyle = style; }
     void SetWidgetStyle(int s) { widgetStyle = s; }
     int GetWidgetStyle() const { return widgetStyle; }
     void SetBackgroundColor(uint32_t rgb) { background = rgb; }
+    // False: the cell is shown greyed and takes nothing.
+    void Enable(bool on) { enabled = on; }
+    // The most characters the cell takes (0 any number).
+    void LimitTextLength(int n) { maxLength = n > 0 ? n : 0; }
     void SetListItems(const T_ListItemList& items) { choices = items; }
     const T_ListItemList& GetListItems() const { return choices; }
     void SetIntValue(int v) { intValue = v; }
@@ -126,6 +158,6 @@ public:
     const T_LStringW& GetStringData() const { return stringData; }
     // The text the cell shows: the chosen entry's (empty without one).
     T_LStringW ChosenText() const {
-        return intValue >= 0 && intValue < static_cast<int>(choices.size()) ? choices[static_cast<size_t>(intValue)].Text(0) : T_LStringW();
+        return intValue >= 0 && intValue < static_cast<int>(choices.size()) ? choices[static_cast<size_t>(intValue)].GetColumnText(0) : T_LStringW();
     }
 };

@@ -20,56 +20,45 @@ struct T_TabPos : T_GridPos {
     T_GridCellRange range;
 };
 
-// What a grid shows as a whole: its size (the header row and column counted) and the widths of
-// its columns (missing ones keep the grid's own).
-struct T_GridParameter {
-    int rows = 1, cols = 1;
-    std::vector<int> widths;
-    void ApplyTo(T_Grid& grid) const {
-        grid.SetSize(rows, cols);
-        for (int c = 0; c < static_cast<int>(widths.size()) && c < cols; ++c) grid.SetColumnWidth(c, widths[static_cast<size_t>(c)]);
-    }
-};
-
 // The style of each column of a grid and of its header row; ranges of cells take them.
 class T_CellStyles {
 public:
     explicit T_CellStyles(int cols) : m_cols(static_cast<size_t>(cols > 0 ? cols : 0), CreateDefaultColStyleEdit()) {}
     virtual ~T_CellStyles() = default;
-    static T_Grid::CellStyle CreateDefaultColStyleEdit() { return Style(T_Grid::STYLE_EDIT); }
-    static T_Grid::CellStyle CreateDefaultColStylePicture() { return Style(T_Grid::STYLE_PICTURE); }
+    static T_GridWidget::CellStyle CreateDefaultColStyleEdit() { return Style(T_GridWidget::STYLE_EDIT); }
+    static T_GridWidget::CellStyle CreateDefaultColStylePicture() { return Style(T_GridWidget::STYLE_PICTURE); }
     // Header cells take no input whatever their style: they keep the grid's own.
-    static T_Grid::CellStyle CreateDefaultHeaderColStyle() { return T_Grid::CellStyle(); }
-    void SetColStyle(int col, const T_Grid::CellStyle& s) {
+    static T_GridWidget::CellStyle CreateDefaultHeaderColStyle() { return T_GridWidget::CellStyle(); }
+    void SetColStyle(int col, const T_GridWidget::CellStyle& s) {
         if (col >= 0 && col < static_cast<int>(m_cols.size())) m_cols[static_cast<size_t>(col)] = s;
     }
-    const T_Grid::CellStyle& GetColStyle(int col) const {
-        static const T_Grid::CellStyle none;
+    const T_GridWidget::CellStyle& GetColStyle(int col) const {
+        static const T_GridWidget::CellStyle none;
         return col >= 0 && col < static_cast<int>(m_cols.size()) ? m_cols[static_cast<size_t>(col)] : none;
     }
     // Each cell of the range takes its column's style; false when the range leaves the grid.
-    bool ApplyStylesToRange(T_Grid& grid, const T_GridCellRange& r) const {
+    bool ApplyStylesToRange(T_GridWidget& grid, const T_GridCellRange& r) const {
         return Apply(grid, r, [this](int col) { return GetColStyle(col); });
     }
-    bool ApplyHeaderStylesToRange(T_Grid& grid, const T_GridCellRange& r) const {
+    bool ApplyHeaderStylesToRange(T_GridWidget& grid, const T_GridCellRange& r) const {
         return Apply(grid, r, [](int) { return CreateDefaultHeaderColStyle(); });
     }
     // Only the checks of the column's style, the rest of each cell's style kept.
-    bool ApplyValidatorsToRange(T_Grid& grid, const T_GridCellRange& r) const {
+    bool ApplyValidatorsToRange(T_GridWidget& grid, const T_GridCellRange& r) const {
         return Apply(grid, r, [this, &grid](int col, int row) {
-            T_Grid::CellStyle s = grid.GetCellStyle(row, col);
+            T_GridWidget::CellStyle s = grid.GetCellStyle(row, col);
             s.validator = GetColStyle(col).validator;
             return s;
         });
     }
 
 private:
-    static T_Grid::CellStyle Style(int widgetStyle) {
-        T_Grid::CellStyle s;
+    static T_GridWidget::CellStyle Style(int widgetStyle) {
+        T_GridWidget::CellStyle s;
         s.widgetStyle = widgetStyle;
         return s;
     }
-    template <class F> static bool Apply(T_Grid& grid, const T_GridCellRange& r, F style) {
+    template <class F> static bool Apply(T_GridWidget& grid, const T_GridCellRange& r, F style) {
         if (r.firstRow < 0 || r.firstCol < 0 || r.lastRow >= grid.GetRowCount() || r.lastCol >= grid.GetColCount()) return false;
         for (int row = r.firstRow; row <= r.lastRow; ++row)
             for (int col = r.firstCol; col <= r.lastCol; ++col) {
@@ -80,12 +69,12 @@ private:
             }
         return true;
     }
-    std::vector<T_Grid::CellStyle> m_cols;
+    std::vector<T_GridWidget::CellStyle> m_cols;
 };
 
 // Inserts n data rows before row (1 up to one past the last): the rows below move down, the new
 // ones are empty and take the column styles.
-inline bool InsertRows(T_Grid& grid, const T_CellStyles& styles, int row, int n) {
+inline bool InsertRows(T_GridWidget& grid, const T_CellStyles& styles, int row, int n) {
     const int rows = grid.GetRowCount(), cols = grid.GetColCount();
     if (row < 1 || row > rows || n < 1) return false;
     grid.SetSize(rows + n, cols);

@@ -26,6 +26,11 @@ public:
     bool SetMultilanguageText(const T_Archive& in) { return SetFromMultiLanguageText(in.GetBytes()); }
     void SetText(const T_LStringW& language, const T_LStringW& text);
     T_LStringW GetText(const T_LStringW& language) const;
+    // That language's own text: empty where it has none (no other language stands in).
+    T_LStringW GetOwnText(const T_LStringW& language) const {
+        auto it = m_texts.find(language);
+        return it != m_texts.end() ? it->second : T_LStringW();
+    }
     bool IsEmpty() const { return m_texts.empty(); }
     int GetCompression() const { return m_compression; }
 private:

@@ -110,7 +110,7 @@ void ListViewToReport(const T_ListView& list, T_Report& report) {
     report.SetHeader(header);
     for (int r = 0; r < list.GetRowCount(); ++r) {
         std::vector<T_LStringW> row;
-        for (int c : cols) row.push_back(list.GetRow(r).Text(c));
+        for (int c : cols) row.push_back(list.GetRow(r).GetColumnText(c));
         report.AddRow(row);
     }
 }

@@ -1,11 +1,13 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/PicturePicker.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/SplitBar.h"
 #include <nlohmann/json.hpp>
 #include <cstdlib>
@@ -278,17 +280,18 @@ std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* 
     if (type == "TabContainer") return std::make_unique<T_TabContainer>(parent, id);
     if (type == "PictureViewer") return std::make_unique<T_PictureViewer>(parent, id);
     if (type == "PicturePicker") return std::make_unique<T_PicturePicker>(parent, id);
-    if (type == "Grid") return std::make_unique<T_Grid>(parent, id);
+    if (type == "MultilanguageRTF") return std::make_unique<T_MultilanguageRTF>(parent, id);
+    if (type == "Grid") return std::make_unique<T_GridWidget>(parent, id);
     if (type == "SplitBar") return std::make_unique<T_SplitBar>(parent, id);
     return nullptr;
 }
 
-T_ResourceService& T_ResourceService::Get() {
-    static T_ResourceService s;
+T_Resource& T_Resource::Get() {
+    static T_Resource s;
     return s;
 }
 
-void T_ResourceService::SetRoot(const fs::path& root) {
+void T_Resource::SetRoot(const fs::path& root) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     m_root = root;
     m_loaded = false;
@@ -297,7 +300,7 @@ void T_ResourceService::SetRoot(const fs::path& root) {
     m_panels.clear();
 }
 
-const fs::path& T_ResourceService::GetRoot() {
+const fs::path& T_Resource::GetRoot() {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     if (m_root.empty()) {
         std::vector<fs::path> candidates;
@@ -317,12 +320,12 @@ const fs::path& T_ResourceService::GetRoot() {
     return m_root;
 }
 
-void T_ResourceService::SetLanguage(const T_LStringW& lang) {
+void T_Resource::SetLanguage(const T_LStringW& lang) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     m_language = T_LStringW(lang).MakeLower();
 }
 
-void T_ResourceService::EnsureLoaded() {
+void T_Resource::EnsureLoaded() {
     if (m_loaded) return;
     m_loaded = true;
     const fs::path& root = GetRoot();
@@ -341,12 +344,12 @@ void T_ResourceService::EnsureLoaded() {
                 m_panels[T_LStringW::FromUtf8(entry.path().stem().string())] = entry.path();
 }
 
-void T_ResourceService::AddPanelFolder(const fs::path& folder) {
+void T_Resource::AddPanelFolder(const fs::path& folder) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     if (m_panelFolders.insert(folder).second) m_loaded = false;
 }
 
-const T_ResourceService::T_TextTable* T_ResourceService::Texts(const T_LStringW& lang) {
+const T_Resource::T_TextTable* T_Resource::Texts(const T_LStringW& lang) {
     EnsureLoaded();
     auto found = m_texts.find(lang);
     if (found != m_texts.end()) return &found->second;
@@ -378,7 +381,7 @@ const T_ResourceService::T_TextTable* T_ResourceService::Texts(const T_LStringW&
     return &table;
 }
 
-T_LStringW T_ResourceService::GetText(const T_LStringW& key) {
+T_LStringW T_Resource::GetText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     const std::string wanted = key.ToUtf8();
     for (const T_LStringW& lang : {m_language, T_LStringW(L"de")}) {
@@ -390,24 +393,24 @@ T_LStringW T_ResourceService::GetText(const T_LStringW& key) {
     return key;
 }
 
-T_LStringW T_ResourceService::GetText(const T_LStringW& key, const T_LStringW& value) {
+T_LStringW T_Resource::GetText(const T_LStringW& key, const T_LStringW& value) {
     return GetText(key).Replaced(L"@(1)", value);
 }
 
-T_LStringW T_ResourceService::GetText(const T_LStringW& key, const std::vector<T_LStringW>& values) {
+T_LStringW T_Resource::GetText(const T_LStringW& key, const std::vector<T_LStringW>& values) {
     T_LStringW t = GetText(key);
     for (size_t i = 0; i < values.size(); ++i)
         t = t.Replaced(L"@(" + T_LStringW::Number(static_cast<long long>(i + 1)) + L")", values[i]);
     return t;
 }
 
-bool T_ResourceService::HasText(const T_LStringW& key, const T_LStringW& lang) {
+bool T_Resource::HasText(const T_LStringW& key, const T_LStringW& lang) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     const auto* table = Texts(lang);
     return table && table->count(key.ToUtf8());
 }
 
-bool T_ResourceService::HasText(const T_LStringW& key) {
+bool T_Resource::HasText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();
     const std::string wanted = key.ToUtf8();
@@ -420,14 +423,14 @@ bool T_ResourceService::HasText(const T_LStringW& key) {
     return false;
 }
 
-fs::path T_ResourceService::FindPanelFile(const T_LStringW& key) {
+fs::path T_Resource::FindPanelFile(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();
     auto it = m_panels.find(key);
     return it == m_panels.end() ? fs::path() : it->second;
 }
 
-bool T_ResourceService::HasPanel(const T_LStringW& key) { return !FindPanelFile(key).empty(); }
+bool T_Resource::HasPanel(const T_LStringW& key) { return !FindPanelFile(key).empty(); }
 
 namespace {
 void BuildWidgets(const json& arr, T_Widget& parent);
@@ -453,6 +456,7 @@ void ApplyCommon(const json& j, T_Widget& w) {
         e->SetMultiLine(Bool(j, "multiLine", false));
         e->SetPassword(Bool(j, "password", false));
     }
+    if (auto* r = dynamic_cast<T_MultilanguageRTF*>(&w)) r->SetMaxLength(Int(j, "maxLength", 0));
     if (auto* lv = dynamic_cast<T_ListView*>(&w)) {
         lv->SetMultiSelect(Bool(j, "multiSelect", false));
         std::vector<T_ListView::Column> cols;
@@ -526,7 +530,7 @@ std::shared_ptr<const json> ReadPanel(const fs::path& file) {
 }
 }  // namespace
 
-bool T_ResourceService::LoadPanel(const T_LStringW& key, T_WidgetContainer& parent) {
+bool T_Resource::LoadPanel(const T_LStringW& key, T_WidgetContainer& parent) {
     fs::path file = FindPanelFile(key);
     const std::shared_ptr<const json> j = file.empty() ? nullptr : ReadPanel(file);
     if (!j) return false;
@@ -535,7 +539,7 @@ bool T_ResourceService::LoadPanel(const T_LStringW& key, T_WidgetContainer& pare
     return true;
 }
 
-bool T_ResourceService::LoadMenu(const T_LStringW& key, T_Menu& out) {
+bool T_Resource::LoadMenu(const T_LStringW& key, T_Menu& out) {
     json j;
     if (!ReadJson(GetRoot() / "menus" / (key.ToUtf8() + ".json"), j) || !j.is_object()) return false;
     out.items.clear();
@@ -543,11 +547,19 @@ bool T_ResourceService::LoadMenu(const T_LStringW& key, T_Menu& out) {
     return true;
 }
 
-fs::path T_ResourceService::PicturePath(const T_LStringW& key) {
+fs::path T_Resource::PicturePath(const T_LStringW& key) {
     std::error_code ec;
+    std::string name = key.ToUtf8();
+    if (name.empty()) return {};
     for (const char* ext : {".png", ".svg"}) {
-        fs::path p = GetRoot() / "pictures" / (key.ToUtf8() + ext);
+        fs::path p = GetRoot() / "pictures" / (name + ext);
         if (fs::is_regular_file(p, ec)) return p;
+    }
+    // A key named as a bitmap file ("X.BMP") is drawn by the picture of its name without it.
+    if (name.size() > 4) {
+        std::string tail = name.substr(name.size() - 4);
+        std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (tail == ".bmp") return PicturePath(T_LStringW::FromUtf8(name.substr(0, name.size() - 4)));
     }
     return {};
 }

@@ -20,9 +20,9 @@ public:
 // Texts, panels, menus and pictures by key, from the resources folder:
 //   texts/<lang>.json      { "KEY": "text", ... }
 //   panels/<GROUP>/<KEY>.json, menus/<KEY>.json, pictures/<KEY>.png|.svg
-class T_ResourceService {
+class T_Resource {
 public:
-    static T_ResourceService& Get();
+    static T_Resource& Get();
     // The folder to read from; by default PEXUM_RESOURCES, else the install's share folder.
     void SetRoot(const std::filesystem::path& root);
     const std::filesystem::path& GetRoot();
@@ -67,7 +67,7 @@ private:
     std::set<std::filesystem::path> m_panelFolders;
 };
 
-inline T_ResourceService& TGetResource() { return T_ResourceService::Get(); }
+inline T_Resource& TGetResource() { return T_Resource::Get(); }
 
 
 // Creates a widget by the type name panel files use ("Panel", "Edit", "ListView", ...).

@@ -22,6 +22,15 @@ T_PictureViewer* T_TUIFactory::CreatePictureViewer(T_WidgetContainer* parent, in
     return parent ? static_cast<T_PictureViewer*>(parent->AddChild(std::make_unique<T_PictureViewer>(parent, id))) : nullptr;
 }
 
+std::unique_ptr<T_PictureList> T_TUIFactory::CreatePictureList() { return std::make_unique<T_PictureList>(); }
+
+std::unique_ptr<T_PictureList> T_TUIFactory::CreatePictureList(int width, int height, const std::vector<const wchar_t*>& keys) {
+    std::unique_ptr<T_PictureList> pictures = CreatePictureList();
+    if (!pictures || !pictures->Create(width, height, static_cast<int>(keys.size()))) return nullptr;
+    for (const wchar_t* key : keys) pictures->LoadPicture(T_ResourceKey(key, 1, false));
+    return pictures;
+}
+
 T_TUIFactory& TGetTUIFactory() {
     static T_TUIFactory factory;
     return factory;

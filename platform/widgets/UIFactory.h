@@ -23,6 +23,11 @@ public:
     int CreateListener(T_Widget* widget, AT_EventType type, int id, T_EventHandler handler);
     // A picture viewer as a child of parent (not yet in its layout).
     T_PictureViewer* CreatePictureViewer(T_WidgetContainer* parent, int id);
+    // An empty picture list, to be created with its size before pictures are loaded.
+    std::unique_ptr<T_PictureList> CreatePictureList();
+    // A picture list of width x height pictures loaded by key in this order (an entry's or row's
+    // picture index is its key's place); null when it could not be created.
+    std::unique_ptr<T_PictureList> CreatePictureList(int width, int height, const std::vector<const wchar_t*>& keys);
 };
 
 T_TUIFactory& TGetTUIFactory();

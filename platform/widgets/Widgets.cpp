@@ -27,18 +27,26 @@ std::vector<T_Widget*> T_GridLayout::At(int row, int col) const {
 }
 
 // ---- pictures
+bool T_PictureList::Create(int width, int height, int count) {
+    if (width <= 0 || height <= 0 || count < 0) return false;
+    m_width = width;
+    m_height = height;
+    m_count = count;
+    m_keys.clear();
+    return true;
+}
+int T_PictureList::LoadPicture(const T_ResourceKey& key) { return Load(key.key); }
 int T_PictureList::Load(const T_LStringW& key) {
-    if (!TGetResource().HasPicture(key)) return -1;
-    int i = IndexOf(key);
-    if (i >= 0) return i;
-    m_keys.push_back(key);
-    return static_cast<int>(m_keys.size()) - 1;
+    const bool found = !key.empty() && TGetResource().HasPicture(key);
+    m_keys.push_back(found ? key : T_LStringW());
+    return found ? static_cast<int>(m_keys.size()) - 1 : -1;
 }
 const T_LStringW& T_PictureList::KeyAt(int index) const {
     static const T_LStringW none;
     return index >= 0 && index < GetCount() ? m_keys[index] : none;
 }
 int T_PictureList::IndexOf(const T_LStringW& key) const {
+    if (key.empty()) return -1;
     for (int i = 0; i < GetCount(); ++i)
         if (m_keys[i] == key) return i;
     return -1;
@@ -230,10 +238,14 @@ bool T_CheckBox::Check(bool c) {
     return true;
 }
 
-int T_ComboBox::AddEntry(const T_LStringW& text, int64_t data) {
-    m_entries.push_back({text, data});
+int T_ComboBox::AddEntry(const T_LStringW& text, int64_t data, int picture) {
+    m_entries.push_back({text, data, picture});
     Changed();
     return static_cast<int>(m_entries.size()) - 1;
+}
+T_LStringW T_ComboBox::GetEntryPictureKey(int index) const {
+    if (!m_pictures || index < 0 || index >= static_cast<int>(m_entries.size())) return {};
+    return m_pictures->KeyAt(m_entries[index].picture);
 }
 void T_ComboBox::SetCurrent(int index) {
     m_current = (index >= 0 && index < static_cast<int>(m_entries.size())) ? index : -1;
@@ -256,7 +268,7 @@ bool T_ComboBox::Choose(int index) {
 }
 
 // ---- list view
-const T_LStringW& T_ListItem::Text(int col) const {
+const T_LStringW& T_ListItem::GetColumnText(int col) const {
     static const T_LStringW none;
     return col >= 0 && col < static_cast<int>(texts.size()) ? texts[col] : none;
 }
@@ -279,7 +291,7 @@ void T_ListItem::SetText(int col, T_LStringW text) {
 double T_ListItem::ColumnDouble(int col) const {
     if (col >= 0 && col < static_cast<int>(m_numbers.size()) && !std::isnan(m_numbers[static_cast<size_t>(col)]))
         return m_numbers[static_cast<size_t>(col)];
-    const T_LStringW& text = Text(col);
+    const T_LStringW& text = GetColumnText(col);
     if (text.find(L',') == std::wstring::npos || text.find(L'.') != std::wstring::npos) return std::wcstod(text.c_str(), nullptr);
     // A number shown in German has a decimal comma, where wcstod would stop.
     std::wstring t = text;
@@ -318,6 +330,11 @@ const T_ListItem& T_ListView::VirtualRow(int row) const {
     T_ListItem& item = m_virtualRows[row];
     m_provider(row, item);
     return item;
+}
+
+T_LStringW T_ListView::GetRowPictureKey(int row) const {
+    if (!m_pictures || row < 0 || row >= GetRowCount()) return {};
+    return m_pictures->KeyAt(GetRow(row).picture);
 }
 
 void T_ListView::Clear() {
@@ -374,16 +391,16 @@ int T_ListView::FindRowByText(int col, const T_LStringW& text) const {
         // The first question after a change walks the rows; a second one builds the index.
         x = TextIndex{col, m_revision, false, {}};
     } else if (!x.built && GetRowCount() >= 64) {
-        for (int i = 0; i < GetRowCount(); ++i) x.rows.emplace(m_rows[i].Text(col), i);
+        for (int i = 0; i < GetRowCount(); ++i) x.rows.emplace(m_rows[i].GetColumnText(col), i);
         x.built = true;
     }
     if (x.built) {
         auto it = x.rows.find(text);
-        if (it != x.rows.end() && it->second < GetRowCount() && m_rows[it->second].Text(col) == text) return it->second;
+        if (it != x.rows.end() && it->second < GetRowCount() && m_rows[it->second].GetColumnText(col) == text) return it->second;
         // Not there, or a row changed through a reference kept from before: walked as ever.
     }
     for (int i = 0; i < GetRowCount(); ++i)
-        if (m_rows[i].Text(col) == text) return i;
+        if (m_rows[i].GetColumnText(col) == text) return i;
     return -1;
 }
 int T_ListView::FindRowInSortOrder(int col, const T_LStringW& text) const {
@@ -393,7 +410,7 @@ int T_ListView::FindRowInSortOrder(int col, const T_LStringW& text) const {
     // The sort's own key: the upper-case text, rows of one key in their former order.
     const T_LStringW key = text.Upper();
     auto before = [&](int row) {
-        const int c = m_rows[row].Text(col).Upper().compare(key);
+        const int c = m_rows[row].GetColumnText(col).Upper().compare(key);
         return m_sortAscending ? c < 0 : c > 0;
     };
     int lo = 0, hi = GetRowCount();
@@ -402,8 +419,8 @@ int T_ListView::FindRowInSortOrder(int col, const T_LStringW& text) const {
         if (before(mid)) lo = mid + 1;
         else hi = mid;
     }
-    for (int i = lo; i < GetRowCount() && m_rows[i].Text(col).Upper() == key; ++i)
-        if (m_rows[i].Text(col) == text) return i;
+    for (int i = lo; i < GetRowCount() && m_rows[i].GetColumnText(col).Upper() == key; ++i)
+        if (m_rows[i].GetColumnText(col) == text) return i;
     return -1;
 }
 void T_ListView::SetSelection(const std::vector<int>& rows) {
@@ -425,7 +442,7 @@ uint32_t T_ListView::GetRowBackground(int row) {
 
 bool T_ListView::InTextOrder(int col, bool ascending) const {
     for (size_t i = 1; i < m_rows.size(); ++i) {
-        const int c = m_rows[i].Text(col).CompareUpper(m_rows[i - 1].Text(col));
+        const int c = m_rows[i].GetColumnText(col).CompareNoCase(m_rows[i - 1].GetColumnText(col));
         if (ascending ? c < 0 : c > 0) return false;
     }
     return true;
@@ -445,7 +462,7 @@ void T_ListView::SortByColumn(int col, bool ascending) {
         std::vector<double> numbers(numeric ? m_rows.size() : 0);
         for (size_t i = 0; i < m_rows.size(); ++i) {
             if (numeric) numbers[i] = m_rows[i].ColumnDouble(col);
-            else texts[i] = m_rows[i].Text(col).Upper();
+            else texts[i] = m_rows[i].GetColumnText(col).Upper();
         }
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             int c;
@@ -481,7 +498,7 @@ void T_ListView::AddRowSorted(T_ListItem item) {
     // of folding and sorting every row of a long list.
     const bool numeric = m_columns[col].numeric;
     const bool ascending = m_sortAscending;
-    const T_LStringW text = numeric ? T_LStringW() : item.Text(col).Upper();
+    const T_LStringW text = numeric ? T_LStringW() : item.GetColumnText(col).Upper();
     const double number = numeric ? item.ColumnDouble(col) : 0;
     auto vor = [&](const T_ListItem& row) {
         int c;
@@ -489,7 +506,7 @@ void T_ListView::AddRowSorted(T_ListItem item) {
             double n = row.ColumnDouble(col);
             c = number < n ? -1 : (number > n ? 1 : 0);
         } else {
-            c = text.compare(row.Text(col).Upper());
+            c = text.compare(row.GetColumnText(col).Upper());
         }
         return ascending ? c < 0 : c > 0;
     };

@@ -58,20 +58,29 @@ public:
     using T_WidgetContainer::T_WidgetContainer;
 };
 
-// Pictures loaded by resource key, addressed by the index the load returned.
+// Pictures loaded by resource key, addressed by the index the load returned: the loads in their
+// order take the indices 0, 1, 2, ... A key without a picture keeps its place empty, so the
+// pictures after it keep the indices the rows that show them count on.
 class T_PictureList {
 public:
-    T_PictureList(int width, int height, int flags) : m_width(width), m_height(height), m_flags(flags) {}
-    // Returns the index of the picture, -1 when the key has no picture.
+    T_PictureList() = default;
+    T_PictureList(int width, int height, int count) { Create(width, height, count); }
+    // Pictures of width x height, room for count of them (more may be loaded); false for a size
+    // that holds no picture.
+    bool Create(int width, int height, int count);
+    bool IsCreated() const { return m_width > 0 && m_height > 0; }
+    // The index of the picture, -1 when the key has none (its place stays empty).
+    int LoadPicture(const T_ResourceKey& key);
     int Load(const T_LStringW& resourceKey);
+    // The key at an index; empty for an empty place or an index outside the list.
     const T_LStringW& KeyAt(int index) const;
     int IndexOf(const T_LStringW& key) const;
     int GetCount() const { return static_cast<int>(m_keys.size()); }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
-    int GetFlags() const { return m_flags; }
+    int GetRoom() const { return m_count; }
 private:
-    int m_width, m_height, m_flags;
+    int m_width = 0, m_height = 0, m_count = 0;
     std::vector<T_LStringW> m_keys;
 };
 
@@ -247,9 +256,15 @@ class T_ComboBox : public T_Widget {
     PX_CLASS(T_ComboBox)
 public:
     using T_Widget::T_Widget;
-    struct Entry { T_LStringW text; int64_t data; };
+    // picture: the entry's index in the box's picture list, -1 for none.
+    struct Entry { T_LStringW text; int64_t data; int picture = -1; };
     void Clear() { m_entries.clear(); m_current = -1; Changed(); }
-    int AddEntry(const T_LStringW& text, int64_t data = 0);
+    int AddEntry(const T_LStringW& text, int64_t data = 0, int picture = -1);
+    // The pictures the entries name by their picture index, shown before their texts.
+    void SetPictureList(std::unique_ptr<T_PictureList> p) { m_pictures = std::move(p); Changed(); }
+    T_PictureList* GetPictureList() const { return m_pictures.get(); }
+    // The key of an entry's picture; empty when it shows none.
+    T_LStringW GetEntryPictureKey(int index) const;
     const std::vector<Entry>& GetEntries() const { return m_entries; }
     int GetCurrent() const { return m_current; }
     int64_t GetCurrentData() const { return m_current >= 0 ? m_entries[m_current].data : 0; }
@@ -260,6 +275,7 @@ public:
 private:
     std::vector<Entry> m_entries;
     int m_current = -1;
+    std::unique_ptr<T_PictureList> m_pictures;
 };
 
 // A row's payload: a record id or an integer.
@@ -291,7 +307,7 @@ public:
     bool checkable = false;
     bool checked = false;
     std::shared_ptr<T_ItemDataBase> object;
-    const T_LStringW& Text(int col) const;
+    const T_LStringW& GetColumnText(int col) const;
     // The row's index: the position of its element in the list it was filled from (kept in the
     // data's value).
     int GetIndex() const { return static_cast<int>(data.value); }
@@ -329,6 +345,11 @@ public:
     void SetColumnWidth(int col, int width);
     void SetMultiSelect(bool m) { m_multi = m; }
     bool IsMultiSelect() const { return m_multi; }
+    // The pictures the rows name by their picture index, shown before the first column's text.
+    void SetPictureList(std::unique_ptr<T_PictureList> p) { m_pictures = std::move(p); Changed(); }
+    T_PictureList* GetPictureList() const { return m_pictures.get(); }
+    // The key of a row's picture; empty when the row shows none.
+    T_LStringW GetRowPictureKey(int row) const;
     // A list whose double click acts on every selected row (switches each): a double click on a
     // row of its selection keeps the selection, and so does the first click of it on the desktop;
     // elsewhere a double click chooses its row alone first.
@@ -409,6 +430,7 @@ private:
     static uint64_t s_choices;
     uint64_t m_chosen = 0;
     std::vector<Column> m_columns;
+    std::unique_ptr<T_PictureList> m_pictures;
     T_ListItemList m_rows;
     std::set<int> m_selection;
     bool m_multi = false;

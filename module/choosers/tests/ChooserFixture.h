@@ -42,7 +42,7 @@ protected:
     }
     static std::vector<T_LStringW> Column(const T_ListView& list, int col) {
         std::vector<T_LStringW> out;
-        for (int r = 0; r < list.GetRowCount(); ++r) out.push_back(list.GetRow(r).Text(col));
+        for (int r = 0; r < list.GetRowCount(); ++r) out.push_back(list.GetRow(r).GetColumnText(col));
         return out;
     }
     static T_ListView& List(T_DialogWindow& w) {

@@ -156,26 +156,26 @@ TEST_F(ChooserList, CellsHeadersAndHiddenBaseKeysFollowTheKind) {
         EXPECT_EQ(list.GetColumns()[3].caption, TGetResource().GetText(L"TST_AKTIV"));
         EXPECT_EQ(Column(list, 3), (std::vector<T_LStringW>{L"", TGetResource().GetText(L"TST_Ja"), TGetResource().GetText(L"TST_Ja"),
                                                              TGetResource().GetText(L"TST_Ja"), TGetResource().GetText(L"TST_Nein")}));
-        EXPECT_EQ(list.GetRow(2).Text(2), T_LStringW(L"Druck 100")) << "a language without text shows the German one";
+        EXPECT_EQ(list.GetRow(2).GetColumnText(2), T_LStringW(L"Druck 100")) << "a language without text shows the German one";
         EXPECT_EQ(list.GetRow(2).data.id, p100);
         return false;
     }, 0, {}, {}, {}, true);
     Open(24, [&](T_DialogWindow& w) {
-        EXPECT_EQ(List(w).GetRow(1).Text(2), T_LStringW(L"colour one"));
+        EXPECT_EQ(List(w).GetRow(1).GetColumnText(2), T_LStringW(L"colour one"));
         return false;
     });
     Open(17, [&](T_DialogWindow& w) {
         T_ListView& list = List(w);
         EXPECT_EQ(list.GetColumns()[1].caption, TGetResource().GetText(L"TST_AUSFUEHRUNG"));
-        EXPECT_EQ(list.GetRow(1).Text(1), T_LStringW(L"grau/weiß"));
+        EXPECT_EQ(list.GetRow(1).GetColumnText(1), T_LStringW(L"grau/weiß"));
         return false;
     }, 1);
     Open(4, [&](T_DialogWindow& w) {
-        EXPECT_EQ(List(w).GetRow(1).Text(1), T_LStringW(L"weiß/grau"));
+        EXPECT_EQ(List(w).GetRow(1).GetColumnText(1), T_LStringW(L"weiß/grau"));
         return false;
     }, 1);
     Open(4, [&](T_DialogWindow& w) {
-        EXPECT_EQ(List(w).GetRow(1).Text(1), T_LStringW(L"grau")) << "one-colour tables show one palette";
+        EXPECT_EQ(List(w).GetRow(1).GetColumnText(1), T_LStringW(L"grau")) << "one-colour tables show one palette";
         return false;
     }, 2);
     Open(29, [&](T_DialogWindow& w) {

@@ -233,13 +233,13 @@ TEST_F(Manufacturer, OrderNumberTablesAreCreatedEditedAndDeletedFromThePage) {
         return true;
     });
     EXPECT_TRUE(list->DoubleClickRow(1));
-    EXPECT_EQ(list->GetRow(1).Text(1), T_LStringW(L"Einfarbig neu"));
+    EXPECT_EQ(list->GetRow(1).GetColumnText(1), T_LStringW(L"Einfarbig neu"));
 
     // A stored table with an unknown finish table value.
     Insert<T_VelmarBO_Bestellnummer>([this](auto& r) { r.SetHersteller(maker); r.SetAusftabelle(42); r.SetBezeichnung(L"Alt"); });
     ShowManufacturer(L"ALUMUSTER");
     ASSERT_EQ(list->GetRowCount(), 3);
-    EXPECT_EQ(list->GetRow(2).Text(0), TGetResource().GetText(L"TST_UNBEKANNTEAUSFUEHRUNG"));
+    EXPECT_EQ(list->GetRow(2).GetColumnText(0), TGetResource().GetText(L"TST_UNBEKANNTEAUSFUEHRUNG"));
 
     // Delete asks; "no" keeps, "yes" deletes both selected rows.
     EXPECT_TRUE(list->SelectRows({0, 2}));

@@ -118,7 +118,7 @@ TEST_F(OrderNumberTable, SegmentsAreAcceptedOrRefusedByLengthTotalAndRange) {
             EXPECT_EQ(list.GetRowCount(), static_cast<int>(rows));
             int row = c.edit >= 0 ? c.edit : list.GetRowCount() - 1;
             if (c.refusal.empty()) {
-                EXPECT_EQ(list.GetRow(row).Text(0), c.input.laenge);
+                EXPECT_EQ(list.GetRow(row).GetColumnText(0), c.input.laenge);
             }
             return true;
         });
@@ -167,7 +167,7 @@ TEST_F(OrderNumberTable, TheMarksOfTheKindChosenAreOfferedToANewSegment) {
             });
             EXPECT_TRUE(w.Find<T_PushButton>(VT::ID_NEU)->Click());
             EXPECT_EQ(Segments(w).GetRowCount(), 1);
-            EXPECT_EQ(Segments(w).GetRow(0).Text(1), TGetResource().GetText(L"GRD_AUSFNUMMER"));
+            EXPECT_EQ(Segments(w).GetRow(0).GetColumnText(1), TGetResource().GetText(L"GRD_AUSFNUMMER"));
             return false;
         });
         EXPECT_TRUE(Page().Get<T_PushButton>(16)->Click());

@@ -53,8 +53,8 @@ TEST_F(Profiles3D, ChosenProfilesAreAddedInListOrderAndNumberedOn) {
                                                             TGetResource().GetText(L"TST_GLASLEISTE"), TGetResource().GetText(L"TST_ZUSATZPROFIL")}));
     Choose({0, 1}, true, L"^[ac]");
     ASSERT_EQ(Liste().GetRowCount(), 5);
-    EXPECT_EQ(Liste().GetRow(3).Text(1), T_LStringW(L"A-1")) << "the same profile may come twice";
-    EXPECT_EQ(Liste().GetRow(4).Text(0), T_LStringW()) << "an assembly shows no kind text";
+    EXPECT_EQ(Liste().GetRow(3).GetColumnText(1), T_LStringW(L"A-1")) << "the same profile may come twice";
+    EXPECT_EQ(Liste().GetRow(4).GetColumnText(0), T_LStringW()) << "an assembly shows no kind text";
     EXPECT_EQ(Liste().GetRow(4).data.value, 4);
     EXPECT_EQ(Liste().GetRow(4).data.id, c);
     EXPECT_EQ(TGetUcServer().Get<T_Uc_ALU_Listen>()->GetModel()->GetAuswahl3D(), nullptr) << "the selection is released";

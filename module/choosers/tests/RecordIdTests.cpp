@@ -34,7 +34,7 @@ protected:
         T_Error err;
         return T_VelmarBO_SerienAllg::Load(WorkSpace(), s, err)->GetRecord().GetTarvoID();
     }
-    static T_Grid& Grid(T_DialogWindow& w) { return *w.Find<T_Grid>(T_Pac_View_ALU_VerwaltungID::ID_GRID); }
+    static T_GridWidget& Grid(T_DialogWindow& w) { return *w.Find<T_GridWidget>(T_Pac_View_ALU_VerwaltungID::ID_GRID); }
     static T_Edit& MakerField(T_DialogWindow& w) { return *w.Find<T_Edit>(T_Pac_View_ALU_VerwaltungID::ID_HERSTELLER); }
     T_ID s1, s2;
 };
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(RecordIds, IdentifiersRoundTripThroughTheDatabase) {
     EXPECT_TRUE(Run(maker, [](T_DialogWindow& w) {
-        T_Grid& g = Grid(w);
+        T_GridWidget& g = Grid(w);
         EXPECT_EQ(g.GetDataRowCount(), 2) << "the manufacturer's series only";
         EXPECT_EQ(g.GetCellText(1, 1), T_LStringW(L"S1"));
         EXPECT_EQ(g.GetCellText(2, 2), T_LStringW(L"Serie zwei"));

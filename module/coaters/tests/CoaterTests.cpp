@@ -324,7 +324,7 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
     auto namen = [](T_DialogWindow& w) {
         std::vector<T_LStringW> out;
         auto* l = w.Find<T_ListView>(PV::ID_LISTE);
-        for (int i = 0; l && i < l->GetRowCount(); ++i) out.push_back(l->GetRow(i).Text(0));
+        for (int i = 0; l && i < l->GetRowCount(); ++i) out.push_back(l->GetRow(i).GetColumnText(0));
         return out;
     };
     Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE", [&namen](T_DialogWindow& w) {
@@ -356,8 +356,8 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
         EXPECT_TRUE(Klick(w, VV::ID_NEU));
         auto* l = w.Find<T_ListView>(VV::ID_LISTE);
         EXPECT_EQ(l->GetRowCount(), 1);
-        EXPECT_EQ(l->GetRow(0).Text(0), L"PG1");
-        EXPECT_EQ(l->GetRow(0).Text(1), Text(L"TST_KeinEintrag"));
+        EXPECT_EQ(l->GetRow(0).GetColumnText(0), L"PG1");
+        EXPECT_EQ(l->GetRow(0).GetColumnText(1), Text(L"TST_KeinEintrag"));
         return true;
     });
     Modal().AnswerDialog(L"ALU_AUSFPREISGR", [](T_DialogWindow& w) { return w.Find<T_ComboBox>(T_Pac_View_ALU_AusfPreisgr_Beschichter::ID_PREISGRUPPE)->Choose(1); });
@@ -478,7 +478,7 @@ TEST_F(Coaters, TheGroupListsOpenTheirDialogsForNewEditAndSaveAs) {
     T_Uc_ALU_Pexum& uc = *TGetUcServer().Get<T_Uc_ALU_Pexum>();
     auto zeile = [&uc](const T_ALU_ListPageArt& art, const T_LStringW& kurz) {
         for (const T_ListItem& r : art.zeilen(uc))
-            if (r.Text(0) == kurz) return r;
+            if (r.GetColumnText(0) == kurz) return r;
         ADD_FAILURE() << "no row " << kurz.ToUtf8();
         return T_ListItem();
     };
@@ -546,10 +546,10 @@ TEST_F(Coaters, PaletteListShowsAttributeFinishTextRgbAndRal) {
     const int rot = l->FindRowByText(0, L"ROT"), weiss = l->FindRowByText(0, L"WEISS");
     ASSERT_GE(rot, 0);
     ASSERT_GE(weiss, 0);
-    EXPECT_EQ(l->GetRow(rot).Text(1), L"Musterrot matt");
-    EXPECT_EQ(l->GetRow(rot).Text(2), L"007-080-255");
-    EXPECT_EQ(l->GetRow(rot).Text(3), L"3020");
-    EXPECT_EQ(l->GetRow(weiss).Text(2), L"250-000-000");
+    EXPECT_EQ(l->GetRow(rot).GetColumnText(1), L"Musterrot matt");
+    EXPECT_EQ(l->GetRow(rot).GetColumnText(2), L"007-080-255");
+    EXPECT_EQ(l->GetRow(rot).GetColumnText(3), L"3020");
+    EXPECT_EQ(l->GetRow(weiss).GetColumnText(2), L"250-000-000");
 }
 
 // The palette list's report is titled by the palette, and its save as asks for the new short name

@@ -152,7 +152,7 @@ protected:
     }
     static int Row(T_ListView* list, const T_LStringW& kurz) {
         for (int r = 0; r < list->GetRowCount(); ++r)
-            if (list->GetRow(r).Text(0) == kurz) return r;
+            if (list->GetRow(r).GetColumnText(0) == kurz) return r;
         return -1;
     }
     T_ID hersteller, gruppe, p100, p200;
@@ -269,11 +269,11 @@ TEST_F(Vergleich, TheViewerShowsTreeListFilterAndDetail) {
         EXPECT_TRUE(list->SelectRows({p200}));
         int bez = -1;
         for (int r = 0; r < detail->GetRowCount(); ++r)
-            if (detail->GetRow(r).Text(0) == TGetResource().GetText(L"TST_DIFF_FELD_Bezeichnung")) bez = r;
+            if (detail->GetRow(r).GetColumnText(0) == TGetResource().GetText(L"TST_DIFF_FELD_Bezeichnung")) bez = r;
         EXPECT_GE(bez, 0);
         if (bez >= 0) {
-            EXPECT_EQ(detail->GetRow(bez).Text(1), T_LStringW(L"Fluegel"));
-            EXPECT_EQ(detail->GetRow(bez).Text(2), T_LStringW(L"Fluegel neu"));
+            EXPECT_EQ(detail->GetRow(bez).GetColumnText(1), T_LStringW(L"Fluegel"));
+            EXPECT_EQ(detail->GetRow(bez).GetColumnText(2), T_LStringW(L"Fluegel neu"));
             EXPECT_NE(detail->GetRowBackground(bez), 0u) << "a changed field is marked";
         }
         // The filter narrows the list to the new profile.
@@ -282,7 +282,7 @@ TEST_F(Vergleich, TheViewerShowsTreeListFilterAndDetail) {
         });
         EXPECT_TRUE(T_TSTCommandFactory::SendCommand(4950));
         EXPECT_EQ(list->GetRowCount(), 1);
-        EXPECT_EQ(list->GetRow(0).Text(0), T_LStringW(L"P300"));
+        EXPECT_EQ(list->GetRow(0).GetColumnText(0), T_LStringW(L"P300"));
         EXPECT_TRUE(T_TSTCommandFactory::SendCommand(4951));
         EXPECT_EQ(list->GetRowCount(), 2);
         // Outside the reconciliation there are no data actions.
@@ -532,10 +532,10 @@ TEST_F(Vergleich, CancelledImportPresetsKeepThePresetsAsTheyWere) {
             auto* list = w.Find<T_ListView>(T_Pac_View_VelmarDiffImportVorgaben::ID_LISTE);
             int row = -1;
             for (int r = 0; r < list->GetRowCount(); ++r)
-                if (list->GetRow(r).Text(0) == TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg")) row = r;
+                if (list->GetRow(r).GetColumnText(0) == TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg")) row = r;
             EXPECT_TRUE(list->SelectRows({row}));
             EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1802));
-            EXPECT_EQ(list->GetRow(row).Text(2), TGetResource().GetText(L"TST_DIFF_IV_0"));
+            EXPECT_EQ(list->GetRow(row).GetColumnText(2), TGetResource().GetText(L"TST_DIFF_IV_0"));
             return confirm;
         });
         Exec(1800);
@@ -561,14 +561,14 @@ TEST_F(Vergleich, TheTableReportIsOnlyMadeForTheTableRow) {
     for (int r = 0; r < M().GetCountItemListe(); ++r) {
         T_ListItem item;
         M().GetTextForVListItem(r, item);
-        if (item.Text(0) == L"P200") row = r;
+        if (item.GetColumnText(0) == L"P200") row = r;
     }
     ASSERT_GE(row, 0);
     M().SaveSelection(row);
     T_ListItemList rows = M().GetDiffDetailItemListe();
     int table = -1;
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Text(1) == TGetResource().GetText(L"TST_DIFF_TABELLE")) table = static_cast<int>(i);
+        if (rows[i].GetColumnText(1) == TGetResource().GetText(L"TST_DIFF_TABELLE")) table = static_cast<int>(i);
     ASSERT_GE(table, 0);
     for (int position : {-7002, -1, static_cast<int>(rows.size()), 1 << 20}) {
         T_Report report;
@@ -626,7 +626,7 @@ TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamin
         EXPECT_EQ(list->GetColumns()[2].caption, TGetResource().GetText(L"TST_DIFF_SP_DATENAKTION"));
         for (int r = 0; r < list->GetRowCount(); ++r) {
             const T_DiffEntry& e = M().GetResult().entries[static_cast<size_t>(list->GetRow(r).data.value)];
-            shown[{e.kind, e.path}] = list->GetRow(r).Text(2);
+            shown[{e.kind, e.path}] = list->GetRow(r).GetColumnText(2);
         }
         return true;
     });
@@ -862,7 +862,7 @@ TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
         EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
         const int r = Row(list, L"NUR-HIER");
         if (r < 0 || list->GetColumns().size() < 3) return false;
-        shown = list->GetRow(r).Text(2);
+        shown = list->GetRow(r).GetColumnText(2);
         return true;
     });
     Exec(1774);

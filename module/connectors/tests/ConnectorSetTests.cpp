@@ -119,6 +119,47 @@ TEST_F(ConnectorSets, ASetIsCreatedWithItsEntries) {
     EXPECT_EQ(Spalte(Liste()->GetListe(), 3), (Strings{L"RG-A"}));
 }
 
+// The tool bar's delete acts on the list the user chose rows in last, wherever a button took the
+// focus since.
+TEST_F(ConnectorSets, TheToolBarDeletesFromTheListChosenRowsInLast) {
+    Start();
+    const T_ID set = Insert<T_VelmarBO_VerbinderSet>([this](auto& r) {
+        r.SetProfilgruppe(p1);
+        r.SetKurzBez(L"SET-1");
+    });
+    int i = 0;
+    for (const auto& eintrag : {std::pair{7, verbinder[0]}, std::pair{7, verbinder[1]}, std::pair{5, zusatz}})
+        Insert<T_VelmarBO_VerbinderSetProfil>([&](auto& r) {
+            r.SetVerbinderSet(set);
+            r.SetArt(eintrag.first);
+            r.SetReihenfolge(i++);
+            r.SetProfil(eintrag.second);
+            r.SetAnzahl(1);
+        });
+    Exklusiv();
+    Oeffnen();
+    Liste()->GetListe()->SetSelection({0});
+    Modal().AnswerDialog(L"ALU_VERBINDERSET", [](T_DialogWindow& w) {
+        T_ListView* v = w.Find<T_ListView>(SV::ID_VERBINDER);
+        T_ListView* z = w.Find<T_ListView>(SV::ID_ZUSATZ);
+        EXPECT_TRUE(v->SelectRows({0}) && z->SelectRows({0}));
+        w.Find<T_PushButton>(SV::ID_RABATT)->SetFocus();
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_ALU_GenericIds::LOESCHEN));
+        EXPECT_EQ(z->GetRowCount(), 0);
+        EXPECT_EQ(Spalte(v), (Strings{L"VB-1", L"VB-2"}));
+        EXPECT_TRUE(v->SelectRows({1}));
+        w.Find<T_PushButton>(SV::ID_RABATT)->SetFocus();
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_ALU_GenericIds::LOESCHEN));
+        EXPECT_EQ(Spalte(v), (Strings{L"VB-1"}));
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    ASSERT_TRUE(Run(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Eintraege(set), (Strings{L"7 VB-1 1"}));
+}
+
 // An edited entry changes only when confirmed; deleting entries keeps the others in order.
 TEST_F(ConnectorSets, EntriesChangeOnlyWhenConfirmed) {
     Start();

@@ -52,7 +52,7 @@ protected:
     }
     static int Zeile(const T_ListView& l, const T_LStringW& code) {
         for (int r = 0; r < l.GetRowCount(); ++r)
-            if (l.GetRow(r).Text(1) == code) return r;
+            if (l.GetRow(r).GetColumnText(1) == code) return r;
         return -1;
     }
     // The tree's command 1270 on the active profile group's node; false when it is not offered.
@@ -81,14 +81,14 @@ TEST_F(CornerTexts, MainProfileKindsAreListedAndEditedInTheirDialog) {
     ShowTab(3);
     T_ListView* l = Haupt().GetListe();
     ASSERT_EQ(l->GetRowCount(), 24);
-    EXPECT_EQ(l->GetRow(0).Text(0), Tx(L"ALU_ECKVBTEXT_GS"));
-    EXPECT_EQ(l->GetRow(0).Text(1), T_LStringW(L"GS"));
-    EXPECT_EQ(l->GetRow(2).Text(2), T_LStringW(L"Gekeilt alt"));
-    EXPECT_EQ(l->GetRow(4).Text(2), T_LStringW(L"Stoß eigen"));
-    EXPECT_EQ(l->GetRow(4).Text(3), Tx(L"ALU_REDGLASEINSTAND_2"));
-    EXPECT_EQ(l->GetRow(8).Text(1), T_LStringW(L"SL1"));
-    EXPECT_EQ(l->GetRow(22).Text(0), Tx(L"TST_Eckvbtext_LK"));
-    EXPECT_EQ(l->GetRow(23).Text(0), Tx(L"TST_Text_Eckverbindungen")) << "a code of no known kind";
+    EXPECT_EQ(l->GetRow(0).GetColumnText(0), Tx(L"ALU_ECKVBTEXT_GS"));
+    EXPECT_EQ(l->GetRow(0).GetColumnText(1), T_LStringW(L"GS"));
+    EXPECT_EQ(l->GetRow(2).GetColumnText(2), T_LStringW(L"Gekeilt alt"));
+    EXPECT_EQ(l->GetRow(4).GetColumnText(2), T_LStringW(L"Stoß eigen"));
+    EXPECT_EQ(l->GetRow(4).GetColumnText(3), Tx(L"ALU_REDGLASEINSTAND_2"));
+    EXPECT_EQ(l->GetRow(8).GetColumnText(1), T_LStringW(L"SL1"));
+    EXPECT_EQ(l->GetRow(22).GetColumnText(0), Tx(L"TST_Eckvbtext_LK"));
+    EXPECT_EQ(l->GetRow(23).GetColumnText(0), Tx(L"TST_Text_Eckverbindungen")) << "a code of no known kind";
     EXPECT_EQ(l->GetRow(23).data.value, 0);
     EXPECT_EQ(l->GetSelection(), std::vector<int>{0});
     l->SetFocus();
@@ -135,7 +135,7 @@ TEST_F(CornerTexts, MainProfileKindsAreListedAndEditedInTheirDialog) {
         EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1202));
         EXPECT_TRUE(Modal().AllAnswered());
         if (f.bestaetigen) {
-            EXPECT_EQ(l->GetRow(f.row).Text(2), T_LStringW(f.bez));
+            EXPECT_EQ(l->GetRow(f.row).GetColumnText(2), T_LStringW(f.bez));
             EXPECT_TRUE(l->GetSelection().empty()) << "the refill selects nothing";
         }
     }
@@ -178,7 +178,7 @@ TEST_F(CornerTexts, ARefusedMainProfileTextKeepsTheDialogOpen) {
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1202));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
-    EXPECT_EQ(l->GetRow(4).Text(2), T_LStringW(L"Stoß eigen"));
+    EXPECT_EQ(l->GetRow(4).GetColumnText(2), T_LStringW(L"Stoß eigen"));
 }
 
 // Command 1270 makes the group's glazing-bead and seal entries of every reference once, all
@@ -212,10 +212,10 @@ TEST_F(CornerTexts, GlazingBeadAndSealTextsAreMadeOnceAndEdited) {
     T_ListView* dicht = Glas().GetDichtungen();
     ASSERT_EQ(glas->GetRowCount(), 5);
     ASSERT_EQ(dicht->GetRowCount(), 6);
-    EXPECT_EQ(glas->GetRow(1).Text(0), Tx(L"ALU_ECKVB_GL_SD"));
-    EXPECT_EQ(glas->GetRow(1).Text(1), T_LStringW(L"SD"));
-    EXPECT_EQ(dicht->GetRow(5).Text(1), T_LStringW(L"DE-1"));
-    EXPECT_EQ(dicht->GetRow(5).Text(0), Tx(L"TST_KeinEintrag"));
+    EXPECT_EQ(glas->GetRow(1).GetColumnText(0), Tx(L"ALU_ECKVB_GL_SD"));
+    EXPECT_EQ(glas->GetRow(1).GetColumnText(1), T_LStringW(L"SD"));
+    EXPECT_EQ(dicht->GetRow(5).GetColumnText(1), T_LStringW(L"DE-1"));
+    EXPECT_EQ(dicht->GetRow(5).GetColumnText(0), Tx(L"TST_KeinEintrag"));
     EXPECT_EQ(glas->GetSelection(), std::vector<int>{0});
     EXPECT_EQ(dicht->GetSelection(), std::vector<int>{0});
 
@@ -236,9 +236,9 @@ TEST_F(CornerTexts, GlazingBeadAndSealTextsAreMadeOnceAndEdited) {
     });
     EXPECT_TRUE(dicht->DoubleClickRow(2));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(dicht->GetRow(2).Text(2), T_LStringW(L"Dichtung senkrecht, geklebt"));
+    EXPECT_EQ(dicht->GetRow(2).GetColumnText(2), T_LStringW(L"Dichtung senkrecht, geklebt"));
     EXPECT_TRUE(dicht->GetSelection().empty() && glas->GetSelection().empty()) << "both lists refilled without a selection";
-    EXPECT_EQ(glas->GetRow(2).Text(2), Tx(L"ALU_ECKVB_GL_SZ")) << "the glazing bead of that reference is untouched";
+    EXPECT_EQ(glas->GetRow(2).GetColumnText(2), Tx(L"ALU_ECKVB_GL_SZ")) << "the glazing bead of that reference is untouched";
 
     // A cancelled edit of a glazing bead writes nothing.
     const std::string vorher = DatabaseContent(WorkSpace());
@@ -292,8 +292,8 @@ TEST_F(CornerTexts, TheMainProfileChooserOffersTheKindsOfEachSelectionValue) {
     Modal().AnswerDialog(L"TST_Eckverbindungen", [&](T_DialogWindow& w) {
         T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE);
         EXPECT_TRUE(l->GetSelection().empty());
-        EXPECT_EQ(l->GetRow(1).Text(1), Tx(L"TST_Eckvbtext_SL1"));
-        EXPECT_EQ(l->GetRow(12).Text(1), Tx(L"TST_Text_Eckverbindungen"));
+        EXPECT_EQ(l->GetRow(1).GetColumnText(1), Tx(L"TST_Eckvbtext_SL1"));
+        EXPECT_EQ(l->GetRow(12).GetColumnText(1), Tx(L"TST_Text_Eckverbindungen"));
         EXPECT_EQ(l->GetColumns().at(0).caption, Tx(L"TST_Kbez"));
         l->SetSelection({});
         return true;
@@ -330,8 +330,8 @@ TEST_F(CornerTexts, TheGlazingBeadChooserOffersBeadsOrSeals) {
         Modal().AnswerDialog(L"TST_Eckverbindungen", [dichtung](T_DialogWindow& w) {
             T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbGlasleiste::ID_LISTE);
             EXPECT_EQ(l->GetRowCount(), 2);
-            EXPECT_EQ(l->GetRow(0).Text(0), T_LStringW(dichtung ? L"D-SL" : L"GS"));
-            EXPECT_EQ(l->GetRow(0).Text(1), Tx(dichtung ? L"ALU_ECKVB_DI_SL" : L"ALU_ECKVB_GL_GS"));
+            EXPECT_EQ(l->GetRow(0).GetColumnText(0), T_LStringW(dichtung ? L"D-SL" : L"GS"));
+            EXPECT_EQ(l->GetRow(0).GetColumnText(1), Tx(dichtung ? L"ALU_ECKVB_DI_SL" : L"ALU_ECKVB_GL_GS"));
             return l->SelectRows({1});  // the older row without a short code: refused
         });
         Modal().AnswerDialog(L"TST_Eckverbindungen", [](T_DialogWindow& w) {
@@ -370,7 +370,7 @@ TEST_F(CornerTexts, AnAssemblyCornerConnectionTakesKindsAndFormulasFromTheChoose
         Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& c) {
             T_ListView* l = c.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE);
             for (int r = 0; l && r < l->GetRowCount(); ++r)
-                if (l->GetRow(r).Text(0) == code) return l->SelectRows({r});
+                if (l->GetRow(r).GetColumnText(0) == code) return l->SelectRows({r});
             return false;
         });
     };

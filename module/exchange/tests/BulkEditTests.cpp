@@ -107,7 +107,7 @@ TEST_F(ProfileBulkEdit, TheActiveFlagIsSetOnEveryChosenProfileAndACancelChangesN
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetAktiv(), 0);
     EXPECT_EQ(Gespeichert(ids[L"GL-10"]).GetAktiv(), 1) << "not chosen";
     T_ListView* list = Liste()->GetListe();
-    EXPECT_EQ(list->GetRow(list->FindRowByText(0, L"HP-200")).Text(2), T_TSTFormatFactory::GibAktivText(0));
+    EXPECT_EQ(list->GetRow(list->FindRowByText(0, L"HP-200")).GetColumnText(2), T_TSTFormatFactory::GibAktivText(0));
 
     // A stored 5 counts as active: setting active leaves it alone.
     auto gl = T_VelmarBO_ProfileAllg::Load(WorkSpace(), ids[L"GL-10"], err);

@@ -108,7 +108,7 @@ T_ALU_ListPageView* FinishTest::Seite(const wchar_t* klasse) {
 
 std::vector<T_LStringW> FinishTest::Spalte(const T_ListView* list, int col) {
     std::vector<T_LStringW> out;
-    for (int r = 0; list && r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).Text(col));
+    for (int r = 0; list && r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).GetColumnText(col));
     return out;
 }
 

@@ -67,8 +67,8 @@ TEST_F(FinishPalette, CreateAndEditRefuseTakenAttributesAndNames) {
     ASSERT_TRUE(Run(1200));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Spalte(list), (Strings{L"R", L"S", L"W"}));
-    EXPECT_EQ(Liste()->EineZeile()->Text(0), L"R");
-    EXPECT_EQ(Liste()->EineZeile()->Text(2), L"005-128-000");
+    EXPECT_EQ(Liste()->EineZeile()->GetColumnText(0), L"R");
+    EXPECT_EQ(Liste()->EineZeile()->GetColumnText(2), L"005-128-000");
     auto stored = Palette();
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(stored[0].GetAusftext(), L"Weiß");
@@ -186,7 +186,7 @@ TEST_F(FinishPalette, ASystemColourFillsTheEntryAndTheColourDialogItsColour) {
         return true;
     });
     ASSERT_TRUE(list->DoubleClickRow(list->FindRowByText(0, L"SF-SILBER")));
-    EXPECT_EQ(list->GetRow(list->FindRowByText(0, L"SF-SILBER")).Text(2), L"010-011-012");
+    EXPECT_EQ(list->GetRow(list->FindRowByText(0, L"SF-SILBER")).GetColumnText(2), L"010-011-012");
 }
 
 // The swatch beside the three colour fields follows what stands in them: as the entry opens, with

@@ -265,7 +265,7 @@ TEST_F(BulkFormulas, TheConnectionChoiceDecidesWhatTheDialogOffers) {
         return liste->CheckRow(2, false) && liste->CheckRow(0, true);
     });
     Modal().AnswerDialog(L"TST_FormelHp", [&](T_DialogWindow& c) {
-        auto* grid = c.Find<T_Grid>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
+        auto* grid = c.Find<T_GridWidget>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
         // Row 0 is the heading, row 1 the no-entry row.
         vorlage = grid->GetCellText(2, T_Pac_View_ALU_FormelAuswaehlen::COL_FORMEL);
         return grid->SelectRows({2});

@@ -62,7 +62,7 @@ TEST_F(CornerFormulas, EachTabRoundTripsItsRowThroughTheDialog) {
             return true;
         });
         Modal().AnswerDialog(L"TST_Formel_Glasleiste", [&](T_DialogWindow& w) {
-            auto* grid = w.Find<T_Grid>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
+            auto* grid = w.Find<T_GridWidget>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
             return grid && grid->SelectRows({2});
         });
         Modal().AnswerDialog(L"TST_Zusatzprofile", [](T_DialogWindow& w) {
@@ -73,8 +73,8 @@ TEST_F(CornerFormulas, EachTabRoundTripsItsRowThroughTheDialog) {
         ASSERT_TRUE(liste.DoubleClickRow(1));
         EXPECT_TRUE(Modal().AllAnswered());
         EXPECT_EQ(liste.GetSelection(), std::vector<int>{1});
-        EXPECT_EQ(liste.GetRow(1).Text(2), T_LStringW(f.vorlage));
-        EXPECT_EQ(liste.GetRow(1).Text(3), T_LStringW(L"ECKE-1"));
+        EXPECT_EQ(liste.GetRow(1).GetColumnText(2), T_LStringW(f.vorlage));
+        EXPECT_EQ(liste.GetRow(1).GetColumnText(3), T_LStringW(L"ECKE-1"));
         T_Error err;
         if (f.art == 2) {
             auto rows = T_VelmarBO_ProfFormelGlas::Select(WorkSpace(), {{"Profil", profil}}, {}, err);
@@ -99,7 +99,7 @@ TEST_F(CornerFormulas, EachTabRoundTripsItsRowThroughTheDialog) {
         });
         liste.SetFocus();
         ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
-        EXPECT_EQ(liste.GetRow(1).Text(2), T_LStringW(f.vorlage));
+        EXPECT_EQ(liste.GetRow(1).GetColumnText(2), T_LStringW(f.vorlage));
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(CornerFormulas, ANewConnectionRowKeepsTheRowsOfTheOthers) {
                 gespeichert.emplace_back(r->GetRecord().GetVerbindungIndex(), r->GetRecord().GetFormel());
         }
         EXPECT_EQ(gespeichert, (std::vector<std::pair<int, T_LStringW>>{{0, L"LM"}, {1, L""}, {2, L"LM"}}));
-        EXPECT_EQ(liste.GetRow(0).Text(2), T_LStringW(L"LM"));
+        EXPECT_EQ(liste.GetRow(0).GetColumnText(2), T_LStringW(L"LM"));
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(CornerFormulas, ATypedTextThatIsNoFormulaIsRefusedAndNothingIsStored) {
         Modal().AnswerDialog(t.dialog, [&](T_DialogWindow& w) { return Tippe(w, formel, L"LM+ IB/2 + 2,5"); });
         ASSERT_TRUE(liste.DoubleClickRow(t.zeile));
         EXPECT_TRUE(Modal().AllAnswered());
-        EXPECT_EQ(liste.GetRow(t.zeile).Text(2), T_LStringW(L"LM+ IB/2 + 2,5"));
+        EXPECT_EQ(liste.GetRow(t.zeile).GetColumnText(2), T_LStringW(L"LM+ IB/2 + 2,5"));
     }
 }
 

@@ -12,10 +12,10 @@ protected:
         StartModule();
     }
     // Opens the chooser as a caller does; act sees the grid and returns true to confirm.
-    T_LStringW Waehle(int art, int verbindung, int stulp, bool ausschluss, const std::function<bool(T_Grid&)>& act,
+    T_LStringW Waehle(int art, int verbindung, int stulp, bool ausschluss, const std::function<bool(T_GridWidget&)>& act,
                       bool* bestaetigt = nullptr) {
         Modal().AnswerDialog(L"TST_FormelHp", [&](T_DialogWindow& w) {
-            auto* grid = w.Find<T_Grid>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
+            auto* grid = w.Find<T_GridWidget>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
             EXPECT_NE(grid, nullptr);
             return grid && act(*grid);
         });
@@ -25,7 +25,7 @@ protected:
         if (bestaetigt) *bestaetigt = ok;
         return ok ? chooser.GetFormel() : T_LStringW(L"<cancelled>");
     }
-    static std::vector<T_LStringW> Formeln(const T_Grid& g) {
+    static std::vector<T_LStringW> Formeln(const T_GridWidget& g) {
         std::vector<T_LStringW> out;
         for (int r = 1; r < g.GetRowCount(); ++r) out.push_back(g.GetCellText(r, T_Pac_View_ALU_FormelAuswaehlen::COL_FORMEL));
         return out;
@@ -59,7 +59,7 @@ TEST_F(FormulaChooser, OffersTheTemplatesOfTheConnection) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Waehle(f.art, f.verbindung, f.stulp, f.ausschluss, [&](T_Grid& g) {
+        Waehle(f.art, f.verbindung, f.stulp, f.ausschluss, [&](T_GridWidget& g) {
             EXPECT_EQ(Formeln(g), f.zeilen);
             EXPECT_EQ(g.GetCellStyle(1, 2).picture, T_LStringW(L"TST_Formel_Leer"));
             if (f.ersteSkizze && g.GetRowCount() > 2) {
@@ -76,15 +76,17 @@ TEST_F(FormulaChooser, OffersTheTemplatesOfTheConnection) {
 TEST_F(FormulaChooser, ReturnsTheChosenTemplateOrNothing) {
     const struct {
         const char* name;
-        std::function<bool(T_Grid&)> act;
+        std::function<bool(T_GridWidget&)> act;
         const wchar_t* formel;
     } faelle[] = {
-        {"a template", [](T_Grid& g) { return g.SelectRows({3}); }, L"LM+GF"},
-        {"a double click confirms", [](T_Grid& g) { g.DoubleClickCell(2, 1); return false; }, L"LM"},
-        {"the no-entry row", [](T_Grid& g) { return g.SelectRows({1}); }, L""},
-        {"several rows", [](T_Grid& g) { return g.SelectRows({2, 3}); }, L""},
-        {"no row", [](T_Grid& g) { return g.SelectRows({}); }, L""},
-        {"cancelled", [](T_Grid& g) { g.SelectRows({2}); return false; }, L"<cancelled>"},
+        {"a template", [](T_GridWidget& g) { return g.SelectRows({3}); }, L"LM+GF"},
+        {"a double click confirms", [](T_GridWidget& g) { g.DoubleClickCell(2, 1); return false; }, L"LM"},
+        {"enter on a template confirms it", [](T_GridWidget& g) { g.SelectRows({3}); g.ActivateRow(3, 1); return false; }, L"LM+GF"},
+        {"delete leaves the templates", [](T_GridWidget& g) { g.DeleteCell(2, 1); return g.SelectRows({2}); }, L"LM"},
+        {"the no-entry row", [](T_GridWidget& g) { return g.SelectRows({1}); }, L""},
+        {"several rows", [](T_GridWidget& g) { return g.SelectRows({2, 3}); }, L""},
+        {"no row", [](T_GridWidget& g) { return g.SelectRows({}); }, L""},
+        {"cancelled", [](T_GridWidget& g) { g.SelectRows({2}); return false; }, L"<cancelled>"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -114,9 +116,9 @@ TEST_F(FormulaChooser, EveryTemplateRowShowsItsSketch) {
     for (const T_LStringW& k : keys) EXPECT_TRUE(TGetResource().HasPicture(k)) << k.ToUtf8();
 
     // The chooser draws them as picture cells.
-    Waehle(0, 0, 0, false, [](T_Grid& g) {
+    Waehle(0, 0, 0, false, [](T_GridWidget& g) {
         for (int r = 1; r < g.GetRowCount(); ++r) {
-            const T_Grid::CellStyle& s = g.GetCellStyle(r, T_Pac_View_ALU_FormelAuswaehlen::COL_SKIZZE);
+            const T_GridWidget::CellStyle& s = g.GetCellStyle(r, T_Pac_View_ALU_FormelAuswaehlen::COL_SKIZZE);
             EXPECT_EQ(s.widgetStyle, 2) << r;
             EXPECT_TRUE(TGetResource().HasPicture(s.picture)) << r;
         }

@@ -218,7 +218,7 @@ TEST_F(FormulaClasses, AnInsertionDeletedAgainIsNoChange) {
         EXPECT_TRUE(edit && operatoren && view && operatoren->GetRowCount() > 0);
         if (!edit || !operatoren || !view || operatoren->GetRowCount() == 0) return false;
         EXPECT_TRUE(operatoren->DoubleClickRow(0));
-        EXPECT_EQ(edit->GetText(), L"GK" + operatoren->GetRow(0).Text(0));
+        EXPECT_EQ(edit->GetText(), L"GK" + operatoren->GetRow(0).GetColumnText(0));
         EXPECT_TRUE(view->IsContentChanged()) << "the insertion";
         EXPECT_TRUE(edit->Type(L"GK"));
         EXPECT_FALSE(view->IsContentChanged()) << "the insertion deleted";

@@ -62,8 +62,8 @@ TEST_F(MainProfileFormulas, EditingARowWritesItAndSelectsItAgain) {
     ASSERT_EQ(Liste().GetRowCount(), T_Pac_Model_ALU_ProfAllg::GibAnzahlEckverbindungen());
     EXPECT_EQ(Liste().GetColumns().size(), 6u);
     // The group's own designation wins over the standard one.
-    EXPECT_EQ(Liste().GetRow(4).Text(0), T_LStringW(L"Stoß durchgehend"));
-    EXPECT_EQ(Liste().GetRow(5).Text(0), Text(L"ALU_ECKVB_SZ"));
+    EXPECT_EQ(Liste().GetRow(4).GetColumnText(0), T_LStringW(L"Stoß durchgehend"));
+    EXPECT_EQ(Liste().GetRow(5).GetColumnText(0), Text(L"ALU_ECKVB_SZ"));
     EXPECT_EQ(Liste().GetSelection(), std::vector<int>{0});
     EXPECT_FALSE(Befehl(1200));
     EXPECT_TRUE(Befehl(1202));
@@ -86,7 +86,7 @@ TEST_F(MainProfileFormulas, EditingARowWritesItAndSelectsItAgain) {
     });
     Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"TST_FormelHp", [](T_DialogWindow& w) {
-        auto* grid = w.Find<T_Grid>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
+        auto* grid = w.Find<T_GridWidget>(T_Pac_View_ALU_FormelAuswaehlen::ID_GRID);
         // Connection index 4 offers the templates of its context.
         EXPECT_EQ(grid->GetCellText(5, 1), T_LStringW(L"AM"));
         return grid->SelectRows({5});
@@ -98,8 +98,8 @@ TEST_F(MainProfileFormulas, EditingARowWritesItAndSelectsItAgain) {
     EXPECT_DOUBLE_EQ(r.GetKorrmass(), -2.5);
     EXPECT_EQ(r.GetAnsch(), T_LStringW(L"45"));
     EXPECT_EQ(r.GetAbsch(), T_LStringW(L"90"));
-    EXPECT_EQ(Liste().GetRow(4).Text(2), T_LStringW(L"AM"));
-    EXPECT_EQ(Liste().GetRow(4).Text(3), Zahl(-2.5));
+    EXPECT_EQ(Liste().GetRow(4).GetColumnText(2), T_LStringW(L"AM"));
+    EXPECT_EQ(Liste().GetRow(4).GetColumnText(3), Zahl(-2.5));
     EXPECT_EQ(Liste().GetSelection(), std::vector<int>{4});
 
     // Edited again: the stored row is shown; a cancel writes nothing and refills nothing.
@@ -137,7 +137,7 @@ TEST_F(MainProfileFormulas, ANewConnectionRowKeepsTheRowsOfTheOthers) {
     EXPECT_EQ(Gespeichert(hp, 0).GetFormel(), T_LStringW(L"LM"));
     EXPECT_EQ(Gespeichert(hp, 2).GetFormel(), T_LStringW(L"AM"));
     EXPECT_DOUBLE_EQ(Gespeichert(hp, 4).GetKorrmass(), -1.5);
-    EXPECT_EQ(Liste().GetRow(0).Text(2), T_LStringW(L"LM"));
+    EXPECT_EQ(Liste().GetRow(0).GetColumnText(2), T_LStringW(L"LM"));
 }
 
 TEST_F(MainProfileFormulas, ThicknessCheckOnlyUnderConstructionSafety) {

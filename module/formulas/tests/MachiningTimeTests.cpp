@@ -111,7 +111,7 @@ TEST_F(MachiningTimes, NewEntryIsRefusedUntilCompleteAndMadeForEveryVariant) {
         EXPECT_EQ(z.GetPlatz(), 3);
     }
     ASSERT_EQ(Liste().GetRowCount(), 2);
-    EXPECT_EQ(Liste().GetRow(0).Text(1), T_LStringW(L"E*1,5"));
+    EXPECT_EQ(Liste().GetRow(0).GetColumnText(1), T_LStringW(L"E*1,5"));
     EXPECT_EQ(Liste().GetSelection(), std::vector<int>{1});
 }
 

@@ -452,7 +452,7 @@ TEST_F(Glazing, TheListPagesShowTheGroupsTablesAndVariants) {
             if (c->ClassName() == f.klasse) page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
         ASSERT_NE(page, nullptr);
         Strings texte;
-        for (int r = 0; r < page->GetListe()->GetRowCount(); ++r) texte.push_back(page->GetListe()->GetRow(r).Text(0));
+        for (int r = 0; r < page->GetListe()->GetRowCount(); ++r) texte.push_back(page->GetListe()->GetRow(r).GetColumnText(0));
         EXPECT_EQ(texte, f.zeilen);
     }
 }
@@ -603,9 +603,9 @@ TEST_F(Glazing, TheRowsPageListsDeletesAndAsksFirst) {
     ASSERT_NE(page, nullptr);
     T_ListView* list = page->GetListe();
     ASSERT_EQ(list->GetRowCount(), 2);
-    EXPECT_EQ(list->GetRow(0).Text(0), ALU_Verglasung::Dicke(4));
-    EXPECT_EQ(list->GetRow(0).Text(1), TGetResource().GetText(L"TST_KeinEintrag"));
-    EXPECT_EQ(list->GetRow(1).Text(1), T_LStringW(L"GL-10"));
+    EXPECT_EQ(list->GetRow(0).GetColumnText(0), ALU_Verglasung::Dicke(4));
+    EXPECT_EQ(list->GetRow(0).GetColumnText(1), TGetResource().GetText(L"TST_KeinEintrag"));
+    EXPECT_EQ(list->GetRow(1).GetColumnText(1), T_LStringW(L"GL-10"));
     EXPECT_EQ(page->Get<T_Edit>(1)->GetText(), T_LStringW(L"T1"));
     EXPECT_EQ(page->Get<T_Edit>(3)->GetText(), T_LStringW(L"A"));
 
@@ -688,7 +688,7 @@ TEST_F(GlazingActivation, ANewVariantIsRecordedInEverySashSystemAndGrantedInTheT
         T_ListView* l = w.Find<T_ListView>(2);
         Strings serien;
         for (int r = 0; r < l->GetRowCount(); ++r) {
-            serien.push_back(l->GetRow(r).Text(0));
+            serien.push_back(l->GetRow(r).GetColumnText(0));
             EXPECT_TRUE(l->GetRow(r).checked);
         }
         EXPECT_EQ(serien, (Strings{L"S-70", L"S-80", L"S-90"}));
@@ -819,10 +819,37 @@ TEST_F(GlazingTree, NodesFollowTheRunsOfRowsAndClicksSwitchThePages) {
     EXPECT_EQ(Rows().GetVglasTabAllg(), t1);
     auto* rows = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
     ASSERT_EQ(rows->GetRowCount(), 1);
-    EXPECT_EQ(rows->GetRow(0).Text(0), ALU_Verglasung::Dicke(4));
+    EXPECT_EQ(rows->GetRow(0).GetColumnText(0), ALU_Verglasung::Dicke(4));
     ASSERT_TRUE(Klick(Oben()));
     EXPECT_FALSE(Sichtbar(6000));
     EXPECT_FALSE(Sichtbar(5900));
+}
+
+// Opening the detail page hands the tree the table of the one selected row: the tree selects
+// and opens its top; with several rows selected no table is meant and nothing is selected.
+TEST_F(GlazingTree, OpeningHandsTheTreeTheOneSelectedTable) {
+    Baum();
+    T_VelmarBO_VglasTabAllg t;
+    t.Rec().SetProfilgruppe(p1);
+    t.Rec().SetKurzbezeichnung(L"T2");
+    t.Rec().SetAktiv(1);
+    const T_ID t2 = Insert(t);
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(tree->FindeKnoten(ALU_ExpListItemData(40, L"MUSTERBAU", L"P1", {}))));
+    T_ALU_ListPageView* page = nullptr;
+    for (auto& c : main->GetSubPacs())
+        if (c->ClassName() == L"T_Pac_ALU_ListeVglastabelle") page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetListe()->GetRowCount(), 2);
+    struct Fall { std::vector<int> zeilen; T_ID tabelle; bool oben; };
+    for (const Fall& f : {Fall{{1}, t2, true}, Fall{{0, 1}, T_ID(), false}}) {
+        TreeView()->SetSelected(nullptr);
+        ASSERT_TRUE(page->GetListe()->SelectRows(f.zeilen));
+        TGetUcServer().Get<T_Uc_ALU_Pexum>()->GetModel()->SetChanged(new IMvcMsg(L"104"));
+        EXPECT_EQ(Rows().GetKIDSelektierteVerglTabelle(), f.tabelle) << f.zeilen.size();
+        EXPECT_EQ(TreeView()->GetSelected() == Oben(), f.oben) << f.zeilen.size();
+        EXPECT_EQ(Kinder(Oben()), (Strings{L"T1", L"T2"}));
+    }
 }
 
 // The thickness header sorts by thickness, descending then ascending again; other headers
@@ -835,7 +862,7 @@ TEST_F(GlazingTree, TheThicknessHeaderSortsByThickness) {
     T_ListView* rows = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
     auto dicken = [rows] {
         Strings out;
-        for (int r = 0; r < rows->GetRowCount(); ++r) out.push_back(rows->GetRow(r).Text(0));
+        for (int r = 0; r < rows->GetRowCount(); ++r) out.push_back(rows->GetRow(r).GetColumnText(0));
         return out;
     };
     using ALU_Verglasung::Dicke;
@@ -1091,7 +1118,7 @@ TEST_F(GlazingTakeOver, TheRowsOfAVariantAreTakenOverFromTheChosenTable) {
     EXPECT_EQ(Dicken(b), (std::set<double>{4})) << "another variant's rows stay";
     auto* liste = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
     ASSERT_EQ(liste->GetRowCount(), 2);
-    EXPECT_EQ(liste->GetRow(1).Text(0), ALU_Verglasung::Dicke(8));
+    EXPECT_EQ(liste->GetRow(1).GetColumnText(0), ALU_Verglasung::Dicke(8));
     int64_t n = 0;
     T_Error err;
     ASSERT_TRUE(T_RecordStore::CountAs<Row>(WorkSpace(), {{"VglasTabAllg", lt}}, n, err));

@@ -135,7 +135,7 @@ protected:
     }
     static Strings Spalte(const T_ListView* l, int col) {
         Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
+        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).GetColumnText(col));
         return out;
     }
     T_ID Serie(const wchar_t* kurz, std::vector<const wchar_t*> fluegel) {
@@ -347,8 +347,8 @@ TEST_F(Muntins, TheListShowsTheGroupsVariants) {
     T_ALU_ListPageView* page = ListeImBaum();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetListe()->GetRowCount(), 2);
-    EXPECT_EQ(page->GetListe()->GetRow(0).Text(0), T_LStringW(L"007"));
-    EXPECT_EQ(page->GetListe()->GetRow(1).Text(1), T_LStringW(L"5"));
+    EXPECT_EQ(page->GetListe()->GetRow(0).GetColumnText(0), T_LStringW(L"007"));
+    EXPECT_EQ(page->GetListe()->GetRow(1).GetColumnText(1), T_LStringW(L"5"));
     EXPECT_EQ(page->GetListe()->GetRow(1).picture, 4);
 }
 
@@ -640,7 +640,7 @@ TEST_F(Muntins, TheFramePageChoosesItsCornerConnectionsInTheChooser) {
         Modal().AnswerDialog(L"TST_Eckverbindungen", [&](T_DialogWindow& c) {
             T_ListView* l = c.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE);
             EXPECT_EQ(l->GetRowCount(), 7) << "the seven kinds of frame corners";
-            gewaehlt = l->GetRow(2).Text(0);
+            gewaehlt = l->GetRow(2).GetColumnText(0);
             return l->SelectRows({2});
         });
         EXPECT_TRUE(w.Find<T_PushButton>(14)->Click());

@@ -104,7 +104,7 @@ protected:
     }
     static std::vector<T_LStringW> Spalte(const T_ListView* l, int col = 0) {
         std::vector<T_LStringW> out;
-        for (int r = 0; l && r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
+        for (int r = 0; l && r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).GetColumnText(col));
         return out;
     }
     // The wind-load row dialog: identification, class index, deflection, wind load typed.
@@ -401,6 +401,43 @@ TEST_F(PresetsTest, WindLoadRowsAreAddedEditedAndDeletedAndStoredWithTheTab) {
     EXPECT_EQ(v->GetWindlastListe()->GetRowCount(), 0);
     ASSERT_TRUE(Speichern());
     EXPECT_TRUE(Gespeichert<T_Velmar_VorbelegWindlast>().empty());
+}
+
+// The tool bar's delete and new act on the list the user chose rows in last, wherever a button
+// press took the focus since; its edit opens a wind-load row only.
+TEST_F(PresetsTest, TheToolBarActsOnTheListChosenRowsInLast) {
+    Exklusiv();
+    Oeffnen();
+    ASSERT_TRUE(Tab(5));
+    auto* v = Sicht<T_Pac_ALU_VorbelegungStatik>();
+    WindlastDialog(L"Hochhaus", 10, L"15", L"1200");
+    ASSERT_TRUE(Run(1206));
+    for (const wchar_t* w : {L"1000", L"2000"}) {
+        Raster(w);
+        ASSERT_TRUE(Run(1363));
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_TRUE(v->GetWindlastListe()->SelectRows({0}));
+    ASSERT_TRUE(v->GetRasterListe()->SelectRows({0}));
+    v->GetWidget(9)->SetFocus();
+    EXPECT_FALSE(Enabled(T_ALU_GenericIds::BEARBEITEN)) << "support distances are not edited";
+    ASSERT_TRUE(Run(T_ALU_GenericIds::LOESCHEN));
+    EXPECT_EQ(Spalte(v->GetRasterListe()), (Strings{L"2000"}));
+    EXPECT_EQ(Spalte(v->GetWindlastListe()), (Strings{L"Hochhaus"}));
+    Raster(L"3000");
+    ASSERT_TRUE(Run(T_ALU_GenericIds::NEU));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(v->GetRasterListe()), (Strings{L"2000", L"3000"}));
+
+    ASSERT_TRUE(v->GetWindlastListe()->SelectRows({0}));
+    v->GetWidget(23)->SetFocus();
+    Modal().AnswerDialog(L"TST_EINSTELLUNG_WINDLASTBERECHNUNG", [](T_DialogWindow& w) { return w.Find<T_Edit>(3)->Type(L"Niedrig"); });
+    ASSERT_TRUE(Run(T_ALU_GenericIds::BEARBEITEN));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(v->GetWindlastListe()), (Strings{L"Niedrig"}));
+    ASSERT_TRUE(Run(T_ALU_GenericIds::LOESCHEN));
+    EXPECT_EQ(v->GetWindlastListe()->GetRowCount(), 0);
+    EXPECT_EQ(Spalte(v->GetRasterListe()), (Strings{L"2000", L"3000"}));
 }
 
 // The grid: sorted whatever the order typed; 0 and a duplicate refused with their messages.

@@ -145,6 +145,35 @@ TEST_F(ComponentPriceGroups, OutsideMapsRoundTripByTheGroupsNumbers) {
     EXPECT_EQ((Karten(1)[{0, 1}]), std::pair(ids[L"PG-A/1"], ids[L"PG-B/1"]));
 }
 
+// A name changed to one another group of the manufacturer has is refused and the dialog stays
+// open; a name kept as loaded is written with the rest, even one two groups share already.
+TEST_F(ComponentPriceGroups, ANameOfAnotherGroupIsRefusedOneKeptAsLoadedIsNot) {
+    Exklusiv();
+    Modal().AnswerDialog(L"ALU_KOMPONENTENPREISGRUPPE", [](T_DialogWindow& w) { return w.Find<T_Edit>(3)->Type(L" eins "); });
+    Modal().AnswerMessage(L"ALU_KURZBEZEICHNUNG_EXIST", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_KOMPONENTENPREISGRUPPE", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(3)->GetText(), L" eins ") << "the refused name is kept for the user to mend";
+        return w.Find<T_Edit>(3)->Type(L"Drei");
+    });
+    Oeffne(2);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(2).GetBezeichnung(), L"Drei");
+    EXPECT_EQ(Gespeichert(1).GetBezeichnung(), L"Eins");
+
+    K basis = Gespeichert(0);
+    basis.SetBezeichnung(L"Eins");
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), basis, err));
+    Modal().AnswerDialog(L"ALU_KOMPONENTENPREISGRUPPE", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(3)->GetText(), L"Eins");
+        return w.Find<T_Edit>(17)->Type(L"BC-NEU");
+    });
+    Oeffne(0);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(0).GetBestellcodeEinfarbigOberfl(), L"BC-NEU");
+    EXPECT_EQ(Gespeichert(0).GetBezeichnung(), L"Eins");
+}
+
 TEST_F(ComponentPriceGroups, WithoutTheAccessEverythingIsReadOnly) {
     Modal().AnswerDialog(L"ALU_KOMPONENTENPREISGRUPPE", [&](T_DialogWindow& w) {
         for (int id : {3, 29, 31, 33}) EXPECT_TRUE(w.Find<T_Edit>(id)->IsReadOnly()) << id;

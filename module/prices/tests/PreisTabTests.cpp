@@ -161,7 +161,7 @@ TEST_F(ProfilePrices, TheGridRefusesAnUnknownDiscountGroupAndWritesOnlyTheChange
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->SelectRows({0, 1}));
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
-        T_Grid* g = w.Find<T_Grid>(2);
+        T_GridWidget* g = w.Find<T_GridWidget>(2);
         EXPECT_EQ(g->GetCellText(1, 1), L"PG-A");
         EXPECT_EQ(g->GetCellText(2, 5), L"R20");
         Modal().AnswerMessage(L"SH_KURZBEZ_NOTFOUND", T_MessageBox::ResOk);
@@ -200,7 +200,7 @@ TEST_F(ProfilePrices, TheGridKeepsTheCellsLeftAloneInAChangedRow) {
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->SelectRows({0, 1}));
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
-        T_Grid* g = w.Find<T_Grid>(2);
+        T_GridWidget* g = w.Find<T_GridWidget>(2);
         EXPECT_EQ(g->GetCellText(1, 4), Preis(12.3456)) << "the stored price, whole";
         EXPECT_EQ(g->GetCellText(2, 5), L"R30");
         EXPECT_TRUE(g->EditCell(1, 5, L"R20"));
@@ -219,7 +219,7 @@ TEST_F(ProfilePrices, TheGridsChooseButtonPutsTheChosenGroupIntoItsCell) {
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->SelectRows({0, 1}));
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
-        T_Grid* g = w.Find<T_Grid>(2);
+        T_GridWidget* g = w.Find<T_GridWidget>(2);
         T_View_Basis* v = GridView();
         EXPECT_NE(v, nullptr);
         EXPECT_FALSE(g->PressCellButton(1, 4)) << "the price cell has no button";
@@ -260,7 +260,7 @@ TEST_F(ProfilePrices, AGridCellGivenBackIsNoChange) {
         const auto a = Gespeichert(L"HP-1", L"PG-A/1"), b = Gespeichert(L"HP-1", L"PG-B/1");
         T_LStringW anders;
         Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
-            T_Grid* g = w.Find<T_Grid>(2);
+            T_GridWidget* g = w.Find<T_GridWidget>(2);
             T_View_Basis* v = GridView();
             EXPECT_TRUE(g && v);
             if (!g || !v) return false;
@@ -295,13 +295,13 @@ TEST_F(ProfilePrices, ConfirmingTheGridChecksTheCellBeingTyped) {
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->SelectRows({0, 1}));
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
-        T_Grid* g = w.Find<T_Grid>(2);
+        T_GridWidget* g = w.Find<T_GridWidget>(2);
         EXPECT_TRUE(g->EditCell(1, 4, Preis(8.0)));
         EXPECT_TRUE(g->TypeInCell(2, 5, L"R99"));
         Modal().AnswerMessage(L"SH_KURZBEZ_NOTFOUND", T_MessageBox::ResOk);
         // The refusal keeps the dialog open; a typed price is then taken by the confirmation.
         Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w2) {
-            T_Grid* g2 = w2.Find<T_Grid>(2);
+            T_GridWidget* g2 = w2.Find<T_GridWidget>(2);
             EXPECT_EQ(g2->GetCellText(2, 5), L"R20");
             EXPECT_TRUE(g2->TypeInCell(2, 4, Preis(9.25)));
             EXPECT_EQ(g2->GetCellText(2, 4), Preis(14.0)) << "still being typed";
@@ -317,7 +317,7 @@ TEST_F(ProfilePrices, ConfirmingTheGridChecksTheCellBeingTyped) {
     // A refused price at confirmation is told and keeps the dialog open; cancel writes nothing.
     ASSERT_TRUE(list->SelectRows({0, 1}));
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
-        T_Grid* g = w.Find<T_Grid>(2);
+        T_GridWidget* g = w.Find<T_GridWidget>(2);
         Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
         EXPECT_FALSE(g->TypeInCell(1, 4, L"zwölf"));
         EXPECT_TRUE(g->TypeInCell(1, 4, Preis(1.0)));
@@ -342,7 +342,7 @@ TEST_F(ProfilePrices, AMainProfilesOwnPricesStandOutFromThoseOfItsVariants) {
     ASSERT_NE(list, nullptr);
     auto farben = [&list] {
         std::vector<std::pair<T_LStringW, uint32_t>> r;
-        for (int i = 0; i < list->GetRowCount(); ++i) r.push_back({list->GetRow(i).Text(0), list->GetRowBackground(i)});
+        for (int i = 0; i < list->GetRowCount(); ++i) r.push_back({list->GetRow(i).GetColumnText(0), list->GetRowBackground(i)});
         return r;
     };
     using F = std::vector<std::pair<T_LStringW, uint32_t>>;
@@ -593,7 +593,7 @@ TEST_F(ProfilePrices, AGroupNamedAsTheAllTextIsOnlyItself) {
     Modal().AnswerDialog(L"TST_PREISE_UMRECHNEN", [this](T_DialogWindow& w) {
         Modal().AnswerDialog(L"TST_SELECT_PREISGRUPPEN", [](T_DialogWindow& w) {
             T_ListView* l = w.Find<T_ListView>(2);
-            for (int r = 0; r < l->GetRowCount(); ++r) EXPECT_TRUE(l->CheckRow(r, l->GetRow(r).Text(0) == Text(L"TST_ALLE")));
+            for (int r = 0; r < l->GetRowCount(); ++r) EXPECT_TRUE(l->CheckRow(r, l->GetRow(r).GetColumnText(0) == Text(L"TST_ALLE")));
             return true;
         });
         EXPECT_TRUE(w.Find<T_ComboBox>(4)->Choose(1));

@@ -102,7 +102,7 @@ void PriceTest::Click(int kind, const T_LStringW& gruppe, const T_LStringW& hers
 
 std::vector<T_LStringW> PriceTest::Spalte(const T_ListView* list, int col) {
     std::vector<T_LStringW> out;
-    for (int r = 0; list && r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).Text(col));
+    for (int r = 0; list && r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).GetColumnText(col));
     return out;
 }
 

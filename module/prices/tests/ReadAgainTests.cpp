@@ -104,7 +104,7 @@ TEST_F(ReadAgain, EveryPageShowsTheStoredValueAfterARefusedSave) {
             EXPECT_TRUE(list->DoubleClickRow(row));
             EXPECT_TRUE(Modal().AllAnswered());
             EXPECT_EQ(imDialog, L"dort") << "the dialog shows the stored value";
-            return list->GetRow(list->FindRowByText(0, kurz)).Text(spalte);
+            return list->GetRow(list->FindRowByText(0, kurz)).GetColumnText(spalte);
         };
     };
     struct Fall {

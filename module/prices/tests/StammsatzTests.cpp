@@ -108,7 +108,7 @@ TEST_F(SmallRecords, EachListShowsItsGroupCreatesFromTheTreeAndDeletesAfterAskin
         EXPECT_EQ(Keys(a, p1), nachher);
         EXPECT_EQ(Spalte(list), Expected(a, nachher));
         ASSERT_NE(Liste(a)->EineZeile(), nullptr);
-        EXPECT_EQ(Liste(a)->EineZeile()->Text(0), Expected(a, {neu}).front());
+        EXPECT_EQ(Liste(a)->EineZeile()->GetColumnText(0), Expected(a, {neu}).front());
         // Delete asks; no keeps the record, yes deletes it and its row.
         list->SetFocus();
         ASSERT_TRUE(Enabled(1201));
@@ -230,7 +230,7 @@ TEST_F(SmallRecords, BarLengthFieldsAndUsageRoundTrip) {
     EXPECT_EQ(r.GetAktiv(), 1);
     EXPECT_EQ(r.GetVerwendung(), 1);
     T_ListView* list = Liste(a)->GetListe();
-    EXPECT_EQ(list->GetRow(0).Text(4), TGetResource().GetText(L"ALU_FIX_STANGENLAENGE"));
+    EXPECT_EQ(list->GetRow(0).GetColumnText(4), TGetResource().GetText(L"ALU_FIX_STANGENLAENGE"));
     // Edit: the stored usage is shown; switching active off writes inactive and keeps the rest.
     list->SetFocus();
     Modal().AnswerDialog(a.dialog, [](T_DialogWindow& w) {
@@ -244,7 +244,7 @@ TEST_F(SmallRecords, BarLengthFieldsAndUsageRoundTrip) {
     auto& e = *stored[0];
     EXPECT_EQ(e.GetAktiv(), 0);
     EXPECT_EQ(e.GetVerwendung(), 1);
-    EXPECT_EQ(list->GetRow(0).Text(2), TGetResource().GetText(L"TST_NEIN"));
+    EXPECT_EQ(list->GetRow(0).GetColumnText(2), TGetResource().GetText(L"TST_NEIN"));
     EXPECT_TRUE(Modal().AllAnswered());
 }
 

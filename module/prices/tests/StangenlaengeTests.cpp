@@ -38,14 +38,14 @@ protected:
     T_Pac_Model_ALU_ProfAllg& Profil() { return *TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg")->GetModel(); }
     // The bulk change's part: the lists exist while it runs, the grid is started and deleted.
     // then: the steps that follow the first answer (a refusal's message and the next answer).
-    void Grid(std::function<bool(T_Grid&)> act, std::function<void()> then = {}) {
+    void Grid(std::function<bool(T_GridWidget&)> act, std::function<void()> then = {}) {
         Antwort(std::move(act));
         if (then) then();
         T_Pac_ALU_GridStangenlaenge dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_OPTIMIERUNG_STANGEN"), main.get());
         dlg.Start();
     }
-    void Antwort(std::function<bool(T_Grid&)> act) {
-        Modal().AnswerDialog(L"TST_OPTIMIERUNG_STANGEN", [act](T_DialogWindow& w) { return act(*w.Find<T_Grid>(G::ID_GRID)); });
+    void Antwort(std::function<bool(T_GridWidget&)> act) {
+        Modal().AnswerDialog(L"TST_OPTIMIERUNG_STANGEN", [act](T_DialogWindow& w) { return act(*w.Find<T_GridWidget>(G::ID_GRID)); });
     }
     // The saved list as (length, usage) and the memo's take-over column.
     std::vector<std::pair<double, int>> Liste() {
@@ -53,8 +53,8 @@ protected:
         for (const auto& s : *Profil().GibStangenlaengenOptimierungListe()) out.push_back({s->GetLaenge(), s->GetVerwendung()});
         return out;
     }
-    static bool Klick(T_Grid& g, int row, int col) { return g.ClickCheckCell(row, col); }
-    static bool TakeOver(T_Grid& g, std::vector<int> rows) {
+    static bool Klick(T_GridWidget& g, int row, int col) { return g.ClickCheckCell(row, col); }
+    static bool TakeOver(T_GridWidget& g, std::vector<int> rows) {
         for (int r : rows)
             if (!g.ClickCheckCell(r, G::SP_UEBERNEHMEN)) return false;
         return true;
@@ -69,19 +69,19 @@ TEST_F(BarLengthDialogs, TheGridRefusesAListWithoutOneActiveStandardOrWithMoreTh
     Profil().CreateStangenlaengenMerker_OptimierungListe();
     struct Fall {
         const char* name;
-        std::function<bool(T_Grid&)> geste;
+        std::function<bool(T_GridWidget&)> geste;
         const wchar_t* meldung;
     };
     const std::vector<Fall> faelle = {
-        {"nothing taken over", [](T_Grid&) { return true; }, L"ALU_STANGENLNGE_STANDARD"},
+        {"nothing taken over", [](T_GridWidget&) { return true; }, L"ALU_STANGENLNGE_STANDARD"},
         {"a standard row not taken over is no standard",
-         [](T_Grid& g) { return Klick(g, 1, G::SP_STANDARD) && TakeOver(g, {2}); }, L"ALU_STANGENLNGE_STANDARD"},
+         [](T_GridWidget& g) { return Klick(g, 1, G::SP_STANDARD) && TakeOver(g, {2}); }, L"ALU_STANGENLNGE_STANDARD"},
         {"the standard row is not active",
-         [](T_Grid& g) { return TakeOver(g, {11}) && Klick(g, 11, G::SP_STANDARD); }, L"ALU_STANDARDSTANG_AKTIV"},
+         [](T_GridWidget& g) { return TakeOver(g, {11}) && Klick(g, 11, G::SP_STANDARD); }, L"ALU_STANDARDSTANG_AKTIV"},
         {"an active standard and ten more not fixed",
-         [](T_Grid& g) { return TakeOver(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) && Klick(g, 1, G::SP_STANDARD); },
+         [](T_GridWidget& g) { return TakeOver(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) && Klick(g, 1, G::SP_STANDARD); },
          L"ALU_MSG_MAXIMALE_ANZAHL_STANGENLAENGEN"},
-        {"without a standard the count is not tested", [](T_Grid& g) { return TakeOver(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}); },
+        {"without a standard the count is not tested", [](T_GridWidget& g) { return TakeOver(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}); },
          L"ALU_STANGENLNGE_STANDARD"},
     };
     for (const Fall& f : faelle) {
@@ -89,7 +89,7 @@ TEST_F(BarLengthDialogs, TheGridRefusesAListWithoutOneActiveStandardOrWithMoreTh
         bool zweiterVersuch = false;
         Grid(f.geste, [&] {
             Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
-            Antwort([&](T_Grid&) {
+            Antwort([&](T_GridWidget&) {
                 zweiterVersuch = true;
                 return false;  // the dialog stayed open with the entries: cancelled now
             });
@@ -101,10 +101,10 @@ TEST_F(BarLengthDialogs, TheGridRefusesAListWithoutOneActiveStandardOrWithMoreTh
     }
 
     // Eleven counted are refused; one of them made fixed passes, and fixed rows never count.
-    Grid([](T_Grid& g) { return TakeOver(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) && Klick(g, 1, G::SP_STANDARD); },
+    Grid([](T_GridWidget& g) { return TakeOver(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) && Klick(g, 1, G::SP_STANDARD); },
          [this] {
              Modal().AnswerMessage(L"ALU_MSG_MAXIMALE_ANZAHL_STANGENLAENGEN", T_MessageBox::ResOk);
-             Antwort([](T_Grid& g) { return Klick(g, 10, G::SP_FIX); });
+             Antwort([](T_GridWidget& g) { return Klick(g, 10, G::SP_FIX); });
          });
     EXPECT_TRUE(Modal().AllAnswered());
     std::vector<std::pair<double, int>> erwartet = {{1000.25, 2}};
@@ -119,7 +119,7 @@ TEST_F(BarLengthDialogs, TheGridSavesTheRowsTakenOverWithTheirExactLengthAndShow
     Profil().CreateStangenlaengenOptimierungListe();
     Profil().CreateStangenlaengenMerker_OptimierungListe();
     const T_NumberFormat f = T_TSTFormatFactory::GetStangenlaenge_DoubleFormat();
-    Grid([&](T_Grid& g) {
+    Grid([&](T_GridWidget& g) {
         EXPECT_EQ(g.GetDataRowCount(), 12);
         EXPECT_EQ(g.GetCellText(1, G::SP_LAENGE), f.Format(1000.25));
         EXPECT_NE(f.Format(1000.25), T_LStringW(L"1000.25")) << "the cell shows fewer decimals than stored";
@@ -152,7 +152,7 @@ TEST_F(BarLengthDialogs, TheGridSavesTheRowsTakenOverWithTheirExactLengthAndShow
     EXPECT_EQ(merker[1].uebernehmen, 0);
 
     // Opened again in the same bulk change: the rows as confirmed; cancelled: both lists stay.
-    Grid([](T_Grid& g) {
+    Grid([](T_GridWidget& g) {
         EXPECT_TRUE(g.IsCellChecked(1, G::SP_UEBERNEHMEN));
         EXPECT_TRUE(g.IsCellChecked(1, G::SP_STANDARD));
         EXPECT_EQ(g.GetCellText(1, G::SP_BESTELLCODE), L"NEU1");
@@ -166,7 +166,7 @@ TEST_F(BarLengthDialogs, TheGridSavesTheRowsTakenOverWithTheirExactLengthAndShow
 
     // A bar length added meanwhile comes from the master data; the others keep their memo rows.
     Add(500, L"C05", 1, 0);
-    Grid([&](T_Grid& g) {
+    Grid([&](T_GridWidget& g) {
         EXPECT_EQ(g.GetDataRowCount(), 13);
         EXPECT_EQ(g.GetCellText(1, G::SP_LAENGE), f.Format(500));
         EXPECT_FALSE(g.IsCellChecked(1, G::SP_UEBERNEHMEN));
@@ -182,7 +182,7 @@ TEST_F(BarLengthDialogs, WithoutBarLengthsTheGridIsEmptyAndConfirmsToEmptyLists)
     Click(31, L"P1");
     Profil().CreateStangenlaengenOptimierungListe();
     Profil().CreateStangenlaengenMerker_OptimierungListe();
-    Grid([](T_Grid& g) {
+    Grid([](T_GridWidget& g) {
         EXPECT_EQ(g.GetDataRowCount(), 0);
         return true;
     });

@@ -54,7 +54,7 @@ TEST_F(ConditionAttributes, TheKeyChooserOffersTheFreeNumbersOfAnArea) {
         EXPECT_TRUE(w.Find<T_ComboBox>(KV::ID_BEREICH)->Choose(1));
         EXPECT_EQ(Spalte(l, 1), frei);
         EXPECT_EQ(l->GetSelection(), std::vector<int>{0});
-        EXPECT_EQ(l->GetRow(0).Text(0), Text(L"ALU_ATTRIBUT_PROFILE"));
+        EXPECT_EQ(l->GetRow(0).GetColumnText(0), Text(L"ALU_ATTRIBUT_PROFILE"));
         // Back and forth: the list is built anew each time.
         EXPECT_TRUE(w.Find<T_ComboBox>(KV::ID_BEREICH)->Choose(0));
         EXPECT_TRUE(w.Find<T_ComboBox>(KV::ID_BEREICH)->Choose(1));
@@ -69,7 +69,7 @@ TEST_F(ConditionAttributes, TheKeyChooserOffersTheFreeNumbersOfAnArea) {
     EXPECT_EQ(stored[3].GetKey(), L"PROFILE");
     EXPECT_EQ(stored[3].GetKeynummer(), 4);
     EXPECT_EQ(stored[3].GetAktiv(), 1);
-    EXPECT_EQ(Liste()->EineZeile()->Text(0), L"NEU") << "the new row is selected";
+    EXPECT_EQ(Liste()->EineZeile()->GetColumnText(0), L"NEU") << "the new row is selected";
 }
 
 // New attribute with values picked from the definitions: keys that differ only in case are

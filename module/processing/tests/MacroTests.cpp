@@ -101,7 +101,7 @@ TEST_F(Macros, CreateEditAndDuplicateAsTheUserDoes) {
     ASSERT_TRUE(Run(1200));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-A", L"M-NEU"}));
-    EXPECT_EQ(Liste()->EineZeile()->Text(0), L"M-NEU");
+    EXPECT_EQ(Liste()->EineZeile()->GetColumnText(0), L"M-NEU");
     auto stored = Gespeichert(p1);
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[1].GetBearbKennung(), kennung[L"BOHREN"]);
@@ -176,11 +176,11 @@ TEST_F(Macros, TheTemplateIsChosenOrMadeAndThenEditedAsTheUserDoes) {
         EXPECT_FALSE(w.FindById(9)->IsShown());
         EXPECT_FALSE(w.FindById(10)->IsShown());
         EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"");
-        return w.Find<T_Grid>(7)->EditCell(1, 1, L"B1");
+        return w.Find<T_GridWidget>(7)->EditCell(1, 1, L"B1");
     });
     Modal().AnswerMessage(L"ALU_VORLAGE_NAME_FEHLT", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
-        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"B1") << "a refusal keeps the input";
+        EXPECT_EQ(w.Find<T_GridWidget>(7)->GetCellText(1, 1), L"B1") << "a refusal keeps the input";
         return w.Find<T_Edit>(2)->Type(L"Bohrbild B");
     });
     ASSERT_TRUE(Run(1200));
@@ -209,7 +209,7 @@ TEST_F(Macros, TheTemplateIsChosenOrMadeAndThenEditedAsTheUserDoes) {
     });
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
         EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Bohrbild B");
-        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"B1");
+        EXPECT_EQ(w.Find<T_GridWidget>(7)->GetCellText(1, 1), L"B1");
         w.Find<T_Edit>(2)->Type(L"verworfen");
         return false;
     });
@@ -224,7 +224,7 @@ TEST_F(Macros, TheTemplateIsChosenOrMadeAndThenEditedAsTheUserDoes) {
         return true;
     });
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
-        return w.Find<T_Edit>(2)->Type(L"Bohrbild C") && w.Find<T_Grid>(7)->EditCell(2, 1, L"B2");
+        return w.Find<T_Edit>(2)->Type(L"Bohrbild C") && w.Find<T_GridWidget>(7)->EditCell(2, 1, L"B2");
     });
     ASSERT_TRUE(Run(1202));
     EXPECT_TRUE(Modal().AllAnswered());
@@ -306,7 +306,7 @@ TEST_F(Macros, AMacroInUseIsNotDeleted) {
     EXPECT_TRUE(Modal().AllAnswered());
     const T_LStringW frage = Modal().Messages().back().text;
     EXPECT_NE(frage.find(Text(L"ALU_LOESCHEN_NAMEN").Replaced(L"@(1)", L"M-A, M-C")), T_LStringW::npos) << frage.ToUtf8();
-    const T_LStringW bleibt = Text(L"ALU_LOESCHEN_BLEIBT").Replaced(L"@(1)", L"M-B").Replaced(L"@(2)", L"1 " + Text(L"ALU_VERWENDUNG_BearbeitungsFilter"));
+    const T_LStringW bleibt = Text(L"ALU_LOESCHEN_BLEIBT").Replaced(L"@(1)", L"M-B").Replaced(L"@(2)", L"1 " + Text(L"ALU_VERWENDUNG_1_BearbeitungsFilter"));
     EXPECT_NE(frage.find(Text(L"ALU_LOESCHEN_BLEIBEN") + L"\n" + bleibt), T_LStringW::npos) << frage.ToUtf8();
     EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"M-B"}));
     ASSERT_EQ(Gespeichert(p1).size(), 1u);

@@ -81,7 +81,7 @@ protected:
     }
     static std::vector<T_LStringW> Spalte(const T_ListView* list, int col = 0) {
         std::vector<T_LStringW> out;
-        for (int r = 0; list && r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).Text(col));
+        for (int r = 0; list && r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).GetColumnText(col));
         return out;
     }
     static bool Klick(T_DialogWindow& w, int id) {

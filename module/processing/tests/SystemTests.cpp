@@ -111,7 +111,7 @@ TEST_F(Systems, CreateASystemWithAFilterAsTheUserDoes) {
         EXPECT_EQ(Spalte(l, 1), (Strings{Text(L"ALU_FELD_BREITE") + L" > 50", L"Sonderfall"})) << "the field as its chooser names it";
         EXPECT_EQ(l->GetSelection(), std::vector<int>{1}) << "the new condition is selected";
         EXPECT_TRUE(w.Find<T_PushButton>(FV::ID_UND_ODER)->Click());
-        EXPECT_EQ(l->GetRow(1).Text(0), Text(L"ALU_ODER"));
+        EXPECT_EQ(l->GetRow(1).GetColumnText(0), Text(L"ALU_ODER"));
         EXPECT_TRUE(Run(7153));
         EXPECT_EQ(Spalte(l, 1), (Strings{L"Sonderfall", Text(L"ALU_FELD_BREITE") + L" > 50"}));
         EXPECT_EQ(l->GetSelection(), std::vector<int>{0}) << "the moved condition stays selected";
@@ -164,7 +164,7 @@ TEST_F(Systems, ProfileTypesAreTickedByWholeValue) {
         T_ListView* l = w.Find<T_ListView>(T_Pac_View_ChooseList::ID_LISTE);
         std::vector<int> sel = l->GetSelection();
         Strings texte;
-        for (int r : sel) texte.push_back(l->GetRow(r).Text(0));
+        for (int r : sel) texte.push_back(l->GetRow(r).GetColumnText(0));
         EXPECT_EQ(texte, (Strings{L"3", L"12"}));
         return false;
     });

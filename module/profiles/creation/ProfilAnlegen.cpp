@@ -118,7 +118,7 @@ void T_Pac_View_ALU_ProfilAnlegen::InitProfilarten() {
     int aktiv = m_profil ? m_profil->GetAktiveProfilart() : 0;
     const T_ListItemList rows = GetListeAllerProfilarten();
     for (size_t i = 0; i < rows.size(); ++i) {
-        art->AddEntry(rows[i].Text(0), rows[i].data.value);
+        art->AddEntry(rows[i].GetColumnText(0), rows[i].data.value);
         const auto& fuer = m_tab.arten[i].fuerAktiveArt;
         if (std::find(fuer.begin(), fuer.end(), aktiv) != fuer.end()) start = static_cast<int>(i);
     }

@@ -108,7 +108,7 @@ bool T_Pac_View_ALU_HpProfSaveAs::Create() {
 }
 
 void T_Pac_View_ALU_HpProfSaveAs::InitEnumData() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
     grid->SetBackground(0);
     grid->SetSize(1, 3);
@@ -133,7 +133,7 @@ void T_Pac_View_ALU_HpProfSaveAs::Refresh() {
 }
 
 void T_Pac_View_ALU_HpProfSaveAs::GridFuellen() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
     const std::vector<T_LStringW> alt = m_profil->GetVariantenListe();
     m_varianten = static_cast<int>(alt.size());
@@ -144,40 +144,40 @@ void T_Pac_View_ALU_HpProfSaveAs::GridFuellen() {
 }
 
 void T_Pac_View_ALU_HpProfSaveAs::Add_Rows(int first, int last) {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
-    const T_Grid::CellStyle fest{1, false, kGrau, 0};
+    const T_GridWidget::CellStyle fest{1, false, kGrau, 0};
     for (int r = first; r <= last; ++r) grid->SetCellStyle(r, COL_ALT, fest);
     grid->SetCellStyle(1, COL_NEU, fest);
     if (m_varianten <= 1) return;
-    const T_Grid::CellStyle eingabe{4, true, 0, MAX_KURZBEZ};
+    const T_GridWidget::CellStyle eingabe{4, true, 0, MAX_KURZBEZ};
     for (int r = std::max(first, 2); r <= last; ++r) grid->SetCellStyle(r, COL_NEU, eingabe);
 }
 
 void T_Pac_View_ALU_HpProfSaveAs::OnEdit_Kurzbezeichnung() {
     auto* e = Get<T_Edit>(ID_KURZBEZ);
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     // The first variant is always named as the profile.
     if (e && grid && m_varianten > 0) grid->SetCellText(1, COL_NEU, e->GetText().Trimmed());
 }
 
 void T_Pac_View_ALU_HpProfSaveAs::UpdateModelData() {
     if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_neu = e->GetText();
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     std::vector<T_LStringW> neu;
     for (int r = 1; grid && r <= m_varianten; ++r) neu.push_back(grid->GetCellText(r, COL_NEU));
     m_profil->SetVariantenListe(neu);
 }
 
 bool T_Pac_View_ALU_HpProfSaveAs::CheckLeereVariante() const {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     for (int r = 2; grid && r <= m_varianten; ++r)
         if (grid->GetCellText(r, COL_NEU).empty()) return false;
     return true;
 }
 
 bool T_Pac_View_ALU_HpProfSaveAs::CheckGleicheVariante() const {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     std::unordered_set<T_LStringW, T_LStringWHash> namen(10);
     for (int r = 1; grid && r <= m_varianten; ++r) namen.insert(grid->GetCellText(r, COL_NEU).Trimmed());
     return static_cast<int>(namen.size()) >= m_varianten;
@@ -191,12 +191,12 @@ void T_Pac_View_ALU_HpProfSaveAs::LoadUserData() {
     auto* window = dynamic_cast<T_DialogWindow*>(m_base);
     if (window) ALU_Chooser::LoadGeometry(window, L"DLG_HPPROFILSAVEAS");
     T_Archive a;
-    if (T_Grid* grid = GetGrid(); grid && ALU_Chooser::ReadArchive(L"GRIDPROFILSAVEAS", a)) grid->ReadLayout(a);
+    if (T_GridWidget* grid = GetGrid(); grid && ALU_Chooser::ReadArchive(L"GRIDPROFILSAVEAS", a)) grid->ReadLayout(a);
 }
 
 void T_Pac_View_ALU_HpProfSaveAs::SaveUserData() {
     if (auto* window = dynamic_cast<T_DialogWindow*>(m_base)) ALU_Chooser::SaveGeometry(window, L"DLG_HPPROFILSAVEAS");
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
     T_Archive a;
     grid->WriteLayout(a);

@@ -102,7 +102,7 @@ public:
     bool CheckLeereVariante() const override;
     bool CheckGleicheVariante() const override;
     T_LStringW GetNewKurzbezeichnung() const override { return m_neu; }
-    T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
+    T_GridWidget* GetGrid() const { return Get<T_GridWidget>(ID_GRID); }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_LStringW m_neu;

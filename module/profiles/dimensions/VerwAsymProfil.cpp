@@ -67,7 +67,7 @@ bool T_Pac_View_ALU_VerwAsymProfil::Create() {
 }
 
 void T_Pac_View_ALU_VerwAsymProfil::InitEnumData() {
-    T_Grid* grid = GetGrid();
+    T_GridWidget* grid = GetGrid();
     if (!grid) return;
     // Seven data rows in both layouts; column 0 the usage name, 1 and 3 the sides, 2 the picture.
     grid->SetSize(8, 4);
@@ -76,11 +76,11 @@ void T_Pac_View_ALU_VerwAsymProfil::InitEnumData() {
     grid->SetRowHeight(0, 40);
     for (int r = 1; r <= 7; ++r) {
         grid->SetRowHeight(r, 110);
-        T_Grid::CellStyle s = grid->GetCellStyle(r, 2);
+        T_GridWidget::CellStyle s = grid->GetCellStyle(r, 2);
         s.widgetStyle = 2;
         grid->SetCellStyle(r, 2, s);
         for (int c : {0, 1, 3}) {
-            T_Grid::CellStyle t = grid->GetCellStyle(r, c);
+            T_GridWidget::CellStyle t = grid->GetCellStyle(r, c);
             t.widgetStyle = 1;
             grid->SetCellStyle(r, c, t);
         }
@@ -92,7 +92,7 @@ void T_Pac_View_ALU_VerwAsymProfil::InitEnumData() {
     const auto& bilder = ALU_VerwAsym::Bilder(m_kaempfer);
     for (size_t i = 0; i < namen.size(); ++i) {
         int r = static_cast<int>(i) + 1;
-        T_Grid::CellStyle s = grid->GetCellStyle(r, 2);
+        T_GridWidget::CellStyle s = grid->GetCellStyle(r, 2);
         s.picture = bilder[i];
         grid->SetCellStyle(r, 2, s);
         grid->SetCellText(r, 0, Text(namen[i]));
@@ -116,7 +116,7 @@ void T_Pac_View_ALU_VerwAsymProfil::UpdateModelData() {
     if (!m_asym) return;
     int zeile = 0;
     T_LStringW text;
-    if (T_Grid* grid = GetGrid(); grid && grid->GetSelectedRows().size() == 1) {
+    if (T_GridWidget* grid = GetGrid(); grid && grid->GetSelectedRows().size() == 1) {
         zeile = grid->GetSelectedRows().front();
         text = grid->GetCellText(zeile, 0);
     }

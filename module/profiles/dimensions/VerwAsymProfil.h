@@ -40,7 +40,7 @@ public:
     void Update(T_Observable* source, IMvcMsg*) override {
         if (source == m_asym) Refresh();
     }
-    T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
+    T_GridWidget* GetGrid() const { return Get<T_GridWidget>(ID_GRID); }
     // A double click confirms the dialog with the row selected then.
     void OnEventGridviewDblClicked(T_Event& e);
 private:

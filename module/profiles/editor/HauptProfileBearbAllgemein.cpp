@@ -165,7 +165,7 @@ void Ctrl::ChooseBedingungen(bool& changed) {
         std::vector<bool> genommen(vorher->size(), false);
         for (const T_ListItem& row : gewaehlt) {
             int nummer = 0;
-            T_LStringW key = m_modelProfil->GetKey_nachAttribut(row.Text(0), gruppe, nummer);
+            T_LStringW key = m_modelProfil->GetKey_nachAttribut(row.GetColumnText(0), gruppe, nummer);
             T_Velmar_AttributEntry neu;
             neu.SetAttributKey(key);
             neu.SetAttributNummer(nummer);

@@ -25,7 +25,7 @@ inline T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(ke
 inline void FuelleCombo(T_ComboBox* box, const T_ListItemList& rows, bool nachId) {
     if (!box) return;
     box->Clear();
-    for (const auto& r : rows) box->AddEntry(r.Text(0), nachId ? r.data.id.GetValue() : r.data.value);
+    for (const auto& r : rows) box->AddEntry(r.GetColumnText(0), nachId ? r.data.id.GetValue() : r.data.value);
 }
 
 // A general tab may save its short name when it is unchanged or no other profile of the group

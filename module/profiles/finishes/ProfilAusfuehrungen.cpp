@@ -161,7 +161,7 @@ public:
 
 protected:
     // The row of index 0 is the main profile's own.
-    bool EigeneZeile(const T_ListItem& row) const override { return row.Text(SP_INDEX) == L"0"; }
+    bool EigeneZeile(const T_ListItem& row) const override { return row.GetColumnText(SP_INDEX) == L"0"; }
     // The selection stays where it was.
     void Sortiert() override { ListeFuellen(m_liste->GetFirstSelected()); }
 
@@ -241,7 +241,7 @@ public:
                              {Text(L"ALU_VERWENDUNG_ALS"), 100}});
         if (auto* c = Get<T_ComboBox>(ID_KALK)) {
             c->Clear();
-            for (const T_ListItem& r : m_profil->GetListeOptimiertKalkulation()) c->AddEntry(r.Text(0), r.data.value);
+            for (const T_ListItem& r : m_profil->GetListeOptimiertKalkulation()) c->AddEntry(r.GetColumnText(0), r.data.value);
         }
     }
     void RegisterEvents() override {
@@ -538,7 +538,7 @@ public:
         if (!c) return;
         c->Clear();
         if (!m_profil->GibProfilAllgNachKID(m_profil->GetProfilID())) return;
-        for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.Text(0), r.data.id.GetValue());
+        for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.GetColumnText(0), r.data.id.GetValue());
         if (!c->GetEntries().empty()) c->SetCurrent(0);
     }
     void UpdateModelData() override {
@@ -717,7 +717,7 @@ public:
     bool GetSelectItem(T_LStringW& nummer, int& index) const {
         if (!m_liste || m_liste->GetSelection().size() != 1) return false;
         const T_ListItem& row = m_liste->GetRow(m_liste->GetFirstSelected());
-        nummer = row.Text(0);
+        nummer = row.GetColumnText(0);
         index = row.GetIndex();
         return true;
     }
@@ -876,7 +876,7 @@ private:
         c->Clear();
         T_ListItemList rows;
         liste(rows);
-        for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), r.GetIndex());
+        for (const T_ListItem& r : rows) c->AddEntry(r.GetColumnText(0), r.GetIndex());
     }
     void Waehle(int id, int32_t wert) {
         if (auto* c = GetComboBox(id))

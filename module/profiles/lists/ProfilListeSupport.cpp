@@ -50,7 +50,7 @@ T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& be
 template <class Kurz>
 auto Danach(Kurz kurz) {
     return [kurz](size_t a, size_t b) {
-        if (const int c = T_LStringW(kurz(a)).CompareUpper(T_LStringW(kurz(b)))) return c < 0;
+        if (const int c = T_LStringW(kurz(a)).CompareNoCase(T_LStringW(kurz(b)))) return c < 0;
         if (const int c = kurz(a).compare(kurz(b))) return c < 0;
         return a < b;
     };
@@ -416,13 +416,13 @@ void Anhaengen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& m
 T_LStringW KurzbezZumOeffnen(const T_ListView& list) {
     T_LStringW kurz;
     if (EineZeile(list, kurz)) return kurz;
-    return list.GetRowCount() > 0 ? list.GetRow(0).Text(0) : T_LStringW();
+    return list.GetRowCount() > 0 ? list.GetRow(0).GetColumnText(0) : T_LStringW();
 }
 
 bool EineZeile(const T_ListView& list, T_LStringW& kurzbez) {
     std::vector<int> sel = list.GetSelection();
     if (sel.size() != 1) return false;
-    kurzbez = list.GetRow(sel.front()).Text(0);
+    kurzbez = list.GetRow(sel.front()).GetColumnText(0);
     return true;
 }
 

@@ -299,7 +299,7 @@ bool View::GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const {
     if (!m_liste) return false;
     std::vector<int> sel = m_liste->GetSelection();
     if (sel.size() != 1) return false;
-    kurzbez = m_liste->GetRow(sel.front()).Text(0);
+    kurzbez = m_liste->GetRow(sel.front()).GetColumnText(0);
     return true;
 }
 

@@ -267,7 +267,7 @@ void View::AnListeAnhaengen(const T_LStringW& kurzbez) {
 bool View::GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const { return m_liste && EineZeile(*m_liste, kurzbez); }
 
 T_LStringW View::GibKurzbezFirstItem() const {
-    return m_liste && m_liste->GetRowCount() > 0 ? m_liste->GetRow(0).Text(0) : T_LStringW();
+    return m_liste && m_liste->GetRowCount() > 0 ? m_liste->GetRow(0).GetColumnText(0) : T_LStringW();
 }
 
 bool View::ContentToReport() const { return Bericht(m_liste); }

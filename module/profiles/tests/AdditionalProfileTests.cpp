@@ -81,7 +81,7 @@ protected:
     }
     std::vector<T_LStringW> Spalte(int col) {
         std::vector<T_LStringW> out;
-        for (int r = 0; r < Liste().GetRowCount(); ++r) out.push_back(Liste().GetRow(r).Text(col));
+        for (int r = 0; r < Liste().GetRowCount(); ++r) out.push_back(Liste().GetRow(r).GetColumnText(col));
         return out;
     }
     void WaehleZusatzprofil(const T_LStringW& kurz) {
@@ -189,9 +189,9 @@ TEST_F(AdditionalProfiles, AnAssignmentIsRefusedUntilCompleteAndStoresWhatWasCho
     EXPECT_EQ(e.GetOperator(), 1);
     EXPECT_EQ(e.GetWertKey(), T_LStringW(L"BK-FARBE"));
     ASSERT_EQ(Liste().GetRowCount(), 1);
-    EXPECT_EQ(Liste().GetRow(0).Text(0), T_LStringW(L"HP1-1"));
-    EXPECT_EQ(Liste().GetRow(0).Text(1), T_LStringW(L"ZP-A"));
-    EXPECT_EQ(Liste().GetRow(0).Text(5), T_LStringW(L"2,5*3"));
+    EXPECT_EQ(Liste().GetRow(0).GetColumnText(0), T_LStringW(L"HP1-1"));
+    EXPECT_EQ(Liste().GetRow(0).GetColumnText(1), T_LStringW(L"ZP-A"));
+    EXPECT_EQ(Liste().GetRow(0).GetColumnText(5), T_LStringW(L"2,5*3"));
     EXPECT_EQ(Liste().GetSelection(), std::vector<int>{0});
 }
 
@@ -401,7 +401,7 @@ TEST_F(AdditionalProfiles, TheChosenEntryStaysChosenThroughSortEditAndActivation
     ASSERT_EQ(Spalte(5), (std::vector<T_LStringW>{L"1", L"3", L"2"}));
     auto gewaehlt = [this] {
         const std::vector<int> sel = Liste().GetSelection();
-        return sel.size() == 1 ? Liste().GetRow(sel[0]).Text(5) : T_LStringW(L"<none>");
+        return sel.size() == 1 ? Liste().GetRow(sel[0]).GetColumnText(5) : T_LStringW(L"<none>");
     };
     ASSERT_TRUE(Liste().SelectRows({0}));
     ASSERT_TRUE(Liste().ClickColumnHeader(1));
@@ -420,7 +420,7 @@ TEST_F(AdditionalProfiles, TheChosenEntryStaysChosenThroughSortEditAndActivation
     ASSERT_TRUE(Befehl(4713));
     TGetCommandManager().ExecuteCommand(4713);
     EXPECT_EQ(gewaehlt(), T_LStringW(L"5"));
-    EXPECT_EQ(Liste().GetRow(Liste().GetFirstSelected()).Text(8), Text(L"TST_Nein"));
+    EXPECT_EQ(Liste().GetRow(Liste().GetFirstSelected()).GetColumnText(8), Text(L"TST_Nein"));
 
     // Back to the model's first order: the entry moves and stays chosen.
     ASSERT_TRUE(Liste().ClickColumnHeader(0));

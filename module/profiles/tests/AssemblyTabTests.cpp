@@ -55,7 +55,7 @@ protected:
         Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& c) {
             T_ListView* l = c.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE);
             for (int r = 0; l && r < l->GetRowCount(); ++r)
-                if (l->GetRow(r).Text(0) == code) return l->SelectRows({r});
+                if (l->GetRow(r).GetColumnText(0) == code) return l->SelectRows({r});
             return false;
         });
     }
@@ -119,7 +119,7 @@ protected:
             return true;
         });
     }
-    T_LStringW Zelle(V* tab, int row, int col) { return tab->GetListe()->GetRow(row).Text(col); }
+    T_LStringW Zelle(V* tab, int row, int col) { return tab->GetListe()->GetRow(row).GetColumnText(col); }
     V* OeffneBaugruppe(const T_ID& bg) {
         Oeffne(bg);
         EXPECT_TRUE(WaehleTab(14));
@@ -483,9 +483,9 @@ TEST_F(AssemblyTabs, TheCornerConnectionsOfAMember) {
             EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1200));
             EXPECT_EQ(l->GetRowCount(), 3);
             EXPECT_EQ(l->GetSelection(), std::vector<int>{2});
-            EXPECT_EQ(l->GetRow(2).Text(3), Zahl(2.5));
+            EXPECT_EQ(l->GetRow(2).GetColumnText(3), Zahl(2.5));
             EXPECT_TRUE(l->DoubleClickRow(0));
-            EXPECT_EQ(l->GetRow(0).Text(0), T_LStringW(L"EV-1B"));
+            EXPECT_EQ(l->GetRow(0).GetColumnText(0), T_LStringW(L"EV-1B"));
             // Two rows selected: edit is off.
             EXPECT_TRUE(l->SelectRows({1, 2}));
             EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1202));

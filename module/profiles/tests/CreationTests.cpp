@@ -528,7 +528,7 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
                 auto* liste = w.Find<T_ListView>(1);
                 // Only the templates of the dialog's kind are offered.
                 EXPECT_EQ(liste->GetRowCount(), 1);
-                return liste->GetRowCount() == 1 && liste->GetRow(0).Text(0) == L"Vorlage " + T_LStringW::Number(c.vorlagenArt);
+                return liste->GetRowCount() == 1 && liste->GetRow(0).GetColumnText(0) == L"Vorlage " + T_LStringW::Number(c.vorlagenArt);
             });
         }
         // The user works in the node's list.
@@ -788,7 +788,7 @@ TEST_F(Creation, TheMainProfileSaveAsNamesEveryVariantAndRefusesWhatMayNotBeStor
     for (const auto& s : refused) {
         Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [&s](T_DialogWindow& w) {
             SCOPED_TRACE(s.name);
-            auto* grid = w.Find<T_Grid>(3);
+            auto* grid = w.Find<T_GridWidget>(3);
             EXPECT_EQ(grid->GetDataRowCount(), 3);
             EXPECT_EQ(grid->GetCellText(2, 1), L"HP-200-A");
             EXPECT_FALSE(grid->IsCellEditable(1, 2)) << "the first variant is named as the profile";
@@ -800,7 +800,7 @@ TEST_F(Creation, TheMainProfileSaveAsNamesEveryVariantAndRefusesWhatMayNotBeStor
         Modal().AnswerMessage(s.meldung, T_MessageBox::ResOk);
     }
     Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
-        auto* grid = w.Find<T_Grid>(3);
+        auto* grid = w.Find<T_GridWidget>(3);
         EXPECT_EQ(grid->GetCellText(2, 2), L"HP-210-A") << "the grid keeps what the user typed";
         return w.Find<T_Edit>(2)->Type(L" HP-210 ") && grid->EditCell(3, 2, L"HP-210-B");
     });
@@ -846,7 +846,7 @@ TEST_F(Creation, ThePlainSaveAsCopiesAnyKindAndPlacesAllButConnectors) {
         // Cancelled first: nothing is written, nothing announced.
         const std::string vorher = DatabaseContent(WorkSpace());
         Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [&c](T_DialogWindow& w) {
-            EXPECT_EQ(w.Find<T_Grid>(3), nullptr) << "no variant grid";
+            EXPECT_EQ(w.Find<T_GridWidget>(3), nullptr) << "no variant grid";
             w.Find<T_Edit>(2)->Type(c.getippt);
             return false;
         });
@@ -1074,7 +1074,7 @@ TEST_F(Creation, TheTemplateEditorChangesNameRebateCodesAndMembersOfTheProfilesT
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
         EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Rahmen alt");
         EXPECT_EQ(w.Find<T_ComboBox>(4)->GetCurrent(), 3) << "FK-I, after none, FK-A and FK-B";
-        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 2), L"HP-200");
+        EXPECT_EQ(w.Find<T_GridWidget>(7)->GetCellText(1, 2), L"HP-200");
         EXPECT_TRUE(w.Find<T_Edit>(2)->Type(L"Verworfen"));
         return false;
     });
@@ -1083,7 +1083,7 @@ TEST_F(Creation, TheTemplateEditorChangesNameRebateCodesAndMembersOfTheProfilesT
     for (const auto& s : refused) {
         Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [&s](T_DialogWindow& w) {
             SCOPED_TRACE(s.name);
-            auto* grid = w.Find<T_Grid>(7);
+            auto* grid = w.Find<T_GridWidget>(7);
             // Only this step's cell is wrong.
             bool ok = w.Find<T_Edit>(2)->Type(s.name_) && grid->EditCell(1, 3, L"60") && grid->EditCell(1, 6, L"") &&
                       grid->EditCell(2, 2, L"");
@@ -1093,7 +1093,7 @@ TEST_F(Creation, TheTemplateEditorChangesNameRebateCodesAndMembersOfTheProfilesT
         Modal().AnswerMessage(s.meldung, T_MessageBox::ResOk);
     }
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [&komma](T_DialogWindow& w) {
-        auto* grid = w.Find<T_Grid>(7);
+        auto* grid = w.Find<T_GridWidget>(7);
         bool ok = grid->EditCell(1, 3, L"62" + komma + L"5") && grid->EditCell(1, 6, L"") &&
                   grid->EditCell(2, 1, L"M2") && grid->EditCell(2, 2, L"GL-10") && grid->EditCell(2, 4, L"3") &&
                   grid->EditCell(2, 6, L"1");

@@ -143,7 +143,7 @@ protected:
             T_ListView* list = w.Find<T_ListView>(S::ID_LISTE);
             if (!list) return false;
             std::vector<std::pair<T_LStringW, bool>> zeilenJetzt;
-            for (int r = 0; r < list->GetRowCount(); ++r) zeilenJetzt.push_back({list->GetRow(r).Text(0), list->GetRow(r).checked});
+            for (int r = 0; r < list->GetRowCount(); ++r) zeilenJetzt.push_back({list->GetRow(r).GetColumnText(0), list->GetRow(r).checked});
             EXPECT_EQ(zeilenJetzt, gezeigt);
             if (!Klick(w, S::ID_ALLE_AUS)) return false;
             for (int z : zeilen)

@@ -15,7 +15,7 @@ TEST_F(DemoCatalogue, HasProfilesOfEveryKindThatOpenInTheEditor) {
         Click(Knoten(art), L"AT-FENSTER");
         T_ListView* list = art == 5 ? ZusatzListe()->GetListe() : Liste()->GetListe();
         ASSERT_GT(list->GetRowCount(), 0);
-        T_LStringW kurz = list->GetRow(0).Text(0);
+        T_LStringW kurz = list->GetRow(0).GetColumnText(0);
         ASSERT_TRUE(list->DoubleClickRow(0));
         EXPECT_EQ(Profil().GetKurzbez(), kurz);
         EXPECT_EQ(Profil().GetProfilArt(), art);
@@ -43,9 +43,9 @@ TEST_F(DemoCatalogue, AVariantCarriesIxValuesAndACompoundComponent) {
         EXPECT_EQ(text(28), L"LV-WERK");
         EXPECT_EQ(text(45), L"DZ-24");
         EXPECT_EQ(w.Find<T_ListView>(48)->GetRowCount(), 3);
-        EXPECT_EQ(w.Find<T_ListView>(48)->GetRow(0).Text(0), L"1000");
+        EXPECT_EQ(w.Find<T_ListView>(48)->GetRow(0).GetColumnText(0), L"1000");
         EXPECT_EQ(w.Find<T_ListView>(24)->GetRowCount(), 1);
-        EXPECT_EQ(w.Find<T_ListView>(24)->GetRow(0).Text(0), L"VK-STEG");
+        EXPECT_EQ(w.Find<T_ListView>(24)->GetRow(0).GetColumnText(0), L"VK-STEG");
         return false;
     });
     ASSERT_TRUE(varianten->DoubleClickRow(zeile));
@@ -86,6 +86,37 @@ TEST_F(DemoCatalogue, HasAnAssemblyWithMembersAndAdditionalProfiles) {
             EXPECT_EQ(Profil().GetListeBaugruppen().At(0)->GetEckVerb().size(), 2u);
             EXPECT_EQ(Profil().GetListeBaugruppen().At(0)->GetMassgebVerbinderkz(), 1);
         }
+    }
+}
+
+// What a series, an outer-frame, sash or coupling system or a muntin variant permits, it permits
+// once: the demo holds every permission pair in one row (as the activation of a seal or coupling
+// system keeps it, updating the row it finds).
+TEST_F(DemoCatalogue, PermitsEachThingOnceWhereItPermitsIt) {
+    T_Error err;
+    ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err));
+    const struct {
+        const char* table;
+        const char* pair;  // the columns that name one permission
+    } permissions[] = {
+        {"ALU_SERZULPROF", "SERIE_ID, PROFIL_ID"},
+        {"ALU_SERBLD_ZULPROF", "SERBLD_ID, PROFIL_ID"},
+        {"ALU_SERBLD_ZULKOPP", "SERBLD_ID, SYSTEM_ID"},
+        {"ALU_SERBLD_ZULFLGSYS", "VARIANTE_ID, FLGVARIANTE_ID"},
+        {"ALU_SERBLD_ZULROLLADEN", "SERBLD_ID, ROLLHERSTELLER, ROLLADENSYSTEM"},
+        {"ALU_SERFLG_ZULPROF", "SERFLG_ID, PROFIL_ID"},
+        {"ALU_SERFLG_ZULSYSTEME", "SERFLG_ID, SYSTEM_ID"},
+        {"ALU_SERFLG_ZULSPROSSENVAR", "SERFLG_ID, SPROSSENVAR_ID"},
+        {"ALU_SERFLG_ZULVGLASVAR", "SERFLG_ID, VGLASVAR_ID"},
+        {"ALU_SYSKOPP_ZULPROF", "SYSTEM_ID, PROFIL_ID"},
+        {"ALU_SPROSSENVARZULPROF", "SPROSSENVAR_ID, PROFIL_ID"},
+    };
+    for (const auto& p : permissions) {
+        SCOPED_TRACE(p.table);
+        std::vector<T_Row> rows;
+        ASSERT_TRUE(WorkSpace().Query(std::string("SELECT group_concat(ID, ', ') FROM ") + p.table + " GROUP BY " + p.pair + " HAVING COUNT(*) > 1",
+                                      {}, rows, err));
+        for (const T_Row& r : rows) ADD_FAILURE() << "one permission in the rows " << std::get<T_LStringW>(r[0]).ToUtf8();
     }
 }
 

@@ -35,9 +35,9 @@ protected:
             return row >= 0 && list->SelectRows({row});
         });
     }
-    void VerwendungsDialog(std::function<bool(T_Grid&)> act) {
+    void VerwendungsDialog(std::function<bool(T_GridWidget&)> act) {
         Modal().AnswerDialog(L"TST_FORMEL", [act](T_DialogWindow& w) {
-            T_Grid* grid = w.Find<T_Grid>(T_Pac_View_ALU_VerwAsymProfil::ID_GRID);
+            T_GridWidget* grid = w.Find<T_GridWidget>(T_Pac_View_ALU_VerwAsymProfil::ID_GRID);
             EXPECT_NE(grid, nullptr);
             return grid && act(*grid);
         });
@@ -194,7 +194,7 @@ TEST_F(ProfileDimensionRoundTrip, ReadAgainAfterARefusedSaveRedrawsEveryTabFromT
     for (int tab : {5, 1, 12}) ASSERT_TRUE(WaehleTab(tab));
     auto* formeln = TabPac<T_Pac_ALU_ProfileBearbeitenFormelnHp>()->GetView()->GetListe();
     auto* allgemein = TabPac<T_Pac_ALU_HauptProfileBearbAllgemein>()->GetView();
-    ASSERT_EQ(formeln->GetRow(0).Text(2), T_LStringW(L"LM"));
+    ASSERT_EQ(formeln->GetRow(0).GetColumnText(2), T_LStringW(L"LM"));
 
     ASSERT_TRUE(ALU_InTransaction(*second, err, [&](IWorkSpace& w, T_Error& e) {
         auto masse = T_RecordStore::SelectAs<T_Velmar_ProfilMasse>(w, {{"Profil", id}}, {}, e);
@@ -220,7 +220,7 @@ TEST_F(ProfileDimensionRoundTrip, ReadAgainAfterARefusedSaveRedrawsEveryTabFromT
     ASSERT_TRUE(WaehleTab(1));
     EXPECT_EQ(allgemein->Get<T_Edit>(5)->GetText(), L"dort benannt");
     ASSERT_TRUE(WaehleTab(5));
-    EXPECT_EQ(formeln->GetRow(0).Text(2), T_LStringW(L"AM"));
+    EXPECT_EQ(formeln->GetRow(0).GetColumnText(2), T_LStringW(L"AM"));
     EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE)) << "nothing left to save";
 }
 
@@ -471,7 +471,7 @@ TEST_F(ProfileDimensions, TheVariantDialogReturnsRowAndTextAndTheTabStoresTheInd
     EXPECT_EQ(knopf->GetText(), Text(L"TST_FLG+FIB_FLG+FIB"));
 
     // Seven variants for a mullion; the third confirmed.
-    VerwendungsDialog([&](T_Grid& grid) {
+    VerwendungsDialog([&](T_GridWidget& grid) {
         EXPECT_EQ(grid.GetDataRowCount(), 7);
         EXPECT_EQ(grid.GetCellText(0, 1), Text(L"TST_SEITE1_VERWENDBAR"));
         EXPECT_EQ(grid.GetCellText(7, 0), Text(L"TST_NURFIB_NURFIB_GLASLEISTEAUSSEN"));
@@ -487,12 +487,12 @@ TEST_F(ProfileDimensions, TheVariantDialogReturnsRowAndTextAndTheTabStoresTheInd
 
     // It opens on the variant held; confirming without a row is refused: the index is never -1.
     // A double click confirms.
-    VerwendungsDialog([](T_Grid& grid) {
+    VerwendungsDialog([](T_GridWidget& grid) {
         EXPECT_EQ(grid.GetSelectedRows(), std::vector<int>{3});
         return grid.SelectRows({});
     });
     Modal().AnswerMessage(L"TST_MSG_VERWENDUNG_WAEHLEN", T_MessageBox::ResOk);
-    VerwendungsDialog([](T_Grid& grid) {
+    VerwendungsDialog([](T_GridWidget& grid) {
         grid.DoubleClickCell(6, 2);
         return false;
     });
@@ -502,7 +502,7 @@ TEST_F(ProfileDimensions, TheVariantDialogReturnsRowAndTextAndTheTabStoresTheInd
     EXPECT_EQ(GespeicherteMasse(pfosten).GetVerwendung(), 5);
 
     // Cancelled: nothing changes.
-    VerwendungsDialog([](T_Grid& grid) {
+    VerwendungsDialog([](T_GridWidget& grid) {
         grid.SelectRows({1});
         return false;
     });
@@ -516,16 +516,16 @@ TEST_F(ProfileDimensions, TheVariantDialogReturnsRowAndTextAndTheTabStoresTheInd
     Oeffne(einleger);
     ASSERT_TRUE(WaehleTab(16));
     auto* knopfBg = MasseBaugruppe()->Get<T_PushButton>(T_Pac_View_ALU_ProfileMasse_Baugruppe::ID_VERWENDUNG);
-    VerwendungsDialog([](T_Grid& grid) {
+    VerwendungsDialog([](T_GridWidget& grid) {
         EXPECT_EQ(grid.GetDataRowCount(), 7);
         EXPECT_EQ(grid.GetCellText(0, 1), Text(L"TST_FALZKZ_AUSSEN"));
         EXPECT_TRUE(grid.GetCellText(4, 0).empty());
         return grid.SelectRows({5});
     });
     Modal().AnswerMessage(L"TST_MSG_VERWENDUNG_WAEHLEN", T_MessageBox::ResOk);
-    VerwendungsDialog([](T_Grid& grid) { return grid.SelectRows({1, 2}); });
+    VerwendungsDialog([](T_GridWidget& grid) { return grid.SelectRows({1, 2}); });
     Modal().AnswerMessage(L"TST_MSG_VERWENDUNG_WAEHLEN", T_MessageBox::ResOk);
-    VerwendungsDialog([](T_Grid& grid) { return grid.SelectRows({2}); });
+    VerwendungsDialog([](T_GridWidget& grid) { return grid.SelectRows({2}); });
     ASSERT_TRUE(knopfBg->Click());
     EXPECT_EQ(knopfBg->GetText(), Text(L"TST_MIT_ARW"));
     ASSERT_TRUE(Speichern());
@@ -731,7 +731,7 @@ TEST_F(ProfileDimensions, ATabTheUserTurnsToShowsTheProfileOpenedMeanwhile) {
     auto formelTab = [&] {
         auto* p = TabPac<T_Pac_ALU_ProfileBearbeitenFormelnHp>();
         T_ListView* list = p && p->GetView() ? p->GetView()->GetListe() : nullptr;
-        return list && list->GetRowCount() > 0 ? list->GetRow(0).Text(2) : T_LStringW(L"<none>");
+        return list && list->GetRowCount() > 0 ? list->GetRow(0).GetColumnText(2) : T_LStringW(L"<none>");
     };
     // Each profile opened from the general tab, then its dimensions and formulas looked at.
     for (int n = 0; n < 4; ++n) {

@@ -658,7 +658,7 @@ TEST_F(ProfileEditor, DuplicateHasNoShortNameANewNumberAndTheSourcesConditions) 
     Oeffne(1, L"HP-200");
     // One column per condition of the base variant comes first.
     EXPECT_EQ(Varianten()->GetColumns().at(0).caption, L"Farbe");
-    EXPECT_EQ(Varianten()->GetRow(0).Text(0), L"<> RAL9016");
+    EXPECT_EQ(Varianten()->GetRow(0).GetColumnText(0), L"<> RAL9016");
 
     ASSERT_TRUE(Varianten()->SelectRows({0}));
     Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
@@ -667,8 +667,8 @@ TEST_F(ProfileEditor, DuplicateHasNoShortNameANewNumberAndTheSourcesConditions) 
     });
     ASSERT_TRUE(Knopf(7));
     ASSERT_EQ(Varianten()->GetRowCount(), 2);
-    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"<> RAL9016");
-    EXPECT_EQ(Varianten()->GetRow(1).Text(1), L"HP-200-D");
+    EXPECT_EQ(Varianten()->GetRow(1).GetColumnText(0), L"<> RAL9016");
+    EXPECT_EQ(Varianten()->GetRow(1).GetColumnText(1), L"HP-200-D");
     auto stored = GespeicherteVarianten(ids[L"HP-200"]);
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[1].GetVariantenNummer(), 1);
@@ -715,9 +715,9 @@ TEST_F(ProfileEditor, ChosenConditionsFollowInEveryVariantAndKeepTheirValues) {
     ASSERT_TRUE(Knopf(19));
     EXPECT_EQ(Varianten()->GetColumns().at(0).caption, L"Farbe");
     EXPECT_EQ(Varianten()->GetColumns().at(1).caption, L"Glas");
-    EXPECT_EQ(Varianten()->GetRow(0).Text(0), L"< WEISS");
-    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"< GRAU");
-    EXPECT_EQ(Varianten()->GetRow(1).Text(1), L"= ");
+    EXPECT_EQ(Varianten()->GetRow(0).GetColumnText(0), L"< WEISS");
+    EXPECT_EQ(Varianten()->GetRow(1).GetColumnText(0), L"< GRAU");
+    EXPECT_EQ(Varianten()->GetRow(1).GetColumnText(1), L"= ");
     ASSERT_TRUE(Speichern());
     auto a = GespeicherteVarianten(ids[L"HP-200"]).at(1).GetID();
     EXPECT_EQ(T_VelmarBO_ProfilVarBedingung::Select(WorkSpace(), {{"Variante", a}}, {}, err).size(), 2u);
@@ -732,7 +732,7 @@ TEST_F(ProfileEditor, ChosenConditionsFollowInEveryVariantAndKeepTheirValues) {
     ASSERT_TRUE(Knopf(19));
     ASSERT_EQ(Varianten()->GetColumns().at(0).caption, L"Glas");
     EXPECT_EQ(Varianten()->GetColumns().size(), 5u) << "one condition column and the four of the variant";
-    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"= ");
+    EXPECT_EQ(Varianten()->GetRow(1).GetColumnText(0), L"= ");
     // A cancelled chooser changes nothing.
     Modal().AnswerDialog(key, [](T_DialogWindow&) { return false; });
     ASSERT_TRUE(Knopf(19));
@@ -808,8 +808,8 @@ TEST_F(ProfileEditor, EditingAVariantChangesItsRow) {
     });
     ASSERT_TRUE(Varianten()->DoubleClickRow(1));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"A");
-    EXPECT_EQ(Varianten()->GetRow(1).Text(1), L"geändert");
+    EXPECT_EQ(Varianten()->GetRow(1).GetColumnText(0), L"A");
+    EXPECT_EQ(Varianten()->GetRow(1).GetColumnText(1), L"geändert");
     EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"A"}));
 }
 

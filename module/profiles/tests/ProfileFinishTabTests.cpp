@@ -69,7 +69,7 @@ protected:
     }
     static Strings Spalte(const T_ListView* l, int c) {
         Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(c));
+        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).GetColumnText(c));
         return out;
     }
     static std::vector<bool> Versteckt(const T_ListView* l) {
@@ -415,8 +415,8 @@ TEST_F(ProfileRedirections, TheEditorSetsKindTargetAndCoating) {
         auto* l = w.Find<T_ListView>(3);
         EXPECT_TRUE(l->SelectRows({1}) && w.Find<T_PushButton>(1)->Click());
         EXPECT_EQ(l->GetSelection(), std::vector<int>{1});
-        EXPECT_EQ(l->GetRow(1).Text(3), TGetResource().GetText(L"ALU_UMLENKUNG_AUSFTAB"));
-        EXPECT_EQ(l->GetRow(1).Text(4), L"1002 Grau");
+        EXPECT_EQ(l->GetRow(1).GetColumnText(3), TGetResource().GetText(L"ALU_UMLENKUNG_AUSFTAB"));
+        EXPECT_EQ(l->GetRow(1).GetColumnText(4), L"1002 Grau");
         return false;
     });
     Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLE", [&titel](T_DialogWindow& w) {

@@ -150,7 +150,7 @@ void ProfileTest::Oeffne(int profilArt, const T_LStringW& kurz) {
 
 std::vector<T_LStringW> ProfileTest::Spalte(const T_ListView* list, int col) {
     std::vector<T_LStringW> out;
-    for (int r = 0; list && r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).Text(col));
+    for (int r = 0; list && r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).GetColumnText(col));
     return out;
 }
 

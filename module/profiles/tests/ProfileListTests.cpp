@@ -40,9 +40,9 @@ TEST_F(ProfileLists, EveryKindNodeListsItsProfilesByShortName) {
         EXPECT_EQ(Spalte(list), c.rows);
         EXPECT_EQ(Liste()->Get<T_Label>(4)->GetText(), Text(c.title));
         EXPECT_EQ(list->GetColumns().at(3).hidden, !c.laenge);
-        EXPECT_EQ(list->GetRow(0).Text(2), T_TSTFormatFactory::GibAktivText(1));
+        EXPECT_EQ(list->GetRow(0).GetColumnText(2), T_TSTFormatFactory::GibAktivText(1));
         if (c.laenge) {
-            EXPECT_EQ(list->GetRow(0).Text(3), T_TSTFormatFactory::GetMass_DoubleFormat().Format(120.5));
+            EXPECT_EQ(list->GetRow(0).GetColumnText(3), T_TSTFormatFactory::GetMass_DoubleFormat().Format(120.5));
         }
     }
     // The additional profiles and articles have their list; the profile list's codes leave it alone.
@@ -507,7 +507,7 @@ TEST_F(ProfileLists, SaveAsCopiesTheProfileWithItsVariants) {
     ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-200")}));
     // A main profile: the dialog names every variant anew.
     Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
-        return w.Find<T_Edit>(2)->Type(L"HP-200") && w.Find<T_Grid>(3)->EditCell(2, 2, L"HP-210-A");
+        return w.Find<T_Edit>(2)->Type(L"HP-200") && w.Find<T_GridWidget>(3)->EditCell(2, 2, L"HP-210-A");
     });
     Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"HP-210"); });

@@ -12,7 +12,7 @@ protected:
     T_ListView* Kategorien() { return Verwendung()->GetKategorien(); }
     Strings Zeilen(const T_ListView* list) {
         Strings out;
-        for (int r = 0; r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).Text(0));
+        for (int r = 0; r < list->GetRowCount(); ++r) out.push_back(list->GetRow(r).GetColumnText(0));
         return out;
     }
     static Strings Texte(const std::vector<const wchar_t*>& keys) {

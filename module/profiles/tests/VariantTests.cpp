@@ -96,7 +96,7 @@ protected:
     }
     static Strings Spalte(T_ListView* l, int col) {
         Strings out;
-        for (int r = 0; l && r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
+        for (int r = 0; l && r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).GetColumnText(col));
         return out;
     }
     std::vector<std::pair<int, double>> GespeicherteIx(const T_ID& variante) {

@@ -31,7 +31,7 @@ int AnzeigeFarbkz(int wert) { return wert == 1 || wert == 2 || wert == 3 || wert
 void Fuelle(T_ComboBox* box, const T_ListItemList& rows) {
     if (!box) return;
     box->Clear();
-    for (const auto& r : rows) box->AddEntry(r.Text(0), r.data.value);
+    for (const auto& r : rows) box->AddEntry(r.GetColumnText(0), r.data.value);
 }
 }  // namespace
 
@@ -104,7 +104,7 @@ void T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung::ProfilArtenAuswaehlen(bool& cha
     for (const Position* p : angeboten) m_profil->SetVerwendungsFlag(p->feld, 0);
     for (const T_ListItem& row : gewaehlt)
         for (const Position* p : angeboten)
-            if (Text(p->nummer) == row.Text(0)) m_profil->SetVerwendungsFlag(p->feld, 1);
+            if (Text(p->nummer) == row.GetColumnText(0)) m_profil->SetVerwendungsFlag(p->feld, 1);
     MerkeKategorien(*m_profil);
     m_viewV->ListeFuellenAngewaehlt();
     m_viewV->ListeFuellenVerwendung();
@@ -359,7 +359,7 @@ void T_Pac_View_ALU_ProfileBearbeitenVerwendung::OnChangeListeVerwendung(T_Event
     int art = m_profil->GetProfilArt();
     int zeile = static_cast<int>(row.data.value);
     SetzeVerwendungen(zeile, art, row.checked ? 1 : 0);
-    list->SetCellText(r, 0, row.Text(0));
+    list->SetCellText(r, 0, row.GetColumnText(0));
     m_profil->IsItemCheck(zeile, art);
     DatenGeaendert();
     ListeFuellenAngewaehlt();

@@ -20,7 +20,7 @@ void T_ALU_BedingungsBlock::InitEnumData() {
     auto* box = m_view.Get<T_ComboBox>(m_konfig.op);
     if (!box) return;
     box->Clear();
-    for (const T_ListItem& r : m_konfig.operatoren ? m_konfig.operatoren() : T_ListItemList()) box->AddEntry(r.Text(0), r.data.value);
+    for (const T_ListItem& r : m_konfig.operatoren ? m_konfig.operatoren() : T_ListItemList()) box->AddEntry(r.GetColumnText(0), r.data.value);
 }
 
 void T_ALU_BedingungsBlock::RegisterEvents(T_Pac_Basis* parent) {

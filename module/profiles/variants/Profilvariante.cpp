@@ -121,7 +121,7 @@ bool Ctrl::RejectData() {
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     handled = true;
     bool changed = false;
-    const bool komponenten = m_viewVar && m_viewVar->KomponentenZuletztGewaehlt();
+    const bool komponenten = m_viewVar && m_viewVar->HasProfilkomponentenListeTheFocus();
     switch (id) {
     case 50040: id = komponenten ? CMD_VK_LOESCHEN : CMD_IX_LOESCHEN; break;
     case 50041: id = komponenten ? CMD_VK_NEU : CMD_IX_NEU; break;
@@ -495,7 +495,7 @@ bool View::GibIndexForSelektItem(int& index) const { return EinIndex(m_komponent
 bool View::GibIndexForSelektItemIxWert(int& index) const { return EinIndex(m_ixWerte, index); }
 T_ListItemList View::GibSelektItemListe() const { return Gewaehlt(m_komponenten); }
 T_ListItemList View::GibSelektItemListeIxWerte() const { return Gewaehlt(m_ixWerte); }
-bool View::KomponentenZuletztGewaehlt() const {
+bool View::HasProfilkomponentenListeTheFocus() const {
     return m_komponenten && m_komponenten->IsVisible() && T_ListView::ChosenLast({m_komponenten, m_ixWerte}) == m_komponenten;
 }
 

@@ -117,8 +117,9 @@ public:
     bool GibIndexForSelektItemIxWert(int& index) const;
     T_ListItemList GibSelektItemListe() const;
     T_ListItemList GibSelektItemListeIxWerte() const;
-    // Whether the user chose in the shown component list after the Ix rows.
-    bool KomponentenZuletztGewaehlt() const;
+    // Whether the user chose in the shown component list after the Ix rows (never the keyboard
+    // focus: the button that runs a command takes it).
+    bool HasProfilkomponentenListeTheFocus() const;
     void ListeFuellen();
     void ListeFuellenIxWerte();
     void SelektNeuesItem();

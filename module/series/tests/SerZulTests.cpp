@@ -110,7 +110,7 @@ protected:
     }
     static std::vector<T_LStringW> Spalte(const Seite* s, int col) {
         std::vector<T_LStringW> out;
-        for (int r = 0; r < s->GetListe()->GetRowCount(); ++r) out.push_back(s->GetListe()->GetRow(r).Text(col));
+        for (int r = 0; r < s->GetListe()->GetRowCount(); ++r) out.push_back(s->GetListe()->GetRow(r).GetColumnText(col));
         return out;
     }
     // The stored flag of a row of S1 for a usage (the frame by default); -1 without the row.
@@ -176,7 +176,7 @@ TEST_F(PermittedProfiles, EachPageListsTheRowsOfItsKindAndUsage) {
     EXPECT_EQ(rahmen->Get<T_Edit>(Seite::ID_SERIE_BEZ)->GetText(), L"Serie S1");
     EXPECT_EQ(Spalte(rahmen, 4), (std::vector<T_LStringW>{kInaktiv, kAktiv, kAktiv}));
     EXPECT_EQ(rahmen->GetListe()->GetRow(0).data.id, zul[L"HP-RAHMEN"]);
-    EXPECT_EQ(rahmen->GetListe()->GetRow(0).Text(3), L"Profil HP-RAHMEN");
+    EXPECT_EQ(rahmen->GetListe()->GetRow(0).GetColumnText(3), L"Profil HP-RAHMEN");
     EXPECT_EQ(rahmen->GetListe()->GetSelection(), std::vector<int>{0}) << "the first row is selected";
 
     Click(68, L"S1");
@@ -243,7 +243,7 @@ TEST_F(PermittedProfiles, SwitchesAreWrittenAtOnceAndOnlyWithTheAccess) {
     EXPECT_FALSE(Enabled(4713));
     EXPECT_TRUE(liste->DoubleClickRow(Zeile(s, L"HP-RAHMEN")));
     EXPECT_EQ(Gespeichert(L"HP-RAHMEN"), 0) << "no change without the access";
-    EXPECT_EQ(liste->GetRow(Zeile(s, L"HP-RAHMEN")).Text(4), kInaktiv);
+    EXPECT_EQ(liste->GetRow(Zeile(s, L"HP-RAHMEN")).GetColumnText(4), kInaktiv);
 
     Exklusiv();
     ASSERT_TRUE(liste->SelectRows({Zeile(s, L"HP-RAHMEN")}));
@@ -251,13 +251,13 @@ TEST_F(PermittedProfiles, SwitchesAreWrittenAtOnceAndOnlyWithTheAccess) {
     EXPECT_TRUE(Enabled(4713));
     ASSERT_TRUE(s->Get<T_PushButton>(Seite::ID_AKTIVIEREN)->Click());
     EXPECT_EQ(Gespeichert(L"HP-RAHMEN"), 1);
-    EXPECT_EQ(liste->GetRow(Zeile(s, L"HP-RAHMEN")).Text(4), kAktiv);
+    EXPECT_EQ(liste->GetRow(Zeile(s, L"HP-RAHMEN")).GetColumnText(4), kAktiv);
     // Activating an active row writes it again and it stays active.
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4712));
     EXPECT_EQ(Gespeichert(L"HP-RAHMEN"), 1);
     ASSERT_TRUE(s->Get<T_PushButton>(Seite::ID_DEAKTIVIEREN)->Click());
     EXPECT_EQ(Gespeichert(L"HP-RAHMEN"), 0);
-    EXPECT_EQ(liste->GetRow(Zeile(s, L"HP-RAHMEN")).Text(4), kInaktiv);
+    EXPECT_EQ(liste->GetRow(Zeile(s, L"HP-RAHMEN")).GetColumnText(4), kInaktiv);
     // The double click toggles the clicked row by its own state.
     EXPECT_TRUE(liste->DoubleClickRow(Zeile(s, L"HP-RAHMEN2")));
     EXPECT_EQ(Gespeichert(L"HP-RAHMEN2"), 0);
@@ -280,7 +280,7 @@ TEST_F(PermittedProfiles, SwitchesAreWrittenAtOnceAndOnlyWithTheAccess) {
     Seite* z = Page(10);
     ASSERT_TRUE(z->GetListe()->DoubleClickRow(Zeile(z, L"ZP-SCHRAUBE")));
     EXPECT_EQ(Gespeichert(L"ZP-SCHRAUBE", 14), 1);
-    EXPECT_EQ(z->GetListe()->GetRow(Zeile(z, L"ZP-SCHRAUBE")).Text(4), kAktiv);
+    EXPECT_EQ(z->GetListe()->GetRow(Zeile(z, L"ZP-SCHRAUBE")).GetColumnText(4), kAktiv);
     EXPECT_TRUE(Modal().AllAnswered());
 }
 
@@ -389,7 +389,7 @@ TEST_F(PermittedProfiles, EachTabSwitchesOnlyItsOwnUsage) {
     auto zeigt = [&](int seite) {
         Seite* s = Page(seite);
         int r = Zeile(s, L"HP-MEHRFACH");
-        return r < 0 ? T_LStringW(L"-") : s->GetListe()->GetRow(r).Text(4);
+        return r < 0 ? T_LStringW(L"-") : s->GetListe()->GetRow(r).GetColumnText(4);
     };
     T_TabContainer* tabs = Container()->GetView()->GetTabContainer();
     for (const Fall& f : faelle) {

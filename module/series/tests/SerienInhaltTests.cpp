@@ -102,10 +102,10 @@ TEST_F(ContentLists, EachTreeKindShowsItsRowsAndLoadsOrSaysThereAreNone) {
         Click(f.kind);
         T_ListView* l = Liste(f.kind);
         std::vector<T_LStringW> rows;
-        for (int r = 0; r < l->GetRowCount(); ++r) rows.push_back(l->GetRow(r).Text(0));
+        for (int r = 0; r < l->GetRowCount(); ++r) rows.push_back(l->GetRow(r).GetColumnText(0));
         EXPECT_EQ(rows, f.rows);
         if (f.kind != 69 && !f.rows.empty()) {
-            EXPECT_EQ(l->GetRow(0).Text(2), L"System " + f.rows.front());
+            EXPECT_EQ(l->GetRow(0).GetColumnText(2), L"System " + f.rows.front());
         }
         T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung({});
         if (f.rows.empty()) Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
@@ -170,7 +170,7 @@ TEST_F(ContentLists, OuterFrameListDeletesRenewsPrintTextsAndOffersBulkEditing) 
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(T_VelmarBO_SerBld::Load(WorkSpace(), b1, err), nullptr);
     ASSERT_EQ(l->GetRowCount(), 1);
-    EXPECT_EQ(l->GetRow(0).Text(0), L"B-2");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(0), L"B-2");
     // Edit sends the outer-frame edit code through the main model.
     TakeMainCodes();
     ASSERT_TRUE(l->DoubleClickRow(0));
@@ -234,7 +234,7 @@ TEST_F(ContentLists, OuterFrameListCreatesCopiesAndTakesOverThroughTheEditorsDia
     EXPECT_TRUE(Modal().AllAnswered());
     const int kopie = l->FindRowByText(0, L"B-4");
     ASSERT_GE(kopie, 0);
-    EXPECT_EQ(l->GetRow(kopie).Text(2), L"System B-2") << "the copy is of the selected system";
+    EXPECT_EQ(l->GetRow(kopie).GetColumnText(2), L"System B-2") << "the copy is of the selected system";
 
     ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"B-3")}));
     bool gezeigt = false;

@@ -94,11 +94,11 @@ TEST_F(Series, NewSeriesRefusesEmptyAndUsedNamesAndStoresTheTrimmedOne) {
     }
     Modal().AnswerDialog(L"TST_Serien_anlegen", [](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_CheckBox>(V::ID_AKTIV)->IsChecked()) << "a new series starts active";
-        EXPECT_EQ(w.Find<T_Edit>(V::ID_DRUCKTEXT)->GetText(), L"") << "a new series has no print text";
+        EXPECT_EQ(w.Find<T_MultilanguageRTF>(V::ID_DRUCKTEXT)->GetText(), L"") << "a new series has no print text";
         w.Find<T_Edit>(V::ID_KURZBEZ)->SetText(L"");
         return w.Find<T_Edit>(V::ID_KURZBEZ)->Type(L"  NEU ") && w.Find<T_Edit>(V::ID_BEZEICHNUNG)->Type(L" Neue Serie ") &&
                w.Find<T_Edit>(V::ID_ONLINE)->Type(L" on ") && w.Find<T_CheckBox>(V::ID_AKTIV)->Check(false) &&
-               w.Find<T_Edit>(V::ID_DRUCKTEXT)->Type(L"Neu gedruckt");
+               w.Find<T_MultilanguageRTF>(V::ID_DRUCKTEXT)->Type(L"Neu gedruckt");
     });
     ASSERT_TRUE(Exec(1200));
     EXPECT_TRUE(Modal().AllAnswered());
@@ -124,17 +124,18 @@ TEST_F(Series, ThePageShowsTheChosenSeriesAndSavesItsFields) {
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(seite->Get<T_Edit>(V::ID_KURZBEZ)->GetText(), L"S1");
     EXPECT_EQ(seite->Get<T_Edit>(V::ID_BEZEICHNUNG)->GetText(), L"Serie S1");
-    EXPECT_EQ(seite->Get<T_Edit>(V::ID_DRUCKTEXT)->GetText(), L"Drucktext S1");
+    EXPECT_EQ(seite->Get<T_MultilanguageRTF>(V::ID_DRUCKTEXT)->GetText(), L"Drucktext S1");
     EXPECT_EQ(seite->Get<T_PicturePicker>(V::ID_BILD)->GetPicture().ToString(), L"serie-S1.png");
-    for (int id : {V::ID_KURZBEZ, V::ID_BEZEICHNUNG, V::ID_ONLINE, V::ID_DRUCKTEXT})
+    for (int id : {V::ID_KURZBEZ, V::ID_BEZEICHNUNG, V::ID_ONLINE})
         EXPECT_FALSE(seite->Get<T_Edit>(id)->AcceptsInput()) << id;
+    EXPECT_FALSE(seite->Get<T_MultilanguageRTF>(V::ID_DRUCKTEXT)->AcceptsInput());
     EXPECT_FALSE(seite->Get<T_CheckBox>(V::ID_AKTIV)->AcceptsInput());
     Exklusiv();
     EXPECT_FALSE(seite->Get<T_Edit>(V::ID_KURZBEZ)->AcceptsInput()) << "read-only once saved";
     EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1214));
     ASSERT_TRUE(seite->Get<T_Edit>(V::ID_BEZEICHNUNG)->Type(L"Umbenannt"));
     ASSERT_TRUE(seite->Get<T_Edit>(V::ID_ONLINE)->Type(L"www"));
-    ASSERT_TRUE(seite->Get<T_Edit>(V::ID_DRUCKTEXT)->Type(L"Drucktext S1 neu"));
+    ASSERT_TRUE(seite->Get<T_MultilanguageRTF>(V::ID_DRUCKTEXT)->Type(L"Drucktext S1 neu"));
     EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1214)) << "unsaved changes keep the access";
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
     auto s = Gespeichert(L"S1");
@@ -149,7 +150,7 @@ TEST_F(Series, ThePageShowsTheChosenSeriesAndSavesItsFields) {
     // Another series and back: the stored values are shown.
     Click(61, L"P2", L"S2");
     EXPECT_EQ(seite->Get<T_Edit>(V::ID_KURZBEZ)->GetText(), L"S2");
-    EXPECT_EQ(seite->Get<T_Edit>(V::ID_DRUCKTEXT)->GetText(), L"");
+    EXPECT_EQ(seite->Get<T_MultilanguageRTF>(V::ID_DRUCKTEXT)->GetText(), L"");
     Click(61, L"P1", L"S1");
     EXPECT_EQ(seite->Get<T_Edit>(V::ID_BEZEICHNUNG)->GetText(), L"Umbenannt");
     EXPECT_TRUE(Modal().AllAnswered());

@@ -162,10 +162,10 @@ TEST_F(ReferenceTable, TheListOpensTheChosenFinishesEntry) {
     Click(69);
     T_ListView* l = Liste()->GetListe();
     ASSERT_EQ(l->GetRowCount(), 2);
-    EXPECT_EQ(l->GetRow(0).Text(0), L"1002") << "sorted by number, descending";
-    EXPECT_EQ(l->GetRow(1).Text(2), L"Weiß/Grau");
-    EXPECT_EQ(l->GetRow(1).Text(3), L"Weiß");
-    EXPECT_EQ(l->GetRow(1).Text(4), L"Grau");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(0), L"1002") << "sorted by number, descending";
+    EXPECT_EQ(l->GetRow(1).GetColumnText(2), L"Weiß/Grau");
+    EXPECT_EQ(l->GetRow(1).GetColumnText(3), L"Weiß");
+    EXPECT_EQ(l->GetRow(1).GetColumnText(4), L"Grau");
     Oeffne(L"1001");
     T_ListView* ex = Explorer()->GibAktuelleListView();
     ASSERT_EQ(ex->GetRowCount(), 2);
@@ -173,8 +173,8 @@ TEST_F(ReferenceTable, TheListOpensTheChosenFinishesEntry) {
     EXPECT_EQ(ex->GetRow(ex->GetFirstSelected()).data.id, a1001);
     EXPECT_EQ(Seite()->Get<T_Edit>(E::ID_FARBE_AUSSEN)->GetText(), L"Weiß");
     EXPECT_EQ(Seite()->GetListe()->GetRowCount(), 2);
-    EXPECT_EQ(Seite()->GetListe()->GetRow(0).Text(0), L"ROLLO-B");
-    EXPECT_EQ(Seite()->GetListe()->GetRow(1).Text(1), L"Führung A weiß");
+    EXPECT_EQ(Seite()->GetListe()->GetRow(0).GetColumnText(0), L"ROLLO-B");
+    EXPECT_EQ(Seite()->GetListe()->GetRow(1).GetColumnText(1), L"Führung A weiß");
     // Picking the other finish in the explorer switches the editor to its (empty) entry.
     ASSERT_TRUE(ex->SelectRows({ex->FindRowById(a1002)}));
     EXPECT_EQ(Seite()->Get<T_Edit>(E::ID_NUMMER)->GetText(), L"1002");
@@ -234,7 +234,7 @@ TEST_F(ReferenceTable, AnEntryRoundTrip) {
     auto neu = Gespeichert(s1, a1002);
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(Verweise(neu->GetID()), (V{{L"ROLLO-B", L"RB-1", L"", L""}}));
-    EXPECT_EQ(Seite()->GetListe()->GetRow(0).Text(1), L"Führung B");
+    EXPECT_EQ(Seite()->GetListe()->GetRow(0).GetColumnText(1), L"Führung B");
 }
 
 // In glass-product mode a muntin takes a system colour and the muntin inside the glass its
@@ -282,7 +282,7 @@ TEST_F(ReferenceTable, ReferencesStayRightWhenTheListIsSorted) {
     Oeffne(L"1001");
     T_ListView* l = Seite()->GetListe();
     ASSERT_TRUE(l->ClickColumnHeader(0));
-    ASSERT_EQ(l->GetRow(0).Text(0), L"ROLLO-A");
+    ASSERT_EQ(l->GetRow(0).GetColumnText(0), L"ROLLO-A");
     ASSERT_TRUE(l->SelectRows({0}));
     Modal().AnswerDialog(L"ALU_ROLLLADENVERWEISE", [](T_DialogWindow& w) {
         EXPECT_EQ(w.Find<T_PushButton>(D::ID_HERSTELLER)->GetText(), L"ROLLO-A");
@@ -298,7 +298,7 @@ TEST_F(ReferenceTable, ReferencesStayRightWhenTheListIsSorted) {
     ASSERT_TRUE(l->SelectRows({a}));
     ASSERT_TRUE(Exec(1201));
     ASSERT_EQ(l->GetRowCount(), 1);
-    EXPECT_EQ(l->GetRow(0).Text(0), L"ROLLO-B");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(0), L"ROLLO-B");
     EXPECT_EQ(Verweise(eintrag).size(), 2u) << "nothing is written before the page is saved";
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
     EXPECT_EQ(Verweise(eintrag), (V{{L"ROLLO-B", L"RB-1", L"KB-1", L"KB-1"}}));
@@ -614,7 +614,7 @@ TEST_F(ReferenceTableColours, BoxFinishesGoIntoEveryReferenceAndColourNeutralIsR
     Modal().AnswerDialog(L"TST_AusfRolladenkastenprofile", [](T_DialogWindow& w) {
         T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_AusfuehrungRolladen::ID_LISTE);
         // The no-entry row first, then the box finishes only.
-        EXPECT_EQ(l->GetRow(0).Text(0), TGetResource().GetText(L"TST_KeinEintrag"));
+        EXPECT_EQ(l->GetRow(0).GetColumnText(0), TGetResource().GetText(L"TST_KeinEintrag"));
         EXPECT_EQ(l->FindRowByText(0, L"RA-1"), -1);
         return l->SelectRows({l->FindRowByText(0, L"000")});
     });

@@ -155,7 +155,7 @@ protected:
         auto* list = w.Find<T_ListView>(T_Pac_StdTranslationDialog::ID_SPRACHEN);
         ASSERT_NE(list, nullptr);
         for (int r = 0; r < list->GetRowCount(); ++r)
-            EXPECT_TRUE(list->CheckRow(r, std::find(codes.begin(), codes.end(), list->GetRow(r).Text(1)) != codes.end()));
+            EXPECT_TRUE(list->CheckRow(r, std::find(codes.begin(), codes.end(), list->GetRow(r).GetColumnText(1)) != codes.end()));
     }
     int64_t Rows() { return Count(T_Velmar_Uebersetzung::StaticDef()); }
     T_ID alumuster;

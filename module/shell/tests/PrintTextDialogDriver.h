@@ -38,7 +38,7 @@ inline T_TestMapping MappingFromHeader(const T_LStringW& file) {
 // Maps the columns in the import dialog's grid as the user picks them in the drop-down cells.
 inline void MapColumns(T_DialogWindow& w, const T_TestMapping& m) {
     using V = T_Pac_View_ALU_Impcsv;
-    auto* grid = w.Find<T_Grid>(V::ID_RASTER);
+    auto* grid = w.Find<T_GridWidget>(V::ID_RASTER);
     ASSERT_NE(grid, nullptr);
     auto pick = [grid](int row, int col) {
         if (col != grid->GetCellIntValue(row, 2)) {

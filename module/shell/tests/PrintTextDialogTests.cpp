@@ -175,7 +175,7 @@ TEST_F(PrintTextDialogs, ARefusedImportKeepsItsMappingAndItsFile) {
     std::ofstream(File("drei.txt")) << "X\tY\tZ\n";
     std::ofstream(File("leer.txt")) << "";
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [](T_DialogWindow& w) {
-        auto* grid = w.Find<T_Grid>(Imp::ID_RASTER);
+        auto* grid = w.Find<T_GridWidget>(Imp::ID_RASTER);
         EXPECT_EQ(grid->GetDataRowCount(), 4) << "key, description and two languages";
         EXPECT_EQ(T_GridCellStyle(grid->GetCellStyle(Imp::ZEILE_SPRACHE + 1, 2)).GetStringData(), L"en");
         // Before a file is chosen only "none" is offered.
@@ -185,7 +185,7 @@ TEST_F(PrintTextDialogs, ARefusedImportKeepsItsMappingAndItsFile) {
         EXPECT_EQ(grid->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices.size(), 1u);
         EXPECT_TRUE(w.Find<T_PushButton>(Imp::ID_WAEHLEN)->Click());
         EXPECT_EQ(grid->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices.size(), 4u);
-        EXPECT_EQ(grid->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices[3].Text(0), TGetResource().GetText(L"SPALTE") + L" 3");
+        EXPECT_EQ(grid->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices[3].GetColumnText(0), TGetResource().GetText(L"SPALTE") + L" 3");
         MapColumns(w, T_TestMapping{0, 2, {3, 3}});
         return true;
     });
@@ -193,7 +193,7 @@ TEST_F(PrintTextDialogs, ARefusedImportKeepsItsMappingAndItsFile) {
     Modal().AnswerFile(Path("drei.txt"));
     Modal().AnswerMessage(L"STDRU_ZUORDNUNG_FEHLT", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
-        auto* grid = w.Find<T_Grid>(Imp::ID_RASTER);
+        auto* grid = w.Find<T_GridWidget>(Imp::ID_RASTER);
         EXPECT_EQ(w.Find<T_Edit>(Imp::ID_DATEI)->GetText(), Path("drei.txt"));
         EXPECT_EQ(grid->GetCellIntValue(Imp::ZEILE_BEZEICHNUNG, 2), 2);
         EXPECT_EQ(grid->GetCellIntValue(Imp::ZEILE_SPRACHE + 1, 2), 3);
@@ -203,7 +203,7 @@ TEST_F(PrintTextDialogs, ARefusedImportKeepsItsMappingAndItsFile) {
     });
     Modal().AnswerMessage(L"STDRU_KEINE_SPRACHE", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [](T_DialogWindow& w) {
-        EXPECT_EQ(w.Find<T_Grid>(Imp::ID_RASTER)->GetCellIntValue(Imp::ZEILE_KENNUNG, 2), 1);
+        EXPECT_EQ(w.Find<T_GridWidget>(Imp::ID_RASTER)->GetCellIntValue(Imp::ZEILE_KENNUNG, 2), 1);
         return false;
     });
     Exec(1323);
@@ -218,7 +218,7 @@ TEST_F(PrintTextDialogs, ThePreviewShowsTheFileSplitIntoItsColumns) {
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_Edit>(Imp::ID_DATEI)->Type(Path("vorschau.txt")));
         EXPECT_TRUE(w.Find<T_PushButton>(Imp::ID_VORSCHAU)->Click());
-        EXPECT_EQ(w.Find<T_Grid>(Imp::ID_RASTER)->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices.size(), 4u)
+        EXPECT_EQ(w.Find<T_GridWidget>(Imp::ID_RASTER)->GetCellStyle(Imp::ZEILE_KENNUNG, 2).choices.size(), 4u)
             << "a typed name offers its file's three columns beside none";
         return false;
     });

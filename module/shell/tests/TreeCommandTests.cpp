@@ -549,7 +549,7 @@ TEST_F(TreeCommands, TheProfileOverviewOpensTheChosenProfile) {
     Modal().AnswerDialog(L"TST_Hauptprofile", [](T_DialogWindow& w) {
         T_ListView* list = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
         for (int r = 0; r < list->GetRowCount(); ++r)
-            if (list->GetRow(r).Text(0) == L"HP1") list->SelectRows({r});
+            if (list->GetRow(r).GetColumnText(0) == L"HP1") list->SelectRows({r});
         return true;
     });
     EXPECT_TRUE(Exec(1958));

@@ -396,7 +396,7 @@ void T_Pac_View_ALU_FensterKoppTabelle::UpdateCommand(int id, bool& handled, boo
     // Edit opens the row of the list the user chose a row in last.
     case CMD_BEARBEITEN:
         handled = true;
-        enabled = RahmenlisteZuletztGewaehlt() ? GibIndexFuerSelektItem(index) : GibIndexFuerSelektItemKopp(index);
+        enabled = HasListviewRahmenTheFocus() ? GibIndexFuerSelektItem(index) : GibIndexFuerSelektItemKopp(index);
         break;
     case 1200: handled = true; break;
     // Save as runs the editor's save-as of the system opened, as from the list beside.
@@ -584,7 +584,7 @@ void T_Pac_View_ALU_FensterKoppTabelle::SetzeFokusOnListitem(int& index) {
         }
 }
 
-bool T_Pac_View_ALU_FensterKoppTabelle::RahmenlisteZuletztGewaehlt() const {
+bool T_Pac_View_ALU_FensterKoppTabelle::HasListviewRahmenTheFocus() const {
     return Rahmenliste() && T_ListView::ChosenLast({Rahmenliste(), Kopplungsliste()}) == Rahmenliste();
 }
 
@@ -604,7 +604,7 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::DispatchCommand(int id, bool& handled, b
     case T_ALU_GenericIds::NEU: T_TSTCommandFactory::SendCommand(1206); break;
     case T_Pac_View_ALU_FensterKoppTabelle::CMD_BEARBEITEN:
     case T_ALU_GenericIds::BEARBEITEN:
-        T_TSTCommandFactory::SendCommand(m_sicht->RahmenlisteZuletztGewaehlt() ? T_Pac_View_ALU_FensterKoppTabelle::CMD_RAHMEN
+        T_TSTCommandFactory::SendCommand(m_sicht->HasListviewRahmenTheFocus() ? T_Pac_View_ALU_FensterKoppTabelle::CMD_RAHMEN
                                                                               : T_Pac_View_ALU_FensterKoppTabelle::CMD_KOPPLUNG);
         break;
     case T_ALU_GenericIds::KOPIEREN: T_TSTCommandFactory::SendCommand(52603); break;
@@ -669,6 +669,9 @@ void T_Pac_Ctrl_ALU_FensterKoppTabelle::OnEdit_3DVorlage() {
     arbeit.profilgruppeBez = m_modell->GibAktiveProfilgruppe_Bez();
     arbeit.kurzbezeichnung = m_modell->GetKurzbezeichnung_Allg();
     if (!m_modell->Edit3DVorlage(blob, false, arbeit)) return;
+    // The template confirmed as stored changes nothing: merged again, it would put its profiles
+    // and flags over what the rows hold now.
+    if (arbeit.vorlage == blob) return;
     KoppsysImport3D ergebnis;
     ergebnis.Set(arbeit);
     m_sicht->m_gehalten.VorAenderung();
@@ -948,7 +951,7 @@ const T_ALU_PermissionArt<M>& ZulProfArt() {
         a.zeilen = ZulProfZeilen;
         a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht& bericht, bool letzte) {
             bool verwendet = false;
-            m.SysZulProfSwitchAktiv(row.data.id, row.Text(0), static_cast<TST::AT_AktivPassiv>(modus), verwendet, bericht, letzte);
+            m.SysZulProfSwitchAktiv(row.data.id, row.GetColumnText(0), static_cast<TST::AT_AktivPassiv>(modus), verwendet, bericht, letzte);
             return true;
         };
         a.berichtTitel = L"TST_VERWENDETE_PROFILE";
@@ -1056,7 +1059,7 @@ bool T_Pac_Ctrl_ALU_KoppUebernehmen::SaveData() {
     if (!uc) return false;
     T_BackgroundJob job = uc->CreateWorkerThread_KopplungsSystem_uebernehmen(m_ziele, m_dlg->GetSystem(), m_dlg->GetCheckZulProfil(),
                                                                               m_dlg->GetCheckZusatzProfil());
-    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    if (!ALU_UebernahmeDialog::Laufe(std::move(job), uc->GetWorkSpace())) return false;
     // The open system may be one of the targets.
     m_modell->ReloadData();
     m_modell->SetChanged(new IMvcMsg(L"222"));

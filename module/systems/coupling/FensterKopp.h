@@ -113,7 +113,7 @@ public:
     void SetzeFokusOnListitemKopp(int& index);
     void SetzeFokusOnListitem(int& index);
     // Whether the user chose in the frame rows after the coupling rows.
-    bool RahmenlisteZuletztGewaehlt() const;
+    bool HasListviewRahmenTheFocus() const;
     void EntferneItem(int index);
     int GibAnzahlListeKopp() const;
     T_ListView* Rahmenliste() const { return Get<T_ListView>(ID_RAHMEN); }

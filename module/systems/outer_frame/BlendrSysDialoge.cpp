@@ -134,7 +134,7 @@ bool T_Pac_Ctrl_ALU_SerBldUebernehmen::SaveData() {
     T_BackgroundJob job = ALU_SerBld::CreateWorkerThread_SerRahmen_Uebernehmen(*uc, m_ziele, m_dlg->GetSystem(), m_dlg->GetCheckZulProfil(),
                                                                                m_dlg->GetCheckKopplung(), m_dlg->GetCheckRolladen(),
                                                                                m_dlg->GetCheckFluegelsys(), m_dlg->GetCheckZusatzProfil());
-    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    if (!ALU_UebernahmeDialog::Laufe(std::move(job), uc->GetWorkSpace())) return false;
     // The open system may be one of the targets.
     m_modell->ReloadData();
     return true;

@@ -89,7 +89,7 @@ Art MachProfile() {
     a.zeilen = ProfilZeilen;
     a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht& bericht, bool letzte) {
         bool abgelehnt = bericht.abgelehnt;
-        ALU_SerBld::SysZulProfSwitchAktiv(m, row.Text(0), row.data.id, modus, bericht, abgelehnt, letzte);
+        ALU_SerBld::SysZulProfSwitchAktiv(m, row.GetColumnText(0), row.data.id, modus, bericht, abgelehnt, letzte);
         bericht.abgelehnt = abgelehnt;
         return true;
     };
@@ -140,7 +140,7 @@ Art MachFluegelsysteme() {
         const T_ALU_FlgVarianteKey key{T_ID(row.data.value), row.data.id};
         for (int v = 0; v < varianten.GetCount(); ++v) {
             T_Velmar_RahmenVariante* rv = varianten.pElement(v);
-            if (rv->GetKurzBez() != row.Text(1)) continue;
+            if (rv->GetKurzBez() != row.GetColumnText(1)) continue;
             if (modus == TST::AT_Umschalten) rv->SwitchAktivPassiv(key);
             else rv->SetZulFlgsystem(key, modus == TST::AT_Aktiv);
             return true;
@@ -206,12 +206,12 @@ T_LStringW FlgsysKey(const T_LStringW& system, const T_LStringW& variante) { ret
 
 void GibSelektierteFlgsysVarianten(const T_ListView& liste, std::vector<T_LStringW>& keys, std::vector<T_LStringW>& varianten) {
     for (int r : liste.GetSelection()) {
-        keys.push_back(liste.GetRow(r).Text(2));
-        varianten.push_back(liste.GetRow(r).Text(1));
+        keys.push_back(liste.GetRow(r).GetColumnText(2));
+        varianten.push_back(liste.GetRow(r).GetColumnText(1));
     }
 }
 
 T_LStringW GetProfilkurzbez(const T_ListView& liste, const T_ID& id) {
     const int r = liste.FindRowById(id);
-    return r >= 0 ? liste.GetRow(r).Text(0) : T_LStringW();
+    return r >= 0 ? liste.GetRow(r).GetColumnText(0) : T_LStringW();
 }

@@ -58,6 +58,8 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_BlendrahmenSysDetail::Art() {
     static const T_ALU_SystemExplorerArt art = [] {
         T_ALU_SystemExplorerArt a;
         a.anlegenKey = L"TST_Blendrahmensystem_anlegen";
+        // Headed as the folder it was opened from.
+        a.titel = L"TST_Blendrahmen";
         a.zeilen = [] {
             std::vector<std::pair<T_ID, T_LStringW>> rows;
             if (auto* m = Modell())

@@ -395,7 +395,7 @@ void T_Pac_View_ALU_FalzkzFluegel::GetIdxOfSelectedListItems(std::vector<int>& o
         for (int r : l->GetSelection()) out.push_back(l->GetRow(r).GetIndex());
 }
 
-bool T_Pac_View_ALU_FalzkzFluegel::KorrekturenZuletztGewaehlt() const {
+bool T_Pac_View_ALU_FalzkzFluegel::ListViweKorrkturmassHasFocus() const {
     const T_ListView* l = GetKorrekturen();
     return l && T_ListView::ChosenLast({l, GetListe()}) == l;
 }
@@ -455,7 +455,7 @@ void T_Pac_Ctrl_ALU_FalzkzFluegel::DispatchCommand(int id, bool& handled, bool x
     bool geaendert = false;
     if (id == T_ALU_GenericIds::LOESCHEN) id = 1278;
     else if (id == T_ALU_GenericIds::NEU) id = 1280;
-    else if (id == T_ALU_GenericIds::BEARBEITEN) id = m_fluegel->KorrekturenZuletztGewaehlt() ? 1279 : 1202;
+    else if (id == T_ALU_GenericIds::BEARBEITEN) id = m_fluegel->ListViweKorrkturmassHasFocus() ? 1279 : 1202;
     handled = true;
     switch (id) {
     case 1202: FalzkzFluegelDichtungBearbeiten(); break;

@@ -122,7 +122,7 @@ public:
     int GetSelectedIdx() const;
     void GetIdxOfSelectedListItems(std::vector<int>& out) const;
     // Whether the user chose in the correction list after the seal rows.
-    bool KorrekturenZuletztGewaehlt() const;
+    bool ListViweKorrkturmassHasFocus() const;
     bool GibIndexFuerSelektItem(int& index) const { return m_zeilen.GibIndexFuerSelektItem(index); }
     bool GibTexteFuerSelektItem(T_LStringW& bezeichnung, T_LStringW& zuordnung) const;
     bool GibPositionFuerSelektItem(int& position) const { return m_zeilen.GibPositionFuerSelektItem(position); }

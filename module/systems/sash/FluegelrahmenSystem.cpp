@@ -137,6 +137,8 @@ T_ALU_SystemExplorerArt BaueExplorerArt(const Kind& k) {
     a.geoeffnet = {k.Code(L"280", L"280FIB", L"280VB"), k.Code(L"204", L"204FIB", L"204VB")};
     a.speichernUnter = k.Code(L"275SAVE", L"275SAVEFIB", L"275SAVEVB");
     a.anlegenKey = L"TST_Fluegelsystem_anlegen";
+    // Headed as the folder it was opened from.
+    a.titel = k.Code(L"TST_Fluegelrahmen", L"TST_Fluegelrahmen_FIB", L"TST_Fluegelrahmen_Verbund");
     a.zeilen = [kennung] {
         std::vector<std::pair<T_ID, T_LStringW>> rows;
         if (auto* m = Modell())

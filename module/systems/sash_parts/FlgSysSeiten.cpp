@@ -136,7 +136,7 @@ T_ListItemList BTab::GetListeBedingungen() {
 void BTab::ListeFuellen() {
     if (!m_liste) return;
     T_ListItemList rows = GetListeBedingungen();
-    std::stable_sort(rows.begin(), rows.end(), [](const T_ListItem& a, const T_ListItem& b) { return a.Text(0) < b.Text(0); });
+    std::stable_sort(rows.begin(), rows.end(), [](const T_ListItem& a, const T_ListItem& b) { return a.GetColumnText(0) < b.GetColumnText(0); });
     m_liste->SetRows(std::move(rows));
     if (m_liste->GetRowCount() > 0) m_liste->SetSelection({0});
 }
@@ -147,7 +147,7 @@ void BTab::ListeAktualisieren() {
     std::vector<std::pair<T_ID, int64_t>> gewaehlt;
     for (int r : m_liste->GetSelection()) gewaehlt.push_back({m_liste->GetRow(r).data.id, m_liste->GetRow(r).data.value});
     T_ListItemList rows = GetListeBedingungen();
-    std::stable_sort(rows.begin(), rows.end(), [](const T_ListItem& a, const T_ListItem& b) { return a.Text(0) < b.Text(0); });
+    std::stable_sort(rows.begin(), rows.end(), [](const T_ListItem& a, const T_ListItem& b) { return a.GetColumnText(0) < b.GetColumnText(0); });
     m_liste->SetRows(std::move(rows));
     std::vector<int> wieder;
     for (int r = 0; r < m_liste->GetRowCount(); ++r)
@@ -371,9 +371,9 @@ bool T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen::SaveData() {
         e.SetAktiv(1);
         T_BeschlagBedingung b;
         b.SetMarker(1);
-        b.SetWert(row.Text(1));
+        b.SetWert(row.GetColumnText(1));
         e.Bedingungen().push_back(b);
-        nachHersteller[row.Text(0)].push_back(std::move(e));
+        nachHersteller[row.GetColumnText(0)].push_back(std::move(e));
     }
     for (const auto& [hersteller, entries] : nachHersteller)
         if (!d->InsertUpdateZulBeschlag(hersteller, entries)) {
@@ -1270,7 +1270,7 @@ bool T_Pac_Ctrl_ALU_SerFlgUebernehmen::SaveData() {
     std::vector<T_ID> ziele(m_ziele.begin(), m_ziele.end());
     T_BackgroundJob job = ALU_SerFlg::CreateWorkerThread_SerFluegelsystem_Uebernehmen(*uc->GetWorkSpace(), ziele, uc->GibIDSerie(), m_dlg->GetSystem(),
                                                                                      m_art, m_dlg->Wahl());
-    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    if (!ALU_UebernahmeDialog::Laufe(std::move(job), uc->GetWorkSpace())) return false;
     // The open system may be one of the targets.
     m_modell->ReloadData();
     return true;

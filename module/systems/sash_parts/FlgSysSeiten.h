@@ -84,7 +84,7 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
                 auto* d = Daten(&m);
                 if (!d) return false;
                 bool verwendet = false;
-                const bool ok = d->SysZulProfSwitchAktiv(row.data.id, row.Text(0), modus, verwendet, bericht.report, letzte);
+                const bool ok = d->SysZulProfSwitchAktiv(row.data.id, row.GetColumnText(0), modus, verwendet, bericht.report, letzte);
                 bericht.abgelehnt = bericht.abgelehnt || verwendet;
                 // A refused deactivation is listed, not an error.
                 Melde(m, *d, ok || verwendet);
@@ -150,6 +150,7 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
             a.spalten = {{Key(L"TST_Variante"), 100}, {Key(L"TST_Typ"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Profilbreite"), 50, true},
                          {Key(L"TST_Lage"), 100}, {Key(L"TST_Aktiv"), 150}};
             a.nachher = Art::Nachher::AmPlatz;
+            a.bilder = ALU_SprossenBilder();
             a.zeilen = [](M& m) {
                 return Zeilen(m, [](D& d) -> decltype(auto) { return d.GibListeSerFlgZulSprossenVar(); }, [](D& d, const auto& s) {
                     T_LStringW bez, lage;
@@ -158,8 +159,7 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
                     T_ListItem row({T_LStringW::Number(static_cast<long long>(nummer)), T_LStringW::Number(static_cast<long long>(typ)), bez,
                                     T_TSTFormatFactory::GetMass_DoubleFormat().Format(d.GibBreiteSprossenVar(s.GetSprossenVar())), lage,
                                     T_TSTFormatFactory::GibAktivText(s.GetAktiv() == 1 ? 1 : 0)});
-                    // Muntin types 1-6 have a picture each.
-                    row.picture = typ >= 1 && typ <= 6 ? typ - 1 : -1;
+                    row.picture = ALU_SprossenBild(typ);
                     row.data.id = s.GetSprossenVar();
                     return row;
                 });

@@ -371,9 +371,9 @@ bool T_Pac_View_ALU_DichtSysGlas::GibTexteFuerSelektItem(T_LStringW& a, T_LStrin
     T_ListView* l = GetListe();
     if (!l || l->GetSelection().size() != 1) return false;
     const T_ListItem& row = l->GetRow(l->GetFirstSelected());
-    a = row.Text(1);
-    b = row.Text(2);
-    c = row.Text(4);
+    a = row.GetColumnText(1);
+    b = row.GetColumnText(2);
+    c = row.GetColumnText(4);
     return true;
 }
 

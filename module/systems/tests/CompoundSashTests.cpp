@@ -199,7 +199,7 @@ TEST_F(CompoundSash, SashPositionTakeOverAndEmptyingCases) {
         const V vorher = *Modell().GetRahmenVariantenListe().pElement(0);
         Modal().AnswerDialog(L"ALU_RAHMENVARI", [&](T_DialogWindow& w) {
             T_ListView* l = w.Find<T_ListView>(VDlg::ID_RAHMEN);
-            EXPECT_EQ(l->GetRow(0).Text(1), L"VI-OL") << "the inner profile";
+            EXPECT_EQ(l->GetRow(0).GetColumnText(1), L"VI-OL") << "the inner profile";
             l->SetFocus();
             EXPECT_TRUE(l->SelectRows(f.befehl == 1952 ? std::vector<int>{0} : std::vector<int>{1, 2}));
             if (f.befehl == 1943)
@@ -561,15 +561,15 @@ TEST_F(CompoundSash, StileDialogListsConnectionsAndOverlapsAndOffersTurningStile
                                   text(L"TST_Bezeichnung"), text(L"TST_Verbindung90lu"), text(L"TST_Verbindung90ro"), text(L"TST_Ueberschlag"),
                                   text(L"TST_Verbindungnot90lu"), text(L"TST_Verbindungnot90ro"), text(L"TST_Zuordnung")}));
         const T_ListItem& stulp = u->GetRow(0);
-        EXPECT_EQ(stulp.Text(1), L"VI-OL");
-        EXPECT_EQ(stulp.Text(2), T_TSTFormatFactory::GetMass_DoubleFormat().Format(40.0));
-        EXPECT_EQ(stulp.Text(4), L"Profil VI-OL");
-        EXPECT_EQ((Strings{stulp.Text(5), stulp.Text(6), stulp.Text(7), stulp.Text(8), stulp.Text(9)}),
+        EXPECT_EQ(stulp.GetColumnText(1), L"VI-OL");
+        EXPECT_EQ(stulp.GetColumnText(2), T_TSTFormatFactory::GetMass_DoubleFormat().Format(40.0));
+        EXPECT_EQ(stulp.GetColumnText(4), L"Profil VI-OL");
+        EXPECT_EQ((Strings{stulp.GetColumnText(5), stulp.GetColumnText(6), stulp.GetColumnText(7), stulp.GetColumnText(8), stulp.GetColumnText(9)}),
                   (Strings{L"E90LU", L"E90RO", L"", L"ELU", L"ERO"}));
-        EXPECT_EQ(stulp.Text(10), T_TSTFormatFactory::GibTextfuerZuordnung(1));
-        EXPECT_EQ(u->GetRow(1).Text(7), T_TSTFormatFactory::GibAktivText(0));
-        EXPECT_EQ(u->GetRow(2).Text(7), T_TSTFormatFactory::GibAktivText(1));
-        EXPECT_EQ(u->GetRow(2).Text(5), L"") << "the stiles have no corner connections";
+        EXPECT_EQ(stulp.GetColumnText(10), T_TSTFormatFactory::GibTextfuerZuordnung(1));
+        EXPECT_EQ(u->GetRow(1).GetColumnText(7), T_TSTFormatFactory::GibAktivText(0));
+        EXPECT_EQ(u->GetRow(2).GetColumnText(7), T_TSTFormatFactory::GibAktivText(1));
+        EXPECT_EQ(u->GetRow(2).GetColumnText(5), L"") << "the stiles have no corner connections";
         auto* ausf = w.Find<T_ComboBox>(SDlg::ID_AUSFUEHRUNG);
         Strings arten;
         for (const auto& e : ausf->GetEntries()) arten.push_back(e.text);
@@ -600,7 +600,7 @@ TEST_F(CompoundSash, CompoundStilesAsAUserWorks) {
             auto* u = w.Find<T_ListView>(SDlg::ID_VERWENDUNG);
             EXPECT_EQ(Spalte(u, 0), (Strings{TGetResource().GetText(L"TST_Stulpprofil"), TGetResource().GetText(L"TST_VBFLGSTULP1OEFFNEND"),
                                              TGetResource().GetText(L"TST_VBFLGSTULP2OEFFNEND")}));
-            EXPECT_EQ(u->GetRow(0).Text(1), L"VI-OL");
+            EXPECT_EQ(u->GetRow(0).GetColumnText(1), L"VI-OL");
             EXPECT_TRUE(u->SelectRows({2}));
             Modal().AnswerDialog(L"TST_VBFLGSTULP2OEFFNEND", [&](T_DialogWindow& k) {
                 ProfilWahl(L"VI-OL");
@@ -613,7 +613,7 @@ TEST_F(CompoundSash, CompoundStilesAsAUserWorks) {
                 return true;
             });
             EXPECT_TRUE(Klick(w, SDlg::ID_BEARBEITEN));
-            EXPECT_EQ(u->GetRow(2).Text(1), L"VI-OL") << "the list shows the confirmed usage";
+            EXPECT_EQ(u->GetRow(2).GetColumnText(1), L"VI-OL") << "the list shows the confirmed usage";
             return bestaetigt;
         });
         l->SetFocus();

@@ -330,7 +330,7 @@ TEST_F(Couplings, ATemplatesValuesAreHeldToWhatTheirFieldsTake) {
 // columns 1 3D code, 2 profile, 3 decisive, 4 variable width) and the file buttons.
 namespace Ed {
 enum { NAME = 2, FALZ_INN = 4, BREITE = 9, RASTER = 7, AUS_DATEI = 10, IN_DATEI = 11 };
-T_Grid& Raster(T_DialogWindow& w) { return *w.Find<T_Grid>(RASTER); }
+T_GridWidget& Raster(T_DialogWindow& w) { return *w.Find<T_GridWidget>(RASTER); }
 }  // namespace Ed
 
 // On a catalogue without a fitting template the user makes one in the chooser (a profile the
@@ -355,7 +355,7 @@ TEST_F(Couplings, ATemplateMadeInTheChooserCreatesTheSystem) {
         EXPECT_FALSE(w.FindById(Ed::FALZ_INN)->IsShown()) << "a coupling template has no rebate codes";
         EXPECT_TRUE(w.FindById(Ed::BREITE)->IsShown());
         EXPECT_TRUE(w.FindById(Ed::AUS_DATEI)->IsShown());
-        T_Grid& g = Ed::Raster(w);
+        T_GridWidget& g = Ed::Raster(w);
         EXPECT_EQ(g.GetRowCount(), 13);
         EXPECT_EQ(g.GetCellText(1, 0), TGetResource().GetText(L"TST_Rahmenlinksoben"));
         EXPECT_FALSE(g.EditCell(1, 3, L"1")) << "a frame has no flags";
@@ -448,7 +448,7 @@ TEST_F(Couplings, TheTableEditsTheTemplateAndReadsAndWritesFiles) {
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [&](T_DialogWindow& w) {
         EXPECT_EQ(w.Find<T_Edit>(Ed::NAME)->GetText(), L"Stoss");
         EXPECT_EQ(w.Find<T_Edit>(Ed::BREITE)->GetText(), T_TSTFormatFactory::GetMass_DoubleFormat().Format(120));
-        T_Grid& g = Ed::Raster(w);
+        T_GridWidget& g = Ed::Raster(w);
         EXPECT_EQ(g.GetCellText(1, 2), L"RP-1");
         EXPECT_EQ(g.GetCellText(3, 2), L"KP-1");
         EXPECT_TRUE(g.IsCellChecked(3, 3));
@@ -621,8 +621,8 @@ TEST_F(Couplings, CouplingRowEditedCancelledAndSaved) {
     });
     EXPECT_TRUE(Befehl(kopp, Tab::CMD_KOPPLUNG, {1}));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(kopp->GetRow(1).Text(0), L"KP-3");
-    EXPECT_EQ(kopp->GetRow(1).Text(4), L"E-1");
+    EXPECT_EQ(kopp->GetRow(1).GetColumnText(0), L"KP-3");
+    EXPECT_EQ(kopp->GetRow(1).GetColumnText(4), L"E-1");
     EXPECT_EQ(kopp->GetSelection(), std::vector<int>{1});
 
     // Without a profile on the button no corner connection is chosen.
@@ -727,7 +727,7 @@ TEST_F(Couplings, AddOnProfilesNewEditSwitchDelete) {
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
     EXPECT_TRUE(Modal().AllAnswered());
     ASSERT_EQ(l->GetRowCount(), 1);
-    EXPECT_EQ(l->GetRow(0).Text(1), L"ZP-1");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(1), L"ZP-1");
     T_Error err;
     auto zus = [&] { return T_RecordStore::SelectAs<T_Velmar_SysKoppZusatzprof>(WorkSpace(), {{T_Velmar_SysKoppZusatzprof::F_System, k1}}, {}, err); };
     ASSERT_EQ(zus().size(), 1u);

@@ -28,7 +28,8 @@ public:
             if (k.hersteller == hersteller) vorlagen.push_back(k);
         return !vorlagen.empty();
     }
-    bool GibBeschreibungen(const std::vector<T_BeschlagVorlage>& keys, std::vector<T_BeschlagVorlage>& antwort, Frist) override {
+    bool GibBeschreibungen(const T_ExchangeItemSequence& anfrage, std::vector<T_BeschlagVorlage>& antwort, Frist) override {
+        const std::vector<T_BeschlagVorlage> keys = ALU_Beschlag::Schluessel(anfrage);
         for (const auto& key : keys)
             for (const auto& k : katalog)
                 if (k.hersteller == key.hersteller && k.vorlage == key.vorlage) antwort.push_back(k);
@@ -294,7 +295,7 @@ TEST_F(FixedGlazingPages, AdditionalProfilesAsAUserWorks) {
     EXPECT_EQ(Zahl("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF WHERE FORMEL = '200'"), 1);
 
     ASSERT_TRUE(Befehl(l, 4713, {1}));
-    EXPECT_EQ(l->GetRow(1).Text(T_Pac_View_ALU_FibSysZusatzProf::COL_AKTIV), TGetResource().GetText(L"TST_Nein")) << "shown at once";
+    EXPECT_EQ(l->GetRow(1).GetColumnText(T_Pac_View_ALU_FibSysZusatzProf::COL_AKTIV), TGetResource().GetText(L"TST_Nein")) << "shown at once";
     EXPECT_EQ(Zahl("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF WHERE AKTIV = 0"), 1);
 
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);

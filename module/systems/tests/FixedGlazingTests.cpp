@@ -167,12 +167,12 @@ TEST_F(FixedGlazing, EdgeTakeOverAndEmptyingCases) {
         Modal().AnswerDialog(L"ALU_RAHMENVARI", [&](T_DialogWindow& w) {
             T_ListView* l = w.Find<T_ListView>(VDlg::ID_KANTEN);
             EXPECT_EQ(w.Find<T_ListView>(17), nullptr) << "no sash positions";
-            EXPECT_EQ(l->GetRow(0).Text(1), L"FE-OL") << "the edge's first insert";
+            EXPECT_EQ(l->GetRow(0).GetColumnText(1), L"FE-OL") << "the edge's first insert";
             l->SetFocus();
             EXPECT_TRUE(l->SelectRows(f.ziele));
             if (f.befehl == 1943)
                 Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& q) {
-                    EXPECT_EQ(q.Find<T_ListView>(2)->GetRow(0).Text(1), L"FK-OL") << "the source shows the edge's own profile";
+                    EXPECT_EQ(q.Find<T_ListView>(2)->GetRow(0).GetColumnText(1), L"FK-OL") << "the source shows the edge's own profile";
                     return q.Find<T_ListView>(2)->SelectRows(f.quelle) || f.quelle.empty();
                 });
             else

@@ -155,7 +155,7 @@ protected:
     }
     int Zeile(T_ListView* l, const T_LStringW& text, int col = 0) {
         for (int r = 0; r < l->GetRowCount(); ++r)
-            if (l->GetRow(r).Text(col) == text) return r;
+            if (l->GetRow(r).GetColumnText(col) == text) return r;
         ADD_FAILURE() << "no row " << text.ToUtf8();
         return -1;
     }
@@ -192,7 +192,7 @@ TEST_F(OuterFrameTabs, UsedProfileIsNotDeactivatedAndIsListed) {
     ProfTab* tab = Tab_<T_Pac_ALU_BlendrSysZulaessigProf>();
     T_ListView* l = tab->GetListe();
     ASSERT_EQ(l->GetRowCount(), 4);
-    EXPECT_EQ(l->GetRow(Zeile(l, L"PR-A")).Text(4), Aktiv(false)) << "a profile without a row of the system is inactive";
+    EXPECT_EQ(l->GetRow(Zeile(l, L"PR-A")).GetColumnText(4), Aktiv(false)) << "a profile without a row of the system is inactive";
     ASSERT_TRUE(l->SelectRows({Zeile(l, L"PR-A"), Zeile(l, L"PR-B"), Zeile(l, L"PR-C")}));
     ASSERT_TRUE(Enabled(4712));
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4712));
@@ -212,8 +212,8 @@ TEST_F(OuterFrameTabs, UsedProfileIsNotDeactivatedAndIsListed) {
     EXPECT_EQ(ProfilAktiv(L"PR-A"), 0);
     EXPECT_EQ(ProfilAktiv(L"PR-B"), 1);
     EXPECT_EQ(ProfilAktiv(L"PR-C"), 0);
-    EXPECT_EQ(l->GetRow(Zeile(l, L"PR-B")).Text(4), Aktiv(true));
-    EXPECT_EQ(l->GetRow(Zeile(l, L"PR-C")).Text(4), Aktiv(false));
+    EXPECT_EQ(l->GetRow(Zeile(l, L"PR-B")).GetColumnText(4), Aktiv(true));
+    EXPECT_EQ(l->GetRow(Zeile(l, L"PR-C")).GetColumnText(4), Aktiv(false));
 
     // Toggle a mixed selection (A inactive, D without a row), then A again by a double click
     // (construction safety on).
@@ -295,9 +295,9 @@ TEST_F(OuterFrameTabs, CouplingTabNamesThePositionOfEachSystem) {
     Oeffne(L"RAHMEN-A");
     T_ListView* l = tab->GetListe();
     ASSERT_EQ(l->GetRowCount(), 3);
-    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-1")).Text(3), TGetResource().GetText(L"TST_beliebig"));
-    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-2")).Text(3), TGetResource().GetText(L"TST_waagerecht"));
-    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-3")).Text(3), TGetResource().GetText(L"TST_senkrecht"));
+    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-1")).GetColumnText(3), TGetResource().GetText(L"TST_beliebig"));
+    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-2")).GetColumnText(3), TGetResource().GetText(L"TST_waagerecht"));
+    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-3")).GetColumnText(3), TGetResource().GetText(L"TST_senkrecht"));
 }
 
 // The coupling tab switches in place: the sort order and the selection stay.
@@ -306,18 +306,18 @@ TEST_F(OuterFrameTabs, CouplingSwitchKeepsSortAndSelection) {
     T_ListView* l = tab->GetListe();
     ASSERT_EQ(l->GetRowCount(), 2);
     l->SortByColumn(0, false);
-    ASSERT_EQ(l->GetRow(0).Text(0), L"KOPP-2");
+    ASSERT_EQ(l->GetRow(0).GetColumnText(0), L"KOPP-2");
     ASSERT_TRUE(l->SelectRows({0, 1}));
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4712));
     EXPECT_EQ(Gespeichert<T_Velmar_SerBldZulKopp>(rahmenA, T_Velmar_SerBldZulKopp::F_System, kopp), 1);
     EXPECT_EQ(Gespeichert<T_Velmar_SerBldZulKopp>(rahmenA, T_Velmar_SerBldZulKopp::F_System, kopp2), 1);
-    EXPECT_EQ(l->GetRow(0).Text(0), L"KOPP-2");
-    EXPECT_EQ(l->GetRow(0).Text(4), Aktiv(true));
+    EXPECT_EQ(l->GetRow(0).GetColumnText(0), L"KOPP-2");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(4), Aktiv(true));
     EXPECT_EQ(l->GetSelection(), (std::vector<int>{0, 1}));
     ASSERT_TRUE(l->SelectRows({1}));
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4713));
     EXPECT_EQ(Gespeichert<T_Velmar_SerBldZulKopp>(rahmenA, T_Velmar_SerBldZulKopp::F_System, kopp), 0);
-    EXPECT_EQ(l->GetRow(1).Text(4), Aktiv(false));
+    EXPECT_EQ(l->GetRow(1).GetColumnText(4), Aktiv(false));
 }
 
 // Two frame variants and three sash variants: six rows. Permitting on one frame variant leaves
@@ -327,9 +327,9 @@ TEST_F(OuterFrameTabs, SashSwitchWritesOnlyThePermissions) {
     auto* tab = Tab_<T_Pac_ALU_BlendrSysZulFlgsys>();
     T_ListView* l = tab->GetListe();
     ASSERT_EQ(l->GetRowCount(), 6);
-    EXPECT_EQ(l->GetRow(0).Text(1), L"V1");
-    EXPECT_EQ(l->GetRow(3).Text(1), L"V2");
-    EXPECT_EQ(l->GetRow(4).Text(2), L"FLG-1|FV-2");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(1), L"V1");
+    EXPECT_EQ(l->GetRow(3).GetColumnText(1), L"V2");
+    EXPECT_EQ(l->GetRow(4).GetColumnText(2), L"FLG-1|FV-2");
     EXPECT_FALSE(Enabled(4712)) << "switched only with construction safety";
     T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
     // The general tab's unsaved change: the second variant deleted in the model.
@@ -339,8 +339,8 @@ TEST_F(OuterFrameTabs, SashSwitchWritesOnlyThePermissions) {
     ASSERT_TRUE(l->SelectRows({1}));
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4712));
     EXPECT_EQ(Rows(T_Velmar_SerBldZulFlgsys::StaticDef(), {{"FlgVariante", flgVariante[L"FV-2"]}, {"Aktiv", 1}}), 1);
-    EXPECT_EQ(l->GetRow(1).Text(4), Aktiv(true));
-    EXPECT_EQ(l->GetRow(4).Text(4), Aktiv(false)) << "the same combination on V2 stays";
+    EXPECT_EQ(l->GetRow(1).GetColumnText(4), Aktiv(true));
+    EXPECT_EQ(l->GetRow(4).GetColumnText(4), Aktiv(false)) << "the same combination on V2 stays";
     ASSERT_TRUE(varianten.Delete(1));
     ASSERT_TRUE(l->SelectRows({0}));
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4712));
@@ -382,7 +382,7 @@ TEST_F(OuterFrameTabs, RollerShutterRowsAddedAndDeleted) {
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
     EXPECT_TRUE(Modal().AllAnswered());
     ASSERT_EQ(l->GetRowCount(), 1);
-    EXPECT_EQ(l->GetRow(0).Text(1), T_LStringW(L"R-40")) << "stored trimmed";
+    EXPECT_EQ(l->GetRow(0).GetColumnText(1), T_LStringW(L"R-40")) << "stored trimmed";
     EXPECT_EQ(Rows(T_Velmar_SerBldZulRolladensysteme::StaticDef(),
                    {{"SerBld", rahmenA}, {"RollHersteller", T_LStringW(L"Rollbau Quendel")}, {"Rolladensystem", T_LStringW(L"R-40")},
                     {"Bezeichnung", T_LStringW(L"Vierzig")}, {"Aktiv", 1}}),
@@ -527,7 +527,7 @@ TEST_F(OuterFrameDialogs, AllVariantsAreInsertedWholeOrNotAtAll) {
     EXPECT_EQ(rows[1].GetProfil(), zp);
     ASSERT_EQ(tab->GetListe()->GetRowCount(), 2);
     EXPECT_EQ(tab->GetListe()->GetSelection(), std::vector<int>{1});
-    EXPECT_EQ(tab->GetListe()->GetRow(1).Text(0), L"V2");
+    EXPECT_EQ(tab->GetListe()->GetRow(1).GetColumnText(0), L"V2");
 
     T_ALU_BldZusProfZeile& z = ALU_SerBld::ZusProfZeile(Model());
     z.SetzeTabnummer(-1);
@@ -554,7 +554,7 @@ TEST_F(OuterFrameDialogs, RowsEditedActivatedAndDeleted) {
     auto* tab = Tab_<T_Pac_ALU_BlendrSysZusatzProf>();
     T_ListView* l = tab->GetListe();
     ASSERT_EQ(l->GetRowCount(), 1);
-    EXPECT_EQ(l->GetRow(0).Text(1), L"ZP-1");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(1), L"ZP-1");
     ASSERT_TRUE(l->SelectRows({0}));
     Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) {
         EXPECT_FALSE(w.FindById(ZDlg::ID_ALLE)->IsEnabled());
@@ -564,11 +564,11 @@ TEST_F(OuterFrameDialogs, RowsEditedActivatedAndDeleted) {
     });
     ASSERT_TRUE(l->DoubleClickRow(0));
     EXPECT_EQ(Zusatz(rahmenA).at(0).GetFormel(), L"75");
-    EXPECT_EQ(l->GetRow(0).Text(5), L"75");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(5), L"75");
     ASSERT_TRUE(l->SelectRows({0}));
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4713));
     EXPECT_EQ(Zusatz(rahmenA).at(0).GetAktiv(), 0);
-    EXPECT_EQ(l->GetRow(0).Text(8), TGetResource().GetText(L"TST_Nein"));
+    EXPECT_EQ(l->GetRow(0).GetColumnText(8), TGetResource().GetText(L"TST_Nein"));
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1207));
     EXPECT_TRUE(Zusatz(rahmenA).empty());

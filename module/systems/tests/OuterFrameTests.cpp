@@ -522,7 +522,7 @@ TEST_F(OuterFrame, EdgesAndDoublingsAreEditedAndStored) {
             return true;
         });
         EXPECT_TRUE(Liste(w, VDlg::ID_RAHMEN)->DoubleClickRow(1));
-        EXPECT_EQ(Liste(w, VDlg::ID_RAHMEN)->GetRow(1).Text(1), L"BR-ALLE");
+        EXPECT_EQ(Liste(w, VDlg::ID_RAHMEN)->GetRow(1).GetColumnText(1), L"BR-ALLE");
         return true;
     });
     ASSERT_TRUE(Befehl(1202, {0}));

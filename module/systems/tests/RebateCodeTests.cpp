@@ -171,7 +171,7 @@ TEST_F(RebateCodes, TheTemplateIsEditedFromTheGeneralTabAndWrittenWithIt) {
 
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
         EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Falz 20");
-        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"BLD");
+        EXPECT_EQ(w.Find<T_GridWidget>(7)->GetCellText(1, 1), L"BLD");
         return false;
     });
     ASSERT_TRUE(knopf->Click());
@@ -179,7 +179,7 @@ TEST_F(RebateCodes, TheTemplateIsEditedFromTheGeneralTabAndWrittenWithIt) {
     EXPECT_FALSE(allg->IsContentChanged()) << "a cancelled editor changes nothing";
 
     Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
-        return w.Find<T_Edit>(2)->Type(L"Falz 22") && w.Find<T_Grid>(7)->EditCell(1, 3, L"30");
+        return w.Find<T_Edit>(2)->Type(L"Falz 22") && w.Find<T_GridWidget>(7)->EditCell(1, 3, L"30");
     });
     ASSERT_TRUE(knopf->Click());
     EXPECT_TRUE(Modal().AllAnswered());
@@ -640,9 +640,9 @@ TEST_F(RebateTabs, FrameTabShowsTheTemplateSavesItsTextAndEditsSealProfiles) {
     EXPECT_EQ(v->GetEdit(7)->GetText(), Mass(22));
     T_ListView* l = v->GetListe();
     ASSERT_EQ(l->GetRowCount(), 10);
-    EXPECT_EQ(l->GetRow(1).Text(0), L"Mitteldichtung");
-    EXPECT_EQ(l->GetRow(0).Text(2), T_TSTFormatFactory::GibTextfuerZuordnung(2));
-    EXPECT_TRUE(l->GetRow(5).Text(0).empty()) << "a position without a text shows none";
+    EXPECT_EQ(l->GetRow(1).GetColumnText(0), L"Mitteldichtung");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(2), T_TSTFormatFactory::GibTextfuerZuordnung(2));
+    EXPECT_TRUE(l->GetRow(5).GetColumnText(0).empty()) << "a position without a text shows none";
     ASSERT_TRUE(env->GrantExclusiveAccess());
     for (int id : {6, 7, 8, 9, 15}) EXPECT_TRUE(v->GetEdit(id)->IsReadOnly()) << id;
     EXPECT_FALSE(v->GetEdit(10)->IsReadOnly());
@@ -668,7 +668,7 @@ TEST_F(RebateTabs, FrameTabShowsTheTemplateSavesItsTextAndEditsSealProfiles) {
     EXPECT_TRUE(Auf(v, l, 1202, {1}));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Zeilen<T_Velmar_FalzkzBldFalzDicht>(fk1)[1].GetProfilnr(), L"DP-7");
-    EXPECT_EQ(l->GetRow(1).Text(3), L"DP-7");
+    EXPECT_EQ(l->GetRow(1).GetColumnText(3), L"DP-7");
     EXPECT_EQ(l->GetSelection(), std::vector<int>{1}) << "the edited row is selected again";
 
     Modal().AnswerDialog(L"TST_FalzkzRahmen", [](T_DialogWindow& w) {

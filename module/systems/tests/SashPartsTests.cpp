@@ -28,7 +28,8 @@ public:
             if (k.hersteller == hersteller) vorlagen.push_back(k);
         return !vorlagen.empty();
     }
-    bool GibBeschreibungen(const std::vector<T_BeschlagVorlage>& keys, std::vector<T_BeschlagVorlage>& antwort, Frist) override {
+    bool GibBeschreibungen(const T_ExchangeItemSequence& anfrage, std::vector<T_BeschlagVorlage>& antwort, Frist) override {
+        const std::vector<T_BeschlagVorlage> keys = ALU_Beschlag::Schluessel(anfrage);
         std::this_thread::sleep_for(dauer);
         for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
             if (auslassen.count(it->vorlage)) continue;

@@ -24,13 +24,17 @@ class T_TestService : public IBeschlagsService {
 public:
     std::vector<T_BeschlagVorlage> katalog;
     std::set<T_LStringW> auslassen;
+    // The last description request.
+    T_ExchangeItemSequence gefragt{L""};
     bool GibVorlagen(T_LStringW& hersteller, std::vector<T_BeschlagVorlage>& vorlagen, Frist) override {
         if (hersteller.empty() && !katalog.empty()) hersteller = katalog.front().hersteller;
         for (const auto& k : katalog)
             if (k.hersteller == hersteller) vorlagen.push_back(k);
         return !vorlagen.empty();
     }
-    bool GibBeschreibungen(const std::vector<T_BeschlagVorlage>& keys, std::vector<T_BeschlagVorlage>& antwort, Frist) override {
+    bool GibBeschreibungen(const T_ExchangeItemSequence& anfrage, std::vector<T_BeschlagVorlage>& antwort, Frist) override {
+        gefragt = anfrage;
+        const std::vector<T_BeschlagVorlage> keys = ALU_Beschlag::Schluessel(anfrage);
         for (auto it = keys.rbegin(); it != keys.rend(); ++it)
             for (const auto& k : katalog)
                 if (!auslassen.count(k.vorlage) && k.hersteller == it->hersteller && k.vorlage == it->vorlage) antwort.push_back(k);
@@ -146,7 +150,7 @@ TEST_F(SashTabs, HardwareAddedSwitchedDeletedAsAUserWorks) {
 
     ASSERT_TRUE(Befehl(l, 4713, {0, 3}));
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_BESCHLAGENTRY WHERE AKTIV = 0"), 2);
-    EXPECT_EQ(l->GetRow(3).Text(3), T_TSTFormatFactory::GibAktivText(0));
+    EXPECT_EQ(l->GetRow(3).GetColumnText(3), T_TSTFormatFactory::GibAktivText(0));
 
     // Neither "no" nor a box closed otherwise deletes.
     for (int antwort : {T_MessageBox::ResNo, T_MessageBox::ResCancel}) {
@@ -159,6 +163,27 @@ TEST_F(SashTabs, HardwareAddedSwitchedDeletedAsAUserWorks) {
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Spalte(l, 1), (Strings{L"DK-1", L"K-9"}));
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_BESCHLAGBEDINGUNG"), 2);
+}
+
+// The service is asked for the descriptions of the tab's rows in one request, a row each in
+// row order, maker and template with their blanks trimmed; the trimmed key finds its text.
+TEST_F(SashTabs, TheDescriptionRequestNamesEveryRowInOrder) {
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_SERFLG_BESCHLAGBEDINGUNG SET WERT = ' DK-2 ' WHERE WERT = 'DK-2'", {}, err));
+    Start();
+    auto* tab = Seite<T_Pac_ALU_FlgSysZulBeschlag>(6);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Spalte(tab->GetListe(), 2), (Strings{L"Dreh-Kipp 1", L"Dreh-Kipp 2", L"Dreh-Kipp 3"}));
+    const T_ExchangeItemSequence& anfrage = service->gefragt;
+    EXPECT_EQ(anfrage.GetName(), L"FTKey_List");
+    std::vector<Strings> gefragt;
+    for (const T_ExchangeItem& zeile : anfrage.GetItems()) {
+        Strings werte{zeile.GetName()};
+        for (const T_ExchangeValue& v : zeile.GetValues()) werte.push_back(v.GetName() + L"=" + v.GetText());
+        gefragt.push_back(werte);
+    }
+    EXPECT_EQ(gefragt, (std::vector<Strings>{{L"FTKey", L"FMKey=NORD", L"Key=DK-1"}, {L"FTKey", L"FMKey=NORD", L"Key=DK-2"},
+                                             {L"FTKey", L"FMKey=NORD", L"Key=DK-3"}}));
 }
 
 // A condition added through the editor (1210) is stored with the link as a code; a duplicate
@@ -355,9 +380,9 @@ TEST_F(SashAdditionalProfiles, RowsAddedForAllVariantsEditedSwitchedAndDeleted) 
     ASSERT_NE(tab, nullptr);
     T_ListView* l = tab->GetListe();
     ASSERT_EQ(l->GetRowCount(), 1) << "filled for the first system opened";
-    EXPECT_EQ(l->GetRow(0).Text(0), L"V-ZWEI");
-    EXPECT_EQ(l->GetRow(0).Text(1), L"ZP-9");
-    EXPECT_EQ(l->GetRow(0).Text(4), L"Deckleiste");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(0), L"V-ZWEI");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(1), L"ZP-9");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(4), L"Deckleiste");
 
     Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_CheckBox>(ZDlg::ID_AKTIV)->IsChecked());
@@ -387,13 +412,13 @@ TEST_F(SashAdditionalProfiles, RowsAddedForAllVariantsEditedSwitchedAndDeleted) 
     ASSERT_TRUE(l->DoubleClickRow(0));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF WHERE TABNR = 1 AND FORMEL = '75'"), 1);
-    EXPECT_EQ(l->GetRow(0).Text(5), L"75");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(5), L"75");
 
     ASSERT_TRUE(Befehl(l, 4713, {0}));
     EXPECT_EQ(Zeilen("SELECT AKTIV FROM ALU_SERFLG_ZUSPROF WHERE TABNR = 1"), 0);
-    EXPECT_EQ(l->GetRow(0).Text(8), TGetResource().GetText(L"TST_Nein"));
+    EXPECT_EQ(l->GetRow(0).GetColumnText(8), TGetResource().GetText(L"TST_Nein"));
     ASSERT_TRUE(Befehl(l, 4712, {0}));
-    EXPECT_EQ(l->GetRow(0).Text(8), TGetResource().GetText(L"TST_Ja")) << "shown at once";
+    EXPECT_EQ(l->GetRow(0).GetColumnText(8), TGetResource().GetText(L"TST_Ja")) << "shown at once";
 
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
     ASSERT_TRUE(Befehl(l, 1207, {0, 1}));

@@ -302,8 +302,8 @@ TEST_F(Sash, PositionCases) {
             if (f.befehl == 1943 || f.befehl == 1946)
                 Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& q) {
                     // A frame-insert source shows the position's own frame profile, not its first row's.
-                    EXPECT_EQ(Liste(q, 2)->GetRow(0).Text(1), f.fluegel ? L"FL-OL" : L"BE-OL");
-                    EXPECT_EQ(Liste(q, 2)->GetRow(0).Text(0), TGetResource().GetText(L"TST_OBEN"));
+                    EXPECT_EQ(Liste(q, 2)->GetRow(0).GetColumnText(1), f.fluegel ? L"FL-OL" : L"BE-OL");
+                    EXPECT_EQ(Liste(q, 2)->GetRow(0).GetColumnText(0), TGetResource().GetText(L"TST_OBEN"));
                     return Liste(q, 2)->SelectRows(f.quelle) || f.quelle.empty();
                 });
             else

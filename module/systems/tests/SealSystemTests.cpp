@@ -109,22 +109,22 @@ TEST_F(SealSystems, OpenedFromTheContentListEveryTabShowsTheFirstRecord) {
 
     auto* rahmen = TabView<T_Pac_ALU_DichtSysRahmen>()->GetListe();
     ASSERT_EQ(rahmen->GetRowCount(), 10);
-    EXPECT_EQ(rahmen->GetRow(0).Text(0), L"Anschlag außen");
-    EXPECT_EQ(rahmen->GetRow(0).Text(1), T_TSTFormatFactory::GibTextfuerZuordnung(2));
-    EXPECT_EQ(rahmen->GetRow(0).Text(2), L"DE-1");
-    EXPECT_EQ(rahmen->GetRow(0).Text(3), L"EPDM schwarz");
-    EXPECT_EQ(rahmen->GetRow(0).Text(4), ALU_DichtSys::GibTextLieferform(1));
-    EXPECT_EQ(rahmen->GetRow(2).Text(0), L"Anschlag innen");
-    EXPECT_EQ(rahmen->GetRow(3).Text(0), L"") << "no text for position 3";
+    EXPECT_EQ(rahmen->GetRow(0).GetColumnText(0), L"Anschlag außen");
+    EXPECT_EQ(rahmen->GetRow(0).GetColumnText(1), T_TSTFormatFactory::GibTextfuerZuordnung(2));
+    EXPECT_EQ(rahmen->GetRow(0).GetColumnText(2), L"DE-1");
+    EXPECT_EQ(rahmen->GetRow(0).GetColumnText(3), L"EPDM schwarz");
+    EXPECT_EQ(rahmen->GetRow(0).GetColumnText(4), ALU_DichtSys::GibTextLieferform(1));
+    EXPECT_EQ(rahmen->GetRow(2).GetColumnText(0), L"Anschlag innen");
+    EXPECT_EQ(rahmen->GetRow(3).GetColumnText(0), L"") << "no text for position 3";
     auto* fluegel = TabView<T_Pac_ALU_DichtSysFluegel>()->GetListe();
     ASSERT_EQ(fluegel->GetRowCount(), 10) << "the sash tab shows the first record too";
     EXPECT_EQ(Spalte(fluegel, 0)[1], L"Flügel innen");
     auto* glas = TabView<T_Pac_ALU_DichtSysGlas>()->GetListe();
     ASSERT_EQ(glas->GetRowCount(), 12) << "the glass tab shows the first record too";
-    EXPECT_EQ(glas->GetRow(0).Text(3), L"DE-2");
-    EXPECT_EQ(glas->GetRow(0).Text(4), L"TPE grau");
-    EXPECT_EQ(glas->GetRow(0).Text(0), glas->GetRow(1).Text(0));
-    EXPECT_NE(glas->GetRow(0).Text(1), glas->GetRow(1).Text(1));
+    EXPECT_EQ(glas->GetRow(0).GetColumnText(3), L"DE-2");
+    EXPECT_EQ(glas->GetRow(0).GetColumnText(4), L"TPE grau");
+    EXPECT_EQ(glas->GetRow(0).GetColumnText(0), glas->GetRow(1).GetColumnText(0));
+    EXPECT_NE(glas->GetRow(0).GetColumnText(1), glas->GetRow(1).GetColumnText(1));
 
     // A second opening makes no tabs more.
     Oeffne(L"D-1");
@@ -204,7 +204,7 @@ TEST_F(SealSystems, FrameAndSashSealRowsRoundTripThroughTheirDialogs) {
         EXPECT_EQ(rows[1].GetEckverbindung(), L"DE-2");
         EXPECT_EQ(rows[1].GetLieferform(), 1);
         EXPECT_EQ(rows[1].GetAktiv(), 0);
-        EXPECT_EQ(f.liste->GetRow(1).Text(3), L"TPE grau") << "the list is filled again";
+        EXPECT_EQ(f.liste->GetRow(1).GetColumnText(3), L"TPE grau") << "the list is filled again";
         EXPECT_EQ(f.liste->GetSelection(), std::vector<int>{1});
     }
 }

@@ -39,7 +39,7 @@ protected:
     }
     static std::vector<T_LStringW> Spalte(const T_ListView* l, int col) {
         std::vector<T_LStringW> out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
+        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).GetColumnText(col));
         return out;
     }
     static bool Tippe(T_DialogWindow& w, int id, const T_LStringW& text) {
@@ -48,7 +48,7 @@ protected:
     }
     static bool Waehle(T_ListView* l, const T_LStringW& text, int col = 0) {
         for (int r = 0; l && r < l->GetRowCount(); ++r)
-            if (l->GetRow(r).Text(col) == text) return l->SelectRows({r});
+            if (l->GetRow(r).GetColumnText(col) == text) return l->SelectRows({r});
         return false;
     }
     static bool Klick(T_DialogWindow& w, int id) {

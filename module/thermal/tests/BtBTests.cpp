@@ -159,7 +159,7 @@ TEST_F(BtBDiagrams, AKindNodeShowsItsKindsDiagramsWithItsColumns) {
         EXPECT_EQ(cols[LV::SP_ZONE2].hidden, !f.zweite);
         EXPECT_EQ(cols[LV::SP_DICHTSYS].hidden, !f.zweite);
         ASSERT_EQ(Zeilen()->GetRowCount(), 1);
-        EXPECT_EQ(Zeilen()->GetRow(0).Text(0), L"K" + T_LStringW::Number(f.art));
+        EXPECT_EQ(Zeilen()->GetRow(0).GetColumnText(0), L"K" + T_LStringW::Number(f.art));
         EXPECT_EQ(Zeilen()->GetSelection(), std::vector<int>{0});
     }
     MainModel().SetChanged(L"UF_RAHMEN_FIB");
@@ -183,14 +183,14 @@ TEST_F(BtBDiagrams, TheCellsNameZonesSealSystemAndGlazingCode) {
     Knoten(1);
     ASSERT_EQ(Zeilen()->GetRowCount(), 1);
     const T_ListItem& a = Zeilen()->GetRow(0);
-    EXPECT_EQ(a.Text(LV::SP_ZONE1), L"Z-1 | Zone Z-1");
-    EXPECT_EQ(a.Text(LV::SP_ZONE2), Text(L"TST_KeinEintrag"));
-    EXPECT_EQ(a.Text(LV::SP_DICHTSYS), L"D-2 | Dichtung D-2");
-    EXPECT_EQ(a.Text(LV::SP_VERGLKENNUNG), L"G2");
+    EXPECT_EQ(a.GetColumnText(LV::SP_ZONE1), L"Z-1 | Zone Z-1");
+    EXPECT_EQ(a.GetColumnText(LV::SP_ZONE2), Text(L"TST_KeinEintrag"));
+    EXPECT_EQ(a.GetColumnText(LV::SP_DICHTSYS), L"D-2 | Dichtung D-2");
+    EXPECT_EQ(a.GetColumnText(LV::SP_VERGLKENNUNG), L"G2");
     Knoten(0);
     ASSERT_EQ(Zeilen()->GetRowCount(), 1);
-    EXPECT_EQ(Zeilen()->GetRow(0).Text(LV::SP_ZONE1), Text(L"TST_KeinEintrag"));
-    EXPECT_EQ(Zeilen()->GetRow(0).Text(LV::SP_DICHTSYS), L"") << "no seal system for this kind";
+    EXPECT_EQ(Zeilen()->GetRow(0).GetColumnText(LV::SP_ZONE1), Text(L"TST_KeinEintrag"));
+    EXPECT_EQ(Zeilen()->GetRow(0).GetColumnText(LV::SP_DICHTSYS), L"") << "no seal system for this kind";
 }
 
 // A new muntin diagram from the tree's new command: the kind's fields, the first rows and zero

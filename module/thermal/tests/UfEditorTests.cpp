@@ -70,7 +70,7 @@ TEST_F(UfEditor, ANewCombinationOfEveryKindSavesItsDefaults) {
                 EXPECT_NE(l, nullptr);
                 if (!l) return false;
                 EXPECT_EQ(l->GetRowCount(), 1);
-                EXPECT_EQ(l->GetRow(0).Text(0), s.ohne ? ohne : beliebig);
+                EXPECT_EQ(l->GetRow(0).GetColumnText(0), s.ohne ? ohne : beliebig);
             }
             return Felder(w, art, L"NEU", L"1.25", L"24", L"48");
         });
@@ -262,9 +262,9 @@ TEST_F(UfEditor, TheListShowsTheKindTheTreeNames) {
     EXPECT_EQ(liste->GetUfProfilkombinationArt(), 1);
     T_ListView* l = liste->GetListe();
     ASSERT_EQ(l->GetRowCount(), 1);
-    EXPECT_EQ(l->GetRow(0).Text(0), L"UF-L");
-    EXPECT_EQ(l->GetRow(0).Text(3), TGetResource().GetText(L"ALU_BELIEBIG"));
-    EXPECT_EQ(l->GetRow(0).Text(5), TGetResource().GetText(L"ALU_OHNE"));
+    EXPECT_EQ(l->GetRow(0).GetColumnText(0), L"UF-L");
+    EXPECT_EQ(l->GetRow(0).GetColumnText(3), TGetResource().GetText(L"ALU_BELIEBIG"));
+    EXPECT_EQ(l->GetRow(0).GetColumnText(5), TGetResource().GetText(L"ALU_OHNE"));
     EXPECT_EQ(l->GetColumns()[3].caption, TGetResource().GetText(L"TST_BLENDRAHMEN"));
     EXPECT_FALSE(l->GetColumns()[6].hidden);
     EXPECT_TRUE(l->GetColumns()[7].hidden);

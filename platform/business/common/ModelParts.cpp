@@ -443,8 +443,12 @@ bool ALU_LoeschAuswahl(IWorkSpace& ws, const std::vector<T_ID>& ids, T_ALU_Loesc
 T_LStringW ALU_VerwendungenText(const std::vector<T_ALU_Verwendung>& uses, const wchar_t* between) {
     T_LStringW text;
     for (const T_ALU_Verwendung& u : uses) {
+        // One row is named in the singular ("1 series", "1 Serie"), more in the plural.
+        const T_LStringW eins = T_LStringW::FromUtf8(std::string("ALU_VERWENDUNG_1_") + u.tabelle->name);
         const T_LStringW key = T_LStringW::FromUtf8(std::string("ALU_VERWENDUNG_") + u.tabelle->name);
-        T_LStringW what = TGetResource().HasText(key) ? TGetResource().GetText(key) : T_LStringW::FromUtf8(u.tabelle->table);
+        T_LStringW what = u.anzahl == 1 && TGetResource().HasText(eins) ? TGetResource().GetText(eins)
+                          : TGetResource().HasText(key)                 ? TGetResource().GetText(key)
+                                                                        : T_LStringW::FromUtf8(u.tabelle->table);
         if (!text.empty()) text += between;
         text += T_LStringW::Number(static_cast<long long>(u.anzahl)) + L" " + what;
         // The first few names tell the user what uses it; the rest only how many there are.

@@ -92,7 +92,8 @@ T_LStringW ALU_ShortName(const T_TableDef& def, const std::function<const T_Valu
 // number; empty when it has none.
 T_LStringW ALU_OwnName(const T_TableDef& def, const std::function<const T_Value&(int)>& value);
 // One line a table, "<count> <what the rows are>: <the first names>" (the text of
-// "ALU_VERWENDUNG_<table>", the SQL table's name where it has none; beyond the first names
+// "ALU_VERWENDUNG_<table>", for a count of one "ALU_VERWENDUNG_1_<table>", the SQL table's name
+// where it has none; beyond the first names
 // "ALU_VERWENDUNG_WEITERE" with how many more); empty without uses.
 T_LStringW ALU_VerwendungenText(const std::vector<T_ALU_Verwendung>& uses, const wchar_t* between = L"\n");
 

@@ -28,7 +28,7 @@ int Num(const T_LStringW& s) {
     return s.ToInt(v) ? static_cast<int>(v) : -1;
 }
 
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 T_LStringW Res(const T_LStringW& key) { return TGetResource().GetText(key); }
 
 bool Exists(IWorkSpace* ws, const char* table) {
@@ -561,7 +561,7 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
             return r;
         }();
         if (m_drillDownPos < 0 || m_drillDownPos >= static_cast<int>(plain.size())) return plain;
-        const T_LStringW child = plain[m_drillDownPos].Text(0);
+        const T_LStringW child = plain[m_drillDownPos].GetColumnText(0);
         for (const auto& c : m_result.entries) {
             if (c.parent != m_selectedEntry || KindCaption(m_result.kinds[c.kind]) != child) continue;
             if (!m_drillDownKind && c.db == DIFF_DB_GLEICH) continue;

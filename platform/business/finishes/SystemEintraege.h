@@ -22,6 +22,8 @@ public:
         for (const auto& e : T_RecordStore::SelectAs<R>(*m_ws, Art(), {{"KurzBez"}}, err)) {
             T_ListItem row({e->GetKurzBez(), e->GetLangBez(), e->GetBasisKey(), ja(e->GetAktiv() != 0), ja(e->GetSystemEintrag() != 0)});
             row.data.id = e->GetID();
+            // A system entry shows the lock (picture 0), an own one the open lock (1).
+            row.picture = e->GetSystemEintrag() != 0 ? 0 : 1;
             rows.push_back(std::move(row));
         }
     }

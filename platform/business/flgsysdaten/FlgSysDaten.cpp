@@ -548,13 +548,14 @@ bool T_ALU_FlgSysZusatzdaten::InsertUpdateZulBeschlag(const T_LStringW& herstell
     return SchreibeBeschlag(b);
 }
 
-bool T_ALU_FlgSysZusatzdaten::GetDesciption_BeschlagsServiceVod(const std::vector<T_BeschlagVorlage>& keys, std::vector<T_LStringW>& beschreibungen) {
+bool T_ALU_FlgSysZusatzdaten::GetDesciption_BeschlagsServiceVod(const T_ExchangeItemSequence& anfrage, std::vector<T_LStringW>& beschreibungen) {
+    const std::vector<T_BeschlagVorlage> keys = ALU_Beschlag::Schluessel(anfrage);
     beschreibungen.assign(keys.size(), T_LStringW());
     IBeschlagsService* s = ALU_Beschlag::Service();
     if (!s || keys.empty()) return false;
     std::vector<T_BeschlagVorlage> antwort;
     const auto frist = std::chrono::steady_clock::now() + ALU_Beschlag::Zeitlimit();
-    if (!s->GibBeschreibungen(keys, antwort, frist) || std::chrono::steady_clock::now() > frist) return false;
+    if (!s->GibBeschreibungen(anfrage, antwort, frist) || std::chrono::steady_clock::now() > frist) return false;
     // The answer is matched by key: a skipped or reordered row never shifts another's text.
     std::map<std::pair<T_LStringW, T_LStringW>, T_LStringW> nachKey;
     for (const auto& a : antwort) nachKey.emplace(std::make_pair(a.hersteller.Trimmed(), a.vorlage.Trimmed()), a.beschreibung);
@@ -592,12 +593,12 @@ std::vector<T_ALU_BeschlagZeile> T_ALU_FlgSysZusatzdaten::GibBeschlagZeilen() {
             z.hersteller = b->GetBeschlagshersteller();
             z.vorlage = liste[p].GetVorlage();
             z.aktiv = liste[p].GetAktiv() == 1 ? 1 : 0;
-            keys.push_back({z.hersteller.Trimmed(), z.vorlage.Trimmed(), {}});
+            keys.push_back({z.hersteller, z.vorlage, {}});
             rows.push_back(std::move(z));
         }
     }
     std::vector<T_LStringW> texte;
-    if (GetDesciption_BeschlagsServiceVod(keys, texte))
+    if (GetDesciption_BeschlagsServiceVod(ALU_Beschlag::Anfrage(keys), texte))
         for (size_t i = 0; i < rows.size() && i < texte.size(); ++i) rows[i].beschreibung = texte[i];
     return rows;
 }

@@ -204,9 +204,9 @@ public:
     // The rows of the list, one per entry, in record order, with the descriptions the service
     // gives, matched by maker and key; rows the service does not describe keep an empty one.
     std::vector<T_ALU_BeschlagZeile> GibBeschlagZeilen();
-    // The descriptions of the (maker, template) keys, in the order asked; false when the
-    // service gives nothing in time. An answer row that matches no key asked is dropped.
-    bool GetDesciption_BeschlagsServiceVod(const std::vector<T_BeschlagVorlage>& keys, std::vector<T_LStringW>& beschreibungen);
+    // The descriptions of the keys the request asks for, in its order; false when the service
+    // gives nothing in time. An answer row that matches no key asked is dropped.
+    bool GetDesciption_BeschlagsServiceVod(const T_ExchangeItemSequence& anfrage, std::vector<T_LStringW>& beschreibungen);
     // A maker's templates from the service (it chooses the maker); false when it gives nothing
     // in time. Rows without a key or of another maker are dropped.
     bool GetListe_BeschlagsServiceVod(std::vector<T_BeschlagVorlage>& vorlagen, T_LStringW& hersteller);

@@ -64,9 +64,10 @@ bool T_ALU_LokalerBeschlagsService::GibVorlagen(T_LStringW& hersteller, std::vec
     return !err.HasErrors() && !vorlagen.empty();
 }
 
-bool T_ALU_LokalerBeschlagsService::GibBeschreibungen(const std::vector<T_BeschlagVorlage>& keys, std::vector<T_BeschlagVorlage>& antwort,
+bool T_ALU_LokalerBeschlagsService::GibBeschreibungen(const T_ExchangeItemSequence& anfrage, std::vector<T_BeschlagVorlage>& antwort,
                                                        Frist frist) {
     antwort.clear();
+    const std::vector<T_BeschlagVorlage> keys = ALU_Beschlag::Schluessel(anfrage);
     T_Error err;
     for (const auto& k : keys) {
         if (std::chrono::steady_clock::now() > frist) return false;

@@ -24,7 +24,7 @@ public:
     void SetzeHerstellerWahl(Wahl wahl) { m_wahl = std::move(wahl); }
     std::vector<T_LStringW> GibHersteller();
     bool GibVorlagen(T_LStringW& hersteller, std::vector<T_BeschlagVorlage>& vorlagen, Frist frist) override;
-    bool GibBeschreibungen(const std::vector<T_BeschlagVorlage>& keys, std::vector<T_BeschlagVorlage>& antwort, Frist frist) override;
+    bool GibBeschreibungen(const T_ExchangeItemSequence& anfrage, std::vector<T_BeschlagVorlage>& antwort, Frist frist) override;
 
 private:
     IWorkSpace& m_ws;

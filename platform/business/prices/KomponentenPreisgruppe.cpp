@@ -84,6 +84,11 @@ bool Model::Update_KomponentenPreisgruppe(T_Error& err) {
         return false;
     }
     if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
+    const T_LStringW name = GetBezeichnung().Trimmed();
+    if (!name.EqualsNoCase(GetOrgBezeichnung().Trimmed()) && IsBezeichnungVorhanden(m_gruppe.Rec().GetHersteller(), name)) {
+        err.AddTailErrKey(L"ALU_KURZBEZEICHNUNG_EXIST", name);
+        return false;
+    }
     const T_ID id = m_gruppe.Rec().GetID();
     bool ok = ALU_InTransaction(*m_ws, err, [&](IWorkSpace& ws, T_Error& e) {
         if (!m_gruppe.Store(ws, id, e)) return false;

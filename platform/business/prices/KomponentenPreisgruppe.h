@@ -23,6 +23,8 @@ public:
     int GetBezug() const { return m_gruppe.Rec().GetBezug(); }
     T_LStringW GetBezeichnung() const { return m_gruppe.Rec().GetBezeichnung(); }
     void SetBezeichnung(const T_LStringW& b) { m_gruppe.Rec().SetBezeichnung(b); }
+    // The name as loaded: a name kept as it was is never refused for another group's.
+    T_LStringW GetOrgBezeichnung() const { return m_gruppe.Loaded().GetBezeichnung(); }
     // The fields of the loaded group as the dialog edits them.
     T_ID GetAusfuehrungsgruppe() const { return m_gruppe.Rec().GetAusfuehrungsgruppe(); }
     void SetAusfuehrungsgruppe(const T_ID& v) { m_gruppe.Rec().SetAusfuehrungsgruppe(v); }
@@ -58,7 +60,8 @@ public:
     // The names of the manufacturer's groups by number (position n: number n; empty where none).
     bool GetListeKomponentenPreisGruppenByHersteller(T_String_Array& names, const T_ID& hersteller);
     bool IsBezeichnungVorhanden(const T_ID& hersteller, const T_LStringW& name);
-    // Writes the loaded group and both maps in one transaction; refused when none is loaded.
+    // Writes the loaded group and both maps in one transaction; refused when none is loaded or
+    // when the name was changed to one another group of the manufacturer has.
     bool Update_KomponentenPreisgruppe(T_Error& err);
 
     bool ReloadData() override;

@@ -93,7 +93,7 @@ void T_Pac_Model_ALU_ProfAllg::GibListeAusfuehrungenPreisgruppen_Profil(T_ListIt
         T_ListItem row({variante ? varianten[p->GetVariante()] : GetKurzbez(), g->second.first, g->second.second,
                         fmt.Format(p->GetPreis()), RabattKurz(*m_ws, p->GetRabattgruppe())});
         row.data = ALU_ProfPreisgruppeListItemData(p->GetID(), variante ? 1 : 0);
-        T_LStringW v = row.Text(0).Upper();
+        T_LStringW v = row.GetColumnText(0).Upper();
         z.push_back({std::move(row), v, g->second.first.Upper()});
     }
     ALU_SortiereZeilen(z, sortierung, rows);

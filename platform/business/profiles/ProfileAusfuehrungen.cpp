@@ -65,7 +65,7 @@ void Model::GibListeAusfuehrungenGruppen(T_ListItemList& rows, int sortierung) {
                         prozent.Format(r.GetVerschnitt()), t ? t->GetKurzbezeichnung() : T_LStringW(), r.GetOnlineDaten(),
                         v ? T_LStringW(L"1") : T_LStringW(L"0")});
         row.data.id = r.GetID();
-        T_LStringW vs = row.Text(0).Upper(), gs = row.Text(1).Upper();
+        T_LStringW vs = row.GetColumnText(0).Upper(), gs = row.GetColumnText(1).Upper();
         z.push_back({std::move(row), vs, gs});
     }
     ALU_SortiereZeilen(z, sortierung, rows);
@@ -189,7 +189,7 @@ void Auswahl(T_ListItemList& rows, std::initializer_list<const wchar_t*> keys) {
 T_LStringW AuswahlText(void (*liste)(T_ListItemList&), int32_t wert) {
     T_ListItemList rows;
     liste(rows);
-    return wert >= 0 && wert < static_cast<int32_t>(rows.size()) ? rows[static_cast<size_t>(wert)].Text(0) : T_LStringW();
+    return wert >= 0 && wert < static_cast<int32_t>(rows.size()) ? rows[static_cast<size_t>(wert)].GetColumnText(0) : T_LStringW();
 }
 }  // namespace
 

@@ -115,7 +115,7 @@ bool Abgelehnt(T_Error& err) {
 // The grid of the editor over rows of type Z: row headers, the columns' cells, what is read back.
 template <class Z> class T_Raster {
 public:
-    T_Raster(T_Grid& grid, const std::vector<Spalte<Z>>& spalten, std::vector<T_LStringW> koepfe)
+    T_Raster(T_GridWidget& grid, const std::vector<Spalte<Z>>& spalten, std::vector<T_LStringW> koepfe)
         : m_grid(grid), m_spalten(spalten), m_koepfe(std::move(koepfe)) {
         m_grid.SetSize(static_cast<int>(m_koepfe.size()) + 1, static_cast<int>(m_spalten.size()) + 1);
         for (size_t c = 0; c < m_spalten.size(); ++c) {
@@ -130,8 +130,8 @@ public:
         for (size_t c = 0; c < m_spalten.size(); ++c) {
             const int col = static_cast<int>(c) + 1;
             const Spalte<Z>& s = m_spalten[c];
-            if (c >= ohne) m_grid.SetCellStyle(row, col, T_Grid::CellStyle{T_Grid::STYLE_TEXT, false});
-            else m_grid.SetCellStyle(row, col, T_Grid::CellStyle{s.haken ? T_Grid::STYLE_CHECK : T_Grid::STYLE_EDIT, true, 0, 20});
+            if (c >= ohne) m_grid.SetCellStyle(row, col, T_GridWidget::CellStyle{T_GridWidget::STYLE_TEXT, false});
+            else m_grid.SetCellStyle(row, col, T_GridWidget::CellStyle{s.haken ? T_GridWidget::STYLE_CHECK : T_GridWidget::STYLE_EDIT, true, 0, 20});
             if (c < ohne && s.haken) m_grid.SetCellChecked(row, col, z.*s.schalter);
             else m_grid.SetCellText(row, col, c < ohne ? Zeige(s, z) : T_LStringW());
         }
@@ -148,7 +148,7 @@ public:
         return true;
     }
 private:
-    T_Grid& m_grid;
+    T_GridWidget& m_grid;
     const std::vector<Spalte<Z>>& m_spalten;
     std::vector<T_LStringW> m_koepfe;
 };
@@ -217,7 +217,7 @@ bool ALU_Vorlage3DBearbeiten(IWorkSpace& ws, const T_ID& gruppe, const T_ALU_Vor
     auto* name = window.Find<T_Edit>(ID_NAME);
     auto* inn = window.Find<T_ComboBox>(ID_FALZ_INN);
     auto* aus = window.Find<T_ComboBox>(ID_FALZ_AUS);
-    auto* grid = window.Find<T_Grid>(ID_GLIEDER);
+    auto* grid = window.Find<T_GridWidget>(ID_GLIEDER);
     auto* breite = window.Find<T_Edit>(ID_BREITE);
     auto* ausDatei = window.Find<T_PushButton>(ID_AUS_DATEI);
     auto* inDatei = window.Find<T_PushButton>(ID_IN_DATEI);

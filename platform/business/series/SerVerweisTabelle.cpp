@@ -135,7 +135,7 @@ T_ListItemList Model::GibListViewVerweisTabelle(const T_ID&, const T_ID& serie, 
 
 T_ListItemList Model::GibListeSerieAktiveAusfuehrungen(int art) {
     T_ListItemList rows = GibListViewVerweisTabelle(m_profilgruppe, m_serie, art);
-    for (T_ListItem& row : rows) row.texts = {row.Text(0) + L" | " + row.Text(2)};
+    for (T_ListItem& row : rows) row.texts = {row.GetColumnText(0) + L" | " + row.GetColumnText(2)};
     return rows;
 }
 

@@ -36,8 +36,13 @@ public:
     void SetOnlineFeld(const T_LStringW& o) { m_serie.Rec().SetOnlineFeld(o); }
     T_LStringW GetBildresource() const { return m_serie.Rec().GetBildresource(); }
     void SetBildresource(const T_LStringW& b) { m_serie.Rec().SetBildresource(b); }
-    // The print text in all languages; the page edits the text of one language.
+    // The print text in all languages.
     T_MultiLanguageRTFText GetDruckText() const;
+    // The print text to change, read anew from the series; SetDruckText stores it in the series.
+    T_MultiLanguageRTFText& GetDruckTextForChange() {
+        m_druckTextAenderung = GetDruckText();
+        return m_druckTextAenderung;
+    }
     void SetDruckText(const T_MultiLanguageRTFText& text) { m_serie.Rec().SetDruckText(text.ToBlob()); }
 
     // A series of any profile group has that short name (a failed read counts as found).
@@ -53,6 +58,7 @@ public:
 private:
     bool m_neu = false;
     T_LStringW m_neueKurzbez;
+    T_MultiLanguageRTFText m_druckTextAenderung{2};
     T_RootPart<T_Velmar_SerienAllg> m_serie;
     T_ModelParts m_parts{m_serie};
 };

@@ -19,7 +19,7 @@ const wchar_t* kSection = L"MASTER2D";
 const char* kTmpTable = "PX_DIFF_TMP";
 const char* kBakTable = "PX_DIFF_BAK";
 
-T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+IUserSettings& Store() { return TGetSettings().GetUserSettings(); }
 
 // Whether a work table exists, as found at a schema version of a file: the commands ask at every
 // refresh, and the answer changes only with the schema (SQLite's counter, raised by any

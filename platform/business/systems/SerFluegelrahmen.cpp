@@ -98,7 +98,7 @@ T_ALU_FlgSysZusatzdaten& B::FlgSysDaten() {
 
 bool B::IsVarianteKurzbezVergeben(const T_LStringW& kurzbez, int except) const {
     for (int i = 0; i < m_varianten.Count(); ++i)
-        if (i != except && m_varianten.At(i)->GetKurzBez().EqualsNoCase(kurzbez)) return true;
+        if (i != except && m_varianten.At(i)->GetKurzBez().CompareNoCase(kurzbez) == 0) return true;
     return false;
 }
 

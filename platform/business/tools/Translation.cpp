@@ -259,7 +259,7 @@ public:
     void UpdateModelData() override {
         if (auto* list = Get<T_ListView>(T_Pac_StdTranslationDialog::ID_SPRACHEN); list && m_languages)
             for (int r = 0; r < list->GetRowCount(); ++r)
-                m_model->GetSettingsListe().Choose(list->GetRow(r).Text(1), list->GetRow(r).checked);
+                m_model->GetSettingsListe().Choose(list->GetRow(r).GetColumnText(1), list->GetRow(r).checked);
         if (auto* edit = Get<T_Edit>(T_Pac_StdTranslationDialog::ID_DATEI)) m_model->SetDatei(edit->GetText().Trimmed());
     }
     bool NeedsFile() const { return m_file; }

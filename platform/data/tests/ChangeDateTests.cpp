@@ -391,3 +391,54 @@ TEST_F(ChangeDate, TheProgramsClockAndTheFilesShowTheSameSecondAtItsTurn) {
     ASSERT_NE(turned, first) << "the file's clock did not move";
     EXPECT_GE(T_DateTime::Now().GetSeconds(), turned);
 }
+
+// A row whose columns another tool left NULL reads as the types' defaults; each write of what was
+// read keeps every NULL and the time, and a changed field is written alone.
+TEST_F(ChangeDate, ColumnsLeftNullStayNullWhenWhatWasReadIsWrittenBack) {
+    using M = T_Velmar_Muster;
+    const T_TableDef& def = M::StaticDef();
+    const std::vector<int> fields{M::F_Hersteller, M::F_Nummer, M::F_Menge, M::F_Mass, M::F_Aktiv, M::F_Name, M::F_Daten};
+    auto nulls = [&](T_ID id) {
+        int64_t n = 0;
+        for (int f : fields)
+            n += Scalar("SELECT count(*) FROM PX_TEST_MUSTER WHERE ID = ?1 AND " + QuoteName(def.fields[static_cast<size_t>(f)].column) + " IS NULL",
+                        {id});
+        return n;
+    };
+    struct Case {
+        const char* label;
+        std::function<bool(M&, T_Error&)> write;
+    };
+    const std::vector<Case> cases = {
+        {"update", [this](M& m, T_Error& e) { return T_RecordStore::Update(*ws, m, e); }},
+        {"update of listed fields", [&](M& m, T_Error& e) { return T_RecordStore::UpdateFields(*ws, m, fields, e); }},
+        {"update of the rows of listed keys",
+         [&](M& m, T_Error& e) {
+             std::vector<T_Value> values;
+             for (int f : fields) values.push_back(m.Get(f));
+             return T_RecordStore::UpdateFieldsOfKeys(*ws, def, fields, values, {m.GetID()}, e);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const T_ID id = AddMuster(L"Muster").GetID();
+        T_Error err;
+        ASSERT_TRUE(ws->Execute("UPDATE PX_TEST_MUSTER SET HERSTELLER_ID = NULL, NUMMER = NULL, MENGE = NULL, MASS = NULL, AKTIV = NULL, "
+                                "NAME = NULL, DATEN = NULL WHERE ID = ?1",
+                                {id}, err))
+            << Describe(err);
+        Backdate(def, id, 1000);
+        std::unique_ptr<M> m = T_RecordStore::LoadAs<M>(*ws, id, err);
+        ASSERT_TRUE(m) << Describe(err);
+        EXPECT_EQ(m->GetHersteller(), T_ID()) << "NULL reads as none";
+        ASSERT_TRUE(c.write(*m, err)) << Describe(err);
+        EXPECT_EQ(nulls(id), static_cast<int64_t>(fields.size())) << "each column kept its NULL";
+        EXPECT_EQ(Stored(def, id), 1000) << "and the row its time";
+        // A value given is written, the others stay NULL.
+        m->SetNummer(5);
+        ASSERT_TRUE(c.write(*m, err)) << Describe(err);
+        EXPECT_EQ(Scalar("SELECT NUMMER FROM PX_TEST_MUSTER WHERE ID = ?1", {id}), 5);
+        EXPECT_EQ(nulls(id), static_cast<int64_t>(fields.size()) - 1);
+        EXPECT_GT(Stored(def, id), 1000);
+    }
+}

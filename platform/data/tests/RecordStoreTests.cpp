@@ -537,6 +537,34 @@ TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsIt
     }
 }
 
+// Every start asks whether a complete file holds rows another tool left unfolded: that is answered
+// through the index of such rows, not by stepping through every profile of a large file.
+TEST_F(DataTest, ACompleteFileIsFoundCompleteWithoutSteppingThroughItsRows) {
+    constexpr int kRows = 20000;
+    T_Error err;
+    const T_TableDef& def = T_Velmar_ProfileAllg::StaticDef();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    ASSERT_TRUE(ws->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows) +
+                                ") INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, PROFILART) SELECT 5000000 + i, 7, 'P-' || i, 1 FROM n",
+                            {}, err))
+        << Describe(err);
+    // Written as another tool writes: the next registration folds them.
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    ASSERT_EQ(Scalar("SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), 0);
+    int64_t steps = 0;
+    sqlite3_progress_handler(ws->Handle(), 1, [](void* n) {
+        ++*static_cast<int64_t*>(n);
+        return 0;
+    }, &steps);
+    const bool work = T_SchemaRegistry::HasWork(*ws, {&def});
+    sqlite3_progress_handler(ws->Handle(), 0, nullptr, nullptr);
+    EXPECT_FALSE(work);
+    EXPECT_LT(steps, kRows) << "steps of the statements that found the file complete";
+    // A row another tool wrote is still found.
+    ASSERT_TRUE(ws->Execute("UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = '' WHERE ID = 5000077", {}, err)) << Describe(err);
+    EXPECT_TRUE(T_SchemaRegistry::HasWork(*ws, {&def}));
+}
+
 // A file that may only be read and lacks an index of those that speed up lists and lookups (an
 // earlier version's file) is read as it is: the index cannot be made there, and is not needed.
 TEST_F(DataTest, AFileOpenedForReadingIsReadWithoutTheIndexesItLacks) {

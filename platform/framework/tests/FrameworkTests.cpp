@@ -222,14 +222,14 @@ TEST(Settings, LayoutsUnderSizeAndNameSurviveReopeningTheFile) {
     auto file = std::filesystem::temp_directory_path() / ("pexum-us-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
     {
-        T_UserSettings us;
+        IUserSettings us;
         ASSERT_TRUE(us.Open(T_LStringW::FromUtf8(file.string())));
         T_Archive a;
         a.WriteInt32(120);
         a.WriteString(L"Spalte ä");
         EXPECT_TRUE(us.WriteSized(L"VELMAR", L"PROFILE", a));
     }
-    T_UserSettings us;
+    IUserSettings us;
     ASSERT_TRUE(us.Open(T_LStringW::FromUtf8(file.string())));
     T_Archive size, layout;
     int64_t n = 0;

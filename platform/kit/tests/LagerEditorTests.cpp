@@ -48,7 +48,7 @@ protected:
     static Strings Zeilen(T_DialogWindow& w, int liste = V::ID_LISTE) {
         Strings out;
         auto* l = w.Find<T_ListView>(liste);
-        for (int i = 0; l && i < l->GetRowCount(); ++i) out.push_back(l->GetRow(i).Text(0));
+        for (int i = 0; l && i < l->GetRowCount(); ++i) out.push_back(l->GetRow(i).GetColumnText(0));
         return out;
     }
     // The shelf dialog: a name and a height typed, confirmed.
@@ -184,7 +184,7 @@ TEST_F(LagerEditorTest, TheShelvesCommandsWithAndWithoutTheAccess) {
                 else l->DoubleClickRow(f.zeile);
                 EXPECT_EQ(Zeilen(w), zugriff ? f.zeilen : vorher);
                 const int sel = l->GetFirstSelected();
-                EXPECT_EQ(sel < 0 ? T_LStringW(L"-") : l->GetRow(sel).Text(0), zugriff ? f.gewaehlt : (f.zeile ? L"B" : L"A"));
+                EXPECT_EQ(sel < 0 ? T_LStringW(L"-") : l->GetRow(sel).GetColumnText(0), zugriff ? f.gewaehlt : (f.zeile ? L"B" : L"A"));
                 return zugriff;
             });
             if (zugriff && f.fach) {
@@ -212,7 +212,7 @@ TEST_F(LagerEditorTest, TheListPageShowsTheRacksAndOpensThem) {
     TGetUcServer().Get<T_Uc_ALU_Pexum>()->GetModel()->SetChanged(L"LAGER");
     auto zeilen = [liste] {
         Strings out;
-        for (int i = 0; i < liste->GetRowCount(); ++i) out.push_back(liste->GetRow(i).Text(0) + L"|" + liste->GetRow(i).Text(1));
+        for (int i = 0; i < liste->GetRowCount(); ++i) out.push_back(liste->GetRow(i).GetColumnText(0) + L"|" + liste->GetRow(i).GetColumnText(1));
         return out;
     };
     EXPECT_EQ(zeilen(), (Strings{L"R1|Regal R1", L"R2|Regal R2"}));

@@ -124,6 +124,34 @@ TEST(Resources, PanelLoadsByKeyAndWidgetsAreFoundTyped) {
     EXPECT_FALSE(TGetResource().HasPicture(L"P2"));
 }
 
+// The pictures of a list take the indices of their loads: one whose file is missing leaves its
+// place empty, and the ones after it keep the indices the rows count on. A key named as a bitmap
+// file finds the picture of its name.
+TEST(Resources, APictureMissingFromAListKeepsItsPlace) {
+    ResourceFolder res;
+    res.Write("pictures/P3.svg", "<svg/>");
+    res.Write("pictures/B4.png", "not really a png");
+    std::unique_ptr<T_PictureList> pictures = TGetTUIFactory().CreatePictureList();
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_FALSE(pictures->Create(0, 16, 4)) << "a picture of no size";
+    ASSERT_TRUE(pictures->Create(16, 16, 4));
+    std::vector<int> indices;
+    for (const wchar_t* key : {L"P1", L"P2", L"P3", L"B4.BMP"}) indices.push_back(pictures->LoadPicture(T_ResourceKey(key, 1, false)));
+    EXPECT_EQ(indices, (std::vector<int>{0, -1, 2, 3}));
+    EXPECT_EQ(pictures->KeyAt(2), T_LStringW(L"P3"));
+    EXPECT_TRUE(pictures->KeyAt(1).empty()) << "the missing picture's place shows nothing";
+    EXPECT_EQ(pictures->IndexOf(L"B4.BMP"), 3);
+    T_ListView list(nullptr, 1);
+    list.SetPictureList(std::move(pictures));
+    for (int picture : {2, 1, -1, 7}) {
+        T_ListItem row({L"x"});
+        row.picture = picture;
+        list.AddRow(std::move(row));
+    }
+    EXPECT_EQ(list.GetRowPictureKey(0), T_LStringW(L"P3"));
+    for (int row : {1, 2, 3}) EXPECT_TRUE(list.GetRowPictureKey(row).empty()) << row;
+}
+
 // The factory builds what a view makes itself and registers listeners that a token removes.
 TEST(Factory, PanelsContainersAndListenersGoThroughTheWidgetFactory) {
     ResourceFolder res;
@@ -528,7 +556,7 @@ namespace {
 struct GridEvents {
     std::vector<std::string> seen;  // in the order raised: "validate 1 5", "change 1 5 x", "button 1 5 x"
     bool blockChange = false, blockValidate = false;
-    void Attach(T_Grid& g) {
+    void Attach(T_GridWidget& g) {
         g.AddListener(EVT_REQUEST, EVC_GRID_VALIDATE, [this](T_Event& e) {
             seen.push_back("validate " + std::to_string(e.key) + " " + std::to_string(e.column));
             if (blockValidate) static_cast<T_RequestEvent&>(e).BlockEvent();
@@ -550,12 +578,12 @@ TEST(Gestures, GridCellsCheckEditsAndAChooseButtonEndsThePendingOne) {
             return !t.empty() && std::all_of(t.begin(), t.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
         }
     };
-    T_Grid g(nullptr, 1);
+    T_GridWidget g(nullptr, 1);
     g.SetSize(3, 4);
     for (int r = 1; r <= 2; ++r) {
-        g.SetCellStyle(r, 1, {T_Grid::STYLE_TEXT, false, 0, 0, {}, {}});
-        g.SetCellStyle(r, 2, {T_Grid::STYLE_EDIT, true, 0, 4, {}, std::make_shared<Digits>()});
-        g.SetCellStyle(r, 3, {T_Grid::STYLE_CHOOSE, true, 0, 3, {}, {}});
+        g.SetCellStyle(r, 1, {T_GridWidget::STYLE_TEXT, false, 0, 0, {}, {}});
+        g.SetCellStyle(r, 2, {T_GridWidget::STYLE_EDIT, true, 0, 4, {}, std::make_shared<Digits>()});
+        g.SetCellStyle(r, 3, {T_GridWidget::STYLE_CHOOSE, true, 0, 3, {}, {}});
         g.SetCellText(r, 2, L"1");
         g.SetCellText(r, 3, L"A");
     }
@@ -626,7 +654,7 @@ TEST(ListView, ASortedListFindsATextWhereTheWalkFindsIt) {
     for (const auto& t : texts) rows.push_back(T_ListItem({T_LStringW(t), L"1"}));
     auto walk = [&list](const T_LStringW& t) {
         for (int i = 0; i < list.GetRowCount(); ++i)
-            if (list.GetRow(i).Text(0) == t) return i;
+            if (list.GetRow(i).GetColumnText(0) == t) return i;
         return -1;
     };
     for (bool ascending : {true, false}) {
@@ -683,10 +711,55 @@ TEST(Gestures, TickingATreeItemTicksItsBranchAndItsParentsShowHowMuchIsTicked) {
     EXPECT_FALSE(b->IsExpanded());
 }
 
+// Enter on a row is the grid's owner's only where one takes it; delete empties an input cell as
+// an edit does unless the owner refuses; the owner may refuse where a selection starts.
+TEST(Gestures, EnterDeleteAndTheStartOfASelectionOnAGrid) {
+    T_GridWidget g(nullptr, 1);
+    g.SetSize(4, 3);
+    T_GridCellStyle edit(T_GridWidget::STYLE_EDIT), box(T_GridWidget::STYLE_CHECK);
+    for (int r = 1; r < 4; ++r) {
+        g.SetCellStyle(r, 1, edit);
+        g.SetCellStyle(r, 2, box);
+        g.SetCellText(r, 1, L"Zeile " + T_LStringW::Number(static_cast<long long>(r)));
+    }
+    g.SetCellChecked(1, 2, true);
+    EXPECT_FALSE(g.ActivateRow(1, 1)) << "nobody takes enter: it is the dialog's";
+    std::vector<std::string> seen;
+    bool refuse = false;
+    g.AddListener(EVT_NOTIFY, EVC_GRID_ACTIVATE, [&](T_Event& e) {
+        seen.push_back("enter " + std::to_string(e.row));
+        e.SetProcessed();
+    });
+    g.AddListener(EVT_REQUEST, EVC_GRID_CANDELETE, [&](T_Event& e) {
+        seen.push_back("delete " + std::to_string(e.row));
+        if (refuse) static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    g.AddListener(EVT_REQUEST, EVC_GRID_STARTSEL, [&](T_Event& e) {
+        seen.push_back("select " + std::to_string(e.row));
+        if (e.row > 2) static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    EXPECT_TRUE(g.ActivateRow(2, 1));
+    EXPECT_FALSE(g.ActivateRow(0, 1)) << "the header row";
+
+    EXPECT_TRUE(g.DeleteCell(1, 1));
+    EXPECT_EQ(g.GetCellText(1, 1), L"");
+    refuse = true;
+    EXPECT_FALSE(g.DeleteCell(2, 1));
+    EXPECT_EQ(g.GetCellText(2, 1), L"Zeile 2");
+    refuse = false;
+    EXPECT_FALSE(g.DeleteCell(1, 2)) << "a check box is clicked, not emptied";
+    EXPECT_TRUE(g.IsCellChecked(1, 2));
+
+    EXPECT_TRUE(g.SelectRows({2, 1}));
+    EXPECT_FALSE(g.SelectRows({3}));
+    EXPECT_EQ(g.GetSelectedRows(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter 2", "delete 1", "delete 2", "delete 1", "select 1", "select 3"}));
+}
+
 TEST(Gestures, ADropDownCellKeepsTheIndexOfTheEntryChosen) {
-    T_Grid g(nullptr, 1);
+    T_GridWidget g(nullptr, 1);
     g.SetSize(3, 3);
-    T_GridCellStyle style(T_Grid::STYLE_DROPDOWN);
+    T_GridCellStyle style(T_GridWidget::STYLE_DROPDOWN);
     style.SetListItems({T_ListItem({L"keine"}), T_ListItem({L"Spalte 1"}), T_ListItem({L"Spalte 2"})});
     style.SetIntValue(0);
     style.SetStringData(L"de");
