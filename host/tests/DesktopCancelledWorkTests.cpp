@@ -1,5 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
-#include "host/tests/ProgressCancel.h"
+#include "host/tests/CancelSupport.h"
 #include "host/tests/SqliteFileSupport.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/SqliteWorkSpace.h"
@@ -16,14 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// How many files of the folder begin so (the private copies an import leaves while it runs).
-int FilesStartingWith(const fs::path& folder, const std::string& start) {
-    int n = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        n += it->path().filename().string().rfind(start, 0) == 0;
-    return n;
-}
 QString Status(QMainWindow* w) { return w->statusBar()->currentMessage(); }
 QString Saved() { return ToQt(TGetResource().GetText(L"TST_STATUS_GESPEICHERT")); }
 QString NothingSaved() { return ToQt(TGetResource().GetText(L"TST_STATUS_NICHTS_GESPEICHERT")); }

@@ -1,5 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
-#include "host/tests/ProgressCancel.h"
+#include "host/tests/CancelSupport.h"
 #include "platform/testsupport/Sanitizers.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/core/ProfApplication.h"
@@ -218,14 +218,6 @@ INSTANTIATE_TEST_SUITE_P(Exports, DesktopExportCancelled, ::testing::ValuesIn(kC
                          [](const ::testing::TestParamInfo<T_ExportCase>& i) { return std::string(i.param.name); });
 
 namespace {
-// How many files of the folder begin so.
-int FilesStartingWith(const fs::path& folder, const std::string& start) {
-    int n = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        n += it->path().filename().string().rfind(start, 0) == 0;
-    return n;
-}
 // While it lives, every row of that table a statement hands out off the window's thread takes a
 // quarter of a millisecond more, as on a slow disk: a statement over a part of 5,000 rows takes
 // more than a second.

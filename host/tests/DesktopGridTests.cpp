@@ -42,11 +42,42 @@ void DoubleClickCell(QTableWidget* t, int row, int col) {
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+// The shown list of the editor headed by these columns.
+QTreeView* ListHeaded(QWidget* in, const QStringList& heads) {
+    for (QTreeView* v : in->findChildren<QTreeView*>()) {
+        if (!v->isVisible() || !v->model() || qobject_cast<QTreeWidget*>(v) || v->model()->columnCount() < heads.size()) continue;
+        bool same = true;
+        for (int c = 0; c < heads.size() && same; ++c) same = v->model()->headerData(c, Qt::Horizontal).toString() == heads[c];
+        if (same) return v;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class DesktopGrids : public DesktopProgram {
 protected:
     QWidget* Editor() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
+    // The user opens AT65-100 and chooses the tab listing its connections with their formulas;
+    // null when no tab lists one.
+    QTreeView* OpenConnections() {
+        OpenMainProfile(L"AT65-100");
+        QTreeView* connections = nullptr;
+        const bool found = ChooseEditorTabWhere([&] {
+            connections = ListHeaded(Editor(), {Text(L"TST_VERBINDUNG"), Text(L"ALU_VERBINDUNGSKENNUNG"), Text(L"TST_FORMEL")});
+            return connections && connections->model()->rowCount() > 0;
+        });
+        return found ? connections : nullptr;
+    }
+    // In the connection's dialog the user presses the formula's choose button.
+    static T_User::Step PressChooseFormula() {
+        return [](QWidget* w) {
+            QPushButton* choose = ShownButton(w, QStringLiteral("…"));
+            if (!qobject_cast<QDialog*>(w) || !choose || w->findChild<QTableWidget*>()) return false;
+            QTimer::singleShot(0, choose, [choose] { QTest::mouseClick(choose, Qt::LeftButton); });
+            return true;
+        };
+    }
 };
 
 // A mullion's usage: the dialog shows the usage, both sides and the picture of each variant in
@@ -86,37 +117,15 @@ TEST_F(DesktopGrids, TheAsymmetricUsageDialogShowsItsColumnsAndPicturesAndTakesA
     EXPECT_EQ(QString(usage->text()).remove('&'), Text(L"TST_FLG+FIB_FLG+FIBAUSSEN")) << "the double-clicked usage is taken";
 }
 
-namespace {
-// The shown list of the editor headed by these columns.
-QTreeView* ListHeaded(QWidget* in, const QStringList& heads) {
-    for (QTreeView* v : in->findChildren<QTreeView*>()) {
-        if (!v->isVisible() || !v->model() || qobject_cast<QTreeWidget*>(v) || v->model()->columnCount() < heads.size()) continue;
-        bool same = true;
-        for (int c = 0; c < heads.size() && same; ++c) same = v->model()->headerData(c, Qt::Horizontal).toString() == heads[c];
-        if (same) return v;
-    }
-    return nullptr;
-}
-}  // namespace
-
 // A connection's formula dialog: its chooser shows the formulas with their sketches, the hidden
 // first column stays hidden.
 TEST_F(DesktopGrids, TheFormulaChooserDrawsTheSketchOfEveryFormula) {
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
-    OpenMainProfile(L"AT65-100");
-    QTreeView* connections = nullptr;
-    ASSERT_TRUE(ChooseEditorTabWhere([&] {
-        connections = ListHeaded(Editor(), {Text(L"TST_VERBINDUNG"), Text(L"ALU_VERBINDUNGSKENNUNG"), Text(L"TST_FORMEL")});
-        return connections && connections->model()->rowCount() > 0;
-    })) << "a tab lists the profile's connections with their formulas";
+    QTreeView* connections = OpenConnections();
+    ASSERT_NE(connections, nullptr) << "a tab lists the profile's connections with their formulas";
     bool chooserSeen = false;
     T_User user({
-        [&](QWidget* w) {
-            QPushButton* choose = ShownButton(w, QStringLiteral("…"));
-            if (!qobject_cast<QDialog*>(w) || !choose || w->findChild<QTableWidget*>()) return false;
-            QTimer::singleShot(0, choose, [choose] { QTest::mouseClick(choose, Qt::LeftButton); });
-            return true;
-        },
+        PressChooseFormula(),
         [&](QWidget* w) {
             auto* table = w->findChild<QTableWidget*>();
             if (!qobject_cast<QDialog*>(w) || !table) return false;
@@ -137,10 +146,7 @@ TEST_F(DesktopGrids, TheFormulaChooserDrawsTheSketchOfEveryFormula) {
             return true;
         },
     });
-    QRect row = connections->visualRect(connections->model()->index(0, 0));
-    QTest::mouseClick(connections->viewport(), Qt::LeftButton, {}, row.center());
-    QTest::mouseDClick(connections->viewport(), Qt::LeftButton, {}, row.center());
-    Settle();
+    DoubleClickViewRow(connections, 0);
     EXPECT_TRUE(chooserSeen);
     EXPECT_TRUE(user.Done());
 }
@@ -148,21 +154,12 @@ TEST_F(DesktopGrids, TheFormulaChooserDrawsTheSketchOfEveryFormula) {
 // Enter on a template of the formula chooser takes it: the connection's dialog shows it.
 TEST_F(DesktopGrids, EnterOnAFormulaTemplateTakesIt) {
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
-    OpenMainProfile(L"AT65-100");
-    QTreeView* connections = nullptr;
-    ASSERT_TRUE(ChooseEditorTabWhere([&] {
-        connections = ListHeaded(Editor(), {Text(L"TST_VERBINDUNG"), Text(L"ALU_VERBINDUNGSKENNUNG"), Text(L"TST_FORMEL")});
-        return connections && connections->model()->rowCount() > 0;
-    }));
+    QTreeView* connections = OpenConnections();
+    ASSERT_NE(connections, nullptr);
     QString chosen;
     bool shown = false;
     T_User user({
-        [&](QWidget* w) {
-            QPushButton* choose = ShownButton(w, QStringLiteral("…"));
-            if (!qobject_cast<QDialog*>(w) || !choose || w->findChild<QTableWidget*>()) return false;
-            QTimer::singleShot(0, choose, [choose] { QTest::mouseClick(choose, Qt::LeftButton); });
-            return true;
-        },
+        PressChooseFormula(),
         [&](QWidget* w) {
             auto* table = w->findChild<QTableWidget*>();
             if (!qobject_cast<QDialog*>(w) || !table || table->rowCount() < 3) return false;
@@ -179,10 +176,7 @@ TEST_F(DesktopGrids, EnterOnAFormulaTemplateTakesIt) {
             return true;
         },
     });
-    QRect row = connections->visualRect(connections->model()->index(0, 0));
-    QTest::mouseClick(connections->viewport(), Qt::LeftButton, {}, row.center());
-    QTest::mouseDClick(connections->viewport(), Qt::LeftButton, {}, row.center());
-    Settle();
+    DoubleClickViewRow(connections, 0);
     EXPECT_FALSE(chosen.isEmpty());
     EXPECT_TRUE(shown) << "the connection shows " << chosen.toStdString();
     EXPECT_TRUE(user.Done());

@@ -540,25 +540,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenWithConstructionSafety());
         ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     }
-    // The user opens FL-65 of the series AT 65 and chooses the tab showing the list of a view V
-    // whose first column has that heading.
-    template <class V> QTreeView* OpenSashTab(const wchar_t* heading) {
-        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
-        if (!baum || !baum->GetView()) return nullptr;
-        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(83, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
-        QTreeView* systems = ShownList(Right());
-        if (!systems || RowOf(systems, "FL-65") < 0) return nullptr;
-        DoubleClickViewRow(systems, RowOf(systems, "FL-65"));
-        QTreeView* list = nullptr;
-        ChooseEditorTabWhere([&] {
-            V* v = FindView<V>([&](V& w) {
-                return w.GetListe() && !w.GetListe()->GetColumns().empty() && w.GetListe()->GetColumns()[0].caption == TGetResource().GetText(heading);
-            });
-            list = v ? Peer<QTreeView>(v->GetListe()) : nullptr;
-            return list && list->isVisible();
-        });
-        return list && list->isVisible() ? list : nullptr;
-    }
     static QPoint At(QTreeView* v, int row) { return v->visualRect(v->model()->index(row, 0)).center(); }
     // pause: the time between the two clicks, in ms.
     static void RealDoubleClick(QTreeView* v, int row, int pause = 0) {

@@ -71,27 +71,11 @@ protected:
         return ALU_LoeschDump::One(Ws(), "SELECT v.SPROSSENTYP FROM ALU_SYSSPROSSENVARALLG v JOIN ALU_PROFILGRUPPEN g ON g.ID = v.PROFILGRUPPE_ID "
                                          "WHERE g.KURZBEZ = 'AT-FENSTER' AND v.NUMMER = " + std::to_string(number));
     }
-    // The user opens FL-65 of the series AT 65 and chooses its permitted muntins' tab.
+    // The user opens FL-65 of the series AT 65 and chooses its permitted muntins' tab (the
+    // permission tabs share their view; the muntins' is the one headed by the variant).
     QTreeView* OpenSashMuntinTab() {
-        using V = T_Pac_View_ALU_FlgSysZulSprossvar;
         BackToFolders();
-        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
-        if (!baum || !baum->GetView()) return nullptr;
-        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(83, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
-        QTreeView* systems = ShownList(Right());
-        if (!systems || RowOf(systems, "FL-65") < 0) return nullptr;
-        DoubleClickViewRow(systems, RowOf(systems, "FL-65"));
-        QTreeView* list = nullptr;
-        ChooseEditorTabWhere([&] {
-            // The permission tabs share their view; the muntins' is the one headed by the variant.
-            V* v = FindView<V>([](V& w) {
-                return w.GetListe() && !w.GetListe()->GetColumns().empty() &&
-                       w.GetListe()->GetColumns()[0].caption == TGetResource().GetText(L"TST_Variante");
-            });
-            list = v && v->GetListe() ? Peer<QTreeView>(v->GetListe()) : nullptr;
-            return list && list->isVisible();
-        });
-        return list && list->isVisible() ? list : nullptr;
+        return OpenSashTab<T_Pac_View_ALU_FlgSysZulSprossvar>(L"TST_Variante");
     }
     // The user clicks the muntin variants of AT-FENSTER in the tree: the list on the right.
     QTreeView* OpenMuntinList() {

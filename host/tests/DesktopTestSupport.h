@@ -837,6 +837,25 @@ protected:
         }
         return false;
     }
+    // The user opens FL-65 of the series AT 65 and chooses the tab showing the list of a view V
+    // whose first column has that heading; null when none shows.
+    template <class V> QTreeView* OpenSashTab(const wchar_t* heading) {
+        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        if (!baum || !baum->GetView()) return nullptr;
+        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(83, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+        QTreeView* systems = ShownList(Right());
+        if (!systems || RowOf(systems, "FL-65") < 0) return nullptr;
+        DoubleClickViewRow(systems, RowOf(systems, "FL-65"));
+        QTreeView* list = nullptr;
+        ChooseEditorTabWhere([&] {
+            V* v = FindView<V>([&](V& w) {
+                return w.GetListe() && !w.GetListe()->GetColumns().empty() && w.GetListe()->GetColumns()[0].caption == TGetResource().GetText(heading);
+            });
+            list = v ? Peer<QTreeView>(v->GetListe()) : nullptr;
+            return list && list->isVisible();
+        });
+        return list && list->isVisible() ? list : nullptr;
+    }
     // The field beside the label of that text on the right-hand page (or in a dialog), null when
     // none shows.
     QLineEdit* FieldBesideLabel(const QString& label, QWidget* in = nullptr) {
