@@ -5,6 +5,8 @@ source "$(dirname "$0")/common.sh"
 build="${PEXUM_BUILD_DIR:-$top/build}"
 pexum_install_missing
 pexum_build "$build" -DPEXUM_BUILD_TESTS=ON -DPEXUM_BUILD_BENCH=ON
+# A machine that builds once (CI) frees the objects' disk for the tests' files.
+if [ "${PEXUM_DROP_OBJECTS:-0}" = 1 ]; then find "$build" -name '*.o' -delete; fi
 
 # The smoke start prints the whole widget tree: it goes to a file, and only its check is shown.
 smoke="$(mktemp -d)"
