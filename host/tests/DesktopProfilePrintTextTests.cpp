@@ -157,9 +157,10 @@ protected:
         Settle();
     }
     bool Marked() { return desktop->Window()->isWindowModified(); }
-    void Shot(const std::string& name) {
+    // The window, or the dialog given, into the tour's folder where one is set.
+    void Shot(const std::string& name, QWidget* of = nullptr) {
         const QString dir = qEnvironmentVariable("PEXUM_TOUR_DIR");
-        if (!dir.isEmpty()) desktop->Window()->grab().save(dir + "/" + QString::fromStdString(name + "-" + GetParam()) + ".png");
+        if (!dir.isEmpty()) (of ? of : desktop->Window())->grab().save(dir + "/" + QString::fromStdString(name + "-" + GetParam()) + ".png");
     }
     static void ExpectTexts(const std::vector<uint8_t>& blob, const wchar_t* de, const wchar_t* en) {
         T_MultiLanguageRTFText saved;
@@ -296,7 +297,7 @@ TEST_P(DesktopProfilePrintText, TheProfileVariantDialogKeepsWhatItWasNotToldToCh
     ASSERT_NO_FATAL_FAILURE(edit([this](QComboBox* languages, QPlainTextEdit* text) {
         ASSERT_TRUE(languages && text);
         EXPECT_EQ(text->toPlainText(), GetParam() == "en" ? QString() : QStringLiteral("Profil gedruckt"));
-        Shot("profile-variant-print-text");
+        Shot("profile-variant-print-text", text->window());
     }));
     EXPECT_EQ(StoredBlob(row), stored) << "confirmed as it came";
     EXPECT_EQ(DumpDiff(gelesen, Stored(*env)), "");
@@ -346,8 +347,11 @@ TEST_P(DesktopProfilePrintText, ANewGroupTakesATextInEachLanguage) {
         came = true;
         auto* languages = box->findChild<QComboBox*>();
         auto* text = box->findChild<QPlainTextEdit*>();
-        EXPECT_TRUE(languages && text);
-        if (!languages || !text) return true;
+        EXPECT_TRUE(languages && text) << "the print text has its language switch";
+        if (!languages || !text) {
+            QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
+            return true;
+        }
         DesktopProgram::Retype(kurz, "GR-DRUCK");
         for (auto [language, neu] : {std::pair{L"TST_SPRACHE_DE", "Gruppe gedruckt"}, std::pair{L"TST_SPRACHE_EN", "Group printed"}}) {
             const int i = languages->findText(Text(language));
@@ -359,7 +363,7 @@ TEST_P(DesktopProfilePrintText, ANewGroupTakesATextInEachLanguage) {
             QTest::keyClicks(text, neu);
             Settle();
         }
-        Shot("profile-group-new-print-text");
+        Shot("profile-group-new-print-text", dlg);
         QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
         return true;
     }});
