@@ -4,6 +4,7 @@
 #include "module/profiles/groups/Profilgruppe.h"
 #include "module/profiles/variants/Profilvariante.h"
 #include "module/profiles/variants/ProfilAllgTab.h"
+#include "module/systems/sash/FluegelrahmenSystem.h"
 #include "platform/runtime/Archive.h"
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -375,6 +376,71 @@ TEST_P(DesktopProfilePrintText, ANewGroupTakesATextInEachLanguage) {
     ASSERT_TRUE(saved.SetFromMultiLanguageText(StoredBlob("ALU_PROFILGRUPPEN WHERE KURZBEZ = 'GR-DRUCK'")));
     EXPECT_EQ(saved.GetOwnText(L"de"), L"Gruppe gedruckt");
     EXPECT_EQ(saved.GetOwnText(L"en"), L"Group printed");
+}
+
+// The variant dialogs of the sash, compound-sash and fixed-glazing systems hold the same print
+// text as the frame variant's: confirmed as it came it writes nothing; an English text typed in
+// it goes beside the German and the French ones.
+TEST_P(DesktopProfilePrintText, TheSashSystemsVariantDialogsKeepWhatTheyWereNotToldToChange) {
+    using Dialog = T_Pac_View_ALU_SerFluegelSysVariante;
+    struct Case {
+        int kind;
+        const char* system;
+        const char* variant;
+    };
+    for (const Case& c : {Case{83, "FL-65", "FL-KIPP"}, Case{84, "VB-65", "VB-65-J"}, Case{85, "FV-65", "FV-65-STEG"}}) {
+        SCOPED_TRACE(c.system);
+        const std::string row = std::string("ALU_SERFLG_VARIANTE WHERE KURZBEZ = '") + c.variant + "'";
+        ASSERT_NO_FATAL_FAILURE(Store(row, stored));
+        // A shown list of the right-hand side holding that row.
+        auto list = [this](const char* text) -> QTreeView* {
+            for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>())
+                if (!qobject_cast<QTreeWidget*>(v) && v->isVisible() && !Docked(v) && RowOf(v, text) >= 0) return v;
+            return nullptr;
+        };
+        BackToFolders();
+        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        ASSERT_TRUE(baum && baum->GetView());
+        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(c.kind, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+        ASSERT_NE(list(c.system), nullptr) << "the series' systems";
+        DoubleClickViewRow(list(c.system), RowOf(list(c.system), c.system));
+        // The user opens the variant's dialog; act works in its print text, then OK.
+        auto edit = [&](std::function<void(QComboBox*, QPlainTextEdit*)> act) {
+            QTreeView* variants = list(c.variant);
+            ASSERT_NE(variants, nullptr) << "the system's variants";
+            bool came = false;
+            T_User user({[&](QWidget* w) {
+                QDialog* dlg = qobject_cast<QDialog*>(w);
+                Dialog* v = dlg ? AnyView<Dialog>() : nullptr;
+                QWidget* box = v ? Peer(v->GetWidget(Dialog::ID_DRUCKTEXT)) : nullptr;
+                if (!box || !dlg->isAncestorOf(box) || !box->isVisible()) return false;
+                came = true;
+                act(box->findChild<QComboBox*>(), box->findChild<QPlainTextEdit*>());
+                QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
+                return true;
+            }});
+            DoubleClickViewRow(variants, RowOf(variants, c.variant));
+            for (int i = 0; i < 40 && !user.Done(); ++i) Settle();
+            ASSERT_TRUE(came && user.Done()) << "the variant's dialog came and was confirmed";
+            if (Marked()) Trigger(T_CommandManager::CMD_SAVE_PAGE);
+        };
+        const std::vector<std::string> gelesen = Stored(*env);
+        ASSERT_NO_FATAL_FAILURE(edit([](QComboBox*, QPlainTextEdit*) {}));
+        EXPECT_EQ(StoredBlob(row), stored) << "confirmed as it came";
+        EXPECT_EQ(DumpDiff(gelesen, Stored(*env)), "");
+        ASSERT_NO_FATAL_FAILURE(edit([](QComboBox* languages, QPlainTextEdit* text) {
+            ASSERT_TRUE(languages && text);
+            const int en = languages->findText(Text(L"TST_SPRACHE_EN"));
+            languages->setCurrentIndex(en);
+            emit languages->activated(en);
+            Settle();
+            EXPECT_EQ(text->toPlainText(), "") << "English has no text of its own";
+            text->setFocus();
+            QTest::keyClicks(text, "Profile printed");
+            Settle();
+        }));
+        ExpectTexts(StoredBlob(row), L"Profil gedruckt", L"Profile printed");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopProfilePrintText, ::testing::Values(std::string("en"), std::string("de")),
