@@ -1,5 +1,6 @@
 #include "platform/settings/PageBindings.h"
 #include "platform/data/FieldLimits.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/PicturePicker.h"
 #include "platform/widgets/UIFactory.h"
 #include <cmath>
@@ -199,6 +200,15 @@ void T_PageBinder::ShowRow(int i) {
         s.text = ValueToText(s.value);
         if (auto* p = dynamic_cast<T_PicturePicker*>(w)) p->SetPicture(T_UniversalPictureName::FromString(s.text));
         break;
+    case T_BindKind::PrintText:
+        if (auto* rtf = dynamic_cast<T_MultilanguageRTF*>(w)) {
+            T_MultiLanguageRTFText text;
+            // A blob that is no such text shows empty and stays as stored unless typed over.
+            text.SetFromMultiLanguageText(ALU_Bind::As<std::vector<uint8_t>>(s.value));
+            rtf->LoadText(text);
+            s.text = rtf->GetContentKey();
+        }
+        break;
     case T_BindKind::Access:
     case T_BindKind::Label:
         // Only the access state: no value to show.
@@ -227,6 +237,10 @@ bool WidgetDiffers(const T_PageBinder::Row& r, T_Widget* w, bool visible, const 
         auto* p = dynamic_cast<T_PicturePicker*>(w);
         return p && p->GetPicture().ToString() != text;
     }
+    case T_BindKind::PrintText: {
+        auto* rtf = dynamic_cast<T_MultilanguageRTF*>(w);
+        return rtf && rtf->GetContentKey() != text;
+    }
     case T_BindKind::Choose:
     case T_BindKind::Access:
     case T_BindKind::Label: return false;
@@ -243,6 +257,7 @@ T_PageBinder::Read T_PageBinder::ReadOf(int i) const {
     if (auto* box = dynamic_cast<T_ComboBox*>(w)) r.combo = box->GetCurrent();
     if (auto* c = dynamic_cast<T_CheckBox*>(w)) r.check = c->IsChecked();
     if (auto* p = dynamic_cast<T_PicturePicker*>(w)) r.text = p->GetPicture().ToString();
+    if (auto* rtf = dynamic_cast<T_MultilanguageRTF*>(w)) r.text = rtf->GetContentKey();
     r.value = m_shown[i].value;
     return r;
 }
@@ -319,6 +334,11 @@ void T_PageBinder::UpdateModelData() {
         case T_BindKind::Check: m_model.set(i, T_Value(static_cast<T_CheckBox*>(w)->IsChecked())); break;
         case T_BindKind::Choose: m_model.set(i, m_shown[i].value); break;
         case T_BindKind::Picture: m_model.set(i, T_Value(static_cast<T_PicturePicker*>(w)->GetPicture().ToString())); break;
+        case T_BindKind::PrintText: {
+            T_Archive texts;
+            if (auto* rtf = dynamic_cast<T_MultilanguageRTF*>(w); rtf && rtf->SaveToArchive(texts)) m_model.set(i, T_Value(texts.GetBytes()));
+            break;
+        }
         case T_BindKind::Access:
         case T_BindKind::Label: break;
         }

@@ -27,6 +27,8 @@ enum class T_BindKind {
     Access,  // only the access rule (and ShownWhen): the page shows and takes the widget's value itself
     Picture, // a picture picker: the value is the picture's name
     Label,   // a label with the panel's caption: only shown (ShownWhen), never written
+    PrintText, // a multilingual print text (T_MultilanguageRTF): the value is the texts' blob;
+               // only a text changed in some language is written, every other language kept
 };
 
 enum class T_BindAccess {
@@ -193,6 +195,12 @@ template <class M> T_Binding<M> Label(int id) {
     T_Binding<M> b;
     b.id = id;
     b.kind = T_BindKind::Label;
+    return b;
+}
+// The blob of a print text in its languages, edited in a multilingual print-text widget.
+template <class M> T_Binding<M> PrintText(int id, T_BindValue<M> blob) {
+    T_Binding<M> b = Text(id, std::move(blob));
+    b.kind = T_BindKind::PrintText;
     return b;
 }
 template <class M> T_Binding<M> Choose(int id, T_BindValue<M> v, std::function<T_LStringW(M&, const T_Value&)> text) {
