@@ -62,11 +62,6 @@ template <class M, class R> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFre
             ALU_Bind::Text<M>(4, GetSetOf<M, R>(&M::GetOnlineFeld, &M::SetOnlineFeld, R::F_Online))};
 }
 
-// The print text in the program's language, the other languages' texts kept.
-template <class M> T_BindValue<M> DruckTextWert() {
-    return ALU_LanguageText(GetSetOf<M>(&M::GetDruckText, &M::SetDruckText), [] { return TGetSettings().GetSystemSetting().GetLanguage(); });
-}
-
 // The general page of a table (panel 5900): its panel's ids.
 enum { SEITE_KURZBEZ = 2, SEITE_BEZEICHNUNG = 4, SEITE_AKTIV = 6, SEITE_ONLINE = 8, SEITE_DRUCKTEXT = 10 };
 std::vector<T_Binding<TabM>> SeitenFelder() {
@@ -76,7 +71,7 @@ std::vector<T_Binding<TabM>> SeitenFelder() {
     return {kurz, ALU_Bind::Text<TabM>(SEITE_BEZEICHNUNG, GetSetOf<TabM, R>(&TabM::GetBezeichnung, &TabM::SetBezeichnung, R::F_Bezeichnung)),
             ALU_Bind::Check<TabM>(SEITE_AKTIV, GetSetOf<TabM>(&TabM::GetAktivPassiv, &TabM::SetAktivPassiv)),
             ALU_Bind::Text<TabM>(SEITE_ONLINE, GetSetOf<TabM, R>(&TabM::GetOnlineFeld, &TabM::SetOnlineFeld, R::F_Online)),
-            ALU_Bind::Text<TabM>(SEITE_DRUCKTEXT, DruckTextWert<TabM>())};
+            ALU_Bind::PrintText<TabM>(SEITE_DRUCKTEXT, GetSetOf<TabM>(&TabM::GetDruckText, &TabM::SetDruckText))};
 }
 
 bool NeueVglastabAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
