@@ -231,9 +231,9 @@ TEST_P(DesktopRowPictures, ASystemColoursRowShowsTheLockOfASystemEntry) {
     EXPECT_EQ(shown, (std::map<std::string, std::string>{{"SF-EIGEN", "own UNLOCK"}, {"SF-SILBER", "system LOCK"}, {"SF-TIEFSCHWARZ", "system LOCK"}}));
 }
 
-// The muntin type's drop-down shows each type with its picture: on the general tab of an opened
-// variant (on the variant's stored type, which it never changes) and in the creation dialog the
-// New of the muntin list opens (on the first type).
+// The muntin type's drop-down shows each type by its number and name ("1  Sprosse") with its
+// picture: on the general tab of an opened variant (on the variant's stored type, which it never
+// changes) and in the creation dialog the New of the muntin list opens (on the first type).
 TEST_P(DesktopRowPictures, TheMuntinTypesDropDownShowsEachTypesPicture) {
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     std::vector<std::string> keys;
@@ -241,8 +241,12 @@ TEST_P(DesktopRowPictures, TheMuntinTypesDropDownShowsEachTypesPicture) {
     for (int t = 1; t <= 6; ++t) {
         keys.push_back("Sprosse" + std::to_string(t));
         ASSERT_FALSE(Drawn(keys.back()).isNull()) << "the picture of type " << t;
-        expected.push_back(TGetResource().GetText(ALU_Sprossen::TypKey(t)).ToUtf8() + " | " + keys.back());
+        expected.push_back(std::to_string(t) + "  " + TGetResource().GetText(ALU_Sprossen::TypKey(t)).ToUtf8() + " | " + keys.back());
     }
+    // The first and the last entry as the language writes them.
+    const bool de = std::string(GetParam()) == "de";
+    EXPECT_EQ(expected.front(), de ? "1  Sprosse | Sprosse1" : "1  Muntin | Sprosse1");
+    EXPECT_EQ(expected.back(), de ? "6  Innenliegende Sprosse | Sprosse6" : "6  Muntin inside the glass | Sprosse6");
     // The general tab of two variants of other types.
     for (int number : {2, 6}) {
         const std::string stored = StoredType(number);
