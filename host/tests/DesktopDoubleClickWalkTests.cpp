@@ -6,6 +6,8 @@
 #include "host/tests/DesktopTestSupport.h"
 #include <QPointer>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -35,9 +37,10 @@ double Distance(const QRect& r, const QPoint& p) {
 
 }  // namespace
 
-class DesktopDoubleClickWalk : public DesktopProgram {
+// In both languages: the Edit buttons are found by their commands, not their texts.
+class DesktopDoubleClickWalk : public DesktopProgram, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override { OpenIn("de"); }
+    void SetUp() override { OpenIn(GetParam()); }
     // The lists shown inside a Qt widget, with their headless lists.
     std::vector<std::pair<T_ListView*, QTreeView*>> ListsIn(QWidget* in) {
         std::vector<std::pair<T_ListView*, QTreeView*>> out;
@@ -133,7 +136,7 @@ protected:
             const bool dialog = WithModal([q] { DoubleClickFirst(q); }, [&](QWidget* m) {
                 // For a look by eye: the dialog each list's double click opened, over the window it was made in.
                 if (const QString shots = qEnvironmentVariable("PEXUM_WALK_SHOTS"); !shots.isEmpty())
-                    m->grab().save(shots + "/" + QString::fromStdString(key).replace('#', '-') + ".png");
+                    m->grab().save(shots + "/" + QString::fromStdString(key).replace('#', '-') + "-" + GetParam() + ".png");
                 if (dialogs > 0) Visit(m, place + " dialog \"" + m->windowTitle() + "\"", dialogs - 1);
             });
             if (!q || !q->isVisible()) return false;
@@ -199,7 +202,10 @@ protected:
     std::vector<std::string> faults;
 };
 
-TEST_F(DesktopDoubleClickWalk, ADoubleClickOnARowOpensWhatEditOpens) {
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopDoubleClickWalk, ::testing::Values("de", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+TEST_P(DesktopDoubleClickWalk, ADoubleClickOnARowOpensWhatEditOpens) {
     StartWithAccess();
     Walk();
     for (const std::string& f : faults) ADD_FAILURE() << f;
