@@ -187,7 +187,8 @@ T_Pac_ALU_AusfPaletteBearbeiten::T_Pac_ALU_AusfPaletteBearbeiten(T_PacRunMode* r
                              &MP::Speichern,
                              {},
                              {{P_SYSFARBE, &OnButtonSelectSystemFarbe}, {P_FARBDIALOG, &OnButtonChangeColor}}};
-    def.farben = {{P_VORSCHAU, P_ROT, P_GRUEN, P_BLAU}};
+    // The entry keeps its colour as texts: without red it has none, as its list row shows.
+    def.farben = {{P_VORSCHAU, P_ROT, P_GRUEN, P_BLAU, true}};
     Installiere(std::move(m), std::move(def));
 }
 

@@ -156,7 +156,7 @@ T_Pac_SystemFarbeEdit::T_Pac_SystemFarbeEdit(T_PacRunMode* mode, T_Pac_Basis* pa
                             [](MF& m) { return m.Speichern(); },
                             {},
                             {{E_FARBDIALOG, &OnCmd_ChooseColor}}};
-    def.farben = {{E_VORSCHAU, E_ROT, E_GRUEN, E_BLAU}};
+    def.farben = {{E_VORSCHAU, E_ROT, E_GRUEN, E_BLAU, false}};
     Installiere(&model, std::move(def));
 }
 

@@ -24,10 +24,11 @@ bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 bool Konstruktion() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
 T_Value Int(int v) { return T_Value(std::in_place_type<int32_t>, v); }
 
+// Each type by its number and name ("1  Sprosse"); the row keeps the number, which is stored.
 T_ListItemList Typen(M&) {
     T_ListItemList rows;
     for (int t = 1; t <= 6; ++t) {
-        T_ListItem row({Text(ALU_Sprossen::TypKey(t))}, {T_ID(), t});
+        T_ListItem row({T_LStringW::Number(static_cast<long long>(t)) + L"  " + Text(ALU_Sprossen::TypKey(t))}, {T_ID(), t});
         row.picture = ALU_SprossenBild(t);
         rows.push_back(std::move(row));
     }
