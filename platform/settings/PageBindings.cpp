@@ -338,7 +338,7 @@ void T_PageBinder::UpdateModelData() {
         case T_BindKind::Picture: m_model.set(i, T_Value(static_cast<T_PicturePicker*>(w)->GetPicture().ToString())); break;
         case T_BindKind::PrintText: {
             T_Archive blob;
-            if (static_cast<T_MultilanguageRTF*>(w)->SaveToArchive(blob)) m_model.set(i, T_Value(blob.GetBytes()));
+            if (auto* p = dynamic_cast<T_MultilanguageRTF*>(w); p && p->SaveToArchive(blob)) m_model.set(i, T_Value(blob.GetBytes()));
             break;
         }
         case T_BindKind::Access:

@@ -16,7 +16,11 @@ using G = T_Velmar_Profilgruppen;
 T_BindValue<M> DruckText() {
     T_BindValue<M> v = ALU_Field(&M::Rec, G::F_DruckText);
     v.set = [](M& m, const T_Value& blob) {
-        if (m.GetDruckTextForChange().SetMultilanguageText(T_Archive(ALU_Bind::As<std::vector<uint8_t>>(blob)))) m.SetDruckText();
+        const std::vector<uint8_t> bytes = ALU_Bind::As<std::vector<uint8_t>>(blob);
+        if (!m.GetDruckTextForChange().SetMultilanguageText(T_Archive(bytes))) return;
+        m.SetDruckText();
+        // The bytes as given: a text given back as it was read keeps its order of languages.
+        m.Rec().SetDruckText(bytes);
     };
     return v;
 }
