@@ -204,12 +204,12 @@ template <class R, class F> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_
     }
 }
 
-// A range of the block's order by short name (as the names' characters compare), then key; only
-// indices move. The names of a level mostly share a beginning: it is skipped, and the next two
-// characters make a number that decides most comparisons alone.
 // The wide name of a row whose level was made ready.
 const wchar_t* Breit(const T_Baumblock::Zeile& z) { return static_cast<const wchar_t*>(z.text); }
 
+// A range of the block's order by short name (as the names' characters compare), then key; only
+// indices move. The names of a level mostly share a beginning: it is skipped, and the next two
+// characters make a number that decides most comparisons alone.
 void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count) {
     if (count < 2) return;
     uint32_t* first = b.folge.data() + begin;
