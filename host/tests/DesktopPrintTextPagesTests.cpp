@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTreeView>
 
-// The print texts of the seal and coupling systems, the glazing tables, the system colours and
+// The print texts of the seal and coupling systems, the glazing tables and variants, the system colours and
 // pretreatments, the connector sets and a connector code's conditions, each in its languages:
 // the user switches the language above the text and types each; a save keeps the texts of the
 // languages the editor does not offer, and a text nobody changed is not written again.
@@ -403,6 +403,8 @@ const std::vector<DialogCase>& DesktopPrintTextDialog::Cases() {
          [] { return std::vector<T_User::Step>{OpenRow("SF-SILBER")}; }, [] { return std::vector<T_User::Step>{Escape()}; }},
         {"pretreatment", {"ALU_SYSTEMVORPALOB", "DRUCKTEXT", "KURZBEZ = 'VB-BEIZE'"}, [](DesktopPrintTexts& t) { t.Command(1778); },
          [] { return std::vector<T_User::Step>{OpenRow("VB-BEIZE")}; }, [] { return std::vector<T_User::Step>{Escape()}; }},
+        {"glazing-variant", {"ALU_VGLASVARALLG", "DRUCKTEXT", "KURZBEZ = 'TROCKEN'"}, [](DesktopPrintTexts& t) { t.OpenFromList(39, "TROCKEN"); },
+         [] { return std::vector<T_User::Step>{}; }, [] { return std::vector<T_User::Step>{}; }},
     };
     return cases;
 }
@@ -433,10 +435,10 @@ TEST_P(DesktopPrintTextDialog, EachLanguageIsTypedOnItsOwnAndAnUntouchedOkWrites
 }
 
 std::string DialogName(const ::testing::TestParamInfo<std::tuple<int, std::string>>& i) {
-    static const char* names[] = {"connector_set", "connector_condition", "system_colour", "pretreatment"};
+    static const char* names[] = {"connector_set", "connector_condition", "system_colour", "pretreatment", "glazing_variant"};
     return std::string(names[std::get<0>(i.param)]) + "_" + std::get<1>(i.param);
 }
-INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopPrintTextDialog, ::testing::Combine(::testing::Range(0, 4), ::testing::Values(std::string("de"), std::string("en"))),
+INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopPrintTextDialog, ::testing::Combine(::testing::Range(0, 5), ::testing::Values(std::string("de"), std::string("en"))),
                          &DialogName);
 
 // A seal system created with its print text typed in German and in English: the new system
