@@ -9,10 +9,11 @@
 #include <QPointer>
 #include <QTreeView>
 
-// The print texts of the seal and coupling systems, the glazing tables, the system colours and
-// pretreatments, the connector sets and a connector code's conditions, each in its languages:
-// the user switches the language above the text and types each; a save keeps the texts of the
-// languages the editor does not offer, and a text nobody changed is not written again.
+// The print texts of the seal and coupling systems, the glazing tables and variants, the muntin
+// variants, the finish palette, the system colours and pretreatments, the connector sets and a
+// connector code's conditions, each in its languages: the user switches the language above the
+// text and types each; a save keeps the texts of the languages the editor does not offer, and
+// a text nobody changed is not written again.
 
 namespace {
 
@@ -108,6 +109,24 @@ public:
     }
     // The user chooses the command from the menu.
     void Command(int id) { Trigger(id); }
+    // The same for a kind below a manufacturer's node.
+    void OpenOwnedFromList(int kind, const wchar_t* owner, const QString& record) {
+        BackToFolders();
+        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        ASSERT_TRUE(baum && baum->GetView());
+        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(kind, owner, {}, {})));
+        auto [list, row] = RowOnTheRight(record);
+        ASSERT_NE(list, nullptr) << record.toStdString();
+        DoubleClickViewRow(list, row);
+    }
+    // The text of the first value a query gives.
+    QString First(const char* sql) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(env->WorkSpace().Query(sql, {}, rows, err));
+        const auto* t = rows.size() == 1 ? std::get_if<T_LStringW>(&rows[0][0]) : nullptr;
+        return t ? ToQt(*t) : QString();
+    }
 
 protected:
     void Open(const std::string& language, const Stored& where) {
@@ -198,6 +217,7 @@ const Page kPages[] = {
     {"seal-system", {"ALU_SYSTEMEALLG", "DRUCKTEXT", "KURZBEZ = 'DS-MUSTER'"}, 56, "DS-MUSTER", "Dichtungssystem Muster", false},
     {"coupling-system", {"ALU_SYSTEMEALLG", "DRUCKTEXT", "KURZBEZ = 'KS-MUSTER'"}, 57, "KS-MUSTER", "Fensterkopplung Muster", false},
     {"glazing-table", {"ALU_VGLASTABALLG", "DRUCKTEXT", "KURZBEZ = 'VT-65'"}, 40, "VT-65", "Verglasung Blendrahmen 65 mm", true},
+    {"muntin-variant", {"ALU_SYSSPROSSENVARALLG", "DRUCKTEXT", "NUMMER = 1"}, 58, "001", "Sprosse aufgesetzt", false},
 };
 
 }  // namespace
@@ -285,7 +305,7 @@ TEST_P(DesktopPrintTextPage, AnUntouchedTextIsNotWrittenAndDiscardShowsWhatIsSto
     EXPECT_EQ(StoredBlob(), stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, DesktopPrintTextPage, ::testing::Combine(::testing::Range(0, 3), ::testing::Values(std::string("de"), std::string("en"))),
+INSTANTIATE_TEST_SUITE_P(Pages, DesktopPrintTextPage, ::testing::Combine(::testing::Range(0, 4), ::testing::Values(std::string("de"), std::string("en"))),
                          [](const ::testing::TestParamInfo<std::tuple<int, std::string>>& i) {
                              std::string n = kPages[std::get<0>(i.param)].name;
                              std::replace(n.begin(), n.end(), '-', '_');
@@ -403,6 +423,11 @@ const std::vector<DialogCase>& DesktopPrintTextDialog::Cases() {
          [] { return std::vector<T_User::Step>{OpenRow("SF-SILBER")}; }, [] { return std::vector<T_User::Step>{Escape()}; }},
         {"pretreatment", {"ALU_SYSTEMVORPALOB", "DRUCKTEXT", "KURZBEZ = 'VB-BEIZE'"}, [](DesktopPrintTexts& t) { t.Command(1778); },
          [] { return std::vector<T_User::Step>{OpenRow("VB-BEIZE")}; }, [] { return std::vector<T_User::Step>{Escape()}; }},
+        {"glazing-variant", {"ALU_VGLASVARALLG", "DRUCKTEXT", "KURZBEZ = 'TROCKEN'"}, [](DesktopPrintTexts& t) { t.OpenFromList(39, "TROCKEN"); },
+         [] { return std::vector<T_User::Step>{}; }, [] { return std::vector<T_User::Step>{}; }},
+        {"finish-palette", {"ALU_AUSFPALTECH", "DRUCKTEXT", "ATTRIBUT = (SELECT MIN(ATTRIBUT) FROM ALU_AUSFPALTECH)"},
+         [](DesktopPrintTexts& t) { t.OpenOwnedFromList(13, L"ALUMUSTER", t.First("SELECT MIN(ATTRIBUT) FROM ALU_AUSFPALTECH")); },
+         [] { return std::vector<T_User::Step>{}; }, [] { return std::vector<T_User::Step>{}; }},
     };
     return cases;
 }
@@ -433,10 +458,10 @@ TEST_P(DesktopPrintTextDialog, EachLanguageIsTypedOnItsOwnAndAnUntouchedOkWrites
 }
 
 std::string DialogName(const ::testing::TestParamInfo<std::tuple<int, std::string>>& i) {
-    static const char* names[] = {"connector_set", "connector_condition", "system_colour", "pretreatment"};
+    static const char* names[] = {"connector_set", "connector_condition", "system_colour", "pretreatment", "glazing_variant", "finish_palette"};
     return std::string(names[std::get<0>(i.param)]) + "_" + std::get<1>(i.param);
 }
-INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopPrintTextDialog, ::testing::Combine(::testing::Range(0, 4), ::testing::Values(std::string("de"), std::string("en"))),
+INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopPrintTextDialog, ::testing::Combine(::testing::Range(0, 6), ::testing::Values(std::string("de"), std::string("en"))),
                          &DialogName);
 
 // A seal system created with its print text typed in German and in English: the new system

@@ -64,6 +64,8 @@ template <class M, class R> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFre
 
 // The general page of a table (panel 5900): its panel's ids.
 enum { SEITE_KURZBEZ = 2, SEITE_BEZEICHNUNG = 4, SEITE_AKTIV = 6, SEITE_ONLINE = 8, SEITE_DRUCKTEXT = 10 };
+// The variant's dialog: its print text.
+enum { VARIANTE_DRUCKTEXT = 10 };
 std::vector<T_Binding<TabM>> SeitenFelder() {
     using R = T_Velmar_VglasTabAllg;
     auto kurz = ALU_Bind::Text<TabM>(SEITE_KURZBEZ, GetSetOf<TabM, R>(&TabM::GetKurzbezeichnung, &TabM::SetKurzbezeichnung, R::F_Kurzbezeichnung));
@@ -262,8 +264,10 @@ T_Pac_ALU_VerglVariantenAllg::T_Pac_ALU_VerglVariantenAllg(T_PacRunMode* runMode
     m->SetNew(kurzbez.empty());
     if (!kurzbez.empty()) m->SetTabelle();
     // The identifier and print texts change only with the exclusive access (the binding's rule).
+    auto felder = AllgFelder<VarM, T_Velmar_VglasVarAllg>(kurzbez.empty() || Intern());
+    felder.push_back(ALU_Bind::PrintText<VarM>(VARIANTE_DRUCKTEXT, GetSetOf<VarM>(&VarM::GetDruckText, &VarM::SetDruckText)));
     Installiere(m, {{L"ALU_VERGLVARIANTENALLG", L"DLG_VERGLVARIANTENALLG", 1, 1, L"TST_VERGLASUNGSVARIANTE"},
-                    AllgFelder<VarM, T_Velmar_VglasVarAllg>(kurzbez.empty() || Intern()),
+                    std::move(felder),
                     nullptr,
                     [this](VarM& v) {
                         if (!v.IsNew()) return v.UpdateData();

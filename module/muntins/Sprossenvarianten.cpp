@@ -180,7 +180,7 @@ template <class D> T_Binding<M> Nummer() {
 }
 
 // A variant's fields in the dialog D: number, designation, active, type and position; a stored
-// variant's type is fixed and it shows its online field. The position changes only under
+// variant's type is fixed and it shows its online field and print text. The position changes only under
 // construction safety.
 template <class D, bool gespeichert> std::vector<T_Binding<M>> VariantenFelder(T_Binding<M> nummer) {
     using A = T_Velmar_SysSprossenVarAllg;
@@ -191,7 +191,10 @@ template <class D, bool gespeichert> std::vector<T_Binding<M>> VariantenFelder(T
     lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
     std::vector<T_Binding<M>> felder{std::move(nummer), ALU_Bind::Text<M>(D::ID_BEZEICHNUNG, ALU_GetSet<A>(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg, A::F_Bezeichnung)),
                                      ALU_Bind::Check<M>(D::ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)), typ, lage};
-    if constexpr (gespeichert) felder.push_back(ALU_Bind::Text<M>(D::ID_ONLINE, ALU_GetSet<A>(&M::GetOnline_Allg, &M::SetOnline_Allg, A::F_Online)));
+    if constexpr (gespeichert) {
+        felder.push_back(ALU_Bind::Text<M>(D::ID_ONLINE, ALU_GetSet<A>(&M::GetOnline_Allg, &M::SetOnline_Allg, A::F_Online)));
+        felder.push_back(ALU_Bind::PrintText<M>(D::ID_DRUCKTEXT, ALU_GetSet(&M::GetDruckText, &M::SetDruckText)));
+    }
     return felder;
 }
 
