@@ -368,6 +368,16 @@ T_User::Step Close() {
         return true;
     };
 }
+// Waits until the dialog showing a field reading text has given way to the one it opened.
+T_User::Step NotOn(const QString& text) {
+    return [text](QWidget* w) {
+        QDialog* dlg = ComponentDialog(w);
+        if (!dlg) return false;
+        for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->text() == text) return false;
+        return true;
+    };
+}
 T_User::Step Escape() {
     return [](QWidget* w) {
         QDialog* dlg = ComponentDialog(w);
@@ -428,6 +438,17 @@ const std::vector<DialogCase>& DesktopPrintTextDialog::Cases() {
         {"finish-palette", {"ALU_AUSFPALTECH", "DRUCKTEXT", "ATTRIBUT = (SELECT MIN(ATTRIBUT) FROM ALU_AUSFPALTECH)"},
          [](DesktopPrintTexts& t) { t.OpenOwnedFromList(13, L"ALUMUSTER", t.First("SELECT MIN(ATTRIBUT) FROM ALU_AUSFPALTECH")); },
          [] { return std::vector<T_User::Step>{}; }, [] { return std::vector<T_User::Step>{}; }},
+        {"coater-palette", {"ALU_BESCHICHTER_AUSFPAL", "DRUCKTEXT", "KURZBEZ = 'WEISS-MATT' AND BESCHICHTER_ID = (SELECT ID FROM ALU_BESCHICHTER WHERE KURZBEZ = 'MUSTERPULVER')"},
+         [](DesktopPrintTexts& t) { t.OpenOwnedFromList(5, L"MUSTERPULVER", "WEISS-MATT"); }, [] { return std::vector<T_User::Step>{}; },
+         [] { return std::vector<T_User::Step>{}; }},
+        {"coater-finish-variant",
+         {"ALU_BESCHICHTER_AUSFVARIANTE", "TEXT",
+          "BEZEICHNUNG = 'PULVER' AND AUSFPAL_ID = (SELECT p.ID FROM ALU_BESCHICHTER_AUSFPAL p JOIN ALU_BESCHICHTER b ON b.ID = p.BESCHICHTER_ID "
+          "WHERE b.KURZBEZ = 'MUSTERPULVER' AND p.KURZBEZ = 'WEISS-MATT')"},
+         [](DesktopPrintTexts& t) { t.OpenOwnedFromList(5, L"MUSTERPULVER", "WEISS-MATT"); },
+         [] { return std::vector<T_User::Step>{OpenRow("PULVER"), NotOn("WEISS-MATT")}; }, [] { return std::vector<T_User::Step>{Close()}; }},
+        {"processing-system", {"ALU_BEARBEITUNGSSYSTEM", "DRUCKTEXT", "KURZBEZ = 'BS-ENTW'"}, [](DesktopPrintTexts& t) { t.OpenFromList(37, "BS-ENTW"); },
+         [] { return std::vector<T_User::Step>{}; }, [] { return std::vector<T_User::Step>{}; }},
     };
     return cases;
 }
@@ -458,10 +479,10 @@ TEST_P(DesktopPrintTextDialog, EachLanguageIsTypedOnItsOwnAndAnUntouchedOkWrites
 }
 
 std::string DialogName(const ::testing::TestParamInfo<std::tuple<int, std::string>>& i) {
-    static const char* names[] = {"connector_set", "connector_condition", "system_colour", "pretreatment", "glazing_variant", "finish_palette"};
+    static const char* names[] = {"connector_set", "connector_condition", "system_colour", "pretreatment", "glazing_variant", "finish_palette", "coater_palette", "coater_finish_variant", "processing_system"};
     return std::string(names[std::get<0>(i.param)]) + "_" + std::get<1>(i.param);
 }
-INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopPrintTextDialog, ::testing::Combine(::testing::Range(0, 6), ::testing::Values(std::string("de"), std::string("en"))),
+INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopPrintTextDialog, ::testing::Combine(::testing::Range(0, 9), ::testing::Values(std::string("de"), std::string("en"))),
                          &DialogName);
 
 // A seal system created with its print text typed in German and in English: the new system
