@@ -109,6 +109,10 @@ public:
     }
     // The user chooses the command from the menu.
     void Command(int id) { Trigger(id); }
+    QLineEdit* SealShortName() {
+        auto* v = AnyView<T_Pac_View_ALU_DichtSysAnlegen>();
+        return v ? Peer<QLineEdit>(v->GetWidget(T_ALU_DichtSysAllgView::ID_KURZBEZ)) : nullptr;
+    }
     // The same for a kind below a manufacturer's node.
     void OpenOwnedFromList(int kind, const wchar_t* owner, const QString& record) {
         BackToFolders();
@@ -368,6 +372,16 @@ T_User::Step Close() {
         return true;
     };
 }
+// Waits until the dialog showing a field reading text has given way to the one it opened.
+T_User::Step NotOn(const QString& text) {
+    return [text](QWidget* w) {
+        QDialog* dlg = ComponentDialog(w);
+        if (!dlg) return false;
+        for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->text() == text) return false;
+        return true;
+    };
+}
 T_User::Step Escape() {
     return [](QWidget* w) {
         QDialog* dlg = ComponentDialog(w);
@@ -428,6 +442,17 @@ const std::vector<DialogCase>& DesktopPrintTextDialog::Cases() {
         {"finish-palette", {"ALU_AUSFPALTECH", "DRUCKTEXT", "ATTRIBUT = (SELECT MIN(ATTRIBUT) FROM ALU_AUSFPALTECH)"},
          [](DesktopPrintTexts& t) { t.OpenOwnedFromList(13, L"ALUMUSTER", t.First("SELECT MIN(ATTRIBUT) FROM ALU_AUSFPALTECH")); },
          [] { return std::vector<T_User::Step>{}; }, [] { return std::vector<T_User::Step>{}; }},
+        {"coater-palette", {"ALU_BESCHICHTER_AUSFPAL", "DRUCKTEXT", "KURZBEZ = 'WEISS-MATT' AND BESCHICHTER_ID = (SELECT ID FROM ALU_BESCHICHTER WHERE KURZBEZ = 'MUSTERPULVER')"},
+         [](DesktopPrintTexts& t) { t.OpenOwnedFromList(5, L"MUSTERPULVER", "WEISS-MATT"); }, [] { return std::vector<T_User::Step>{}; },
+         [] { return std::vector<T_User::Step>{}; }},
+        {"coater-finish-variant",
+         {"ALU_BESCHICHTER_AUSFVARIANTE", "TEXT",
+          "BEZEICHNUNG = 'PULVER' AND AUSFPAL_ID = (SELECT p.ID FROM ALU_BESCHICHTER_AUSFPAL p JOIN ALU_BESCHICHTER b ON b.ID = p.BESCHICHTER_ID "
+          "WHERE b.KURZBEZ = 'MUSTERPULVER' AND p.KURZBEZ = 'WEISS-MATT')"},
+         [](DesktopPrintTexts& t) { t.OpenOwnedFromList(5, L"MUSTERPULVER", "WEISS-MATT"); },
+         [] { return std::vector<T_User::Step>{OpenRow("PULVER"), NotOn("WEISS-MATT")}; }, [] { return std::vector<T_User::Step>{Close()}; }},
+        {"processing-system", {"ALU_BEARBEITUNGSSYSTEM", "DRUCKTEXT", "KURZBEZ = 'BS-ENTW'"}, [](DesktopPrintTexts& t) { t.OpenFromList(37, "BS-ENTW"); },
+         [] { return std::vector<T_User::Step>{}; }, [] { return std::vector<T_User::Step>{}; }},
     };
     return cases;
 }
@@ -458,23 +483,51 @@ TEST_P(DesktopPrintTextDialog, EachLanguageIsTypedOnItsOwnAndAnUntouchedOkWrites
 }
 
 std::string DialogName(const ::testing::TestParamInfo<std::tuple<int, std::string>>& i) {
-    static const char* names[] = {"connector_set", "connector_condition", "system_colour", "pretreatment", "glazing_variant", "finish_palette"};
+    static const char* names[] = {"connector_set", "connector_condition", "system_colour", "pretreatment", "glazing_variant", "finish_palette", "coater_palette", "coater_finish_variant", "processing_system"};
     return std::string(names[std::get<0>(i.param)]) + "_" + std::get<1>(i.param);
 }
-INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopPrintTextDialog, ::testing::Combine(::testing::Range(0, 6), ::testing::Values(std::string("de"), std::string("en"))),
+INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopPrintTextDialog, ::testing::Combine(::testing::Range(0, 9), ::testing::Values(std::string("de"), std::string("en"))),
                          &DialogName);
 
-// A seal system created with its print text typed in German and in English: the new system
-// keeps both, each under its language.
-class DesktopPrintTextCreate : public DesktopPrintTexts, public ::testing::WithParamInterface<std::string> {
-protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(GetParam(), {"ALU_SYSTEMEALLG", "DRUCKTEXT", "KURZBEZ = 'DS-MUSTER'"})); }
+// A record created with its print text typed in German and in English: the new record keeps
+// both, each under its language.
+struct CreateCase {
+    const char* name;
+    Stored where;      // a record of the list, where the new one is looked for
+    int kind;
+    const char* row;   // a row of the list
+    std::function<QLineEdit*(DesktopPrintTexts&, QDialog*)> shortName;
+    const char* created;  // the new record's condition
 };
 
-TEST_P(DesktopPrintTextCreate, ANewSealSystemTakesTheTextOfEachLanguage) {
+const std::vector<CreateCase>& CreateCases() {
+    static const std::vector<CreateCase> cases = {
+        {"seal-system", {"ALU_SYSTEMEALLG", "DRUCKTEXT", "KURZBEZ = 'DS-MUSTER'"}, 56, "DS-MUSTER",
+         [](DesktopPrintTexts& t, QDialog*) { return t.SealShortName(); },
+         "KURZBEZ = 'DS-NEU'"},
+        {"glazing-table", {"ALU_VGLASTABALLG", "DRUCKTEXT", "KURZBEZ = 'VT-65'"}, 40, "VT-65",
+         [](DesktopPrintTexts&, QDialog* dlg) {
+             // The short name is the dialog's first field.
+             for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+                 if (e->isVisible()) return e;
+             return static_cast<QLineEdit*>(nullptr);
+         },
+         "KURZBEZ = 'DS-NEU'"},
+    };
+    return cases;
+}
+
+class DesktopPrintTextCreate : public DesktopPrintTexts, public ::testing::WithParamInterface<std::tuple<int, std::string>> {
+protected:
+    const CreateCase& C() const { return CreateCases()[static_cast<size_t>(std::get<0>(GetParam()))]; }
+    const std::string& Language() const { return std::get<1>(GetParam()); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(Language(), C().where)); }
+};
+
+TEST_P(DesktopPrintTextCreate, ANewRecordTakesTheTextOfEachLanguage) {
     BackToFolders();
-    ClickNode(KindNode(56, L"AT-FENSTER"));
-    auto [list, row] = RowOnTheRight("DS-MUSTER");
+    ClickNode(KindNode(C().kind, L"AT-FENSTER"));
+    auto [list, row] = RowOnTheRight(C().row);
     ASSERT_NE(list, nullptr);
     bool came = false;
     T_User user({[&](QWidget* w) {
@@ -483,16 +536,15 @@ TEST_P(DesktopPrintTextCreate, ANewSealSystemTakesTheTextOfEachLanguage) {
                      if (!in) return false;
                      came = true;
                      EXPECT_EQ(Offered(in), QStringList({Text(L"TST_SPRACHE_DE"), Text(L"TST_SPRACHE_EN")}));
-                     EXPECT_EQ(in.text->toPlainText(), "") << "a new system starts without a print text";
-                     Shot(in.text, "seal-system-create", GetParam());
-                     auto* v = AnyView<T_Pac_View_ALU_DichtSysAnlegen>();
-                     auto* kurz = v ? Peer<QLineEdit>(v->GetWidget(T_ALU_DichtSysAllgView::ID_KURZBEZ)) : nullptr;
+                     EXPECT_EQ(in.text->toPlainText(), "") << "a new record starts without a print text";
+                     Shot(in.text, std::string(C().name) + "-create", Language());
+                     QLineEdit* kurz = C().shortName(*this, dlg);
                      EXPECT_TRUE(kurz && kurz->isVisible() && !kurz->isReadOnly());
                      if (kurz) DesktopProgram::Retype(kurz, "DS-NEU");
                      ChooseLanguage(in, L"TST_SPRACHE_DE");
-                     RetypeText(in, "Neues Dichtungssystem");
+                     RetypeText(in, "Neu gedruckt");
                      ChooseLanguage(in, L"TST_SPRACHE_EN");
-                     RetypeText(in, "New seal system");
+                     RetypeText(in, "Newly printed");
                      QTimer::singleShot(0, dlg, [dlg] { ClickOk(dlg); });
                      return true;
                  }});
@@ -506,12 +558,16 @@ TEST_P(DesktopPrintTextCreate, ANewSealSystemTakesTheTextOfEachLanguage) {
     for (int i = 0; i < 60 && !user.Done(); ++i) Settle();
     ASSERT_TRUE(came && user.Done()) << "the create dialog came and was confirmed";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no further question";
-    at.where = "KURZBEZ = 'DS-NEU'";
-    ASSERT_EQ(CountWhere(), 1) << "the system was created";
+    at.where = C().created;
+    ASSERT_EQ(CountWhere(), 1) << "the record was created";
     const T_MultiLanguageRTFText saved = StoredText();
-    EXPECT_EQ(saved.GetOwnText(L"de"), L"Neues Dichtungssystem");
-    EXPECT_EQ(saved.GetOwnText(L"en"), L"New seal system");
+    EXPECT_EQ(saved.GetOwnText(L"de"), L"Neu gedruckt");
+    EXPECT_EQ(saved.GetOwnText(L"en"), L"Newly printed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DesktopPrintTextCreate, ::testing::Values(std::string("de"), std::string("en")),
-                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+std::string CreateName(const ::testing::TestParamInfo<std::tuple<int, std::string>>& i) {
+    static const char* names[] = {"seal_system", "glazing_table"};
+    return std::string(names[std::get<0>(i.param)]) + "_" + std::get<1>(i.param);
+}
+INSTANTIATE_TEST_SUITE_P(Records, DesktopPrintTextCreate, ::testing::Combine(::testing::Range(0, 2), ::testing::Values(std::string("de"), std::string("en"))),
+                         &CreateName);

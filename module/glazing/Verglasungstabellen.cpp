@@ -62,6 +62,13 @@ template <class M, class R> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFre
             ALU_Bind::Text<M>(4, GetSetOf<M, R>(&M::GetOnlineFeld, &M::SetOnlineFeld, R::F_Online))};
 }
 
+// A table's dialog (create, or the general data as a dialog): the general fields and its print text.
+std::vector<T_Binding<TabM>> TabellenFelder(bool kurzbezFrei) {
+    auto felder = AllgFelder<TabM, T_Velmar_VglasTabAllg>(kurzbezFrei);
+    felder.push_back(ALU_Bind::PrintText<TabM>(10, GetSetOf<TabM>(&TabM::GetDruckText, &TabM::SetDruckText)));
+    return felder;
+}
+
 // The general page of a table (panel 5900): its panel's ids.
 enum { SEITE_KURZBEZ = 2, SEITE_BEZEICHNUNG = 4, SEITE_AKTIV = 6, SEITE_ONLINE = 8, SEITE_DRUCKTEXT = 10 };
 // The variant's dialog: its print text.
@@ -210,7 +217,7 @@ T_Pac_ALU_VerglTabAllgAnlegen::T_Pac_ALU_VerglTabAllgAnlegen(T_PacRunMode* runMo
     model->SetProfilgruppenID(profilgruppe);
     model->SetNew(true);
     Installiere(std::move(model), {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 1, L"TST_VERGLTABALLG_ANLEGEN"},
-                                   AllgFelder<TabM, T_Velmar_VglasTabAllg>(true),
+                                   TabellenFelder(true),
                                    nullptr,
                                    [](TabM& m) { return m.InsertData(); }});
 }
@@ -225,7 +232,7 @@ T_Pac_ALU_VerglTabAllgBearbeiten::T_Pac_ALU_VerglTabAllgBearbeiten(T_PacRunMode*
     if (profilgruppe.IsValid() && !kurzbez.empty()) m->SetTabelle();
     if (IsDialog()) {
         Installiere(m, {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 2, L"TST_VERGLASUNGSTABELLE"},
-                        AllgFelder<TabM, T_Velmar_VglasTabAllg>(Intern()),
+                        TabellenFelder(Intern()),
                         nullptr,
                         [](TabM& t) { return t.UpdateData(); }});
         return;
