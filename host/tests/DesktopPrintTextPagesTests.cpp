@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/PrintTextSupport.h"
 #include "host/tests/GlazingPages.h"
 #include "module/systems/seal/DichtungsSystem.h"
 #include "platform/runtime/Archive.h"
@@ -17,19 +18,8 @@
 
 namespace {
 
-// A print text as the records keep it, in the order given.
-std::vector<uint8_t> Blob(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> texts) {
-    T_Archive a;
-    a.WriteInt32(1);
-    a.WriteInt32(static_cast<int32_t>(texts.size()));
-    for (const auto& t : texts) {
-        a.WriteString(t.first);
-        a.WriteString(t.second);
-    }
-    return a.GetBytes();
-}
-
-QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
+using print_text::Blob;
+using print_text::Text;
 
 // The language switch and the text of the print text shown in a window part.
 struct PrintBox {
