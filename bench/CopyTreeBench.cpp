@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     g.subject = [&] {
         T_ALU_SaveAsCopy::Steps steps;
         steps.buckets = size.profile;
-        steps.buildTree = [&](TST_SaveAsCompContainer& root, T_Error&) {
+        steps.buildTree = [&](IWorkSpace&, TST_SaveAsCompContainer& root, T_Error&) {
             TST_SaveAsCompContainer* owner = root.AddContainer(&group);
             for (auto& p : profiles) owner->AddContainer(p.get());
             return true;

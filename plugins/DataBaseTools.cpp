@@ -1,7 +1,6 @@
 // The database-tools library: data associations, complete deletion, take-over of a table variant,
 // data packages and the web-shop export, on whatever tables the program declares.
 #include "plugins/PluginSupport.h"
-#include <unordered_map>
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/glazing/Verglasung.h"
 #include "platform/business/shell/MainModel.h"
@@ -209,7 +208,7 @@ public:
         struct T_Install {
             std::unique_ptr<T_ImportRows> rows;
             T_RecordList replaced;
-            std::unordered_map<T_ID, T_ID> keys;
+            T_KeyMap keys;
         };
         auto held = std::make_shared<T_Install>();
         auto release = [&held] { T_BackgroundJobRunner::ReleaseOnWorker([&held] { held.reset(); }); };
@@ -266,7 +265,7 @@ public:
                                              return !abort() && T_RecordStore::Insert(step.WorkSpace(), r, e);
                                          }, e))
                                          return false;
-                                 std::unordered_map<T_ID, T_ID>().swap(held->keys);
+                                 held->keys.Clear();
                                  held->rows.reset();
                                  return true;
                              }});

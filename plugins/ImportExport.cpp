@@ -18,7 +18,6 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
-#include <unordered_map>
 
 using namespace px_plugin;
 namespace fs = std::filesystem;
@@ -185,7 +184,7 @@ public:
         job.titleKey = L"TST_IMPORT_SCHREIBT";
         job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
         // The rows come under new keys, their links pointed at them: every key is drawn first.
-        auto keys = std::make_shared<std::unordered_map<T_ID, T_ID>>();
+        auto keys = std::make_shared<T_KeyMap>();
         job.items.push_back({T_JobStep::Text(L"TST_IMPORT_ENTFERNT"), [rows, keys](T_JobStep& step) {
                                  int64_t deleted = 0;
                                  if (!ALU_DeleteAllRows(step.WorkSpace(), deleted, step.Errors())) return false;

@@ -1064,13 +1064,13 @@ bool T_ImportRows::ForEach(const T_TableDef& def, const T_ID& after, int64_t lim
     return read && ok;
 }
 
-bool T_ImportRows::DrawKeys(std::unordered_map<T_ID, T_ID>& keys, T_Error& err, const std::function<bool()>& stop) {
-    keys.reserve(keys.size() + static_cast<size_t>(m_count));
+bool T_ImportRows::DrawKeys(T_KeyMap& keys, T_Error& err, const std::function<bool()>& stop) {
+    keys.Reserve(keys.Size() + static_cast<size_t>(m_count));
     for (const auto& [def, n] : m_tables)
         if (!ForEach(*def, T_ID(), -1, [&](T_Record& r) {
                 const T_ID fresh = ALU_NewKid(err);
                 if (fresh.IsNull()) return false;
-                keys[r.GetID()] = fresh;
+                keys.Set(r.GetID(), fresh);
                 return !stop || !stop();
             }, err, true))
             return false;

@@ -161,7 +161,7 @@ public:
                  T_Error& err, bool keysOnly = false);
     // A new key for every row, each old key mapped to its new one, as the rows come in as copies;
     // stop, where given, is asked after each key and its true ends the drawing (false).
-    bool DrawKeys(std::unordered_map<T_ID, T_ID>& keys, T_Error& err, const std::function<bool()>& stop = {});
+    bool DrawKeys(T_KeyMap& keys, T_Error& err, const std::function<bool()>& stop = {});
 
 private:
     T_ImportRows() = default;

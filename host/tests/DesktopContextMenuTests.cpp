@@ -183,8 +183,8 @@ const std::map<std::string, Menu>& Expected() {
         {"T_Pac_ALU_SerVbFluegelSysVariante#17", frames},
         {"T_Pac_ALU_SerFibSysVariante#14", frames},
         {"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll#59", {1200, 1202, 1201}},
-        {"T_Pac_ALU_FlgsysStulpmasse#3", none},
-        {"T_Pac_ALU_VbFlgsysStulpmasse#11", none},
+        {"T_Pac_ALU_FlgsysStulpmasse#3", {1202}},
+        {"T_Pac_ALU_VbFlgsysStulpmasse#11", {1202}},
         // The dialogs the dialogs' rows open.
         {"T_Pac_ALU_AusfVarianten_Beschichter#34", {1200, 1202, 1201}},
         {"T_Pac_ALU_BearbeitungsFilterEdit#9", {7150, 7152, 7151, 7153, 7154}},

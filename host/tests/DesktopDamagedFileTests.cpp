@@ -164,3 +164,73 @@ INSTANTIATE_TEST_SUITE_P(Files, DesktopDamagedFile, ::testing::ValuesIn(kDamaged
                          [](const ::testing::TestParamInfo<T_DamagedCase>& i) { return std::string(i.param.name); });
 INSTANTIATE_TEST_SUITE_P(Files, DesktopOwnFile, ::testing::ValuesIn(kOwn),
                          [](const ::testing::TestParamInfo<T_OwnCase>& i) { return std::string(i.param.name); });
+
+namespace {
+// Every null (or 0) a link column holds, over the declared tables; a catalogue's or, with file,
+// a package file's.
+int64_t NullLinks(IWorkSpace* ws, const fs::path& file = {}) {
+    int64_t n = 0;
+    for (const T_TableDef* def : AllTableDefs())
+        for (size_t i = 0; i < def->fields.size(); ++i) {
+            const T_FieldDef& f = def->fields[i];
+            if (static_cast<int>(i) == def->keyIndex || f.type != T_FieldType::Id) continue;
+            const std::string sql = std::string("SELECT count(*) FROM \"") + def->table + "\" WHERE \"" + f.column + "\" IS NULL OR \"" +
+                                    f.column + "\" = 0";
+            if (ws) {
+                std::vector<T_Row> rows;
+                T_Error err;
+                if (ws->Query(sql, {}, rows, err) && !rows.empty())
+                    if (const auto* c = std::get_if<int64_t>(&rows[0][0])) n += *c;
+            } else {
+                n += std::max<int64_t>(0, SqliteNumber(file, sql));
+            }
+        }
+    return n;
+}
+
+// A table of the package whose rows no declared field names: a row of it may lose its key.
+const T_TableDef* NamedByNone(const fs::path& package) {
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0 || SqliteNumber(package, std::string("SELECT count(*) FROM \"") + def->table + "\"") <= 0) continue;
+        bool named = false;
+        for (const T_TableDef* other : AllTableDefs())
+            for (const T_FieldDef& f : other->fields) named = named || (f.refTable && std::string_view(f.refTable) == def->name);
+        if (!named) return def;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// A package row under the key 0 (a file made elsewhere): the install gives it a new key as every
+// other row, and points no link at it: a null link stays null (a map of old keys that took null
+// for a key pointed every empty link of the package at that row).
+TEST_F(DesktopDamagedFiles, APackageRowUnderTheKeyZeroComesInAndEveryNullLinkStaysNull) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path file = Make(T_Made::Package);
+    ASSERT_TRUE(fs::exists(file));
+    const T_TableDef* leaf = NamedByNone(file);
+    ASSERT_NE(leaf, nullptr);
+    const std::string table = std::string("\"") + leaf->table + "\"", key = std::string("\"") + leaf->fields[static_cast<size_t>(leaf->keyIndex)].column + "\"";
+    std::string failure;
+    ASSERT_TRUE(SqliteRun(file, "UPDATE " + table + " SET " + key + " = 0 WHERE " + key + " = (SELECT min(" + key + ") FROM " + table + ")", failure))
+        << failure;
+    ASSERT_EQ(SqliteNumber(file, "SELECT count(*) FROM " + table + " WHERE " + key + " = 0"), 1) << leaf->table;
+    const int64_t nullsInFile = NullLinks(nullptr, file);
+    ASSERT_GT(nullsInFile, 100) << "the package holds empty links";
+    IWorkSpace* ws = &env->WorkSpace();
+    const int64_t nullsBefore = NullLinks(ws);
+    const int64_t rowsBefore = SqliteNumber(file, "SELECT count(*) FROM " + table);
+
+    QString asked, done;
+    T_User user({PickFile(file), Press(QMessageBox::Yes, &asked), Press(QMessageBox::Ok, &done)});
+    Trigger(1275);
+    ASSERT_TRUE(user.Done()) << asked.toStdString() << " / " << done.toStdString();
+    EXPECT_EQ(done, ToQt(TGetResource().GetText(L"TST_DATENPAKET_EINGESPIELT", T_LStringW::FromUtf8(file.string()))));
+    EXPECT_EQ(NullLinks(ws), nullsBefore) << "every empty link of the package came in empty";
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(ws->Query("SELECT count(*), sum(" + key + " = 0) FROM " + table, {}, rows, err)) << ErrorText(err).ToUtf8();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<int64_t>(rows[0][0]), rowsBefore) << leaf->table << ": the row of key 0 came in too";
+    EXPECT_EQ(std::get<int64_t>(rows[0][1]), 0) << "under a key of its own";
+}

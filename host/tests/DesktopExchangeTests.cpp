@@ -241,3 +241,57 @@ TEST_F(DesktopProgram, AnImportWritesTheUfSearchStringsOfAnyAndNoneAsTheEditorDo
     }
     EXPECT_TRUE(WithoutKeys(want.dump(1)) == WithoutKeys(got.dump(1))) << "only the any and none strings were written";
 }
+
+// Thousands of keys side by side and thousands alike in all their low 32 bits, each group naming
+// a manufacturer far from it in the file: after the import every link names the row it named.
+TEST_F(DesktopProgram, AnImportOfKeysSideBySideAndAlikeInTheirLowBitsKeepsEveryLink) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    const fs::path first = env->Folder() / "erst.json", many = env->Folder() / "viele.json", again = env->Folder() / "wieder.json";
+    QString said;
+    T_User out({PickFile(first), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(out.Done());
+    json doc = json::parse(FileContent(first));
+    json& makers = doc["tables"]["Hersteller"];
+    json& groups = doc["tables"]["Profilgruppen"];
+    ASSERT_FALSE(makers.empty());
+    ASSERT_FALSE(groups.empty());
+    // Above every key of the file (keys are the catalogue's, not a table's), so the rows keep
+    // their order in the export again.
+    int64_t largest = 0;
+    for (auto& [table, rows] : doc["tables"].items())
+        for (const json& r : rows)
+            if (r.contains("ID") && r["ID"].is_number_integer()) largest = std::max(largest, r["ID"].get<int64_t>());
+    constexpr int kMany = 6000;
+    const int64_t makerBase = ((largest >> 32) + 1) << 32, groupBase = makerBase + (int64_t(kMany) << 32) + 1;
+    const json maker = makers.front(), group = groups.front();
+    for (int i = 0; i < kMany; ++i) {
+        json m = maker;
+        m["ID"] = makerBase + (int64_t(i) << 32);
+        m["Kurzbezeichnung"] = "K" + std::to_string(i);
+        makers.push_back(m);
+    }
+    for (int i = 0; i < kMany; ++i) {
+        json g = group;
+        g["ID"] = groupBase + i;
+        g["Hersteller"] = makerBase + (int64_t(kMany - 1 - i) << 32);
+        g["Kurzbezeichnung"] = "G" + std::to_string(i);
+        groups.push_back(g);
+    }
+    const std::string text = doc.dump(1);
+    {
+        std::ofstream f(many, std::ios::binary);
+        f << text;
+    }
+    QString replaces, done;
+    T_User in({NoBackup(), PickFile(many), Press(QMessageBox::Yes, &replaces), Press(QMessageBox::Ok, &done)});
+    Trigger(1251);
+    ASSERT_TRUE(in.Done());
+    EXPECT_EQ(done, ToQt(TGetResource().GetText(L"TST_IMPORT_FERTIG", T_LStringW::FromUtf8(many.string()))));
+    T_User outAgain({PickFile(again), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(outAgain.Done());
+    const std::string back = FileContent(again);
+    EXPECT_EQ(json::parse(back)["tables"]["Profilgruppen"].size(), groups.size());
+    EXPECT_TRUE(WithoutKeys(text) == WithoutKeys(back)) << "every row came back naming the rows it named";
+}

@@ -232,3 +232,62 @@ TEST_F(DesktopOnAFileAnotherToolWrote, TheStartsUpkeepShowsItsProgress) {
     EXPECT_EQ(Dump(*ws, "SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), "0|\n") << "every row is folded";
     EXPECT_TRUE(desktop->Window()->isVisible());
 }
+
+// A series' Save as reads the series and the rows it takes along in the copy's job, on its
+// worker inside its transaction: the window is not held while a large series is read. The copy
+// holds what the source holds.
+TEST_F(DesktopProgram, ASeriesSaveAsReadsItsRowsOnTheCopysJobWorker) {
+    StartWithAccess();
+    auto* ws = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    ASSERT_NE(ws, nullptr);
+    auto count = [&](const std::string& sql, const T_Value& v) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(ws->Query(sql, {v}, rows, err)) << ErrorText(err).ToUtf8();
+        return rows.empty() ? int64_t(-1) : std::get<int64_t>(rows[0][0]);
+    };
+    const std::string zulassungen = "SELECT count(*) FROM ALU_SERZULPROF WHERE SERIE_ID = (SELECT ID FROM ALU_SERIENALLG WHERE KURZBEZ = ?)";
+    const int64_t held = count(zulassungen, T_Value(T_LStringW(L"AT 65")));
+    ASSERT_GT(held, 0) << "the source permits profiles";
+    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(baum && baum->GetView());
+    ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(61, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+    QAction* saveAs = MenuAction(desktop->Window(), 1212);
+    ASSERT_TRUE(saveAs && saveAs->isEnabled());
+
+    // Every statement from here on with the thread it ran on.
+    std::mutex mu;
+    std::vector<std::pair<std::string, std::thread::id>> statements;
+    ws->SetStatementHook([&](const std::string& sql, int result) {
+        if (result == -1) {
+            std::lock_guard<std::mutex> l(mu);
+            statements.push_back({sql, std::this_thread::get_id()});
+        }
+        return SQLITE_OK;
+    });
+    T_User user({TypeAndOk(2, [&](const std::vector<QLineEdit*>& e) { TypeInto(e[0], QStringLiteral("AT 65W")); })});
+    saveAs->trigger();
+    Settle();
+    CloseModals();
+    ws->SetStatementHook(nullptr);
+    ASSERT_TRUE(user.Done());
+    EXPECT_EQ(count(zulassungen, T_Value(T_LStringW(L"AT 65W"))), held) << "the copy permits what its source permits";
+
+    // The copy's reads: those of the permitted profiles before the copy's first row went in.
+    const std::thread::id window = std::this_thread::get_id();
+    std::thread::id writer;
+    size_t reads = 0, onWindow = 0;
+    for (const auto& [sql, thread] : statements) {
+        if (sql.rfind("INSERT", 0) == 0 && sql.find("ALU_SERIENALLG") != std::string::npos) {
+            writer = thread;
+            break;
+        }
+        if (sql.rfind("SELECT", 0) != 0 || sql.find("ALU_SERZULPROF") == std::string::npos) continue;
+        ++reads;
+        onWindow += thread == window;
+    }
+    ASSERT_NE(writer, std::thread::id()) << "the copy was written";
+    EXPECT_NE(writer, window) << "the copy is written on its job's worker";
+    EXPECT_GT(reads, 0u) << "the copy read the permitted profiles";
+    EXPECT_EQ(onWindow, 0u) << "of " << reads << " reads of the permitted profiles, these ran on the window's thread";
+}

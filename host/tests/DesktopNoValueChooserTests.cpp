@@ -5,6 +5,7 @@
 #include "module/muntins/SprossenEditor.h"
 #include "module/muntins/SprossenSeiten.h"
 #include "module/muntins/Sprossenvarianten.h"
+#include "module/profiles/variants/Profilvariante.h"
 #include "module/profiles/variants/Zusatzprofile.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
@@ -360,7 +361,7 @@ const std::vector<T_ChooserCase>& Cases() {
          [](DesktopNoValueChooser& t) { t.OpenSystem(83, "FL-65", "FL-DREH"); }, {{-1, "FL-DREH"}, {1, "#1"}, {0, ""}},
          [](DesktopNoValueChooser& t) { return t.Button<T_ALU_FlgEinlegerView>(T_ALU_FlgEinlegerView::ID_PROFIL); }},
         {"CompoundSashStile", {}, {"UPDATE ALU_SERFLG_STULP SET PROFIL1_INNEN_ID = 0"},
-         [](DesktopNoValueChooser& t) { t.OpenSystem(84, "VB-65", "1"); }, {{-1, "1"}, {0, "#1", 1202}},
+         [](DesktopNoValueChooser& t) { t.OpenSystem(84, "VB-65", "1"); }, {{-1, "1"}, {0, "#1"}},
          [](DesktopNoValueChooser& t) { return t.Button<T_Pac_View_ALU_VbFlgVerbundStulpVW>(T_Pac_View_ALU_VbFlgVerbundStulpVW::ID_PROFIL); }},
         {"CouplingProfile", {}, {"UPDATE ALU_KOPPTAB_KOPPLUNG SET PROFIL_ID = 0"},
          [](DesktopNoValueChooser& t) {
@@ -397,6 +398,12 @@ const std::vector<T_ChooserCase>& Cases() {
              return t.Button<T_Pac_View_ALU_DialogZusatzProfilBearbeiten>(T_Pac_View_ALU_DialogZusatzProfilBearbeiten::ID_WERT);
          },
          false},
+        // The base variant of AT65-250 (the general tab's first row, headed by its conditions)
+        // compares its first condition attribute with a value.
+        {"ProfileVariantConditionValue", {"UPDATE ALU_PROFILVAR_BEDINGUNG SET SYSTEMWERT = 'WD-FI'"},
+         {"UPDATE ALU_PROFILVAR_BEDINGUNG SET SYSTEMWERT = ''"}, [](DesktopNoValueChooser& t) { t.OpenMainProfile(L"AT65-250"); },
+         {{0, "#0"}},
+         [](DesktopNoValueChooser& t) { return t.Button<T_Pac_View_ALU_Profilvariante>(T_Pac_View_ALU_Profilvariante::kWert[0]); }, false},
         {"InGlassMuntin", {}, {"UPDATE ALU_SYSSPROSSENVARTYP SET SPROSSE_IMGLAS = 0"}, [](DesktopNoValueChooser& t) { t.OpenMuntin("006"); }, {},
          [](DesktopNoValueChooser& t) { return t.GlassMuntinButton(); }, false},
     };

@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/PrintTextSupport.h"
 #include "module/series/SerienAllg.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "platform/runtime/Archive.h"
@@ -13,26 +14,9 @@ namespace {
 
 using V = T_Pac_View_ALU_SerienAllg;
 
-// A print text as the records keep it, in the order given.
-std::vector<uint8_t> Blob(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> texts) {
-    T_Archive a;
-    a.WriteInt32(1);
-    a.WriteInt32(static_cast<int32_t>(texts.size()));
-    for (const auto& t : texts) {
-        a.WriteString(t.first);
-        a.WriteString(t.second);
-    }
-    return a.GetBytes();
-}
-
-QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)); }
-
-// The file as stored; the session's rows may move.
-std::vector<std::string> Stored(T_TestEnvironment& env) {
-    std::vector<std::string> out = TablesButKeySource(env);
-    std::erase_if(out, [](const std::string& l) { return l.starts_with("PX_MODULE_SESSION:"); });
-    return out;
-}
+using print_text::Blob;
+using print_text::Text;
+using print_text::Stored;
 
 }  // namespace
 

@@ -15,7 +15,8 @@
 // Lists whose rows show a small picture before their first column: the muntin variants by their
 // type (the sash system's permitted muntins, the muntin-variant list and its explorer), the
 // main-profile corner connections by their reduced glass inset and the system colours by their
-// lock; the muntin type's drop-downs each type's entry by its picture; in both languages.
+// lock; the muntin type's drop-downs each type's entry by its picture; the finish palette entry's
+// swatch its colour, or none; in both languages.
 
 namespace {
 
@@ -231,9 +232,9 @@ TEST_P(DesktopRowPictures, ASystemColoursRowShowsTheLockOfASystemEntry) {
     EXPECT_EQ(shown, (std::map<std::string, std::string>{{"SF-EIGEN", "own UNLOCK"}, {"SF-SILBER", "system LOCK"}, {"SF-TIEFSCHWARZ", "system LOCK"}}));
 }
 
-// The muntin type's drop-down shows each type with its picture: on the general tab of an opened
-// variant (on the variant's stored type, which it never changes) and in the creation dialog the
-// New of the muntin list opens (on the first type).
+// The muntin type's drop-down shows each type by its number and name ("1  Sprosse") with its
+// picture: on the general tab of an opened variant (on the variant's stored type, which it never
+// changes) and in the creation dialog the New of the muntin list opens (on the first type).
 TEST_P(DesktopRowPictures, TheMuntinTypesDropDownShowsEachTypesPicture) {
     ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     std::vector<std::string> keys;
@@ -241,8 +242,12 @@ TEST_P(DesktopRowPictures, TheMuntinTypesDropDownShowsEachTypesPicture) {
     for (int t = 1; t <= 6; ++t) {
         keys.push_back("Sprosse" + std::to_string(t));
         ASSERT_FALSE(Drawn(keys.back()).isNull()) << "the picture of type " << t;
-        expected.push_back(TGetResource().GetText(ALU_Sprossen::TypKey(t)).ToUtf8() + " | " + keys.back());
+        expected.push_back(std::to_string(t) + "  " + TGetResource().GetText(ALU_Sprossen::TypKey(t)).ToUtf8() + " | " + keys.back());
     }
+    // The first and the last entry as the language writes them.
+    const bool de = std::string(GetParam()) == "de";
+    EXPECT_EQ(expected.front(), de ? "1  Sprosse | Sprosse1" : "1  Muntin | Sprosse1");
+    EXPECT_EQ(expected.back(), de ? "6  Innenliegende Sprosse | Sprosse6" : "6  Muntin inside the glass | Sprosse6");
     // The general tab of two variants of other types.
     for (int number : {2, 6}) {
         const std::string stored = StoredType(number);
@@ -311,4 +316,64 @@ TEST_P(DesktopRowPictures, TheMuntinTypesDropDownShowsEachTypesPicture) {
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(current, 0) << "the first type";
     EXPECT_TRUE(enabled) << "a new variant's type is chosen";
+}
+
+// The finish palette's entries as the user opens them from the list: one with a colour shows it in
+// its dialog's swatch, one without (no red, as the list's empty colour code says) shows no colour,
+// not black, also when green and blue are set. Opening and leaving them writes nothing.
+TEST_P(DesktopRowPictures, AFinishPaletteEntryWithoutAColourShowsNoneInItsSwatch) {
+    T_Error err;
+    for (const char* sql : {"UPDATE ALU_AUSFPALTECH SET FARBE_ROT = '200', FARBE_GRUEN = '30', FARBE_BLAU = '' WHERE ATTRIBUT = 'A'",
+                            "UPDATE ALU_AUSFPALTECH SET FARBE_ROT = '', FARBE_GRUEN = '128', FARBE_BLAU = '255' WHERE ATTRIBUT = 'S'",
+                            "UPDATE ALU_AUSFPALTECH SET FARBE_ROT = NULL, FARBE_GRUEN = NULL, FARBE_BLAU = NULL WHERE ATTRIBUT = 'W'"})
+        ASSERT_TRUE(Ws().Execute(sql, {}, err)) << sql;
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    ASSERT_NO_FATAL_FAILURE(ClickKind(13));
+    QTreeView* list = ShownList(Right());
+    ASSERT_NE(list, nullptr);
+    const std::vector<std::string> before = TablesButKeySource(*env);
+    struct Case { QString attribut, code; QColor colour; };
+    // An invalid colour: none, the dialog's own background.
+    const Case cases[] = {{"A", "200-030-000", QColor(200, 30, 0)}, {"S", "", QColor()}, {"W", "", QColor()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribut.toStdString());
+        const int row = RowOf(list, c.attribut);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(list->model()->index(row, 2).data().toString(), c.code) << "the list's colour code";
+        QColor shown, background;
+        int model = -2;
+        bool visible = false;
+        T_User user({[&](QWidget* w) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg) return false;
+            Settle();
+            for (QFrame* f : dlg->findChildren<QFrame*>()) {
+                auto* viewer = dynamic_cast<T_PictureViewer*>(desktop->Renderer().ModelOf(f));
+                if (!viewer || viewer->GetId() != 22) continue;
+                model = viewer->GetDrawOptions().backgroundColor;
+                visible = f->isVisible();
+                shown = f->grab().toImage().pixelColor(f->width() / 2, f->height() / 2);
+            }
+            background = dlg->palette().color(QPalette::Window);
+            if (!qEnvironmentVariableIsEmpty("PEXUM_TOUR_DIR"))
+                dlg->grab().save(QString::fromStdString((std::filesystem::path(qEnvironmentVariable("PEXUM_TOUR_DIR").toStdString()) /
+                                                         ("finish-palette-swatch-" + c.attribut.toStdString() + "-" + GetParam() + ".png"))
+                                                            .string()));
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            return true;
+        }});
+        DoubleClickViewRow(list, row);
+        Settle();
+        ASSERT_TRUE(user.Done()) << "the entry's dialog opened";
+        EXPECT_TRUE(visible) << "the swatch shows";
+        if (c.colour.isValid()) {
+            EXPECT_EQ(model, static_cast<int>(c.colour.rgb() & 0xFFFFFF));
+            EXPECT_EQ(shown.name().toStdString(), c.colour.name().toStdString()) << "the entry's colour";
+        } else {
+            EXPECT_EQ(model, -1) << "no colour behind the swatch";
+            EXPECT_NE(shown.name().toStdString(), "#000000") << "an entry without a colour does not look black";
+            EXPECT_EQ(shown.name().toStdString(), background.name().toStdString()) << "the swatch is left as the dialog is";
+        }
+    }
+    EXPECT_EQ(DumpDiff(before, TablesButKeySource(*env)), "");
 }

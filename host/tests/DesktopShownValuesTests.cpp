@@ -176,7 +176,7 @@ TEST_F(DesktopShownValues, CreatingAMuntinVariantStartsEmptyWithTheNextNumber) {
     Settle();
     ASSERT_TRUE(user.Done()) << "the create dialog opened";
     EXPECT_EQ(lines, (QStringList{"7", ""}));
-    EXPECT_EQ(typ, Text(L"TST_Sprosse")) << "the first type";
+    EXPECT_EQ(typ.toStdString(), ("1  " + Text(L"TST_Sprosse")).toStdString()) << "the first type, by its number and name";
 }
 
 namespace {

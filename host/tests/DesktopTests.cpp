@@ -163,10 +163,11 @@ TEST_F(QtPeers, APanelLoadedWhileShownMakesItsMultiLineFieldsMultiLine) {
     ASSERT_TRUE(TGetResource().LoadPanel(L"ALU_EINFACHPROFIL_ALLGEMEIN", *root));
     renderer.Flush();
     Settle();
-    auto* printText = root->Find<T_Edit>(24);
+    auto* printText = root->Find<T_MultilanguageRTF>(24);
     ASSERT_NE(printText, nullptr);
-    ASSERT_TRUE(printText->IsMultiLine());
-    EXPECT_NE(Peer<QPlainTextEdit>(printText), nullptr) << "a multi-line editor";
+    QWidget* box = Peer<QWidget>(printText);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->findChild<QPlainTextEdit*>(), nullptr) << "a multi-line editor";
     auto* name = root->Find<T_Edit>(5);
     ASSERT_NE(name, nullptr);
     EXPECT_NE(Peer<QLineEdit>(name), nullptr) << "a one-line field stays one";

@@ -582,11 +582,13 @@ TEST_F(DesktopUntouchedOk, GroupsNotOfferedStayAsStoredThroughTheCoatersDialogs)
     ASSERT_TRUE(baum && baum->GetView());
     ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(5, L"MUSTERPULVER", {}, {})));
     const std::vector<std::string> before = Tables();
-    // The shown boxes of a dialog and the entry each has selected.
+    // The shown group boxes of a dialog (not the operators, not the print text's language) and the
+    // entry each has selected.
     auto selected = [](QDialog* dlg) {
         std::vector<int> rows;
         for (QComboBox* c : dlg->findChildren<QComboBox*>())
-            if (c->isVisible() && c->findText(Text(L"IE_QUERY_COMP_OPS_EQUAL")) < 0) rows.push_back(c->currentIndex());
+            if (c->isVisible() && c->findText(Text(L"IE_QUERY_COMP_OPS_EQUAL")) < 0 && c->findText(Text(L"TST_SPRACHE_DE")) < 0)
+                rows.push_back(c->currentIndex());
         return rows;
     };
     QPointer<QDialog> variante;

@@ -321,3 +321,115 @@ INSTANTIATE_TEST_SUITE_P(ConstructionSafety, DesktopWalk, ::testing::Combine(::t
                          [](const ::testing::TestParamInfo<std::tuple<bool, const char*>>& i) {
                              return std::string(std::get<0>(i.param) ? "WithConstructionSafety_" : "AsItStarts_") + std::get<1>(i.param);
                          });
+
+// ---- the selection tree opened whole
+
+namespace {
+// The user opens every folder of the selection tree; what it shows, one line a node (depth and
+// text), and each record folder's node with the texts of its children.
+struct T_ShownTree {
+    std::vector<std::string> lines;
+    std::vector<std::pair<T_TreeItem*, std::vector<T_LStringW>>> folders;
+};
+
+T_ShownTree OpenWholeTree(QTreeWidget& tree, T_TreePeer& peer) {
+    for (bool opened = true; opened;) {
+        opened = false;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if ((*it)->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !(*it)->isExpanded()) {
+                tree.expandItem(*it);
+                opened = true;
+            }
+        Settle();
+    }
+    T_ShownTree shown;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        QTreeWidgetItem* q = *it;
+        int depth = 0;
+        for (QTreeWidgetItem* p = q->parent(); p; p = p->parent()) ++depth;
+        shown.lines.push_back(std::to_string(depth) + " " + q->text(0).toStdString());
+        T_TreeItem* item = peer.ItemOf(q);
+        auto* data = item ? dynamic_cast<ALU_ExpListItemData*>(item->GetData()) : nullptr;
+        if (!data || (data->GetKennung() != 6 && data->GetKennung() != 9 && data->GetKennung() != 60)) continue;
+        std::vector<T_LStringW> texts;
+        for (int i = 0; i < q->childCount(); ++i) texts.push_back(FromQt(q->child(i)->text(0)));
+        shown.folders.emplace_back(item, texts);
+    }
+    return shown;
+}
+
+// The short names a record folder must show, as stored: by their characters, then by key.
+std::vector<T_LStringW> StoredChildren(IWorkSpace& ws, const ALU_ExpListItemData& folder) {
+    const std::string hersteller = "(SELECT ID FROM ALU_HERSTELLER WHERE KURZBEZ = ? ORDER BY ID LIMIT 1)";
+    std::string sql;
+    std::vector<T_Value> params;
+    if (folder.GetKennung() == 6) {
+        sql = "SELECT KURZBEZ FROM ALU_HERSTELLER ORDER BY CAST(KURZBEZ AS BLOB), ID";
+    } else if (folder.GetKennung() == 9) {
+        sql = "SELECT KURZBEZ FROM ALU_PROFILGRUPPEN WHERE HERSTELLER_ID = " + hersteller + " ORDER BY CAST(KURZBEZ AS BLOB), ID";
+        params = {folder.GetHersteller()};
+    } else {
+        sql = "SELECT KURZBEZ FROM ALU_SERIENALLG WHERE PROFILGRUPPE_ID = (SELECT ID FROM ALU_PROFILGRUPPEN WHERE HERSTELLER_ID = " +
+              hersteller + " AND KURZBEZ = ? ORDER BY ID LIMIT 1) ORDER BY CAST(KURZBEZ AS BLOB), ID";
+        params = {folder.GetHersteller(), folder.GetProfilgruppe()};
+    }
+    std::vector<T_Row> rows;
+    T_Error err;
+    EXPECT_TRUE(ws.Query(sql, params, rows, err)) << sql;
+    std::vector<T_LStringW> out;
+    for (const T_Row& r : rows)
+        if (const auto* t = std::get_if<T_LStringW>(&r[0])) out.push_back(*t);
+    return out;
+}
+}  // namespace
+
+// With every folder opened, the tree shows each level's records in the order of their short
+// names as stored (then keys): names beyond ASCII between plain ones, a name and its longer
+// forms, two alike; closed and opened again it shows the same tree, node for node.
+TEST_F(DesktopProgram, TheWholeSelectionTreeShowsEveryLevelByShortNameAsStored) {
+    IWorkSpace& ws = env->WorkSpace();
+    T_Error err;
+    std::vector<T_Row> first;
+    ASSERT_TRUE(ws.Query("SELECT ID, HERSTELLER_ID FROM ALU_PROFILGRUPPEN ORDER BY ID LIMIT 1", {}, first, err));
+    ASSERT_EQ(first.size(), 1u);
+    const int64_t gruppe = std::get<int64_t>(first[0][0]), hersteller = std::get<int64_t>(first[0][1]);
+    int64_t id = 5000000;
+    for (const wchar_t* name : {L"S\u00fcd", L"Sud", L"S", L"S1", L"DOPPELT", L"DOPPELT", L"\u00c4RA", L"ZZ", L"aa", L"\U0001F600"})
+        ASSERT_TRUE(ws.Execute("INSERT INTO ALU_SERIENALLG (ID, PROFILGRUPPE_ID, KURZBEZ) VALUES (?1, ?2, ?3)",
+                               {++id, gruppe, T_LStringW(name)}, err))
+            << ErrorText(err).ToUtf8();
+    for (const wchar_t* name : {L"\u00d6L", L"AA", L"A"})
+        ASSERT_TRUE(ws.Execute("INSERT INTO ALU_PROFILGRUPPEN (ID, HERSTELLER_ID, KURZBEZ) VALUES (?1, ?2, ?3)",
+                               {++id, hersteller, T_LStringW(name)}, err))
+            << ErrorText(err).ToUtf8();
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+
+    auto open = [&] {
+        T_TreeView* tree = SelectionTree();
+        auto* qtTree = tree ? Peer<QTreeWidget>(tree) : nullptr;
+        auto* peer = tree ? dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree)) : nullptr;
+        if (!qtTree || !peer) {
+            ADD_FAILURE() << "no selection tree";
+            return T_ShownTree();
+        }
+        return OpenWholeTree(*qtTree, *peer);
+    };
+    const T_ShownTree vorher = open();
+    ASSERT_FALSE(vorher.folders.empty());
+    size_t series = 0;
+    for (const auto& [folder, texts] : vorher.folders) {
+        const auto& data = *dynamic_cast<ALU_ExpListItemData*>(folder->GetData());
+        EXPECT_EQ(texts, StoredChildren(ws, data)) << data.GetKennung() << " " << data.GetHersteller().ToUtf8() << " "
+                                                    << data.GetProfilgruppe().ToUtf8();
+        if (data.GetKennung() == 60) series += texts.size();
+    }
+    EXPECT_GE(series, 10u);
+
+    // Closed and opened again, the tree shows the same, node for node.
+    QTreeWidget* qtTree = Peer<QTreeWidget>(SelectionTree());
+    ASSERT_NE(qtTree, nullptr);
+    for (int i = 0; i < qtTree->topLevelItemCount(); ++i) qtTree->collapseItem(qtTree->topLevelItem(i));
+    Settle();
+    EXPECT_EQ(open().lines, vorher.lines);
+}

@@ -5,6 +5,7 @@
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include <algorithm>
 #include <optional>
 #include "platform/widgets/Resource.h"
@@ -437,6 +438,11 @@ void APView::SetzeWerte() {
     if (auto* e = GetEdit(ID_BEZ)) e->SetText(r.GetBezeichnung());
     if (auto* e = GetEdit(ID_RAL)) e->SetText(r.GetRalFarbe());
     if (auto* c = GetCheckBox(ID_ELOXAL)) c->SetChecked(m_modell->GetEloxal());
+    if (auto* t = GetMultilanguageRTF(ID_DRUCKTEXT)) {
+        T_MultiLanguageRTFText text;
+        text.SetFromMultiLanguageText(r.GetDruckText());
+        t->LoadText(text);
+    }
     if (auto* b = Get<T_PushButton>(ID_SYSTEMFARBE)) {
         const T_LStringW kurz = m_modell->GetSystemFarbe_ByBasisKey(m_modell->GetSystemFarbBasisKey());
         b->SetText(kurz.empty() ? Text(L"TST_KeinEintrag") : kurz);
@@ -474,6 +480,10 @@ void APView::UpdateModelData() {
     r.SetFarbeGruen(Anteil(ID_GRUEN));
     r.SetFarbeBlau(Anteil(ID_BLAU));
     if (auto* cb = GetCheckBox(ID_ELOXAL)) m_modell->SetEloxal(cb->IsChecked());
+    // Only a print text the user changed: a stored one goes back as it is.
+    T_MultiLanguageRTFText text;
+    text.SetFromMultiLanguageText(r.GetDruckText());
+    if (auto* t = GetMultilanguageRTF(ID_DRUCKTEXT); t && t->TakeChangedText(text)) m_modell->SetDrucktextBlob(text.ToBlob());
 }
 
 void APView::SetPacWidgetAccessState(int state) {
@@ -481,6 +491,7 @@ void APView::SetPacWidgetAccessState(int state) {
         if (auto* e = GetEdit(id)) e->SetReadOnly(state != 0);
     if (auto* c = GetCheckBox(ID_ELOXAL)) c->SetEnabled(state == 0);
     if (auto* b = Get<T_PushButton>(ID_SYSTEMFARBE)) b->SetEnabled(state == 0);
+    if (auto* t = GetMultilanguageRTF(ID_DRUCKTEXT)) t->SetReadOnly(state != 0);
 }
 
 void APView::UpdateCommand(int id, bool& handled, bool& enabled) {
@@ -653,6 +664,11 @@ void AVView::Refresh() {
     if (auto* e = GetEdit(ID_AUSFTEXT)) e->SetText(v.GetAusfText());
     if (auto* e = GetEdit(ID_FARBE)) e->SetText(v.GetFarbe());
     if (auto* e = GetEdit(ID_BESTELLCODE)) e->SetText(v.GetBestellcode());
+    if (auto* t = GetMultilanguageRTF(ID_TEXT)) {
+        T_MultiLanguageRTFText text;
+        text.SetFromMultiLanguageText(v.GetText());
+        t->LoadText(text);
+    }
     for (int i = 0; i < 3; ++i) {
         const T_ALU_AusfBedingung b = v.GetBedingung(i);
         m_systemWerte[i] = b.GetSystemWert();
@@ -679,6 +695,10 @@ void AVView::UpdateModelData() {
     if (auto* e = GetEdit(ID_AUSFTEXT)) v.SetAusfText(e->GetText());
     if (auto* e = GetEdit(ID_FARBE)) v.SetFarbe(e->GetText());
     if (auto* e = GetEdit(ID_BESTELLCODE)) v.SetBestellcode(e->GetText());
+    // Only a text the user changed: a stored one goes back as it is.
+    T_MultiLanguageRTFText text;
+    text.SetFromMultiLanguageText(v.GetText());
+    if (auto* t = GetMultilanguageRTF(ID_TEXT); t && t->TakeChangedText(text)) v.SetText(text.ToBlob());
     for (int i = 0; i < 3; ++i) {
         T_ALU_AusfBedingung b;
         if (auto* c = GetComboBox(ID_OP_VORBEHANDLUNG + i)) b.m_operator = c->GetCurrent() == 1 ? 1 : 0;
@@ -706,6 +726,7 @@ void AVView::SetPacWidgetAccessState(int state) {
         if (auto* c = GetComboBox(ID_OP_VORBEHANDLUNG + i)) c->SetReadOnly(state != 0);
     }
     if (auto* c = GetComboBox(ID_PREISGRUPPE)) c->SetReadOnly(state != 0);
+    if (auto* t = GetMultilanguageRTF(ID_TEXT)) t->SetReadOnly(state != 0);
 }
 
 void AVView::UpdateCommand(int id, bool& handled, bool& enabled) {

@@ -296,7 +296,7 @@ class T_Pac_View_ALU_Ausfpalette_Beschichter : public T_ALU_BeschichterSatzView<
     PX_CLASS(T_Pac_View_ALU_Ausfpalette_Beschichter)
 public:
     enum { ID_KURZBEZ = 2, ID_BEZ = 3, ID_RAL = 4, ID_ROT = 5, ID_GRUEN = 6, ID_BLAU = 7, ID_ELOXAL = 8, ID_SYSTEMFARBE = 9, ID_LISTE = 10,
-           ID_NEU = 11, ID_BEARBEITEN = 12, ID_LOESCHEN = 13, ID_DUPLIZIEREN = 14, ID_FARBWAHL = 15 };
+           ID_NEU = 11, ID_BEARBEITEN = 12, ID_LOESCHEN = 13, ID_DUPLIZIEREN = 14, ID_FARBWAHL = 15, ID_DRUCKTEXT = 16 };
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DUPLIZIEREN = 1288, CMD_HOCH = 1213, CMD_RUNTER = 1214,
            CMD_FARBE = 1242 };
     T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, const T_ID& eintrag);
@@ -338,7 +338,7 @@ PX_NAMED_OWN_DIALOG(T_Pac_ALU_AusfVarianten_Beschichter, T_Uc_ALU_BeschichterAus
 class T_Pac_View_ALU_AusfVarianten_Beschichter : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_AusfVarianten_Beschichter)
 public:
-    enum { ID_BEZ = 2, ID_VORBEHANDLUNG = 17, ID_PALETTE = 18, ID_OBERFLAECHE = 19, ID_OP_VORBEHANDLUNG = 20, ID_AUSFTEXT = 25, ID_FARBE = 27,
+    enum { ID_BEZ = 2, ID_TEXT = 4, ID_VORBEHANDLUNG = 17, ID_PALETTE = 18, ID_OBERFLAECHE = 19, ID_OP_VORBEHANDLUNG = 20, ID_AUSFTEXT = 25, ID_FARBE = 27,
            ID_BESTELLCODE = 28, ID_NEU = 29, ID_BEARBEITEN = 30, ID_LOESCHEN = 31, ID_LISTE = 34, ID_PREISGRUPPE = 38 };
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202 };
     T_Pac_View_ALU_AusfVarianten_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, T_ALU_VarianteElement& variante);

@@ -30,17 +30,6 @@ bool Frage() {
     return T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() ==
            T_MessageBox::ResYes;
 }
-// The text of the user's language of a multilingual text blob.
-T_LStringW MlText(const X_Blob& blob) {
-    T_MultiLanguageRTFText t;
-    return t.SetFromMultiLanguageText(blob) ? t.GetText(Sprache()) : T_LStringW();
-}
-X_Blob MlSetzen(const X_Blob& blob, const T_LStringW& text) {
-    T_MultiLanguageRTFText t;
-    t.SetFromMultiLanguageText(blob);
-    t.SetText(Sprache(), text);
-    return t.ToBlob();
-}
 T_LStringW Zahl(double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); }
 int GanzeZahl(const T_Edit* e) {
     double v = 0;
@@ -533,20 +522,24 @@ void BView::Refresh() {
     }
     if (m_index != -1 || m_modell->GetDuplicateProfilVerbinder()) {
         if (auto* e = Get<T_Edit>(ID_NAME)) e->SetText(t.GetBezeichnung());
-        if (auto* e = Get<T_Edit>(ID_TEXT)) e->SetText(MlText(t.GetText()));
+        if (auto* r = GetMultilanguageRTF(ID_TEXT)) {
+            T_MultiLanguageRTFText text;
+            text.SetFromMultiLanguageText(t.GetText());
+            r->LoadText(text);
+        }
         ListeFuellen();
     }
     SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
 }
 
 void BView::SetFocusOnPacWidget() {
-    if (auto* e = Get<T_Edit>(m_index != -1 ? ID_TEXT : ID_NAME)) e->SetFocus();
+    if (auto* w = Get<T_Widget>(m_index != -1 ? ID_TEXT : ID_NAME)) w->SetFocus();
 }
 
 void BView::SetPacWidgetAccessState(int state) {
     const bool darf = state == 0;
-    for (int id : {ID_NAME, ID_TEXT})
-        if (auto* e = Get<T_Edit>(id)) e->SetReadOnly(!darf);
+    if (auto* e = Get<T_Edit>(ID_NAME)) e->SetReadOnly(!darf);
+    if (auto* r = GetMultilanguageRTF(ID_TEXT)) r->SetReadOnly(!darf);
     for (int z = 0; z < kZeilen; ++z) {
         if (auto* c = Get<T_ComboBox>(kOperator[z])) c->SetEnabled(darf);
         if (auto* b = Get<T_PushButton>(kWert[z])) b->SetEnabled(darf);
@@ -642,7 +635,9 @@ bool BView::ValidateAttributForDuplicate(int zeile, const int& op, const T_LStri
 bool BView::UpdateCheckModelData() {
     T_Velmar_ProfilVerbinderTerm& t = Bedingung();
     t.SetBezeichnung(GetBezeichnung().Trimmed());
-    if (auto* e = Get<T_Edit>(ID_TEXT)) t.SetText(MlSetzen(t.GetText(), e->GetText()));
+    // Only a text the user changed: a stored one stays as it is.
+    T_Archive text;
+    if (auto* r = GetMultilanguageRTF(ID_TEXT); r && r->IsModified() && r->SaveToArchive(text)) t.SetText(text.GetBytes());
     auto& attribute = t.GetAttributListe();
     for (int z = 0; z < kZeilen && z < static_cast<int>(attribute.size()); ++z) {
         auto& a = attribute[static_cast<size_t>(z)];

@@ -137,8 +137,8 @@ void View::Refresh() {
         SetzeChooseButton_Rabattgruppe(m_modell->GetRabattgruppe());
         if (auto* e = Get<T_Edit>(ID_BESTELLNR)) e->SetText(m_modell->GetBestellnummer());
         T_MultiLanguageRTFText text;
-        if (auto* e = Get<T_Edit>(ID_DRUCKTEXT))
-            e->SetText(text.SetFromMultiLanguageText(m_modell->GetDruckText()) ? text.GetText(Sprache()) : T_LStringW());
+        text.SetFromMultiLanguageText(m_modell->GetDruckText());
+        if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT)) r->LoadText(text);
         ListeFuellenVerbinder();
         ListeFuellenZusatzprofil();
     }
@@ -153,12 +153,9 @@ void View::UpdateModelData() {
     if (auto* e = Get<T_Edit>(ID_PREIS)) m_modell->SetPreis(ALU_ReadNumber(e, preis) ? preis : 0.0);
     if (auto* b = Get<T_PushButton>(ID_RABATT)) m_modell->SetRabattgruppe(b->GetText());
     if (auto* e = Get<T_Edit>(ID_BESTELLNR)) m_modell->SetBestellnummer(e->GetText());
-    if (auto* e = Get<T_Edit>(ID_DRUCKTEXT)) {
-        T_MultiLanguageRTFText text;
-        text.SetFromMultiLanguageText(m_modell->GetDruckText());
-        text.SetText(Sprache(), e->GetText());
-        m_modell->SetDruckText(text.ToBlob());
-    }
+    // Only a print text the user changed: a stored one goes back as it is.
+    T_Archive druck;
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT); r && r->IsModified() && r->SaveToArchive(druck)) m_modell->SetDruckText(druck.GetBytes());
     m_modell->SetzeBlobWerte();
 }
 
@@ -171,8 +168,9 @@ void View::SetFocusOnPacWidget() {
 void View::SetPacWidgetAccessState(int state) {
     const bool darf = state == 0;
     if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetReadOnly(!darf || !(m_modell && m_modell->IstNeuAnlegen()));
-    for (int id : {ID_BEZ, ID_PREIS, ID_BESTELLNR, ID_DRUCKTEXT})
+    for (int id : {ID_BEZ, ID_PREIS, ID_BESTELLNR})
         if (auto* e = Get<T_Edit>(id)) e->SetReadOnly(!darf);
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT)) r->SetReadOnly(!darf);
     if (auto* b = Get<T_PushButton>(ID_RABATT)) b->SetEnabled(darf);
 }
 

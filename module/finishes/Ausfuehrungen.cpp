@@ -14,14 +14,16 @@ IWorkSpace* WS(T_Uc_ALU_Pexum& uc) { return uc.GetModel()->GetWorkSpace(); }
 
 using MP = T_Pac_Model_ALU_AusfPalTech;
 using RP = T_Velmar_AusfPalTech;
-enum { P_ATTRIBUT = 6, P_TEXT = 7, P_FARBDIALOG = 8, P_ROT = 9, P_GRUEN = 10, P_BLAU = 11, P_RAL = 12, P_SYSFARBE = 21, P_VORSCHAU = 22, P_AKTIV = 24 };
+enum { P_ATTRIBUT = 6, P_TEXT = 7, P_FARBDIALOG = 8, P_ROT = 9, P_GRUEN = 10, P_BLAU = 11, P_RAL = 12, P_DRUCKTEXT = 17, P_SYSFARBE = 21, P_VORSCHAU = 22,
+       P_AKTIV = 24 };
 
 std::vector<T_Binding<MP>> PaletteFelder() {
     auto text = [](int id, RP::Field f) { return ALU_Bind::Text<MP>(id, ALU_Field(&MP::Palette, f)); };
     return {text(P_ATTRIBUT, RP::F_Attribut), text(P_TEXT, RP::F_Ausftext), text(P_ROT, RP::F_FarbeRot), text(P_GRUEN, RP::F_FarbeGruen),
             text(P_BLAU, RP::F_FarbeBlau), text(P_RAL, RP::F_RalTon), ALU_Bind::Check<MP>(P_AKTIV, ALU_Field(&MP::Palette, RP::F_Aktiv)),
             ALU_Bind::Choose<MP>(P_SYSFARBE, ALU_Field(&MP::Palette, RP::F_SystemFarbe),
-                                 [](MP& m, const T_Value&) { return m.GetSystemFarbeStringkey(); })};
+                                 [](MP& m, const T_Value&) { return m.GetSystemFarbeStringkey(); }),
+            ALU_Bind::PrintText<MP>(P_DRUCKTEXT, ALU_Field(&MP::Palette, RP::F_DruckText))};
 }
 
 // The system colour chosen fills the entry.
@@ -187,7 +189,8 @@ T_Pac_ALU_AusfPaletteBearbeiten::T_Pac_ALU_AusfPaletteBearbeiten(T_PacRunMode* r
                              &MP::Speichern,
                              {},
                              {{P_SYSFARBE, &OnButtonSelectSystemFarbe}, {P_FARBDIALOG, &OnButtonChangeColor}}};
-    def.farben = {{P_VORSCHAU, P_ROT, P_GRUEN, P_BLAU}};
+    // The entry keeps its colour as texts: without red it has none, as its list row shows.
+    def.farben = {{P_VORSCHAU, P_ROT, P_GRUEN, P_BLAU, true}};
     Installiere(std::move(m), std::move(def));
 }
 

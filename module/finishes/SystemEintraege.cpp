@@ -21,10 +21,9 @@ template <class M, class G, class B, class S> T_BindValue<M> GetSet(G (B::*get)(
             [=](M& m, const T_Value& v) { (m.*set)(ALU_Bind::As<S>(v)); }};
 }
 
-// The print text in the program's language, the other languages' texts kept.
+// The print text in every offered language, the other languages' texts kept.
 template <class M> T_Binding<M> DruckText(int id) {
-    return ALU_Bind::Text<M>(id, ALU_LanguageText(GetSet<M>(&M::GetCurItemDruckText, &M::SetCurItemDruckText),
-                                                  [] { return TGetSettings().GetSystemSetting().GetLanguage(); }));
+    return ALU_Bind::PrintText<M>(id, GetSet<M>(&M::GetCurItemDruckText, &M::SetCurItemDruckText));
 }
 
 template <class M> std::vector<T_Binding<M>> Basis() {
@@ -157,7 +156,7 @@ T_Pac_SystemFarbeEdit::T_Pac_SystemFarbeEdit(T_PacRunMode* mode, T_Pac_Basis* pa
                             [](MF& m) { return m.Speichern(); },
                             {},
                             {{E_FARBDIALOG, &OnCmd_ChooseColor}}};
-    def.farben = {{E_VORSCHAU, E_ROT, E_GRUEN, E_BLAU}};
+    def.farben = {{E_VORSCHAU, E_ROT, E_GRUEN, E_BLAU, false}};
     Installiere(&model, std::move(def));
 }
 

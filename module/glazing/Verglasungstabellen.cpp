@@ -62,13 +62,17 @@ template <class M, class R> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFre
             ALU_Bind::Text<M>(4, GetSetOf<M, R>(&M::GetOnlineFeld, &M::SetOnlineFeld, R::F_Online))};
 }
 
-// The print text in the program's language, the other languages' texts kept.
-template <class M> T_BindValue<M> DruckTextWert() {
-    return ALU_LanguageText(GetSetOf<M>(&M::GetDruckText, &M::SetDruckText), [] { return TGetSettings().GetSystemSetting().GetLanguage(); });
+// A table's dialog (create, or the general data as a dialog): the general fields and its print text.
+std::vector<T_Binding<TabM>> TabellenFelder(bool kurzbezFrei) {
+    auto felder = AllgFelder<TabM, T_Velmar_VglasTabAllg>(kurzbezFrei);
+    felder.push_back(ALU_Bind::PrintText<TabM>(10, GetSetOf<TabM>(&TabM::GetDruckText, &TabM::SetDruckText)));
+    return felder;
 }
 
 // The general page of a table (panel 5900): its panel's ids.
 enum { SEITE_KURZBEZ = 2, SEITE_BEZEICHNUNG = 4, SEITE_AKTIV = 6, SEITE_ONLINE = 8, SEITE_DRUCKTEXT = 10 };
+// The variant's dialog: its print text.
+enum { VARIANTE_DRUCKTEXT = 10 };
 std::vector<T_Binding<TabM>> SeitenFelder() {
     using R = T_Velmar_VglasTabAllg;
     auto kurz = ALU_Bind::Text<TabM>(SEITE_KURZBEZ, GetSetOf<TabM, R>(&TabM::GetKurzbezeichnung, &TabM::SetKurzbezeichnung, R::F_Kurzbezeichnung));
@@ -76,7 +80,7 @@ std::vector<T_Binding<TabM>> SeitenFelder() {
     return {kurz, ALU_Bind::Text<TabM>(SEITE_BEZEICHNUNG, GetSetOf<TabM, R>(&TabM::GetBezeichnung, &TabM::SetBezeichnung, R::F_Bezeichnung)),
             ALU_Bind::Check<TabM>(SEITE_AKTIV, GetSetOf<TabM>(&TabM::GetAktivPassiv, &TabM::SetAktivPassiv)),
             ALU_Bind::Text<TabM>(SEITE_ONLINE, GetSetOf<TabM, R>(&TabM::GetOnlineFeld, &TabM::SetOnlineFeld, R::F_Online)),
-            ALU_Bind::Text<TabM>(SEITE_DRUCKTEXT, DruckTextWert<TabM>())};
+            ALU_Bind::PrintText<TabM>(SEITE_DRUCKTEXT, GetSetOf<TabM>(&TabM::GetDruckText, &TabM::SetDruckText))};
 }
 
 bool NeueVglastabAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
@@ -213,7 +217,7 @@ T_Pac_ALU_VerglTabAllgAnlegen::T_Pac_ALU_VerglTabAllgAnlegen(T_PacRunMode* runMo
     model->SetProfilgruppenID(profilgruppe);
     model->SetNew(true);
     Installiere(std::move(model), {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 1, L"TST_VERGLTABALLG_ANLEGEN"},
-                                   AllgFelder<TabM, T_Velmar_VglasTabAllg>(true),
+                                   TabellenFelder(true),
                                    nullptr,
                                    [](TabM& m) { return m.InsertData(); }});
 }
@@ -228,7 +232,7 @@ T_Pac_ALU_VerglTabAllgBearbeiten::T_Pac_ALU_VerglTabAllgBearbeiten(T_PacRunMode*
     if (profilgruppe.IsValid() && !kurzbez.empty()) m->SetTabelle();
     if (IsDialog()) {
         Installiere(m, {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 2, L"TST_VERGLASUNGSTABELLE"},
-                        AllgFelder<TabM, T_Velmar_VglasTabAllg>(Intern()),
+                        TabellenFelder(Intern()),
                         nullptr,
                         [](TabM& t) { return t.UpdateData(); }});
         return;
@@ -267,8 +271,10 @@ T_Pac_ALU_VerglVariantenAllg::T_Pac_ALU_VerglVariantenAllg(T_PacRunMode* runMode
     m->SetNew(kurzbez.empty());
     if (!kurzbez.empty()) m->SetTabelle();
     // The identifier and print texts change only with the exclusive access (the binding's rule).
+    auto felder = AllgFelder<VarM, T_Velmar_VglasVarAllg>(kurzbez.empty() || Intern());
+    felder.push_back(ALU_Bind::PrintText<VarM>(VARIANTE_DRUCKTEXT, GetSetOf<VarM>(&VarM::GetDruckText, &VarM::SetDruckText)));
     Installiere(m, {{L"ALU_VERGLVARIANTENALLG", L"DLG_VERGLVARIANTENALLG", 1, 1, L"TST_VERGLASUNGSVARIANTE"},
-                    AllgFelder<VarM, T_Velmar_VglasVarAllg>(kurzbez.empty() || Intern()),
+                    std::move(felder),
                     nullptr,
                     [this](VarM& v) {
                         if (!v.IsNew()) return v.UpdateData();

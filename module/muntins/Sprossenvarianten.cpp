@@ -24,10 +24,11 @@ bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 bool Konstruktion() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
 T_Value Int(int v) { return T_Value(std::in_place_type<int32_t>, v); }
 
+// Each type by its number and name ("1  Sprosse"); the row keeps the number, which is stored.
 T_ListItemList Typen(M&) {
     T_ListItemList rows;
     for (int t = 1; t <= 6; ++t) {
-        T_ListItem row({Text(ALU_Sprossen::TypKey(t))}, {T_ID(), t});
+        T_ListItem row({T_LStringW::Number(static_cast<long long>(t)) + L"  " + Text(ALU_Sprossen::TypKey(t))}, {T_ID(), t});
         row.picture = ALU_SprossenBild(t);
         rows.push_back(std::move(row));
     }
@@ -179,7 +180,7 @@ template <class D> T_Binding<M> Nummer() {
 }
 
 // A variant's fields in the dialog D: number, designation, active, type and position; a stored
-// variant's type is fixed and it shows its online field. The position changes only under
+// variant's type is fixed and it shows its online field and print text. The position changes only under
 // construction safety.
 template <class D, bool gespeichert> std::vector<T_Binding<M>> VariantenFelder(T_Binding<M> nummer) {
     using A = T_Velmar_SysSprossenVarAllg;
@@ -190,7 +191,10 @@ template <class D, bool gespeichert> std::vector<T_Binding<M>> VariantenFelder(T
     lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
     std::vector<T_Binding<M>> felder{std::move(nummer), ALU_Bind::Text<M>(D::ID_BEZEICHNUNG, ALU_GetSet<A>(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg, A::F_Bezeichnung)),
                                      ALU_Bind::Check<M>(D::ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)), typ, lage};
-    if constexpr (gespeichert) felder.push_back(ALU_Bind::Text<M>(D::ID_ONLINE, ALU_GetSet<A>(&M::GetOnline_Allg, &M::SetOnline_Allg, A::F_Online)));
+    if constexpr (gespeichert) {
+        felder.push_back(ALU_Bind::Text<M>(D::ID_ONLINE, ALU_GetSet<A>(&M::GetOnline_Allg, &M::SetOnline_Allg, A::F_Online)));
+        felder.push_back(ALU_Bind::PrintText<M>(D::ID_DRUCKTEXT, ALU_GetSet(&M::GetDruckText, &M::SetDruckText)));
+    }
     return felder;
 }
 

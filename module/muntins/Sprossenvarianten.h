@@ -39,7 +39,7 @@ private:
 class T_Pac_ALU_SprossenvarAllgemein : public T_ALU_RecordDialog<T_Uc_ALU_Sprossenvariante, T_Pac_Model_ALU_Sprossenvariante> {
     PX_CLASS(T_Pac_ALU_SprossenvarAllgemein)
 public:
-    enum { ID_NUMMER = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_LAGE = 8, ID_TYP = 15, ID_ONLINE = 16 };
+    enum { ID_NUMMER = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_LAGE = 8, ID_DRUCKTEXT = 10, ID_TYP = 15, ID_ONLINE = 16 };
     T_Pac_ALU_SprossenvarAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_LStringW& kurzbez);
     T_LStringW GibKurzbezeichnung() const { return m_modell ? m_modell->GibVariantenkurzbez() : T_LStringW(); }
 };
@@ -49,7 +49,7 @@ public:
 class T_Pac_ALU_SprossenvarAllg : public T_ALU_RecordDialog<T_Uc_ALU_Sprossenvariante, T_Pac_Model_ALU_Sprossenvariante> {
     PX_CLASS(T_Pac_ALU_SprossenvarAllg)
 public:
-    enum { ID_NUMMER = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_LAGE = 8, ID_TYP = 15, ID_ONLINE = 16 };
+    enum { ID_NUMMER = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_LAGE = 8, ID_DRUCKTEXT = 10, ID_TYP = 15, ID_ONLINE = 16 };
     T_Pac_ALU_SprossenvarAllg(T_PacRunMode* runMode, T_Pac_Basis* parent);
 };
 using T_Pac_View_ALU_SprossenvarAllg = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;

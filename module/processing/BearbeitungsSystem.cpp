@@ -8,6 +8,7 @@
 #include "platform/kit/Kontextmenue.h"
 #include "platform/kit/Module.h"
 #include "platform/widgets/Menu.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
@@ -134,6 +135,11 @@ void View::Refresh() {
     SetButtonSystemBearbKennung(m_modell->GetSystemBearbKennungKey_ByKid(m_modell->System().GetBearbKennung()));
     SetButtonProfilTypen(m_modell->GetProfilTypenString());
     if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modell->GetAktiv());
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT)) {
+        T_MultiLanguageRTFText text;
+        text.SetFromMultiLanguageText(m_modell->System().GetDruckText());
+        r->LoadText(text);
+    }
     m_filter.Fill();
 }
 
@@ -141,6 +147,10 @@ void View::UpdateModelData() {
     if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_modell->SetKurzBezeichnung(e->GetText());
     if (auto* e = Get<T_Edit>(ID_BEZ)) m_modell->SetBezeichnung(e->GetText());
     if (auto* c = Get<T_CheckBox>(ID_AKTIV)) m_modell->SetAktiv(c->IsChecked());
+    // Only a print text the user changed: a stored one goes back as it is.
+    T_MultiLanguageRTFText text;
+    text.SetFromMultiLanguageText(m_modell->System().GetDruckText());
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT); r && r->TakeChangedText(text)) m_modell->System().SetDruckText(text.ToBlob());
 }
 
 void View::SetFocusOnPacWidget() {
@@ -151,6 +161,7 @@ void View::SetPacWidgetAccessState(int state) {
     for (int id : {ID_KURZBEZ, ID_BEZ})
         if (auto* e = Get<T_Edit>(id)) e->SetReadOnly(state != 0);
     if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetEnabled(state == 0);
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT)) r->SetReadOnly(state != 0);
     for (int id : {ID_KENNUNG, ID_PROFILTYPEN})
         if (auto* b = Get<T_PushButton>(id)) b->SetEnabled(state == 0);
 }

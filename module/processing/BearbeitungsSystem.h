@@ -28,7 +28,7 @@ public:
 class T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten)
 public:
-    enum { ID_KURZBEZ = 3, ID_BEZ = 5, ID_KENNUNG = 11, ID_NEU = 12, ID_DUPLIZIEREN = 13, ID_BEARBEITEN = 14, ID_LOESCHEN = 15,
+    enum { ID_KURZBEZ = 3, ID_BEZ = 5, ID_DRUCKTEXT = 7, ID_KENNUNG = 11, ID_NEU = 12, ID_DUPLIZIEREN = 13, ID_BEARBEITEN = 14, ID_LOESCHEN = 15,
            ID_HOCH = 16, ID_RUNTER = 17, ID_LISTE = 20, ID_AKTIV = 21, ID_PROFILTYPEN = 23 };
     enum { CMD_NEU = 7140, CMD_BEARBEITEN = 7141, CMD_LOESCHEN = 7142, CMD_DUPLIZIEREN = 7143, CMD_HOCH = 7144, CMD_RUNTER = 7145 };
     T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten(T_Pac_Basis* pac, M_System* model, T_WidgetContainer* base, const T_ID& profilgruppe);

@@ -12,6 +12,7 @@
 #include <climits>
 #include <optional>
 #include <filesystem>
+#include <malloc.h>
 
 namespace fs = std::filesystem;
 using namespace ALU_Auswahlbaum;
@@ -263,15 +264,21 @@ const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_View_ALU_AuswahlBaum::Zeilen(con
 
 T_TreeItem* T_Pac_View_ALU_AuswahlBaum::NeuesKind(T_TreeItem& parent, const T_ALU_DatenKnoten& k,
                                                   const T_Pac_Model_ALU_Pexum::T_Baumzeile& z, int index) {
-    const T_LStringW name(z.kurzbez);
+    // The row's name is made once, in the node's names; the node's text is copied from there.
+    const int kennung = k.GetKennung();
+    const bool oben = kennung == 0 || kennung == 6;
+    const int stufe = oben ? ALU_ExpListItemData::HERSTELLER : kennung == 9 ? ALU_ExpListItemData::PROFILGRUPPE : ALU_ExpListItemData::SERIE;
+    Names names = oben ? nullptr : k.GetNames();
+    if (!z.kurzbez.empty())
+        names = std::make_shared<const ALU_ExpListItemData::Names>(ALU_ExpListItemData::Names{std::move(names), stufe, T_LStringW(z.kurzbez)});
+    static const T_LStringW leer;
+    const T_LStringW& name = z.kurzbez.empty() ? leer : names->name;
     std::unique_ptr<ALU_ExpListItemData> data;
-    switch (k.GetKennung()) {
-    case 0: data = std::make_unique<ALU_ExpListItemData>(1, ALU_ExpListItemData::MakeNames(name, {}, {})); break;
-    case 6: data = std::make_unique<ALU_ExpListItemData>(7, ALU_ExpListItemData::MakeNames(name, {}, {})); break;
-    case 9:
-        data = std::make_unique<T_ALU_DatenKnoten>(10, ALU_ExpListItemData::Extend(k.GetNames(), ALU_ExpListItemData::PROFILGRUPPE, name), z.id);
-        break;
-    default: data = std::make_unique<ALU_ExpListItemData>(61, ALU_ExpListItemData::Extend(k.GetNames(), ALU_ExpListItemData::SERIE, name));
+    switch (kennung) {
+    case 0: data = std::make_unique<ALU_ExpListItemData>(1, std::move(names)); break;
+    case 6: data = std::make_unique<ALU_ExpListItemData>(7, std::move(names)); break;
+    case 9: data = std::make_unique<T_ALU_DatenKnoten>(10, std::move(names), z.id); break;
+    default: data = std::make_unique<ALU_ExpListItemData>(61, std::move(names));
     }
     T_TreeItem* node = InsertKnoten(&parent, name, std::move(data), index);
     // The record's fixed folders wait until somebody looks.
@@ -359,9 +366,25 @@ void T_Pac_View_ALU_AuswahlBaum::SerieStandardBelegung(T_TreeItem* node, const T
     FesteKinder(node, 61, ALU_ExpListItemData::MakeNames(hersteller, profilgruppe, serie));
 }
 
+namespace {
+// Drops a large tree: glibc keeps small freed blocks aside and later sweeps them all through the
+// heap at once, which for a tree of hundreds of thousands of nodes costs several times what
+// merging each as it is freed costs. While the tree goes, small blocks are merged as they are
+// freed; afterwards they are kept aside again (glibc's default bound).
+void LoescheBaum(T_TreeView& tree) {
+#if defined(__GLIBC__) && defined(M_MXFAST)
+    mallopt(M_MXFAST, 0);
+    tree.Clear();
+    mallopt(M_MXFAST, static_cast<int>(64 * sizeof(size_t) / 4));
+#else
+    tree.Clear();
+#endif
+}
+}  // namespace
+
 void T_Pac_View_ALU_AuswahlBaum::ErstelleBaum() {
     if (!m_tree || !m_mainModel) return;
-    m_tree->Clear();
+    LoescheBaum(*m_tree);
     m_texts.clear();
     // The two roots, closed: their records (the coaters, the manufacturers) are read when
     // somebody looks, as everything below them is.

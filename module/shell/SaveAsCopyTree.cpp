@@ -103,7 +103,7 @@ std::shared_ptr<const T_ALU_SaveAsCopy::KeyMap> T_ALU_SaveAsCopy::AddTo(T_Backgr
     };
     const T_LStringW copied = TGetResource().GetText(L"TST_DATEN_KOPIERT");
     job.items.push_back({copied, [state](T_JobStep& step) {
-        if (!state->steps.buildTree || !state->steps.buildTree(state->root, step.Errors())) return false;
+        if (!state->steps.buildTree || !state->steps.buildTree(step.WorkSpace(), state->root, step.Errors())) return false;
         state->map.InitHashTable(static_cast<size_t>(state->steps.buckets), false);
         state->root.LoadAndCopyAlleBO(state->map);
         if (state->steps.prepareCopies) state->steps.prepareCopies(state->map);

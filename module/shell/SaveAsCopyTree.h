@@ -58,8 +58,9 @@ PX_NAMED(TST_SaveAsCompItem, TST_SaveAsComp);
 class T_ALU_SaveAsCopy {
 public:
     struct Steps {
-        // Fills the root with the source rows (the sources must outlive the copy).
-        std::function<bool(TST_SaveAsCompContainer& root, T_Error& err)> buildTree;
+        // Fills the root with the source rows (the sources must outlive the copy); ws is the
+        // job's, inside its transaction, on its worker.
+        std::function<bool(IWorkSpace& ws, TST_SaveAsCompContainer& root, T_Error& err)> buildTree;
         // Adjusts the copies before they get their keys (the owner copy takes the new name).
         std::function<void(TST_CopyMap& map)> prepareCopies;
         int buckets = 20;

@@ -277,7 +277,7 @@ T_WorkerThread_BeschichterCopy::T_WorkerThread_BeschichterCopy(T_ALU_Beschichter
     // price group, a pair's groups, a price's group) is pointed at the copy.
     auto kopie = std::make_shared<T_BeschichterKopie>();
     T_ALU_SaveAsCopy::Steps steps;
-    steps.buildTree = [&copy, kopie, kurzbez](TST_SaveAsCompContainer& root, T_Error& err) {
+    steps.buildTree = [&copy, kopie, kurzbez](IWorkSpace&, TST_SaveAsCompContainer& root, T_Error& err) {
         return copy.DoWork(root, kurzbez, *kopie, err);
     };
     steps.prepareCopies = [kopie, neu, bez](TST_CopyMap& map) {
@@ -424,52 +424,43 @@ bool T_ALU_SerieSaveAsControler::LoadSerieVerweisTabelle(IWorkSpace& ws, const T
 
 bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,
                                                      const T_LStringW& bez) {
-    (void)profilgruppe;
     IWorkSpace* ws = Ws();
     if (!ws || !serie.IsValid()) return false;
-    T_Error err;
-    auto source = T_Uc_ALU_SerienAllg::GibSerienAllg(*ws, serie, err);
-    if (!source) {
-        ShowErrors(err);
-        return false;
-    }
-    std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
-    // The copy takes the permitted profiles, the systems with all they own and the finish
-    // reference table with its roller-shutter references along.
-    // The sash-type systems come before the outer-frame systems, whose sash permissions name them.
-    if (!LoadSerieZulProfile(*ws, serie, owned, err) || !LoadSerieFluegel(*ws, serie, owned, err) ||
-        !LoadSerieRahmen(*ws, serie, owned, err) || !LoadSerieVerweisTabelle(*ws, serie, owned, err)) {
-        ShowErrors(err);
-        return false;
-    }
-    // The rows go with the job: a large series' rows are freed on its worker, not here.
-    return RunCopy(CreateWorkerThread_SerieKopieren(std::move(source), std::move(owned), neu, bez));
+    return RunCopy(CreateWorkerThread_SerieKopieren(profilgruppe, serie, neu, bez));
 }
 
-T_WorkerThread_SerieKopieren T_ALU_SerieSaveAsControler::CreateWorkerThread_SerieKopieren(
-    std::unique_ptr<T_VelmarBOBase> serie, std::vector<std::unique_ptr<T_VelmarBOBase>> owned, const T_LStringW& neu, const T_LStringW& bez) {
-    return T_WorkerThread_SerieKopieren(std::move(serie), std::move(owned), neu, bez);
+T_WorkerThread_SerieKopieren T_ALU_SerieSaveAsControler::CreateWorkerThread_SerieKopieren(const T_ID& profilgruppe, const T_ID& serie,
+                                                                                          const T_LStringW& neu, const T_LStringW& bez) {
+    (void)profilgruppe;
+    return T_WorkerThread_SerieKopieren(serie, neu, bez);
 }
 
 namespace {
-// What a series copy reads before its job: alive as long as the job's copy tree points at it.
+// What a series copy reads in its job: alive as long as the job's copy tree points at it.
 struct T_SerieKopie {
     std::unique_ptr<T_VelmarBOBase> serie;
     std::vector<std::unique_ptr<T_VelmarBOBase>> zeilen;
 };
 }  // namespace
 
-T_WorkerThread_SerieKopieren::T_WorkerThread_SerieKopieren(std::unique_ptr<T_VelmarBOBase> serie,
-                                                           std::vector<std::unique_ptr<T_VelmarBOBase>> owned, const T_LStringW& neu,
-                                                           const T_LStringW& bez) {
-    const T_ID quelle = serie ? serie->GetKid() : T_ID();
-    auto kopie = std::make_shared<T_SerieKopie>(T_SerieKopie{std::move(serie), std::move(owned)});
+T_WorkerThread_SerieKopieren::T_WorkerThread_SerieKopieren(const T_ID& quelle, const T_LStringW& neu, const T_LStringW& bez) {
+    auto kopie = std::make_shared<T_SerieKopie>();
     T_ALU_SaveAsCopy::Steps steps;
-    steps.buildTree = [kopie](TST_SaveAsCompContainer& root, T_Error& err) {
+    // The series and its rows are read in the job, inside its transaction on its worker (a large
+    // series takes a while to read), and freed there with it.
+    steps.buildTree = [kopie, quelle](IWorkSpace& ws, TST_SaveAsCompContainer& root, T_Error& err) {
+        kopie->serie = T_Uc_ALU_SerienAllg::GibSerienAllg(ws, quelle, err);
         if (!kopie->serie) {
-            err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
             return false;
         }
+        // The copy takes the permitted profiles, the systems with all they own and the finish
+        // reference table with its roller-shutter references along. The sash-type systems come
+        // before the outer-frame systems, whose sash permissions name them.
+        using C = T_ALU_SerieSaveAsControler;
+        if (!C::LoadSerieZulProfile(ws, quelle, kopie->zeilen, err) || !C::LoadSerieFluegel(ws, quelle, kopie->zeilen, err) ||
+            !C::LoadSerieRahmen(ws, quelle, kopie->zeilen, err) || !C::LoadSerieVerweisTabelle(ws, quelle, kopie->zeilen, err))
+            return false;
         TST_SaveAsCompContainer* node = root.AddContainer(kopie->serie.get());
         for (const auto& row : kopie->zeilen) node->AddContainer(row.get());
         return true;

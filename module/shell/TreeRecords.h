@@ -73,13 +73,12 @@ private:
                                              T_Error& err);
 };
 
-// The copy of a series as a job of the runner: the series and the rows read for it copied under
-// new keys, the series' copy under the new names. The job holds them: handed to the runner, they
-// go with it on its worker.
+// The copy of a series as a job of the runner: the series and its rows read in the job and
+// copied under new keys, the series' copy under the new names. The job holds the rows: they go
+// with it on its worker.
 class T_WorkerThread_SerieKopieren : public T_BackgroundJob {
 public:
-    T_WorkerThread_SerieKopieren(std::unique_ptr<T_VelmarBOBase> serie, std::vector<std::unique_ptr<T_VelmarBOBase>> owned,
-                                 const T_LStringW& neu, const T_LStringW& bez);
+    T_WorkerThread_SerieKopieren(const T_ID& serie, const T_LStringW& neu, const T_LStringW& bez);
 };
 
 class T_ALU_SerieSaveAsControler {
@@ -91,12 +90,12 @@ public:
     // The copy itself, after the names were checked: the series with every permitted-profile row
     // under new keys, in one job of the runner. True when it was committed.
     bool SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu, const T_LStringW& bez);
-    T_WorkerThread_SerieKopieren CreateWorkerThread_SerieKopieren(std::unique_ptr<T_VelmarBOBase> serie,
-                                                                  std::vector<std::unique_ptr<T_VelmarBOBase>> owned,
-                                                                  const T_LStringW& neu, const T_LStringW& bez);
+    T_WorkerThread_SerieKopieren CreateWorkerThread_SerieKopieren(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,
+                                                                  const T_LStringW& bez);
     static int Constructions();
     T_ALU_SerieSaveAsControler();
 private:
+    friend class T_WorkerThread_SerieKopieren;
     // The names asked for and checked; false when cancelled or refused (the refusal was shown).
     bool SerieSaveAsDialog(const T_ID& profilgruppe, const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez);
     // True when the short name may be used: not empty (else refused with its message) and not

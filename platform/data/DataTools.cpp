@@ -463,25 +463,25 @@ bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err, bool k
 }
 
 bool ALU_RenumberAsCopies(T_RecordList& rows, T_Error& err) {
-    std::unordered_map<T_ID, T_ID> keys;
+    T_KeyMap keys;
+    keys.Reserve(rows.size());
     for (auto& r : rows) {
         T_ID fresh = ALU_NewKid(err);
         if (fresh.IsNull()) return false;
-        keys[r->GetID()] = fresh;
+        keys.Set(r->GetID(), fresh);
     }
     for (auto& r : rows) ALU_RenumberRow(*r, keys);
     return true;
 }
 
-void ALU_RenumberRow(T_Record& r, const std::unordered_map<T_ID, T_ID>& keys) {
+void ALU_RenumberRow(T_Record& r, const T_KeyMap& keys) {
     const T_TableDef& def = r.Def();
-    if (auto own = keys.find(r.GetID()); own != keys.end()) r.SetID(own->second);
+    if (const T_ID own = keys.Find(r.GetID()); !own.IsNull()) r.SetID(own);
     for (int i = 0; i < r.GetFieldCount(); ++i) {
         // A key field that declares no table (a translation's record, a macro's processing
         // system) still names a row by its key: left, it would name a row that is gone.
         if (i == def.keyIndex || !(IsLink(def.fields[i]) || def.fields[i].type == T_FieldType::Id)) continue;
-        auto it = keys.find(IdOf(r.Get(i)));
-        if (it != keys.end()) r.Set(i, it->second);
+        if (const T_ID fresh = keys.Find(IdOf(r.Get(i))); !fresh.IsNull()) r.Set(i, fresh);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/data/KeyMap.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/Record.h"
 #include "platform/data/RecordStore.h"
@@ -105,7 +106,7 @@ bool ALU_RenumberAsCopies(T_RecordList& rows, T_Error& err);
 // One row pointed at new keys: its own and every link whose key the map holds, also a key
 // field that declares no table (a translation's record, a macro's processing system) (an import
 // that hands its rows in parts draws the keys of all of them first).
-void ALU_RenumberRow(T_Record& r, const std::unordered_map<T_ID, T_ID>& keys);
+void ALU_RenumberRow(T_Record& r, const T_KeyMap& keys);
 // Deletes rows whose owner is missing, until none is left; with clearReferences also empties
 // reference fields whose target is missing. changed: rows deleted or cleared.
 bool ALU_CleanInvalidRows(IWorkSpace& ws, bool clearReferences, int64_t& changed, T_Error& err);

@@ -103,27 +103,6 @@ bool GuardedWalk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_
     return false;
 }
 
-class T_JobWorker : public T_WorkerThread {
-public:
-    // owned: the job handed over, destroyed on the worker once the walk has ended.
-    T_JobWorker(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res,
-                std::unique_ptr<T_BackgroundJob> owned = nullptr)
-        : m_job(job), m_ws(ws), m_log(log), m_res(res), m_owned(std::move(owned)) {}
-    unsigned DoWork() override {
-        m_res.committed = GuardedWalk(m_job, m_ws, m_log, m_res,
-                                      [this] { return HasToAbort() || T_ProgressState::Get().IsAbortRequested(); }, this);
-        T_Error ignored;
-        ALU_Guard::Catch([this] { m_owned.reset(); }, ignored);
-        return m_res.committed ? 0 : 1;
-    }
-private:
-    const T_BackgroundJob& m_job;
-    IWorkSpace& m_ws;
-    T_ErrorLog& m_log;
-    T_JobResult& m_res;
-    std::unique_ptr<T_BackgroundJob> m_owned;
-};
-
 // The log of one run: its lines are handed to the result as the run ends, not copied (a run over
 // many records logs a line or more each).
 class T_RunLog : public T_ErrorLog {
@@ -145,10 +124,10 @@ private:
     std::vector<Line> m_lines;
 };
 
-bool WriteLog(const T_ThreadProgressDlgSettings& settings, T_JobResult& res) {
-    IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
-    // A log that could not be written whole is not left behind.
-    T_TempFile file(paths ? paths->MakeUniqueFile(settings.GetLogFileName(), L"html") : T_LStringW());
+// The log's file in the private temporary folder (paths: its service, found on the window's
+// thread). A log that could not be written whole is not left behind.
+bool WriteLog(IPath6Svc* paths, const T_LStringW& baseName, T_JobResult& res) {
+    T_TempFile file(paths ? paths->MakeUniqueFile(baseName, L"html") : T_LStringW());
     if (file.empty()) return false;
     std::ofstream out(file.Path().ToUtf8(), std::ios::binary | std::ios::trunc);
     out << T_BackgroundJobRunner::LogToHtml(res.lines);
@@ -157,6 +136,43 @@ bool WriteLog(const T_ThreadProgressDlgSettings& settings, T_JobResult& res) {
     res.logFile = file.Keep();
     return true;
 }
+
+// Whether the worker wrote the log: the window's thread only shows it then.
+enum class T_LogOnWorker { NotTried, Written, Failed };
+
+class T_JobWorker : public T_WorkerThread {
+public:
+    // owned: the job handed over, destroyed on the worker once the walk has ended. With a
+    // logName the worker writes the log itself, once the walk has ended and owned is gone.
+    T_JobWorker(const T_BackgroundJob& job, IWorkSpace& ws, T_RunLog& log, T_JobResult& res,
+                std::unique_ptr<T_BackgroundJob> owned, const T_LStringW& logName, IPath6Svc* paths)
+        : m_job(job), m_ws(ws), m_log(log), m_res(res), m_owned(std::move(owned)), m_logName(logName), m_paths(paths) {}
+    unsigned DoWork() override {
+        m_res.committed = GuardedWalk(m_job, m_ws, m_log, m_res,
+                                      [this] { return HasToAbort() || T_ProgressState::Get().IsAbortRequested(); }, this);
+        T_Error ignored;
+        ALU_Guard::Catch([this] { m_owned.reset(); }, ignored);
+        // A run over many records logs a line or more each: its HTML is made and written here,
+        // not while the window waits.
+        m_res.lines = m_log.TakeLines();
+        if (!m_logName.empty() && !m_res.lines.empty()) {
+            bool written = false;
+            ALU_Guard::Catch([this, &written] { written = WriteLog(m_paths, m_logName, m_res); }, ignored);
+            logged = written ? T_LogOnWorker::Written : T_LogOnWorker::Failed;
+        }
+        return m_res.committed ? 0 : 1;
+    }
+    T_LogOnWorker logged = T_LogOnWorker::NotTried;
+
+private:
+    const T_BackgroundJob& m_job;
+    IWorkSpace& m_ws;
+    T_RunLog& m_log;
+    T_JobResult& m_res;
+    std::unique_ptr<T_BackgroundJob> m_owned;
+    const T_LStringW m_logName;
+    IPath6Svc* const m_paths;
+};
 
 }  // namespace
 
@@ -232,22 +248,36 @@ bool T_BackgroundJobRunner::RunJob(const T_BackgroundJob& job, std::unique_ptr<T
     }
     // The temporary folder and its server are made here, on the user-interface thread.
     GetTempVerzeichnis();
+    IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
     T_ThreadProgressDlgSettings settings;
     settings.SetLogFileName(job.logName);
     const T_LStringW titleKey = job.titleKey;
     bool ok = false;
+    T_LogOnWorker logged = T_LogOnWorker::NotTried;
     {
         T_RunLog log;
         T_ErrorHandlerCookie cookie(log);
         // From here on an owned job may be gone: only the copies above are read.
-        auto worker = std::make_unique<T_JobWorker>(job, *ws, log, res, std::move(owned));
+        auto worker = std::make_unique<T_JobWorker>(job, *ws, log, res, std::move(owned), settings.GetLogFileName(), paths);
         ok = T_ThreadProgressDlg::RunThread(*worker, titleKey) && res.committed;
-        res.lines = log.TakeLines();
+        logged = worker->logged;
+        // Lines told after the worker wrote the log (or of a worker that never got that far)
+        // belong to it too: it is written again here with them.
+        std::vector<T_ErrorLog::Line> late = log.TakeLines();
+        if (!late.empty()) {
+            res.lines.insert(res.lines.end(), std::make_move_iterator(late.begin()), std::make_move_iterator(late.end()));
+            logged = T_LogOnWorker::NotTried;
+        }
     }
     res.committed = ok;
     if (!ok) TellNothingSaved();
     if (!settings.GetLogFileName().empty() && !res.lines.empty()) {
-        if (WriteLog(settings, res)) {
+        if (logged == T_LogOnWorker::NotTried && !res.logFile.empty()) {
+            T_TempFile(res.logFile).Remove();
+            res.logFile.clear();
+        }
+        if (logged == T_LogOnWorker::Written ||
+            (logged == T_LogOnWorker::NotTried && WriteLog(paths, settings.GetLogFileName(), res))) {
             // The log is shown; where it lies is said, and where no viewer shows it, asked to be read there.
             TGetMainWindow().SetStatusText(TGetResource().GetText(L"TST_PROTOKOLL_GESCHRIEBEN", res.logFile));
             // The driver itself: its failure gets the log's own message, not the general one.

@@ -54,6 +54,8 @@ template <class M> struct T_ALU_RecordHaken {
 struct T_ALU_RecordFarbe {
     int vorschau;
     int rot, gruen, blau;
+    // An empty red field is no colour (the entry has none): the swatch shows none, not black.
+    bool ohneRotKeine;
 };
 
 // A child list on a record dialog's panel (the rows of a part of the model, each edited in a row
@@ -126,7 +128,8 @@ template <class M> struct T_ALU_RecordDef {
 
 // The swatch's colour from the three edits' texts (0xRRGGBB).
 uint32_t ALU_RGBAusFeldern(T_View_Basis& view, const T_ALU_RecordFarbe& f);
-// Draws the swatch: the viewer shown with that colour behind it.
+// Draws the swatch: the viewer shown with that colour behind it, or with none where the entry has
+// no colour.
 void ALU_ZeigeFarbe(T_View_Basis& view, const T_ALU_RecordFarbe& f);
 
 // Shows the model's refusal in the dialog's one way.

@@ -1,5 +1,6 @@
 #include "platform/settings/PageBindings.h"
 #include "platform/data/FieldLimits.h"
+#include "platform/widgets/MultilanguageRTF.h"
 #include "platform/widgets/PicturePicker.h"
 #include "platform/widgets/UIFactory.h"
 #include <cmath>
@@ -70,8 +71,13 @@ void T_PageBinder::ReportMissingWidgets() {
     if (m_checked) return;
     m_checked = true;
     std::lock_guard<std::mutex> lock(g_faultsMutex);
-    for (const Row& r : m_rows)
-        if (!WidgetOf(r.id)) g_faults.push_back({ClassOf(m_view), m_baseId + r.id, {}});
+    for (const Row& r : m_rows) {
+        T_Widget* w = WidgetOf(r.id);
+        if (!w) g_faults.push_back({ClassOf(m_view), m_baseId + r.id, {}});
+        // An edit there would show one language and lose the others' changes.
+        else if (r.kind == T_BindKind::PrintText && !dynamic_cast<T_MultilanguageRTF*>(w))
+            g_faults.push_back({ClassOf(m_view), m_baseId + r.id, "a print text needs the widget of every language"});
+    }
 }
 
 namespace {
@@ -199,6 +205,12 @@ void T_PageBinder::ShowRow(int i) {
         s.text = ValueToText(s.value);
         if (auto* p = dynamic_cast<T_PicturePicker*>(w)) p->SetPicture(T_UniversalPictureName::FromString(s.text));
         break;
+    case T_BindKind::PrintText:
+        if (auto* p = dynamic_cast<T_MultilanguageRTF*>(w)) {
+            p->LoadFromArchive(T_Archive(ALU_Bind::As<std::vector<uint8_t>>(s.value)));
+            s.text = p->GetContentKey();
+        }
+        break;
     case T_BindKind::Access:
     case T_BindKind::Label:
         // Only the access state: no value to show.
@@ -227,6 +239,10 @@ bool WidgetDiffers(const T_PageBinder::Row& r, T_Widget* w, bool visible, const 
         auto* p = dynamic_cast<T_PicturePicker*>(w);
         return p && p->GetPicture().ToString() != text;
     }
+    case T_BindKind::PrintText: {
+        auto* p = dynamic_cast<T_MultilanguageRTF*>(w);
+        return p && p->GetContentKey() != text;
+    }
     case T_BindKind::Choose:
     case T_BindKind::Access:
     case T_BindKind::Label: return false;
@@ -243,6 +259,7 @@ T_PageBinder::Read T_PageBinder::ReadOf(int i) const {
     if (auto* box = dynamic_cast<T_ComboBox*>(w)) r.combo = box->GetCurrent();
     if (auto* c = dynamic_cast<T_CheckBox*>(w)) r.check = c->IsChecked();
     if (auto* p = dynamic_cast<T_PicturePicker*>(w)) r.text = p->GetPicture().ToString();
+    if (auto* p = dynamic_cast<T_MultilanguageRTF*>(w)) r.text = p->GetContentKey();
     r.value = m_shown[i].value;
     return r;
 }
@@ -319,6 +336,11 @@ void T_PageBinder::UpdateModelData() {
         case T_BindKind::Check: m_model.set(i, T_Value(static_cast<T_CheckBox*>(w)->IsChecked())); break;
         case T_BindKind::Choose: m_model.set(i, m_shown[i].value); break;
         case T_BindKind::Picture: m_model.set(i, T_Value(static_cast<T_PicturePicker*>(w)->GetPicture().ToString())); break;
+        case T_BindKind::PrintText: {
+            T_Archive blob;
+            if (auto* p = dynamic_cast<T_MultilanguageRTF*>(w); p && p->SaveToArchive(blob)) m_model.set(i, T_Value(blob.GetBytes()));
+            break;
+        }
         case T_BindKind::Access:
         case T_BindKind::Label: break;
         }

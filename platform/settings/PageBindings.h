@@ -27,6 +27,7 @@ enum class T_BindKind {
     Access,  // only the access rule (and ShownWhen): the page shows and takes the widget's value itself
     Picture, // a picture picker: the value is the picture's name
     Label,   // a label with the panel's caption: only shown (ShownWhen), never written
+    PrintText, // a print text in its languages (T_MultilanguageRTF): the value is the stored blob
 };
 
 enum class T_BindAccess {
@@ -82,8 +83,8 @@ template <class M, class R> T_BindValue<M> ALU_FieldIn(R* (M::*part)(), std::typ
             },
             &R::StaticDef(), field.Index()};
 }
-// One language's text of a multi-language text kept as a blob (a print text): the field shows
-// the text of the language asked for, and writing it keeps the other languages' texts.
+// One language's text of a multi-language text kept as a blob: the field shows the text of the
+// language asked for, and writing it keeps the other languages' texts.
 template <class M> T_BindValue<M> ALU_LanguageText(T_BindValue<M> blob, std::function<T_LStringW()> language) {
     auto text = [blob](M& m) {
         T_MultiLanguageRTFText t;
@@ -187,6 +188,13 @@ template <class M> T_Binding<M> Access(int id) {
 template <class M> T_Binding<M> Picture(int id, T_BindValue<M> v) {
     T_Binding<M> b = Text(id, std::move(v));
     b.kind = T_BindKind::Picture;
+    return b;
+}
+// A print text edited in every language: shows the blob as stored and writes a blob only when a
+// language's text was changed (one nobody touched keeps its bytes, its order of languages too).
+template <class M> T_Binding<M> PrintText(int id, T_BindValue<M> blob) {
+    T_Binding<M> b = Text(id, std::move(blob));
+    b.kind = T_BindKind::PrintText;
     return b;
 }
 template <class M> T_Binding<M> Label(int id) {

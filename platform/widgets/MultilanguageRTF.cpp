@@ -124,6 +124,17 @@ void T_MultilanguageRTF::Clear() {
     ShowLanguage();
 }
 
+void T_MultilanguageRTF::LoadText(const T_MultiLanguageRTFText& text) {
+    T_Archive archive;
+    if (text.GetMultilanguageText(archive)) LoadFromArchive(archive);
+    else Clear();
+}
+
+bool T_MultilanguageRTF::TakeChangedText(T_MultiLanguageRTFText& text) const {
+    T_Archive archive;
+    return IsModified() && SaveToArchive(archive) && text.SetMultilanguageText(archive);
+}
+
 T_LStringW T_MultilanguageRTF::GetContentKey() const {
     T_LStringW key;
     for (uint8_t b : m_texts.ToBlob()) key += static_cast<wchar_t>(b + 1);

@@ -52,6 +52,11 @@ public:
     bool SaveToArchive(T_Archive& archive) const;
     // No text in any language.
     void Clear();
+    // Shows a record's print text as stored (an empty one clears the widget).
+    void LoadText(const T_MultiLanguageRTFText& text);
+    // Only when a language's text differs from what was loaded: text takes the widget's texts
+    // and true; otherwise text stays as it is (a stored text is never written anew).
+    bool TakeChangedText(T_MultiLanguageRTFText& text) const;
     // A language's text differs from what was loaded or cleared.
     bool IsModified() const { return m_texts.ToBlob() != m_read.ToBlob(); }
     // Every language's text in one string: what a comparison of the shown state looks at.

@@ -190,7 +190,8 @@ TEST_F(FinishPalette, ASystemColourFillsTheEntryAndTheColourDialogItsColour) {
 }
 
 // The swatch beside the three colour fields follows what stands in them: as the entry opens, with
-// each value typed (cut to its low eight bits, as the colour is stored), and after the colour dialog.
+// each value typed (cut to its low eight bits, as the colour is stored), and after the colour dialog;
+// without red the entry has no colour, and the swatch shows none (-1), not black.
 TEST_F(FinishPalette, TheSwatchShowsTheColourOfTheThreeFields) {
     Start();
     Exklusiv();
@@ -198,9 +199,10 @@ TEST_F(FinishPalette, TheSwatchShowsTheColourOfTheThreeFields) {
     auto swatch = [](T_DialogWindow& w) { return w.Find<T_PictureViewer>(22)->GetDrawOptions().backgroundColor; };
     Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", [&](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_PictureViewer>(22)->IsVisible());
-        EXPECT_EQ(swatch(w), 0) << "an entry without values shows black";
+        EXPECT_EQ(swatch(w), -1) << "an entry without values shows no colour";
         struct { int feld; const wchar_t* text; int farbe; } faelle[] = {
-            {9, L"255", 0xFF0000}, {10, L"128", 0xFF8000}, {11, L"300", 0xFF802C}, {9, L"", 0x00802C}, {10, L"x", 0x00002C}};
+            {9, L"255", 0xFF0000}, {10, L"128", 0xFF8000}, {11, L"300", 0xFF802C}, {9, L"", -1},        {10, L"x", -1},
+            {9, L"0", 0x00002C},   {9, L" ", -1}};
         for (const auto& f : faelle) {
             EXPECT_TRUE(w.Find<T_Edit>(f.feld)->Type(f.text));
             EXPECT_EQ(swatch(w), f.farbe) << T_LStringW(f.text).ToUtf8();

@@ -93,10 +93,10 @@ View::T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_Prof
             .ShownWhen([this](M& m) { return m.GetZusatzprofil_Artikel() || IstVerbinder(); }),
         ALU_Bind::Label<M>(ID_LABEL_GEWICHTSKLASSE).ShownWhen(keinArtikel),
         ALU_Bind::Label<M>(ID_LABEL_MENGENEINHEIT).ShownWhen([this](M& m) { return m.GetZusatzprofil_Artikel() || IstVerbinder(); }),
-        // The codes and the print text (in the user's language) are the base variant's.
+        // The codes and the print text (in every language) are the base variant's.
         ALU_Bind::Text<M>(ID_BESTELLCODE, ALU_FieldIn(&M::BasisVariante, V::F_Bestellcode)),
         ALU_Bind::Text<M>(ID_EANCODE, ALU_FieldIn(&M::BasisVariante, V::F_EANcode)),
-        ALU_Bind::Text<M>(ID_DRUCKTEXT, ALU_LanguageText(ALU_FieldIn(&M::BasisVariante, V::F_DruckText), &Sprache)),
+        ALU_Bind::PrintText<M>(ID_DRUCKTEXT, ALU_FieldIn(&M::BasisVariante, V::F_DruckText)),
         // The connector set is for connector profiles only.
         ALU_Bind::Check<M>(ID_VERBINDERSET, ALU_GetSet(&M::GetVerbinderSet, &M::SetVerbinderSet))
             .ShownWhen([this](M& m) { return !m.GetZusatzprofil_Artikel() && IstVerbinder(); }),

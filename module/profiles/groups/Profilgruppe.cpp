@@ -9,25 +9,31 @@ using namespace ALU_Profil;
 namespace {
 T_Uc_ALU_Profilgruppe* GruppenUseCase() { return TGetUcServer().Get<T_Uc_ALU_Profilgruppe>(L"T_Uc_ALU_Profilgruppe"); }
 
-// The group's print text in the user's language into the field, and back.
-void ZeigeDruckText(T_Edit* feld, const T_MultiLanguageRTFText& text) { SetzeEdit(feld, text.GetText(Sprache())); }
-void UebernimmDruckText(const T_Edit* feld, T_Pac_Model_ALU_Profilgruppe_bearbeiten& model) {
-    if (!feld) return;
-    model.GetDruckTextForChange().SetText(Sprache(), feld->GetText());
-    model.SetDruckText();
-}
-
 using M = T_Pac_Model_ALU_Profilgruppe_bearbeiten;
 using G = T_Velmar_Profilgruppen;
+
+// The group's print text as stored; a changed one goes in through the model's text to change.
+T_BindValue<M> DruckText() {
+    T_BindValue<M> v = ALU_Field(&M::Rec, G::F_DruckText);
+    v.set = [](M& m, const T_Value& blob) {
+        const std::vector<uint8_t> bytes = ALU_Bind::As<std::vector<uint8_t>>(blob);
+        if (!m.GetDruckTextForChange().SetMultilanguageText(T_Archive(bytes))) return;
+        m.SetDruckText();
+        // The bytes as given: a text given back as it was read keeps its order of languages.
+        m.Rec().SetDruckText(bytes);
+    };
+    return v;
+}
+
 // The group's fields, for the page and the creation dialog (their panels number them apart).
 // The creation dialog types the short name and is editable as a whole; the page shows the short
-// name only. The picture and the print text of the user's language are shown and taken by hand.
+// name only. The picture is shown and taken by hand.
 std::vector<T_Binding<M>> GruppenFelder(bool anlegen, int kurz, int bez, int aktiv, int online, int bild, int druck) {
     std::vector<T_Binding<M>> t = {ALU_Bind::Text<M>(kurz, ALU_Field(&M::Rec, G::F_Kurzbezeichnung)).ReadOnly(),
                                    ALU_Bind::Text<M>(bez, ALU_Field(&M::Rec, G::F_Bezeichnung)),
                                    ALU_Bind::Check<M>(aktiv, ALU_Field(&M::Rec, G::F_Aktiv)),
                                    ALU_Bind::Text<M>(online, ALU_Field(&M::Rec, G::F_Online)), ALU_Bind::Access<M>(bild),
-                                   ALU_Bind::Access<M>(druck)};
+                                   ALU_Bind::PrintText<M>(druck, DruckText())};
     if (anlegen)
         for (auto& b : t) b.Editable();
     return t;
@@ -107,7 +113,6 @@ bool T_Pac_View_ALU_Profilgruppe_anlegen::Create() {
 void T_Pac_View_ALU_Profilgruppe_anlegen::Refresh() {
     if (IsInValid() || !m_bind) return;
     m_bind->Refresh();
-    ZeigeDruckText(Get<T_Edit>(ID_DRUCKTEXT), m_modelGruppe->GetDruckText());
 }
 
 void T_Pac_View_ALU_Profilgruppe_anlegen::UpdateModelData() {
@@ -116,7 +121,6 @@ void T_Pac_View_ALU_Profilgruppe_anlegen::UpdateModelData() {
     m_modelGruppe->InitProfilgruppe();
     m_bind->UpdateModelData();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_modelGruppe->SetBildresource(p->GetPicture().ToString());
-    UebernimmDruckText(Get<T_Edit>(ID_DRUCKTEXT), *m_modelGruppe);
 }
 
 void T_Pac_View_ALU_Profilgruppe_anlegen::SetFocusOnPacWidget() {
@@ -181,7 +185,6 @@ void T_Pac_View_ALU_Profilgruppe_bearbeiten::Refresh() {
     m_gezeigteGruppe = m_modelGruppe->GetRecord().GetID();
     m_bind->Refresh();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) p->SetPicture(T_UniversalPictureName::FromString(m_modelGruppe->GetBildresource()));
-    ZeigeDruckText(Get<T_Edit>(ID_DRUCKTEXT), m_modelGruppe->GetDruckText());
 }
 
 void T_Pac_View_ALU_Profilgruppe_bearbeiten::UpdateModelData() {
@@ -189,5 +192,4 @@ void T_Pac_View_ALU_Profilgruppe_bearbeiten::UpdateModelData() {
     if (m_modelGruppe->GetRecord().GetID() != m_gezeigteGruppe) m_modelGruppe->GetProfilGruppe_ByKid(m_gezeigteGruppe);
     m_bind->UpdateModelData();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_modelGruppe->SetBildresource(p->GetPicture().ToString());
-    UebernimmDruckText(Get<T_Edit>(ID_DRUCKTEXT), *m_modelGruppe);
 }

@@ -291,6 +291,15 @@ TEST_F(AssemblyTabs, NewMembersTakeTheColourTheirCodeImplies) {
     }
 }
 
+namespace {
+// Typed into an edit, or into the print text in the language shown.
+bool Tippe(T_View_Basis& tab, int id, const wchar_t* text) {
+    if (auto* r = tab.Get<T_MultilanguageRTF>(id)) return r->Type(text);
+    auto* e = tab.Get<T_Edit>(id);
+    return e && e->Type(text);
+}
+}  // namespace
+
 // Each general tab shows and writes its fields; the short name stays read-only, and without the
 // access nothing takes input. A sketch edit of a compound component changes no member.
 TEST_F(AssemblyTabs, TheGeneralTabsWriteTheirFields) {
@@ -335,7 +344,7 @@ TEST_F(AssemblyTabs, TheGeneralTabsWriteTheirFields) {
         V* tab = f.art == 4 ? Tab<T_Pac_ALU_ProfilbaugruppeBearb>() : Tab<T_Pac_ALU_ProfilVbKomponenteBearb>();
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->Get<T_Edit>(3)->GetText(), GespeichertesProfil(ids.back()).GetKurzbezeichnung());
-        for (const Feld& feld : f.felder) EXPECT_FALSE(tab->Get<T_Edit>(feld.id)->Type(L"x")) << feld.id;
+        for (const Feld& feld : f.felder) EXPECT_FALSE(Tippe(*tab, feld.id, L"x")) << feld.id;
         EXPECT_FALSE(tab->Get<T_CheckBox>(f.idAktiv)->Check(false));
     }
     Exklusiv();
@@ -346,7 +355,7 @@ TEST_F(AssemblyTabs, TheGeneralTabsWriteTheirFields) {
         ASSERT_TRUE(WaehleTab(f.tab));
         V* tab = f.art == 4 ? Tab<T_Pac_ALU_ProfilbaugruppeBearb>() : Tab<T_Pac_ALU_ProfilVbKomponenteBearb>();
         EXPECT_FALSE(tab->Get<T_Edit>(3)->Type(L"ANDERS"));
-        for (const Feld& feld : f.felder) EXPECT_TRUE(tab->Get<T_Edit>(feld.id)->Type(feld.text)) << feld.id;
+        for (const Feld& feld : f.felder) EXPECT_TRUE(Tippe(*tab, feld.id, feld.text)) << feld.id;
         EXPECT_TRUE(tab->Get<T_CheckBox>(f.idAktiv)->Check(false));
         // A compound component has no member list and answers 1214 by its changes.
         if (f.art == 6) {

@@ -887,7 +887,7 @@ TEST_F(ProfileEditor, SimpleProfileKeepsCodesAndPrintTextInItsBaseVariant) {
     ASSERT_TRUE(tab->Get<T_Edit>(5)->Type(L"Dichtung neu"));
     ASSERT_TRUE(tab->Get<T_Edit>(20)->Type(L"BC-20"));
     ASSERT_TRUE(tab->Get<T_Edit>(22)->Type(L"4006381333931"));
-    ASSERT_TRUE(tab->Get<T_Edit>(24)->Type(L"Dichtung grau"));
+    ASSERT_TRUE(tab->Get<T_MultilanguageRTF>(24)->Type(L"Dichtung grau"));
     ASSERT_TRUE(Speichern());
     EXPECT_EQ(Gespeichert(ids[L"DI-20"]).GetBezeichnung(), L"Dichtung neu");
     auto basis = GespeicherteVarianten(ids[L"DI-20"]).at(0);
@@ -899,7 +899,7 @@ TEST_F(ProfileEditor, SimpleProfileKeepsCodesAndPrintTextInItsBaseVariant) {
 
     Oeffne(2, L"GL-10");
     Oeffne(3, L"DI-20");
-    EXPECT_EQ(Tab2()->Get<T_Edit>(24)->GetText(), L"Dichtung grau");
+    EXPECT_EQ(Tab2()->Get<T_MultilanguageRTF>(24)->GetText(), L"Dichtung grau");
     EXPECT_EQ(Tab2()->Get<T_Edit>(20)->GetText(), L"BC-20");
 }
 
@@ -925,7 +925,7 @@ TEST_F(ProfileEditor, SimpleProfilesBaseVariantFieldsFollowTheAccessAndKeepWhatW
     Oeffne(7, L"VB-1");
     const int felder[] = {20, 22, 24, 30, 7, 18};
     for (int id : felder) EXPECT_TRUE(Tab2()->GetWidget(id)->IsReadOnly()) << id;
-    EXPECT_EQ(Tab2()->Get<T_Edit>(24)->GetText(), L"Verbinder");
+    EXPECT_EQ(Tab2()->Get<T_MultilanguageRTF>(24)->GetText(), L"Verbinder");
     EXPECT_FALSE(Tab2()->Get<T_Edit>(20)->Type(L"B-NEU")) << "not without the access";
 
     Exklusiv();
@@ -937,7 +937,8 @@ TEST_F(ProfileEditor, SimpleProfilesBaseVariantFieldsFollowTheAccessAndKeepWhatW
     };
     for (const Fall& f : {Fall{20, L"B-NEU"}, Fall{24, L"Verbinder neu"}}) {
         SCOPED_TRACE(f.id);
-        ASSERT_TRUE(Tab2()->Get<T_Edit>(f.id)->Type(f.getippt));
+        if (auto* druck = Tab2()->Get<T_MultilanguageRTF>(f.id)) ASSERT_TRUE(druck->Type(f.getippt));
+        else ASSERT_TRUE(Tab2()->Get<T_Edit>(f.id)->Type(f.getippt));
         ASSERT_TRUE(Speichern());
     }
     ASSERT_TRUE(Tab2()->Get<T_CheckBox>(30)->Check(true));

@@ -45,7 +45,7 @@ TEST_F(ProfileGroups, CreationRefusesAMissingAndATakenShortNameAndKeepsTheInput)
         EXPECT_EQ(w.Find<T_Edit>(4)->GetText(), L"Dritte Gruppe");
         EXPECT_TRUE(w.Find<T_CheckBox>(6)->Check(false));
         EXPECT_TRUE(w.Find<T_Edit>(8)->Type(L"www"));
-        EXPECT_TRUE(w.Find<T_Edit>(10)->Type(L"Drucktext GR3"));
+        EXPECT_TRUE(w.Find<T_MultilanguageRTF>(10)->Type(L"Drucktext GR3"));
         return w.Find<T_Edit>(2)->Type(L" GR3 ");
     });
     T_LStringW neu;
@@ -112,7 +112,7 @@ TEST_F(ProfileGroups, PageShowsTheChosenGroupAndSavesItsFields) {
     ASSERT_TRUE(seite->Get<T_Edit>(6)->Type(L"Erste Gruppe"));
     ASSERT_TRUE(seite->Get<T_Edit>(7)->Type(L"online"));
     ASSERT_TRUE(seite->Get<T_CheckBox>(4)->Check(false));
-    ASSERT_TRUE(seite->Get<T_Edit>(10)->Type(L"Gruppentext"));
+    ASSERT_TRUE(seite->Get<T_MultilanguageRTF>(10)->Type(L"Gruppentext"));
     EXPECT_FALSE(Enabled(1214));
     ASSERT_TRUE(Speichern());
     T_Velmar_Profilgruppen gr1rec = Gruppen()[0];
@@ -126,7 +126,7 @@ TEST_F(ProfileGroups, PageShowsTheChosenGroupAndSavesItsFields) {
     EXPECT_EQ(seite->Get<T_Edit>(5)->GetText(), L"GR2");
     Click(10);
     EXPECT_EQ(seite->Get<T_Edit>(6)->GetText(), L"Erste Gruppe");
-    EXPECT_EQ(seite->Get<T_Edit>(10)->GetText(), L"Gruppentext");
+    EXPECT_EQ(seite->Get<T_MultilanguageRTF>(10)->GetText(), L"Gruppentext");
     EXPECT_FALSE(seite->Get<T_CheckBox>(4)->IsChecked());
 }
 
@@ -137,12 +137,13 @@ TEST_F(ProfileGroups, EveryFieldOfThePageIsReadOnlyWithoutTheAccess) {
     Click(10);
     auto* seite = Seite();
     ASSERT_NE(seite, nullptr);
-    for (int id : {5, 6, 7, 10}) EXPECT_FALSE(seite->Get<T_Edit>(id)->Type(L"x")) << id;
+    for (int id : {5, 6, 7}) EXPECT_FALSE(seite->Get<T_Edit>(id)->Type(L"x")) << id;
+    EXPECT_FALSE(seite->Get<T_MultilanguageRTF>(10)->Type(L"x"));
     EXPECT_FALSE(seite->Get<T_CheckBox>(4)->Check(false));
     EXPECT_FALSE(seite->GetWidget(8)->AcceptsInput());
     EXPECT_FALSE(seite->IsContentChanged());
     Exklusiv();
-    for (int id : {6, 7, 10}) EXPECT_TRUE(seite->Get<T_Edit>(id)->AcceptsInput()) << id;
+    for (int id : {6, 7, 10}) EXPECT_TRUE(seite->GetWidget(id)->AcceptsInput()) << id;
     EXPECT_TRUE(seite->GetWidget(8)->AcceptsInput());
     EXPECT_FALSE(seite->Get<T_Edit>(5)->AcceptsInput());
 }

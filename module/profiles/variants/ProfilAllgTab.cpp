@@ -18,9 +18,6 @@ namespace {
 
 using V = T_Velmar_ProfilVariante;
 
-// The first variant's print text in the user's language; the other languages stay.
-T_BindValue<M> Drucktext() { return ALU_LanguageText(ALU_FieldIn(&M::BasisVariante, V::F_DruckText), &Sprache); }
-
 std::vector<T_Binding<M>> FelderBaugruppe() {
     return {ALU_Bind::Text<M>(3, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKurzbez, &M::SetKurzbez, T_Velmar_ProfileAllg::F_Kurzbezeichnung)).ReadOnly(),
             ALU_Bind::Text<M>(5, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetBezeichnung, &M::SetBezeichnung, T_Velmar_ProfileAllg::F_Bezeichnung)),
@@ -28,17 +25,17 @@ std::vector<T_Binding<M>> FelderBaugruppe() {
             ALU_Bind::Text<M>(12, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetOnline, &M::SetOnline, T_Velmar_ProfileAllg::F_Online)),
             ALU_Bind::Text<M>(14, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKennung, &M::SetKennung, T_Velmar_ProfileAllg::F_Kennung)),
             ALU_Bind::Number<M>(18, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetTypNr, &M::SetTypNr, T_Velmar_ProfileAllg::F_TypNr), T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX)),
-            ALU_Bind::Text<M>(21, Drucktext())};
+            ALU_Bind::PrintText<M>(21, ALU_FieldIn(&M::BasisVariante, V::F_DruckText))};
 }
 
 std::vector<T_Binding<M>> FelderVbKomponente() {
     return {ALU_Bind::Text<M>(3, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetKurzbez, &M::SetKurzbez, T_Velmar_ProfileAllg::F_Kurzbezeichnung)).ReadOnly(),
             ALU_Bind::Text<M>(5, ALU_GetSet<T_Velmar_ProfileAllg>(&M::GetBezeichnung, &M::SetBezeichnung, T_Velmar_ProfileAllg::F_Bezeichnung)),
             ALU_Bind::Check<M>(6, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)),
-            // The base variant's codes stand for the profile's.
+            // The base variant's codes and print text stand for the profile's.
             ALU_Bind::Text<M>(12, ALU_FieldIn(&M::BasisVariante, V::F_Bestellcode)),
             ALU_Bind::Text<M>(14, ALU_FieldIn(&M::BasisVariante, V::F_EANcode)),
-            ALU_Bind::Text<M>(16, Drucktext())};
+            ALU_Bind::PrintText<M>(16, ALU_FieldIn(&M::BasisVariante, V::F_DruckText))};
 }
 
 const T_ALU_ProfilAllgTabArt kBaugruppe{L"ALU_PROFILBAUGRUPPE_ALLGEMEIN", 7, 3, 10, 19, 8, 24, &FelderBaugruppe};

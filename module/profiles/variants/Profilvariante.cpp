@@ -355,8 +355,7 @@ void View::ZeigeControls() {
     SetzeEdit(Get<T_Edit>(ID_EANCODE), v.GetEANcode());
     if (auto* c = Get<T_ComboBox>(ID_LIEFERVARIANTE)) c->SelectByData(v.GetLiefervariante().GetValue());
     if (auto* c = Get<T_ComboBox>(ID_DAEMMZONE)) c->SelectByData(v.GetDaemmzone().GetValue());
-    m_druckText = v.GetDrucktext();
-    SetzeEdit(Get<T_Edit>(ID_DRUCKTEXT), m_druckText.GetText(Sprache()));
+    if (auto* r = Get<T_MultilanguageRTF>(ID_DRUCKTEXT)) r->LoadFromArchive(T_Archive(v.GetDruckText()));
     if (ZweiFarbig()) ListeFuellen();
     ListeFuellenIxWerte();
     m_bild = basis ? m_modelProfil->GetT3PictureBlob() : v.GetBild();
@@ -413,8 +412,11 @@ void View::UpdateCheckModelData() {
     v.SetEANcode(EditText(Get<T_Edit>(ID_EANCODE)));
     if (auto* c = Get<T_ComboBox>(ID_LIEFERVARIANTE); c && c->GetCurrent() >= 0) v.SetLiefervariante(ComboId(c));
     if (auto* c = Get<T_ComboBox>(ID_DAEMMZONE); c && c->GetCurrent() >= 0) v.SetDaemmzone(ComboId(c));
-    m_druckText.SetText(Sprache(), EditText(Get<T_Edit>(ID_DRUCKTEXT)));
-    v.SetDrucktext(m_druckText);
+    // Only a print text the user changed goes back: a stored one keeps its bytes.
+    if (auto* r = Get<T_MultilanguageRTF>(ID_DRUCKTEXT); r && r->IsModified()) {
+        T_Archive text;
+        if (r->SaveToArchive(text)) v.SetDruckText(text.GetBytes());
+    }
     auto& bedingungen = v.GetBedingungen();
     for (int i = 0; i < kZeilen && i < static_cast<int>(bedingungen.size()); ++i) {
         auto& b = bedingungen[static_cast<size_t>(i)];

@@ -148,7 +148,6 @@ private:
     T_ListView* m_ixWerte = nullptr;
     T_LStringW m_basisKey[kZeilen];
     X_Blob m_vorlage, m_bild;
-    T_MultiLanguageRTFText m_druckText{2};
     int m_farbkennzeichen = 0;
     T_LStringW m_origKurzbez;
     bool m_gefuellt = false;

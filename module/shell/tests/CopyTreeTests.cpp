@@ -60,7 +60,7 @@ protected:
     T_ALU_SaveAsCopy::Steps Steps(const T_LStringW& newName) {
         T_ALU_SaveAsCopy::Steps s;
         s.buckets = 20;
-        s.buildTree = [this](TST_SaveAsCompContainer& root, T_Error&) {
+        s.buildTree = [this](IWorkSpace&, TST_SaveAsCompContainer& root, T_Error&) {
             root.AddContainer(&owner);
             for (int i = 0; i < 3; ++i) {
                 TST_SaveAsCompContainer* node = root.AddContainer(children[i].get());

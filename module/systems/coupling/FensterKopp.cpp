@@ -180,7 +180,7 @@ void T_ALU_KoppAllgView::Refresh() {
     if (auto* c = GetCheckBox(ID_AKTIV)) c->SetChecked(m_modell->GetAktiv_Allg() == 1);
     if (auto* e = GetEdit(ID_ONLINE)) e->SetText(m_modell->GetOnline_Allg());
     if (auto* c = Lage()) c->SetCurrent(m_modell->GetLage_Allg());
-    if (auto* e = GetEdit(ID_DRUCKTEXT)) e->SetText(m_modell->GetDruckText().GetText(TGetSettings().GetLanguage()));
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT)) r->LoadText(m_modell->GetDruckText());
     SetContentChanged(false);
 }
 
@@ -191,17 +191,15 @@ void T_ALU_KoppAllgView::UpdateModelData() {
     if (auto* c = GetCheckBox(ID_AKTIV)) m_modell->SetAktiv_Allg(c->IsChecked() ? 1 : 0);
     if (auto* e = GetEdit(ID_ONLINE)) m_modell->SetOnline_Allg(e->GetText());
     if (auto* c = Lage(); c && c->GetCurrent() >= 0) m_modell->SetLage_Allg(c->GetCurrent());
-    if (auto* e = GetEdit(ID_DRUCKTEXT); e && !m_anlegen) {
-        m_modell->GetDruckTextForChange().SetText(TGetSettings().GetLanguage(), e->GetText());
-        m_modell->SetDruckText();
-    }
+    // Only a print text the user changed: a stored one goes back as it is.
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT); r && !m_anlegen && r->TakeChangedText(m_modell->GetDruckTextForChange())) m_modell->SetDruckText();
 }
 
 void T_ALU_KoppAllgView::SetPacWidgetAccessState(int state) {
     const bool ro = state == 1;
     for (int id : {ID_BEZEICHNUNG, ID_ONLINE})
         if (auto* e = GetEdit(id)) e->SetReadOnly(ro);
-    if (auto* e = GetEdit(ID_DRUCKTEXT); e && !m_anlegen) e->SetReadOnly(ro);
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT); r && !m_anlegen) r->SetReadOnly(ro);
     if (auto* c = GetCheckBox(ID_AKTIV)) c->SetReadOnly(ro);
     if (m_anlegen) {
         if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(ro);

@@ -8,6 +8,8 @@
 #include "platform/business/flgsysdaten/FlgSysUebernahme.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/BackgroundJob.h"
+#include "platform/kit/Doppelklick.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/kit/LoeschFrage.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
@@ -818,6 +820,12 @@ bool MDlg::Create() {
     m_liste->Clear();
     SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
     return true;
+}
+
+// A usage row opens as its Edit does: by a double click or from its menu.
+void MDlg::CreateMenuAndToolBar() { ALU_Kontextmenue(m_liste, {1202}); }
+void MDlg::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { ALU_ZeilenDoppelklick(e, m_liste, 1202); });
 }
 
 void MDlg::InitEnumData() {

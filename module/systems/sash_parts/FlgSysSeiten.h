@@ -384,7 +384,8 @@ public:
     };
     static const Maske kFluegel;
     T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const Maske& maske = kFluegel);
-    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, UpdateCommand, SetFocusOnPacWidget, SetPacWidgetAccessState, LoadUserData, SaveUserData)
+    PX_HOOKS(Create, InitEnumData, CreateMenuAndToolBar, RegisterEvents, Refresh, UpdateModelData, UpdateCommand, SetFocusOnPacWidget,
+             SetPacWidgetAccessState, LoadUserData, SaveUserData)
     void VerwendungenFuellen();
     T_ListItemList VerbundVerwendungen(const T_ALU_FlgSysZusatzdaten& d, const T_ALU_SystemModelBasis* p) const;
     void AktualisiereListe() { VerwendungenFuellen(); }

@@ -119,9 +119,7 @@ bool T_ALU_DichtSysAllgView::Create() {
 }
 
 void T_ALU_DichtSysAllgView::ZeigeDruckText() {
-    auto* e = GetEdit(ID_DRUCKTEXT);
-    if (!e || !m_modell) return;
-    e->SetText(m_modell->GetDruckText().GetText(TGetSettings().GetLanguage()));
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT); r && m_modell) r->LoadText(m_modell->GetDruckText());
 }
 
 void T_ALU_DichtSysAllgView::Refresh() {
@@ -142,16 +140,15 @@ void T_ALU_DichtSysAllgView::UpdateModelData() {
     if (auto* e = GetEdit(ID_BEZEICHNUNG)) m_modell->SetBezeichnung_Allg(e->GetText());
     if (auto* c = GetCheckBox(ID_AKTIV)) m_modell->SetAktiv_Allg(c->IsChecked() ? 1 : 0);
     if (auto* e = GetEdit(ID_ONLINE)) m_modell->SetOnline_Allg(e->GetText());
-    if (auto* e = GetEdit(ID_DRUCKTEXT)) {
-        m_modell->GetDruckTextForChange().SetText(TGetSettings().GetLanguage(), e->GetText());
-        m_modell->SetDruckText();
-    }
+    // Only a print text the user changed: a stored one goes back as it is.
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT); r && r->TakeChangedText(m_modell->GetDruckTextForChange())) m_modell->SetDruckText();
 }
 
 void T_ALU_DichtSysAllgView::SetPacWidgetAccessState(int state) {
     const bool ro = state == 1;
-    for (int id : {ID_BEZEICHNUNG, ID_ONLINE, ID_DRUCKTEXT})
+    for (int id : {ID_BEZEICHNUNG, ID_ONLINE})
         if (auto* e = GetEdit(id)) e->SetReadOnly(ro);
+    if (auto* r = GetMultilanguageRTF(ID_DRUCKTEXT)) r->SetReadOnly(ro);
     if (auto* c = GetCheckBox(ID_AKTIV)) c->SetReadOnly(ro);
     // The short name of a stored system changes only in the internal version.
     if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(m_anlegen ? ro : (ro || !Intern()));

@@ -7,7 +7,11 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Resource.h"
+#include "platform/kit/UebernahmeDialog.h"
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <thread>
 
@@ -360,6 +364,33 @@ TEST_F(SashParts, TakeOverIsAllOrNothingAndCarriesHardwareToTheTarget) {
     T_JobResult r;
     EXPECT_FALSE(T_BackgroundJobRunner::RunHere(falsch, WorkSpace(), &r));
     EXPECT_TRUE(r.errors.HasErrors());
+}
+
+// A take-over's log (made and written on the job's worker, shown from the window's thread) is
+// the page it always was, byte for byte: heading, source and targets, a line per kind of rows
+// and target, the commit.
+TEST_F(SashParts, ATakeOversLogWrittenOnTheJobsWorkerIsThePageItWas) {
+    T_Report bericht;
+    bool verwendet = false;
+    ASSERT_TRUE(daten.SysZulProfSwitchAktiv(profile[0], L"FL-A", TST::AT_Aktiv, verwendet, bericht, true));
+    ASSERT_TRUE(daten.InsertUpdateZulBeschlag(L"BESCHLAG-NORD", {Vorlage(L"DK-100")}));
+    ALU_SerFlg::T_UebernahmeWahl wahl;
+    wahl.zulProfil = wahl.dichtsys = wahl.beschlag = true;
+    const size_t shown = env->Modal().OpenedDocuments().size();
+    ASSERT_TRUE(ALU_UebernahmeDialog::Laufe(ALU_SerFlg::CreateWorkerThread_SerFluegelsystem_Uebernehmen(WorkSpace(), {ziel}, serie, L"FL-70", 1, wahl),
+                                            &WorkSpace()));
+    ASSERT_EQ(env->Modal().OpenedDocuments().size(), shown + 1) << "the log is shown";
+    const std::string file = env->Modal().OpenedDocuments().back().ToUtf8();
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream html;
+    html << in.rdbuf();
+    EXPECT_EQ(html.str(),
+              "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Profildaten übernehmen</title>\n"
+              "<style>.error { color: #b00020; font-weight: bold; }</style></head><body>\n"
+              "<h1>Profildaten übernehmen</h1>\n<p>Quelle: FL-70</p>\n<p>Zulässige Profile</p>\n<p>Dichtsysteme</p>\n"
+              "<p>Beschläge</p>\n<p>&nbsp;</p>\n<p>Übernommen in FL-80</p>\n<p>&nbsp;</p>\n"
+              "<p>Die Änderungen werden in der Datenbank gespeichert.</p>\n</body></html>\n");
+    std::filesystem::remove(file);
 }
 
 // Without the exclusive edit access every write is refused and says why; nothing is stored.

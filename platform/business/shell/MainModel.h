@@ -104,16 +104,19 @@ public:
     // The rows of one read in the order read: key, owner, the level of the read each goes to and
     // the short name. Rows and names are kept in pieces that never move once written: a long read
     // copies nothing as it grows, and its memory comes back in pieces the allocator hands out
-    // again. folge holds the levels' rows, each level a range of it.
+    // again. An ASCII name is kept as its bytes and widened when its level is first looked at
+    // (most of a walk's series are never shown). folge holds the levels' rows, each level a
+    // range of it.
     class T_Baumblock {
     public:
         struct Zeile {
             T_ID id, owner;
-            const wchar_t* text;
+            const void* text;  // ASCII bytes while laenge has kSchmal, else wide characters
             uint32_t laenge;
             uint32_t ebene;
         };
-        // A short name as the read has it: ASCII bytes, widened as they are kept, or wide text.
+        static constexpr uint32_t kSchmal = 1u << 31;
+        // A short name as the read has it: ASCII bytes, or wide text.
         struct Name {
             std::string_view ascii;
             std::wstring_view wide;
@@ -123,20 +126,23 @@ public:
         size_t size() const { return m_anzahl; }
         const Zeile& operator[](size_t i) const { return m_zeilen[i / kZeilenJeStueck][i % kZeilenJeStueck]; }
         std::vector<uint32_t> folge;
-        // A level (a range of folge) is put in the order of the short names, then keys, when it
-        // is first looked at: a walk over a whole catalogue reads every group's series and
-        // shows few of them.
+        // A level (a range of folge) gets its names widened and is put in the order of the short
+        // names, then keys, when it is first looked at: a walk over a whole catalogue reads every
+        // group's series and shows few of them.
         void Offen(uint32_t begin, uint32_t count);
         bool IstOffen(uint32_t begin) const { return begin < m_offen.size() && m_offen[begin]; }
         void Ordne(uint32_t begin, uint32_t count);
 
     private:
+        Zeile& At(size_t i) { return m_zeilen[i / kZeilenJeStueck][i % kZeilenJeStueck]; }
+        // Room for n bytes at the given alignment in the text pieces.
+        void* Platz(size_t bytes, size_t align);
         std::vector<bool> m_offen;  // by a level's first place in folge
         static constexpr size_t kZeilenJeStueck = 2048, kTextJeStueck = 16384;
         std::vector<std::unique_ptr<Zeile[]>> m_zeilen;
-        std::vector<std::unique_ptr<wchar_t[]>> m_texte;
+        std::vector<std::unique_ptr<unsigned char[]>> m_texte;
         size_t m_anzahl = 0, m_textFrei = 0;
-        wchar_t* m_textEnde = nullptr;
+        unsigned char* m_textEnde = nullptr;
     };
     // One level: a range of a block's order. Copies share the block.
     class T_Baumebene {
@@ -160,7 +166,7 @@ public:
         T_Baumzeile operator[](size_t i) const {
             if (m_block->IstOffen(m_begin)) m_block->Ordne(m_begin, m_count);
             const T_Baumblock::Zeile& z = (*m_block)[m_block->folge[m_begin + i]];
-            return {z.id, z.owner, std::wstring_view(z.text, z.laenge)};
+            return {z.id, z.owner, std::wstring_view(static_cast<const wchar_t*>(z.text), z.laenge)};
         }
 
     private:
@@ -240,6 +246,7 @@ private:
         std::map<T_LStringW, T_Baumebene> gruppen;         // by manufacturer short name
         std::vector<std::pair<T_ID, T_Baumebene>> serien;  // by profile group key, in key order
     } m_baumdaten;
+    size_t m_serienZuletzt = 0;  // the place in m_baumdaten.serien found last
     T_Baumebene m_ebene;  // the level read last
     bool RunDeletion(const std::function<bool(IWorkSpace&, T_Error&)>& work);
 

@@ -204,6 +204,9 @@ template <class R, class F> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_
     }
 }
 
+// The wide name of a row whose level was made ready.
+const wchar_t* Breit(const T_Baumblock::Zeile& z) { return static_cast<const wchar_t*>(z.text); }
+
 // A range of the block's order by short name (as the names' characters compare), then key; only
 // indices move. The names of a level mostly share a beginning: it is skipped, and the next two
 // characters make a number that decides most comparisons alone.
@@ -216,13 +219,13 @@ void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count) {
         const T_Baumblock::Zeile& z = b[first[i]];
         uint32_t n = std::min(gemeinsam, z.laenge), k = 0;
         // Mostly the whole beginning is shared: one comparison of it says so.
-        if (std::wmemcmp(z.text, erste.text, n) == 0) k = n;
-        while (k < n && z.text[k] == erste.text[k]) ++k;
+        if (std::wmemcmp(Breit(z), Breit(erste), n) == 0) k = n;
+        while (k < n && Breit(z)[k] == Breit(erste)[k]) ++k;
         gemeinsam = k;
     }
     // A character as a number above the end of a name, so that a name sorts before its longer forms.
     auto zeichen = [](const T_Baumblock::Zeile& z, uint32_t at) -> uint64_t {
-        return at < z.laenge ? static_cast<uint64_t>(static_cast<uint32_t>(z.text[at])) + 1 : 0;
+        return at < z.laenge ? static_cast<uint64_t>(static_cast<uint32_t>(Breit(z)[at])) + 1 : 0;
     };
     std::vector<std::pair<uint64_t, uint32_t>> sortierung;
     sortierung.reserve(count);
@@ -236,8 +239,9 @@ void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count) {
         const T_Baumblock::Zeile& a = b[x.second];
         const T_Baumblock::Zeile& c = b[y.second];
         const uint32_t n = std::min(a.laenge, c.laenge);
+        const wchar_t *at = Breit(a), *ct = Breit(c);
         for (uint32_t i = rest; i < n; ++i)
-            if (a.text[i] != c.text[i]) return a.text[i] < c.text[i];
+            if (at[i] != ct[i]) return at[i] < ct[i];
         return a.laenge != c.laenge ? a.laenge < c.laenge : a.id < c.id;
     });
     for (uint32_t i = 0; i < count; ++i) first[i] = sortierung[i].second;
@@ -246,17 +250,26 @@ void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count) {
 constexpr uint32_t kOhneEbene = UINT32_MAX;
 
 // The block's rows into their levels (kOhneEbene: none), each level a range of the block's
-// order, each put in order by short name when first looked at: one pass counts, one places, no
-// level grows on its own. Gives each level's first place and count.
-std::vector<std::pair<uint32_t, uint32_t>> Verteile(T_Baumblock& b, size_t ebenen) {
+// order, each made ready when first looked at: one pass counts (unless the reader counted),
+// one places (unless the rows came level after level, each row in one: then the order is the
+// block's own), no level grows on its own. Gives each level's first place and count.
+std::vector<std::pair<uint32_t, uint32_t>> Verteile(T_Baumblock& b, size_t ebenen, const std::vector<uint32_t>* gezaehlt = nullptr,
+                                                   bool nacheinander = false) {
     std::vector<uint32_t> beginn(ebenen + 1, 0);
-    for (size_t i = 0; i < b.size(); ++i)
-        if (b[i].ebene != kOhneEbene) ++beginn[b[i].ebene + 1];
+    if (gezaehlt && gezaehlt->size() == ebenen)
+        std::copy(gezaehlt->begin(), gezaehlt->end(), beginn.begin() + 1);
+    else
+        for (size_t i = 0; i < b.size(); ++i)
+            if (b[i].ebene != kOhneEbene) ++beginn[b[i].ebene + 1];
     for (size_t i = 0; i < ebenen; ++i) beginn[i + 1] += beginn[i];
     b.folge.resize(beginn[ebenen]);
-    std::vector<uint32_t> frei(beginn.begin(), beginn.end() - 1);
-    for (size_t i = 0; i < b.size(); ++i)
-        if (b[i].ebene != kOhneEbene) b.folge[frei[b[i].ebene]++] = static_cast<uint32_t>(i);
+    if (nacheinander && beginn[ebenen] == b.size()) {
+        for (uint32_t i = 0; i < beginn[ebenen]; ++i) b.folge[i] = i;
+    } else {
+        std::vector<uint32_t> frei(beginn.begin(), beginn.end() - 1);
+        for (size_t i = 0; i < b.size(); ++i)
+            if (b[i].ebene != kOhneEbene) b.folge[frei[b[i].ebene]++] = static_cast<uint32_t>(i);
+    }
     std::vector<std::pair<uint32_t, uint32_t>> out(ebenen);
     for (size_t i = 0; i < ebenen; ++i) {
         out[i] = {beginn[i], beginn[i + 1] - beginn[i]};
@@ -359,29 +372,45 @@ void WeiteAscii(std::string_view ascii, wchar_t* out) {
 }
 }  // namespace
 
-void T_Pac_Model_ALU_Pexum::T_Baumblock::Anhaengen(const T_ID& id, const T_ID& owner, const Name& kurzbez, uint32_t ebene) {
-    if (m_anzahl % kZeilenJeStueck == 0) m_zeilen.push_back(std::make_unique_for_overwrite<Zeile[]>(kZeilenJeStueck));
-    const size_t n = kurzbez.istAscii ? kurzbez.ascii.size() : kurzbez.wide.size();
-    if (n > m_textFrei) {
+void* T_Pac_Model_ALU_Pexum::T_Baumblock::Platz(size_t bytes, size_t align) {
+    // align is a power of two.
+    size_t luecke = (0 - reinterpret_cast<uintptr_t>(m_textEnde)) & (align - 1);
+    if (!m_textEnde || bytes + luecke > m_textFrei) {
         // A name longer than a piece gets a piece of its own.
-        const size_t stueck = std::max(kTextJeStueck, n);
-        m_texte.push_back(std::make_unique_for_overwrite<wchar_t[]>(stueck));
+        const size_t stueck = std::max(kTextJeStueck, bytes);
+        m_texte.push_back(std::make_unique_for_overwrite<unsigned char[]>(stueck));
         m_textEnde = m_texte.back().get();
         m_textFrei = stueck;
+        luecke = 0;
     }
-    wchar_t* text = m_textEnde;
-    if (kurzbez.istAscii)
-        WeiteAscii(kurzbez.ascii, text);
-    else
-        std::copy(kurzbez.wide.begin(), kurzbez.wide.end(), text);
-    m_textEnde += n;
-    m_textFrei -= n;
-    m_zeilen.back()[m_anzahl % kZeilenJeStueck] = {id, owner, text, static_cast<uint32_t>(n), ebene};
+    void* at = m_textEnde + luecke;
+    m_textEnde += luecke + bytes;
+    m_textFrei -= luecke + bytes;
+    return at;
+}
+
+void T_Pac_Model_ALU_Pexum::T_Baumblock::Anhaengen(const T_ID& id, const T_ID& owner, const Name& kurzbez, uint32_t ebene) {
+    if (m_anzahl % kZeilenJeStueck == 0) m_zeilen.push_back(std::make_unique_for_overwrite<Zeile[]>(kZeilenJeStueck));
+    Zeile z{id, owner, nullptr, 0, ebene};
+    if (kurzbez.istAscii) {
+        const size_t n = kurzbez.ascii.size();
+        void* text = Platz(n, 1);
+        if (n) std::memcpy(text, kurzbez.ascii.data(), n);
+        z.text = text;
+        z.laenge = static_cast<uint32_t>(n) | kSchmal;
+    } else {
+        const size_t n = kurzbez.wide.size();
+        void* text = Platz(n * sizeof(wchar_t), alignof(wchar_t));
+        if (n) std::memcpy(text, kurzbez.wide.data(), n * sizeof(wchar_t));
+        z.text = text;
+        z.laenge = static_cast<uint32_t>(n);
+    }
+    m_zeilen.back()[m_anzahl % kZeilenJeStueck] = z;
     ++m_anzahl;
 }
 
 void T_Pac_Model_ALU_Pexum::T_Baumblock::Offen(uint32_t begin, uint32_t count) {
-    if (count < 2) return;
+    if (count == 0) return;
     if (m_offen.size() < folge.size()) m_offen.resize(folge.size());
     m_offen[begin] = true;
 }
@@ -389,6 +418,15 @@ void T_Pac_Model_ALU_Pexum::T_Baumblock::Offen(uint32_t begin, uint32_t count) {
 void T_Pac_Model_ALU_Pexum::T_Baumblock::Ordne(uint32_t begin, uint32_t count) {
     if (!IstOffen(begin)) return;
     m_offen[begin] = false;
+    for (uint32_t i = begin; i < begin + count; ++i) {
+        Zeile& z = At(folge[i]);
+        if (!(z.laenge & kSchmal)) continue;
+        const uint32_t n = z.laenge & ~kSchmal;
+        auto* breit = static_cast<wchar_t*>(Platz(n * sizeof(wchar_t), alignof(wchar_t)));
+        WeiteAscii(std::string_view(static_cast<const char*>(z.text), n), breit);
+        z.text = breit;
+        z.laenge = n;
+    }
     NachKurzbez(*this, begin, count);
 }
 
@@ -432,15 +470,27 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     auto serien = std::make_shared<T_Baumblock>();
     T_ID letzte;
     uint32_t in = kOhneEbene;
+    // Each group's series counted as they come; mostly they come group after group.
+    std::vector<uint32_t> serienJeGruppe(ok ? gruppenKeys.size() : 0, 0);
+    uint32_t vorige = 0;
+    bool nacheinander = true;
     ok = ok && LiesZeilen<T_Velmar_SerienAllg>(*m_ws, {}, T_Velmar_SerienAllg::F_Profilgruppe,
         [&](const T_ID& id, const T_ID& owner, const T_Name& k) {
             if (in == kOhneEbene || owner != letzte) {
-                auto it = std::lower_bound(gruppenKeys.begin(), gruppenKeys.end(), owner);
-                in = it != gruppenKeys.end() && *it == owner ? static_cast<uint32_t>(it - gruppenKeys.begin()) : kOhneEbene;
+                // Mostly the next group's series follow.
+                if (in != kOhneEbene && in + 1 < gruppenKeys.size() && gruppenKeys[in + 1] == owner) {
+                    ++in;
+                } else {
+                    auto it = std::lower_bound(gruppenKeys.begin(), gruppenKeys.end(), owner);
+                    in = it != gruppenKeys.end() && *it == owner ? static_cast<uint32_t>(it - gruppenKeys.begin()) : kOhneEbene;
+                }
                 letzte = owner;
                 if (in == kOhneEbene) return;
+                nacheinander = nacheinander && in >= vorige;
+                vorige = in;
             }
             serien->Anhaengen(id, owner, k, in);
+            ++serienJeGruppe[in];
         }, err, ausgelassen);
     MeldeAusgelassen(ausgelassen);
     if (!ok) {
@@ -448,7 +498,7 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
         return;
     }
     const auto gruppenBereiche = Verteile(*gruppen, gruppenEbenen.size());
-    const auto serienBereiche = Verteile(*serien, gruppenKeys.size());
+    const auto serienBereiche = Verteile(*serien, gruppenKeys.size(), &serienJeGruppe, nacheinander);
     std::shared_ptr<T_Baumblock> g = std::move(gruppen), s = std::move(serien);
     for (size_t i = 0; i < gruppenEbenen.size(); ++i)
         *gruppenEbenen[i] = T_Baumebene(g, gruppenBereiche[i].first, gruppenBereiche[i].second);
@@ -498,9 +548,17 @@ const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneProfilg
 
 T_Pac_Model_ALU_Pexum::T_Baumebene* T_Pac_Model_ALU_Pexum::SerienAusBaumdaten(const T_ID& profilgruppe) {
     auto& serien = m_baumdaten.serien;
+    // A walk mostly asks for the groups in the order of their keys: the one after the last first.
+    for (size_t at : {m_serienZuletzt + 1, m_serienZuletzt})
+        if (at < serien.size() && serien[at].first == profilgruppe) {
+            m_serienZuletzt = at;
+            return &serien[at].second;
+        }
     auto it = std::lower_bound(serien.begin(), serien.end(), profilgruppe,
                                [](const std::pair<T_ID, T_Baumebene>& e, const T_ID& id) { return e.first < id; });
-    return it != serien.end() && it->first == profilgruppe ? &it->second : nullptr;
+    if (it == serien.end() || it->first != profilgruppe) return nullptr;
+    m_serienZuletzt = static_cast<size_t>(it - serien.begin());
+    return &it->second;
 }
 
 const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneSerien(const T_ID& profilgruppe, int64_t& stand) {
