@@ -4,7 +4,6 @@
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/settings/Validators.h"
-#include "platform/widgets/MultiLanguageText.h"
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,21 +81,6 @@ template <class M, class R> T_BindValue<M> ALU_FieldIn(R* (M::*part)(), std::typ
                 if (R* r = (m.*part)()) static_cast<T_Record&>(*r).Set(field, v);
             },
             &R::StaticDef(), field.Index()};
-}
-// One language's text of a multi-language text kept as a blob: the field shows the text of the
-// language asked for, and writing it keeps the other languages' texts.
-template <class M> T_BindValue<M> ALU_LanguageText(T_BindValue<M> blob, std::function<T_LStringW()> language) {
-    auto text = [blob](M& m) {
-        T_MultiLanguageRTFText t;
-        t.SetFromMultiLanguageText(ALU_Bind::As<std::vector<uint8_t>>(blob.get(m)));
-        return t;
-    };
-    return {[=](M& m) { return T_Value(text(m).GetText(language())); },
-            [=](M& m, const T_Value& v) {
-                T_MultiLanguageRTFText t = text(m);
-                t.SetText(language(), ALU_Bind::As<T_LStringW>(v));
-                blob.set(m, T_Value(t.ToBlob()));
-            }};
 }
 // A getter and setter pair of the model (a thin named function of its own).
 template <class M, class G, class S> T_BindValue<M> ALU_GetSet(G (M::*get)() const, void (M::*set)(S)) {
