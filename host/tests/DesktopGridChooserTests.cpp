@@ -42,17 +42,6 @@ T_ShownRows Shown(QTableWidget* t) {
     return s;
 }
 
-// The shown list of the editor headed by these columns.
-QTreeView* ListHeaded(QWidget* in, const QStringList& heads) {
-    for (QTreeView* v : in->findChildren<QTreeView*>()) {
-        if (!v->isVisible() || !v->model() || qobject_cast<QTreeWidget*>(v) || v->model()->columnCount() < heads.size()) continue;
-        bool same = true;
-        for (int c = 0; c < heads.size() && same; ++c) same = v->model()->headerData(c, Qt::Horizontal).toString() == heads[c];
-        if (same) return v;
-    }
-    return nullptr;
-}
-
 class DesktopGridChooser : public DesktopProgram {
 protected:
     void SetUp() override {

@@ -42,17 +42,6 @@ void DoubleClickCell(QTableWidget* t, int row, int col) {
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
 }
 
-// The shown list of the editor headed by these columns.
-QTreeView* ListHeaded(QWidget* in, const QStringList& heads) {
-    for (QTreeView* v : in->findChildren<QTreeView*>()) {
-        if (!v->isVisible() || !v->model() || qobject_cast<QTreeWidget*>(v) || v->model()->columnCount() < heads.size()) continue;
-        bool same = true;
-        for (int c = 0; c < heads.size() && same; ++c) same = v->model()->headerData(c, Qt::Horizontal).toString() == heads[c];
-        if (same) return v;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class DesktopGrids : public DesktopProgram {

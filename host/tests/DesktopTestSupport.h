@@ -200,6 +200,17 @@ inline QTreeView* ShownList(QWidget* in) {
     return nullptr;
 }
 
+// The shown list of the editor headed by these columns.
+inline QTreeView* ListHeaded(QWidget* in, const QStringList& heads) {
+    for (QTreeView* v : in->findChildren<QTreeView*>()) {
+        if (!v->isVisible() || !v->model() || qobject_cast<QTreeWidget*>(v) || v->model()->columnCount() < heads.size()) continue;
+        bool same = true;
+        for (int c = 0; c < heads.size() && same; ++c) same = v->model()->headerData(c, Qt::Horizontal).toString() == heads[c];
+        if (same) return v;
+    }
+    return nullptr;
+}
+
 // The command ids of the menu a right-click at that point of the list (or tree, or grid) opens, separators as 0;
 // none when no menu opens.
 // With texts, the entries' texts as the menu shows them (a separator's empty).
